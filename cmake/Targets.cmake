@@ -1,0 +1,60 @@
+# Every layer and module has the same three folders: include/ (what others may use), src/ and tests/.
+
+set(nox_standard_headers
+    <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <list> <map> <memory> <optional> <span> <string>
+    <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>)
+
+# Makes a target whose only product is a precompiled header for others to reuse.
+function(nox_add_precompiled_header name)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+nox_add_precompiled_header(nox-pch ${nox_standard_headers})
+
+if(NOX_BUILD_TESTS)
+    find_package(GTest REQUIRED CONFIG)
+    include(GoogleTest)
+    enable_testing()
+    nox_add_precompiled_header(nox-test-pch ${nox_standard_headers} <gmock/gmock.h> <gtest/gtest.h>)
+    target_link_libraries(nox-test-pch PRIVATE GTest::gmock)
+endif()
+
+# Gives a target the sources and headers of a directory.
+function(nox_target_directory target directory)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/src/*.cpp)
+    if(NOT sources)
+        set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
+    endif()
+    target_sources(${target} PRIVATE ${sources})
+    target_include_directories(${target} PUBLIC ${directory}/include PRIVATE ${directory}/src)
+    target_precompile_headers(${target} REUSE_FROM nox-pch)
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# Makes the program NAME-tests from DIRECTORY/tests, linked with the remaining arguments.
+# CTest runs each test in a process of its own, since the library keeps process-wide state.
+function(nox_add_tests name directory)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/tests/*.cpp)
+    if(NOT NOX_BUILD_TESTS OR NOT sources)
+        return()
+    endif()
+    add_executable(${name}-tests ${sources})
+    target_link_libraries(${name}-tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    target_precompile_headers(${name}-tests REUSE_FROM nox-test-pch)
+    string(REGEX REPLACE "^nox-" "" prefix ${name})
+    gtest_discover_tests(${name}-tests TEST_PREFIX ${prefix}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES)
+endfunction()
+
+# Makes the shared library nox-NAME of the platform, which may use the layers that follow the name.
+function(nox_add_layer name)
+    set(directory ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+    list(TRANSFORM ARGN PREPEND nox- OUTPUT_VARIABLE lower_layers)
+    add_library(nox-${name} SHARED)
+    nox_target_directory(nox-${name} ${directory})
+    target_compile_definitions(nox-${name} PRIVATE NOX_FRAMEWORK="${name}")
+    target_link_libraries(nox-${name} PUBLIC ${lower_layers})
+    nox_add_tests(nox-${name} ${directory} nox-${name})
+endfunction()

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "NoxApi.h"
+#include "NoxGuid.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class NoxBaseUnknown;
+
+/// Gives what implements an interface for an object: the object itself, or one of its extensions.
+using NoxAdapterCreator = NoxBaseUnknown* (*)(NoxBaseUnknown& object);
+
+/// Describes a class, an interface or a late type (a mere name that objects can carry and extensions can extend).
+/// There is one per name. It is made at first use, during static initialisation too, and is never freed.
+class NOX_API NoxMetaClass {
+public:
+    enum class Kind { LateType = 0, Component = 1, DataExtension = 2, CodeExtension = 3, Interface = 4 };
+
+    NoxMetaClass(const NoxMetaClass&) = delete;
+    NoxMetaClass& operator=(const NoxMetaClass&) = delete;
+
+    /// Null for an unknown type.
+    static NoxMetaClass* Find(std::string_view name);
+    static NoxMetaClass* Find(const IID& id);
+
+    /// The names of the classes bound to an interface by any module, in the order of their registration.
+    static std::vector<std::string> ListOfSupportedClass(std::string_view interfaceName);
+
+    /// Always the same address.
+    const char* IsA() const { return _name.c_str(); }
+    const IID& GetClassId() const { return _id; }
+    Kind GetKind() const { return _kind; }
+
+    /// The library that registered the class; empty when none did.
+    const std::string& GetFramework() const { return _framework; }
+
+    /// True for this type itself, its bases, the interfaces that it inherits and its supertypes.
+    bool IsAKindOf(const NoxMetaClass* other) const;
+    bool IsAKindOf(std::string_view name) const { return IsAKindOf(Find(name)); }
+    bool IsAKindOf(const IID& id) const { return IsAKindOf(Find(id)); }
+
+    /// Lets a late type answer the extensions of another. A supertype that would close a loop is refused.
+    bool AddSupertype(NoxMetaClass& supertype);
+
+    /// Makes this extension class serve one more type.
+    void SetExtensionOf(NoxMetaClass* type);
+
+    /// The work behind NOX_CLASS and NOX_INTERFACE.
+    static NoxMetaClass& Declare(std::string_view name, const IID& id, Kind kind,
+                                 std::initializer_list<NoxMetaClass*> bases);
+
+private:
+    friend class NoxBaseUnknown;
+    friend class NoxRegistration;
+    friend NOX_API NoxMetaClass* fct_FindMetaObject(std::string_view name);
+
+    struct Binding {
+        const NoxMetaClass* interface;
+        NoxAdapterCreator create;
+    };
+
+    /// The nearest binding of an interface, and the nearest of one derived from it.
+    struct Match {
+        NoxAdapterCreator exact = nullptr;
+        NoxAdapterCreator derived = nullptr;
+
+        void Consider(const std::vector<Binding>& bindings, const IID& id);
+    };
+
+    /// An object that only carries a class's name answers the extensions of that name, not the class's own interfaces.
+    enum class Role { Class, LateType };
+
+    explicit NoxMetaClass(std::string_view name);
+
+    Match Resolve(const IID& id, Role role) const;
+    void Search(const IID& id, Role role, Match& match) const;
+
+    std::string _name;
+    std::string _framework;
+    IID _id;
+    Kind _kind = Kind::LateType;
+    std::vector<const NoxMetaClass*> _bases;
+    std::vector<Binding> _ownBindings;
+    std::vector<Binding> _bindingsAsExtension;
+    std::vector<const NoxMetaClass*> _extensions;
+    std::vector<const NoxMetaClass*> _implementers;
+
+    mutable std::unordered_map<IID, Match> _matches[2];
+    mutable std::uint64_t _matchesRevision = 0;
+};
+
+/// The type of that name; an unknown name becomes a new late type.
+NOX_API NoxMetaClass* fct_FindMetaObject(std::string_view name);

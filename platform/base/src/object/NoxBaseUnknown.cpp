@@ -1,0 +1,165 @@
+#include "NoxBaseUnknown.h"
+
+#include "NoxError.h"
+#include "NoxWeak.h"
+#include "ObjectExtras.h"
+
+#include <utility>
+
+namespace {
+
+/// The count of an object in destruction: the handles that its destructor makes and drops cannot free it again.
+constexpr std::uint32_t kDying = 1U << 30;
+
+/// Set only between Extend and the start of the extension's construction. As a virtual base, NoxBaseUnknown is built
+/// first, so it is always the extension's own that takes the value.
+NoxBaseUnknown* objectBeingExtended = nullptr;
+
+} // namespace
+
+namespace nox {
+
+void ThrowNullHandle() {
+    throw NoxInternalError("NullHandle", "NoxBase");
+}
+
+std::weak_ptr<void> WatchLife(const NoxBaseUnknown& object) {
+    std::shared_ptr<void>& life = ObjectExtras::Of(*object.GetImpl()).life;
+    if (!life) {
+        life = std::make_shared<char>();
+    }
+    return life;
+}
+
+ObjectExtras& ObjectExtras::Of(NoxBaseUnknown& object) {
+    if (!object._extras) {
+        object._extras = std::make_unique<ObjectExtras>();
+    }
+    return *object._extras;
+}
+
+void ObjectExtras::Retire(NoxBaseUnknown& object) {
+    ObjectExtras* const extras = Find(object);
+    if (!extras) {
+        return;
+    }
+    extras->life.reset();
+    RemoveSubscriberCallbacks(&object);
+    while (!extras->extensions.empty()) {
+        const std::unique_ptr<NoxBaseUnknown> extension(extras->extensions.back().instance);
+        extras->extensions.pop_back();
+        Retire(*extension);
+    }
+}
+
+} // namespace nox
+
+using nox::ObjectExtras;
+
+NoxMetaClass* IUnknown::MetaObject() {
+    static NoxMetaClass& meta = nox::DeclareType<>("IUnknown", ClassId(), NoxMetaClass::Kind::Interface);
+    return &meta;
+}
+
+NoxBaseUnknown::NoxBaseUnknown() noexcept
+    : _object(objectBeingExtended ? std::exchange(objectBeingExtended, nullptr) : this) {}
+
+NoxBaseUnknown::~NoxBaseUnknown() {
+    ObjectExtras::Retire(*this);
+}
+
+std::uint32_t NoxBaseUnknown::ReleaseLast() {
+    OnLastRelease();
+    if (--_count > 0) {
+        return _count;
+    }
+    _count = kDying;
+    ObjectExtras::Retire(*this);
+    delete this;
+    return 0;
+}
+
+HRESULT NoxBaseUnknown::QueryInterface(const IID& id, void** result) {
+    if (!result) {
+        return E_INVALIDARG;
+    }
+    NoxBaseUnknown* const adapter = FindAdapter(id);
+    *result = adapter ? adapter->CastTo(id) : nullptr;
+    if (!*result) {
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+NoxBaseUnknown* NoxBaseUnknown::FindAdapter(const IID& id) {
+    NoxBaseUnknown& object = *_object;
+    if (id == IID_IUnknown || id == IID_NoxBaseUnknown) {
+        return &object;
+    }
+    NoxMetaClass::Match byLateType;
+    if (object._lateType) {
+        byLateType = object._lateType->Resolve(id, NoxMetaClass::Role::LateType);
+        if (byLateType.exact) {
+            return byLateType.exact(object);
+        }
+    }
+    const NoxMetaClass::Match byClass = object.GetClassMetaObject()->Resolve(id, NoxMetaClass::Role::Class);
+    for (const NoxAdapterCreator create : {byClass.exact, byLateType.derived, byClass.derived}) {
+        if (create) {
+            return create(object);
+        }
+    }
+    return nullptr;
+}
+
+NoxBaseUnknown* NoxBaseUnknown::FindAdapter(std::string_view interfaceName) {
+    _object->GetClassMetaObject(); // Its first use declares the interfaces that the class inherits.
+    const NoxMetaClass* const interface = NoxMetaClass::Find(interfaceName);
+    return interface ? FindAdapter(interface->GetClassId()) : nullptr;
+}
+
+NoxMetaClass* NoxBaseUnknown::GetMetaObject() const {
+    return _lateType ? _lateType : GetClassMetaObject();
+}
+
+bool NoxBaseUnknown::IsAKindOf(const NoxMetaClass* type) const {
+    return GetClassMetaObject()->IsAKindOf(type) || (_lateType && _lateType->IsAKindOf(type));
+}
+
+bool NoxBaseUnknown::IsAKindOf(std::string_view name) const {
+    return GetClassMetaObject()->IsAKindOf(name) || (_lateType && _lateType->IsAKindOf(name));
+}
+
+bool NoxBaseUnknown::IsAKindOf(const IID& id) const {
+    return GetClassMetaObject()->IsAKindOf(id) || (_lateType && _lateType->IsAKindOf(id));
+}
+
+void NoxBaseUnknown::ChangeComponentState(NoxComponentState state) {
+    _state = state;
+    // By index: an extension may bring others into being as it hears of the change.
+    for (std::size_t index = 0; _extras && index < _extras->extensions.size(); ++index) {
+        _extras->extensions[index].instance->ChangeComponentState(state);
+    }
+}
+
+void NoxBaseUnknown::SetLateType(std::string_view name) {
+    _lateType = fct_FindMetaObject(name);
+}
+
+NoxBaseUnknown& NoxBaseUnknown::Extend(const NoxMetaClass& extensionClass, NoxBaseUnknown* (*create)()) {
+    std::vector<ObjectExtras::Extension>& extensions = ObjectExtras::Of(*this).extensions;
+    for (const ObjectExtras::Extension& extension : extensions) {
+        if (extension.type == &extensionClass) {
+            return *extension.instance;
+        }
+    }
+    objectBeingExtended = this;
+    try {
+        extensions.push_back({&extensionClass, create()});
+    } catch (...) {
+        objectBeingExtended = nullptr;
+        throw;
+    }
+    return *extensions.back().instance;
+}

@@ -1,0 +1,190 @@
+#include "NoxMetaClass.h"
+
+#include "NoxBaseUnknown.h"
+#include "NoxImmortal.h"
+#include "NoxRegistration.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct Dictionary {
+    /// The keys point into the meta classes.
+    std::unordered_map<std::string_view, std::unique_ptr<NoxMetaClass>> byName;
+    std::unordered_map<IID, NoxMetaClass*> byId;
+};
+
+Dictionary& TheDictionary() {
+    return NoxImmortal<Dictionary>();
+}
+
+/// Advances at every change that could alter the answer to a query.
+constinit std::uint64_t dictionaryRevision = 0;
+
+NoxBaseUnknown* ObjectItself(NoxBaseUnknown& object) {
+    return &object;
+}
+
+template <class T>
+void AppendOnce(std::vector<T>& list, T value) {
+    if (std::ranges::find(list, value) == list.end()) {
+        list.push_back(value);
+    }
+}
+
+} // namespace
+
+NoxMetaClass* fct_FindMetaObject(std::string_view name) {
+    if (NoxMetaClass* const known = NoxMetaClass::Find(name)) {
+        return known;
+    }
+    auto* const type = new NoxMetaClass(name);
+    TheDictionary().byName.emplace(type->_name, type);
+    TheDictionary().byId.emplace(type->_id, type);
+    return type;
+}
+
+NoxMetaClass::NoxMetaClass(std::string_view name) : _name(name), _id(IID::FromName(name)) {}
+
+NoxMetaClass* NoxMetaClass::Find(std::string_view name) {
+    const auto& types = TheDictionary().byName;
+    const auto found = types.find(name);
+    return found != types.end() ? found->second.get() : nullptr;
+}
+
+NoxMetaClass* NoxMetaClass::Find(const IID& id) {
+    const auto& types = TheDictionary().byId;
+    const auto found = types.find(id);
+    return found != types.end() ? found->second : nullptr;
+}
+
+std::vector<std::string> NoxMetaClass::ListOfSupportedClass(std::string_view interfaceName) {
+    std::vector<std::string> names;
+    if (const NoxMetaClass* const interface = Find(interfaceName)) {
+        for (const NoxMetaClass* implementer : interface->_implementers) {
+            names.push_back(implementer->_name);
+        }
+    }
+    return names;
+}
+
+NoxMetaClass& NoxMetaClass::Declare(std::string_view name, const IID& id, Kind kind,
+                                    std::initializer_list<NoxMetaClass*> bases) {
+    // The name may be known already: as a late type that someone extends, or from another library's first use.
+    NoxMetaClass& type = *fct_FindMetaObject(name);
+    if (type._kind != Kind::LateType) {
+        return type;
+    }
+    type._kind = kind;
+    type._id = id;
+    TheDictionary().byId.emplace(id, &type);
+    for (const NoxMetaClass* base : bases) {
+        type._bases.push_back(base);
+        if (kind != Kind::Interface && base->_kind == Kind::Interface) {
+            type._ownBindings.push_back({base, ObjectItself});
+        }
+    }
+    ++dictionaryRevision;
+    return type;
+}
+
+bool NoxMetaClass::IsAKindOf(const NoxMetaClass* other) const {
+    return this == other ||
+           (other && std::ranges::any_of(_bases, [other](const NoxMetaClass* base) { return base->IsAKindOf(other); }));
+}
+
+bool NoxMetaClass::AddSupertype(NoxMetaClass& supertype) {
+    if (supertype.IsAKindOf(this)) {
+        return false;
+    }
+    AppendOnce<const NoxMetaClass*>(_bases, &supertype);
+    ++dictionaryRevision;
+    return true;
+}
+
+void NoxMetaClass::SetExtensionOf(NoxMetaClass* type) {
+    if (type) {
+        AppendOnce<const NoxMetaClass*>(type->_extensions, this);
+        ++dictionaryRevision;
+    }
+}
+
+void NoxMetaClass::Match::Consider(const std::vector<Binding>& bindings, const IID& id) {
+    for (const Binding& binding : bindings) {
+        NoxAdapterCreator& nearest = binding.interface->_id == id ? exact : derived;
+        if (!nearest && binding.interface->IsAKindOf(id)) {
+            nearest = binding.create;
+        }
+    }
+}
+
+NoxMetaClass::Match NoxMetaClass::Resolve(const IID& id, Role role) const {
+    if (_matchesRevision != dictionaryRevision) {
+        for (auto& matches : _matches) {
+            matches.clear();
+        }
+        _matchesRevision = dictionaryRevision;
+    }
+    auto& matches = _matches[static_cast<int>(role)];
+    if (const auto known = matches.find(id); known != matches.end()) {
+        return known->second;
+    }
+    Match match;
+    Search(id, role, match);
+    if (role == Role::Class) {
+        NoxBaseUnknown::MetaObject()->Search(id, Role::LateType, match);
+    }
+    return matches[id] = match;
+}
+
+void NoxMetaClass::Search(const IID& id, Role role, Match& match) const {
+    if (role == Role::Class) {
+        match.Consider(_ownBindings, id);
+    }
+    for (const NoxMetaClass* extension : _extensions) {
+        match.Consider(extension->_bindingsAsExtension, id);
+    }
+    // The root serves every object, so it must come after everything else: Resolve adds it.
+    for (const NoxMetaClass* base : _bases) {
+        if (base->_kind != Kind::Interface && base != NoxBaseUnknown::MetaObject()) {
+            base->Search(id, role, match);
+        }
+    }
+}
+
+NoxRegistration::NoxRegistration(std::string_view framework, NoxMetaClass& type) : _type(type) {
+    type._framework = framework;
+}
+
+NoxRegistration::NoxRegistration(std::string_view framework, NoxMetaClass& component, NoxMetaClass& interface,
+                                 NoxAdapterCreator create)
+    : _type(component), _interface(&interface), _create(create) {
+    component._framework = framework;
+    component._ownBindings.insert(component._ownBindings.begin(), {&interface, create});
+    AppendOnce<const NoxMetaClass*>(interface._implementers, &component);
+    ++dictionaryRevision;
+}
+
+NoxRegistration::NoxRegistration(std::string_view framework, NoxMetaClass& extension, NoxMetaClass& interface,
+                                 NoxAdapterCreator create, NoxMetaClass::Kind kind, std::string_view extendedType)
+    : _type(extension), _interface(&interface), _create(create) {
+    extension._framework = framework;
+    extension._kind = kind;
+    extension._bindingsAsExtension.push_back({&interface, create});
+    AppendOnce<const NoxMetaClass*>(interface._implementers, &extension);
+    extension.SetExtensionOf(fct_FindMetaObject(extendedType));
+}
+
+NoxRegistration::~NoxRegistration() {
+    if (!_interface) {
+        return;
+    }
+    const auto isMine = [this](const NoxMetaClass::Binding& binding) {
+        return binding.interface == _interface && binding.create == _create;
+    };
+    std::erase_if(_type._ownBindings, isMine);
+    std::erase_if(_type._bindingsAsExtension, isMine);
+    std::erase(_interface->_implementers, &_type);
+    ++dictionaryRevision;
+}

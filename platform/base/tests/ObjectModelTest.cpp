@@ -1,0 +1,159 @@
+#include "NoxBaseUnknown.h"
+#include "NoxCheck.h"
+#include "NoxError.h"
+#include "NoxObject.h"
+#include "NoxRegistration.h"
+#include "NoxWeak.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+NOX_DECLARE_INTERFACE(IVoice);
+class IVoice : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(IVoice, NoxBaseUnknown);
+    virtual std::string Speak() = 0;
+};
+
+NOX_DECLARE_INTERFACE(ISong, "837E2CD7-5A7B-0000-0280-030B27000001");
+class ISong : public virtual IVoice {
+    NOX_INTERFACE(ISong, IVoice);
+};
+
+NOX_DECLARE_INTERFACE(IPlain);
+class IPlain : public virtual IUnknown {
+    NOX_INTERFACE(IPlain, IUnknown);
+};
+
+namespace {
+
+class Dog : public IVoice {
+    NOX_CLASS(Dog, NoxBaseUnknown, IVoice);
+    std::string Speak() override { return "own"; }
+    using NoxBaseUnknown::SetLateType;
+};
+
+class Puppy : public Dog {
+    NOX_CLASS(Puppy, Dog);
+};
+
+class Collar : public IVoice, public IPlain {
+    NOX_CLASS(Collar, NoxBaseUnknown, IVoice, IPlain);
+    Collar() : wearer(GetImpl()) {}
+    std::string Speak() override { return IsNull() && heardRemoval ? "removed" : "collar"; }
+    void ChangeComponentState(NoxComponentState) override { heardRemoval = true; }
+
+    NoxBaseUnknown* wearer;
+    bool heardRemoval = false;
+};
+
+class Singer : public ISong {
+    NOX_CLASS(Singer, NoxBaseUnknown, ISong);
+    std::string Speak() override { return "song"; }
+};
+
+class DogMaker : public NoxICreateInstance {
+    NOX_CLASS(DogMaker, NoxBaseUnknown, NoxICreateInstance);
+    HRESULT CreateInstance(NoxBaseUnknown_var& instance) override {
+        instance = NoxNew<Dog>();
+        return S_OK;
+    }
+};
+
+std::string VoiceOf(NoxBaseUnknown* object) {
+    const IVoice_var voice = NoxQuery<IVoice>(object);
+    return voice ? voice->Speak() : "none";
+}
+
+} // namespace
+
+NOX_BIND_DATA_EXTENSION(IVoice, Collar, "Pet");
+NOX_BIND_DATA_EXTENSION(IPlain, Collar, "Pet");
+NOX_BIND(IVoice, Dog);
+NOX_BIND_CODE_EXTENSION(ISong, Singer, "Bird");
+NOX_BIND_CODE_EXTENSION(NoxICreateInstance, DogMaker, "Dog");
+
+TEST(ObjectModel, AnExtensionSharesIdentityAndCountWithItsObject) {
+    auto object = NoxNew<NoxObject>("Pet");
+    const NoxWeak<NoxObject> watched = object;
+    IVoice_var voice = NoxQuery<IVoice>(object);
+    EXPECT_EQ(NoxCast<Collar>(voice.get())->wearer, object.get());
+    EXPECT_EQ(NoxQuery<IVoice>(NoxQuery<IPlain>(voice)), voice) << "one extension serves all its interfaces";
+    EXPECT_TRUE(NoxSameObject(voice.get(), object.get()));
+    EXPECT_STREQ(voice->IsA(), "Collar");
+    EXPECT_STREQ(voice->GetImpl()->IsA(), "Pet");
+
+    object.reset();
+    EXPECT_TRUE(watched);
+    voice.reset();
+    EXPECT_FALSE(watched);
+    EXPECT_THROW(voice->Speak(), NoxInternalError);
+}
+
+TEST(ObjectModel, TheNearestBindingWins) {
+    ASSERT_TRUE(fct_FindMetaObject("Lapdog")->AddSupertype(*fct_FindMetaObject("Pet")));
+    EXPECT_FALSE(fct_FindMetaObject("Pet")->AddSupertype(*fct_FindMetaObject("Lapdog")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"Stray", "own"}, {"Pet", "collar"}, {"Lapdog", "collar"}, {"Bird", "own"}};
+    for (const auto& [lateType, expected] : cases) {
+        Puppy puppy;
+        puppy.SetLateType(lateType);
+        EXPECT_EQ(VoiceOf(&puppy), expected) << lateType;
+        EXPECT_TRUE(puppy.IsAKindOf("Dog") && puppy.IsAKindOf(lateType) && puppy.IsAKindOf(IID_IVoice));
+    }
+}
+
+TEST(ObjectModel, ADerivedInterfaceServesWhenNothingElseDoes) {
+    NoxObject bird("Bird");
+    EXPECT_EQ(VoiceOf(&bird), "song");
+    EXPECT_EQ(bird.FindAdapter("ISong"), bird.FindAdapter(IID::Parse("837E2CD7-5A7B-0000-0280-030B27000001")));
+    EXPECT_NE(bird.FindAdapter("ISong"), nullptr);
+    EXPECT_EQ(bird.FindAdapter("Unheard"), nullptr);
+}
+
+TEST(ObjectModel, AClassNameAsLateTypeGivesItsExtensionsOnly) {
+    EXPECT_FALSE(NoxQueryLateType<IVoice>("Dog"));
+    EXPECT_EQ(NoxInstantiateComponent<IVoice>("Dog")->Speak(), "own");
+    EXPECT_FALSE(NoxInstantiateComponent<ISong>("Dog"));
+    EXPECT_FALSE(NoxInstantiateComponent<IVoice>("Cat"));
+}
+
+TEST(ObjectModel, ARegistrationReachesTypesAlreadyQueriedAndEndsWithItsLibrary) {
+    NoxObject stone("Stone");
+    Dog dog;
+    EXPECT_EQ(VoiceOf(&stone), "none");
+    {
+        const auto create = [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Singer>(); };
+        const NoxRegistration onEveryObject("", *Singer::MetaObject(), *IVoice::MetaObject(), create,
+                                            NoxMetaClass::Kind::CodeExtension, "NoxBaseUnknown");
+        EXPECT_EQ(VoiceOf(&stone), "song");
+        EXPECT_EQ(VoiceOf(&dog), "own");
+        EXPECT_THAT(NoxMetaClass::ListOfSupportedClass("IVoice"), testing::ElementsAre("Collar", "Dog", "Singer"));
+    }
+    EXPECT_THAT(NoxMetaClass::ListOfSupportedClass("IVoice"), testing::ElementsAre("Collar", "Dog"));
+}
+
+TEST(ObjectModel, RemovalReachesExtensions) {
+    NoxObject pet("Pet");
+    EXPECT_EQ(VoiceOf(&pet), "collar");
+    pet.ChangeComponentState(NoxComponentState::Removed);
+    EXPECT_EQ(VoiceOf(&pet), "removed");
+}
+
+TEST(ObjectModel, ADestructorMayHoldItsOwnObject) {
+    struct Vain : NoxObject {
+        Vain() : NoxObject("Pet") {}
+        ~Vain() override { EXPECT_EQ(VoiceOf(NoxBaseUnknown_var(this).get()), "collar"); }
+    };
+    NoxNew<Vain>();
+}
+
+TEST(Check, ReportsTheExpressionAndItsPlaceAndGoesOn) {
+    const int* const path = nullptr;
+    EXPECT_FALSE(NOX_CHECK(path));
+    const auto failures = NoxTakeCheckFailures();
+    ASSERT_EQ(failures.size(), 1U);
+    EXPECT_EQ(failures[0].text, "ExpressionCheck:path");
+    EXPECT_THAT(failures[0].file, testing::EndsWith("ObjectModelTest.cpp"));
+}
