@@ -29,8 +29,7 @@ function(nox_target_directory target directory)
     endif()
     target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PUBLIC ${directory}/include PRIVATE ${directory}/src)
-    target_precompile_headers(${target} REUSE_FROM nox-pch)
-    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM nox-pch DEFINE_SYMBOL "")
 endfunction()
 
 # Makes the program NAME-tests from DIRECTORY/tests, linked with the remaining arguments.
