@@ -6,5 +6,5 @@
 /// Thrown by a geometric construction that has no result, such as a line without a direction.
 class NOX_API NoxMathInputError : public NoxError {
 public:
-    using NoxError::NoxError;
+    explicit NoxMathInputError(const char* key) : NoxError(key, "NoxMathematics") {}
 };

@@ -24,7 +24,7 @@ struct NoxMathRotation {
 
 namespace nox {
 
-[[noreturn]] NOX_API void ThrowMathInputError(const char* reason);
+[[noreturn]] NOX_API void ThrowMathInputError(const char* key);
 NOX_API NoxMath3x3Matrix RotationMatrix(double angle, const NoxMathDirection& axis);
 NOX_API NoxMath2x2Matrix RotationMatrix(double angle);
 NOX_API NoxMath3x3Matrix ReflectionMatrix(const NoxMathDirection& normal);
@@ -76,7 +76,7 @@ public:
     /// Carries `from` onto `to`. Throws NoxMathInputError when either is degenerate.
     NoxBasicTransformation(const Axis& from, const Axis& to) : Transformation(Precise(to) * Precise(from).Inverse()) {
         if (Precise(to).GetMatrix().IsSingular()) {
-            nox::ThrowMathInputError("The axis system is degenerate");
+            nox::ThrowMathInputError("DegenerateAxisSystem");
         }
     }
 
@@ -143,7 +143,7 @@ public:
     Transformation Inverse() const {
         const std::optional<Transformation> inverse = TryInverse();
         if (!inverse) {
-            nox::ThrowMathInputError("A singular transformation has no inverse");
+            nox::ThrowMathInputError("SingularTransformation");
         }
         return *inverse;
     }

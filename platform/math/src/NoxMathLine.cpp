@@ -5,6 +5,6 @@
 NoxMathLine::NoxMathLine(const NoxMathPoint& origin, const NoxMathVector& direction)
     : _origin(origin), _direction(direction) {
     if (direction.IsZero() || !direction.IsFinite()) {
-        throw NoxMathInputError("A line needs a direction");
+        throw NoxMathInputError("LineWithoutDirection");
     }
 }

@@ -21,7 +21,7 @@ NoxMathDirection SquaredTo(const NoxMathDirection& fixed, const NoxMathDirection
 
 NoxMathPlane::NoxMathPlane(const NoxMathPoint& origin, const NoxMathVector& normal) : _origin(origin), _normal(normal) {
     if (normal.IsZero() || !normal.IsFinite()) {
-        throw NoxMathInputError("A plane needs a normal");
+        throw NoxMathInputError("PlaneWithoutNormal");
     }
     _first = SquaredTo(_normal, std::abs(_normal.x) > kCloseToNormal ? NoxMathJ : NoxMathI);
     _second = _normal.Cross(_first);
@@ -30,7 +30,7 @@ NoxMathPlane::NoxMathPlane(const NoxMathPoint& origin, const NoxMathVector& norm
 NoxMathPlane::NoxMathPlane(const NoxMathPoint& origin, const NoxMathVector& first, const NoxMathVector& second)
     : _origin(origin), _first(first), _second(SquaredTo(_first, second)), _normal(_first.Cross(_second)) {
     if (first.IsParallel(second)) {
-        throw NoxMathInputError("A plane needs two directions that are not parallel");
+        throw NoxMathInputError("PlaneFromParallelDirections");
     }
 }
 

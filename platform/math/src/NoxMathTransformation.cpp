@@ -49,8 +49,8 @@ NoxMathDirection AxisOfWideTurn(const NoxMath3x3Matrix& matrix, double cosine, c
 
 namespace nox {
 
-void ThrowMathInputError(const char* reason) {
-    throw NoxMathInputError(reason);
+void ThrowMathInputError(const char* key) {
+    throw NoxMathInputError(key);
 }
 
 NoxMath3x3Matrix RotationMatrix(double angle, const NoxMathDirection& axis) {
