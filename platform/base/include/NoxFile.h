@@ -23,8 +23,9 @@ NOX_API std::string NoxMakePath(std::string_view directory, std::string_view nam
 NOX_API std::string GetFileExtensionName(std::string_view path);
 /// The absolute path, free of links, of something that exists.
 NOX_API std::optional<std::string> NoxGetRealPath(std::string_view path);
-/// The first file of that name in a list of directories separated by colons. A name that is empty, or leads out of
-/// the directories, finds nothing.
+/// The path of the file `name` in `directory`. A name that is empty, or leads out of the directory, finds nothing.
+NOX_API std::optional<std::string> NoxFindFile(std::string_view directory, std::string_view name);
+/// The same, in the first that has it of a list of directories separated by colons.
 NOX_API std::optional<std::string> NoxFindPath(std::string_view name, std::string_view searchPath);
 
 enum class NoxAccessMode { Exists = 0, Write = 2, Read = 4 };

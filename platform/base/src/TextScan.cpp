@@ -30,6 +30,11 @@ std::optional<char> TakeEscape(std::string_view& text) {
 
 } // namespace
 
+std::string HexText(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return {kHexDigits[value / 16], kHexDigits[value % 16]};
+}
+
 std::string Quote(std::string_view bytes) {
     const bool isUtf8 = NoxUnicodeString::IsValidUtf8(bytes);
     std::string quoted = "\"";
@@ -38,7 +43,7 @@ std::string Quote(std::string_view bytes) {
         if (const std::size_t known = kEscapedBytes.find(c); known != std::string_view::npos) {
             quoted += {'\\', kEscapeLetters[known]};
         } else if (byte < ' ' || byte == kDelete || (byte > kDelete && !isUtf8)) {
-            quoted += {'\\', 'x', kHexDigits[byte / 16], kHexDigits[byte % 16]};
+            quoted += "\\x" + HexText(c);
         } else {
             quoted += c;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <optional>
@@ -43,10 +44,26 @@ constexpr std::string_view TakeWord(std::string_view& text) {
     return TakeUntil(text, kWhiteSpace);
 }
 
+/// Takes all up to the next separator, which is dropped.
+constexpr std::string_view TakeField(std::string_view& text, char separator) {
+    const std::string_view field = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(field.size() + 1, text.size()));
+    return field;
+}
+
 constexpr std::string_view TakeLine(std::string_view& text) {
-    const std::string_view line = TakeUntil(text, "\n");
-    text.remove_prefix(text.empty() ? 0 : 1);
-    return line;
+    return TakeField(text, '\n');
+}
+
+/// Some editors put one at the start of a UTF-8 file.
+constexpr void SkipByteOrderMark(std::string_view& text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    text.remove_prefix(text.starts_with(kMark) ? kMark.size() : 0);
+}
+
+/// An ASCII letter, a digit or the underscore.
+constexpr bool IsWordCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 /// The number that is all of `text`.
@@ -67,6 +84,9 @@ std::string ExactText(T value) {
     char buffer[32];
     return {buffer, std::to_chars(std::begin(buffer), std::end(buffer), value).ptr};
 }
+
+/// Two digits.
+std::string HexText(char byte);
 
 /// One line of valid UTF-8 between double quotes, with \" \\ \n \t and \xHH for what could not stand there.
 std::string Quote(std::string_view bytes);
