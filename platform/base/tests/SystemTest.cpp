@@ -1,0 +1,111 @@
+#include "NoxEnvironment.h"
+#include "NoxFile.h"
+#include "NoxJournal.h"
+#include "NoxTrace.h"
+#include "ServicesFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using Files = ServicesFixture;
+
+TEST_F(Files, AReplacementThatFailsLeavesTheOldFileAndNothingElse) {
+    Put("file", "old");
+    rlimit former{};
+    getrlimit(RLIMIT_FSIZE, &former);
+    const rlimit fullDisk{4, former.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const std::error_code failure = NoxReplaceFile(PathOf("file"), "more than fits");
+    setrlimit(RLIMIT_FSIZE, &former);
+
+    EXPECT_EQ(failure, std::errc::file_too_large);
+    EXPECT_EQ(Get("file"), "old");
+    EXPECT_THAT(List(""), ElementsAre("file"));
+}
+
+TEST_F(Files, AReplacementFollowsLinksAndKeepsPermissions) {
+    const fs::perms shared = fs::perms::owner_all | fs::perms::group_write;
+    Put("file", "old");
+    fs::permissions(PathOf("file"), shared);
+    fs::create_symlink("file", PathOf("link"));
+    Put("link", "new");
+    EXPECT_EQ(Get("file"), "new");
+    EXPECT_EQ(fs::status(PathOf("file")).permissions(), shared);
+}
+
+TEST_F(Files, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
+    Put("file", "old");
+    mkfifo(PathOf("pipe").c_str(), S_IRWXU);
+    fs::create_symlink("loop", PathOf("loop"));
+    std::string contents;
+    for (const std::string& path : {PathOf("pipe"), PathOf("loop"), PathOf(""), PathOf("file") + '\0', std::string()}) {
+        EXPECT_TRUE(NoxReadFile(path, contents)) << path;
+        EXPECT_TRUE(NoxReplaceFile(path, "new")) << path;
+    }
+    EXPECT_EQ(NoxReadFile(PathOf("file"), contents, 2), std::errc::file_too_large);
+}
+
+TEST_F(Files, ASearchPathFindsTheFirstFileBelowItsDirectories) {
+    Put("a/one", "");
+    Put("b/one", "");
+    Put("b/two", "");
+    const std::string searchPath = ":" + PathOf("a") + ":" + PathOf("b");
+    EXPECT_EQ(NoxFindPath("one", searchPath), PathOf("a/one"));
+    EXPECT_EQ(NoxFindPath("two", searchPath), PathOf("b/two"));
+    for (const char* name : {"", "../b/two", "/one"}) {
+        EXPECT_EQ(NoxFindPath(name, searchPath), std::nullopt) << name;
+    }
+}
+
+TEST(Environment, OnlyVariablesThatAreSetExpandAndOnlyOnce) {
+    setenv("NOX_TEST", "<$NOX_TEST>", 1);
+    EXPECT_EQ(NoxExpandString("a${NOX_TEST}b/$NOX_TEST/"), "a<$NOX_TEST>b/<$NOX_TEST>/");
+    EXPECT_EQ(NoxExpandString("$NOX_TESTS ${NOX_TEST ${} $$ ${"), "$NOX_TESTS ${NOX_TEST ${} $$ ${");
+}
+
+TEST(Environment, ExitFunctionsRunOnceByPriorityThenLatestFirst) {
+    const auto session = [] {
+        NoxCallOnExit([] { std::fputs("c", stderr); }, 3);
+        NoxCallOnExit([] { std::fputs("a", stderr); }, 1);
+        NoxCallOnExit([] { std::fputs("b", stderr); }, 3);
+        std::exit(0);
+    };
+    EXPECT_EXIT(session(), testing::ExitedWithCode(0), "^abc$");
+}
+
+TEST(Trace, OnlyTheChannelsNamedInTheEnvironmentWrite) {
+    setenv("NOX_TRACE", "Other, Layers", 1);
+    testing::internal::CaptureStderr();
+    NoxTrace("Layer").Print("off\n");
+    NoxTrace("Layers", "About layers").Print("%s[%d]\n", "on", 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Layers: About layers\non[1]\n");
+}
+
+TEST(Journal, RecordsOneCallALineUnlessForbidden) {
+    const NoxLogItem call{{"Selection"}, "Search", {"a\"\nb", true, 2, 0.1, NoxLogObject{"Base", "Plate"}}};
+    const auto journal = std::make_shared<NoxJournal>();
+    EXPECT_FALSE(NoxIExecLogEnv::QueryActiveLog2());
+    NoxIExecLogEnv::SetJournal(journal);
+    NoxIExecLogEnv::LogForbidden();
+    NoxIExecLogEnv::LogForbidden();
+    NoxIExecLogEnv::LogAuthorized();
+    NoxIExecLogEnv::InsertLogItem(call);
+    NoxIExecLogEnv::LogAuthorized();
+    NoxIExecLogEnv::InsertLogItem(NoxIExecLogEnv::QueryActiveLog2().value());
+    NoxIExecLogEnv::InsertLogItem(call);
+    NoxIExecLogEnv::SetJournal(nullptr);
+    EXPECT_THAT(journal->GetLines(), ElementsAre(R"(Selection.Search("a\"\nb", True, 2, 0.1, Base("Plate")))"));
+}
+
+} // namespace
