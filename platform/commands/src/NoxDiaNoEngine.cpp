@@ -1,0 +1,189 @@
+#include "NoxDiaNoEngine.h"
+
+#include "NoxCallbackManager.h"
+#include "NoxCommandSelector.h"
+#include "NoxImmortal.h"
+#include "NoxObject.h"
+#include "ScopedValue.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kDefaultUndoMax = 10;
+
+/// What all engines share.
+struct Shared {
+    std::vector<NoxDiaNoEngine*> engines;
+    int undoMax = kDefaultUndoMax;
+    NoxStackFullWarning warning = NoxStackFullWarning::None;
+};
+
+Shared& TheShared() {
+    return NoxImmortal<Shared>();
+}
+
+/// Several records as one step.
+class RecordGroup final : public NoxUndoStep {
+public:
+    explicit RecordGroup(std::vector<NoxHandle<NoxUndoStep>> records) : _records(std::move(records)) {}
+
+    void Undo() override {
+        std::for_each(_records.rbegin(), _records.rend(), [](const auto& record) { record->Undo(); });
+    }
+
+    void Redo() override {
+        std::ranges::for_each(_records, [](const auto& record) { record->Redo(); });
+    }
+
+private:
+    std::vector<NoxHandle<NoxUndoStep>> _records;
+};
+
+} // namespace
+
+void NoxDiaNoEngine::Pile::Push(Entry entry) {
+    entry.arrival = ++arrivals;
+    (entry.localOwner ? local : lasting).push_back(std::move(entry));
+}
+
+NoxDiaNoEngine::Entry NoxDiaNoEngine::Pile::Pop() {
+    const bool localOnTop = lasting.empty() || (!local.empty() && local.back().arrival > lasting.back().arrival);
+    std::deque<Entry>& entries = localOnTop ? local : lasting;
+    Entry top = std::move(entries.back());
+    entries.pop_back();
+    return top;
+}
+
+NoxDiaNoEngine::NoxDiaNoEngine() {
+    TheShared().engines.push_back(this);
+}
+
+NoxDiaNoEngine::~NoxDiaNoEngine() {
+    std::erase(TheShared().engines, this);
+}
+
+NoxDiaNoEngine* NoxDiaNoEngine::GetNoEngine() {
+    return NoxCommandSelector::GetDefaultCommandSelectorInstance()->GetNoEngine();
+}
+
+int NoxDiaNoEngine::GetCmdUndoMax() {
+    return TheShared().undoMax;
+}
+
+void NoxDiaNoEngine::SetCmdUndoMax(int count) {
+    TheShared().undoMax = std::max(count, 0);
+    const std::vector<NoxHandle<NoxDiaNoEngine>> engines(TheShared().engines.begin(), TheShared().engines.end());
+    for (const auto& engine : engines) {
+        engine->ApplyLimit();
+    }
+}
+
+NoxStackFullWarning NoxDiaNoEngine::GetStackFullWarningRequestedByUser() {
+    return TheShared().warning;
+}
+
+void NoxDiaNoEngine::SetStackFullWarningRequestedByUser(NoxStackFullWarning warning) {
+    TheShared().warning = warning;
+}
+
+template <class Before, class After>
+bool NoxDiaNoEngine::Replay(Pile& from, Pile& to, void (NoxUndoStep::*run)()) {
+    if (_replaying) {
+        return false;
+    }
+    CommitPendingRecords();
+    if (from.Size() == 0) {
+        return false;
+    }
+    const NoxHandle<NoxDiaNoEngine> self(this);
+    const nox::ScopedValue replaying(_replaying, true);
+    NoxPublish(*this, *NoxNew<Before>());
+    // Both a subscriber and the step itself may empty the engine.
+    if (from.Size() > 0) {
+        const Entry entry = from.Pop();
+        to.Push(entry);
+        (entry.step.get()->*run)();
+    }
+    NoxPublish(*this, *NoxNew<After>());
+    return true;
+}
+
+bool NoxDiaNoEngine::Undo() {
+    return Replay<NoxBeforeUndoNotif, NoxAfterUndoNotif>(_done, _undone, &NoxUndoStep::Undo);
+}
+
+bool NoxDiaNoEngine::Redo() {
+    return Replay<NoxBeforeRedoNotif, NoxAfterRedoNotif>(_undone, _done, &NoxUndoStep::Redo);
+}
+
+void NoxDiaNoEngine::Empty() {
+    // Here and below steps are taken out before they are released, since their cleaning may call the engine.
+    const Pile done = std::exchange(_done, {});
+    const Pile undone = std::exchange(_undone, {});
+    const auto pending = std::exchange(_pending, {});
+}
+
+void NoxDiaNoEngine::AddPendingRecord(NoxHandle<NoxCommandGlobalUndo> record) {
+    if (record && !_replaying) {
+        _pending.push_back(std::move(record));
+    }
+}
+
+void NoxDiaNoEngine::CommitPendingRecords() {
+    if (NoxHandle<NoxUndoStep> step = TakePendingRecords()) {
+        Push(std::move(step));
+    }
+}
+
+void NoxDiaNoEngine::RollBackPendingRecords() {
+    if (const NoxHandle<NoxUndoStep> step = TakePendingRecords()) {
+        const nox::ScopedValue replaying(_replaying, true);
+        step->Undo();
+    }
+}
+
+NoxHandle<NoxUndoStep> NoxDiaNoEngine::TakePendingRecords() {
+    if (_pending.empty()) {
+        return nullptr;
+    }
+    return NoxNew<RecordGroup>(std::exchange(_pending, {}));
+}
+
+void NoxDiaNoEngine::Push(NoxHandle<NoxUndoStep> step, const void* localOwner) {
+    if (_replaying) {
+        return;
+    }
+    _done.Push({std::move(step), localOwner});
+    if (_undone.Size() > 0) {
+        const Pile undone = std::exchange(_undone, {});
+    }
+    ApplyLimit();
+}
+
+void NoxDiaNoEngine::DropLocalSteps(const void* owner) {
+    std::vector<NoxHandle<NoxUndoStep>> dropped;
+    for (std::deque<Entry>* const entries : {&_done.local, &_undone.local}) {
+        for (Entry& entry : *entries) {
+            if (entry.localOwner == owner) {
+                dropped.push_back(std::move(entry.step));
+            }
+        }
+        std::erase_if(*entries, [](const Entry& entry) { return !entry.step; });
+    }
+}
+
+/// The oldest step goes first; with none left, the one that would be redone last.
+void NoxDiaNoEngine::ApplyLimit() {
+    while (std::cmp_greater(_done.lasting.size() + _undone.lasting.size(), GetCmdUndoMax())) {
+        std::deque<Entry>& entries = _done.lasting.empty() ? _undone.lasting : _done.lasting;
+        const Entry dropped = std::move(entries.front());
+        entries.pop_front();
+    }
+}
+
+NoxBaseUnknown& OmbUndoManagementPH1() {
+    static NoxObject* const service = new NoxObject("OmbUndoManagement");
+    return *service;
+}
