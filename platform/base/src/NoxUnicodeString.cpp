@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -91,7 +90,7 @@ template <class Map>
 NoxUnicodeString Mapped(std::string_view text, Map map) {
     NoxUnicodeString mapped;
     while (!text.empty()) {
-        mapped.Append(std::invoke(map, NoxUnicodeChar(*TakeCharacter(text))));
+        mapped.Append(map(*TakeCharacter(text)));
     }
     return mapped;
 }
@@ -268,11 +267,11 @@ NoxUnicodeString NoxUnicodeString::Strip(NoxStripMode mode, NoxUnicodeChar chara
 }
 
 NoxUnicodeString NoxUnicodeString::ToUpper() const {
-    return Mapped(_bytes, &NoxUnicodeChar::ToUpper);
+    return Mapped(_bytes, [](NoxUnicodeChar character) { return character.ToUpper(); });
 }
 
 NoxUnicodeString NoxUnicodeString::ToLower() const {
-    return Mapped(_bytes, &NoxUnicodeChar::ToLower);
+    return Mapped(_bytes, [](NoxUnicodeChar character) { return character.ToLower(); });
 }
 
 int NoxUnicodeString::SortCompare(const NoxUnicodeString& other, NoxSortMode mode) const {
