@@ -1,0 +1,190 @@
+#include "NoxOrderedSet.h"
+
+#include "NoxPathElement.h"
+#include "paths/HashChains.h"
+#include "paths/Identity.h"
+#include "paths/RankTree.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNoSlot = nox::HashChains::kNone;
+
+NoxPathElement* AsPath(const NoxBaseUnknown& element) {
+    return NoxCast<NoxPathElement>(element.GetImpl());
+}
+
+std::size_t HashContent(const NoxBaseUnknown& element) {
+    const NoxPathElement* const path = AsPath(element);
+    return path ? path->Hash() : nox::HashIdentity(element);
+}
+
+bool HaveSameContent(const NoxBaseUnknown& left, const NoxBaseUnknown& right) {
+    const NoxPathElement* const leftPath = AsPath(left);
+    const NoxPathElement* const rightPath = AsPath(right);
+    return leftPath && rightPath ? *leftPath == *rightPath : nox::AreIdentical(left, right);
+}
+
+} // namespace
+
+NoxOrderedSet::NoxOrderedSet() = default;
+
+NoxOrderedSet::NoxOrderedSet(const NoxOrderedSet& other) : _slots(other.begin(), other.end()), _size(other._size) {}
+
+NoxOrderedSet& NoxOrderedSet::operator=(const NoxOrderedSet& other) {
+    std::vector<NoxBaseUnknown_var> copied(other.begin(), other.end());
+    const std::vector<NoxBaseUnknown_var> former = Clear();
+    _slots = std::move(copied);
+    _size = static_cast<int>(_slots.size());
+    return *this;
+}
+
+NoxOrderedSet::~NoxOrderedSet() {
+    Clear();
+}
+
+NoxBaseUnknown* NoxOrderedSet::operator[](int index) const {
+    if (index < 0 || index >= _size) {
+        return nullptr;
+    }
+    return _slots[_size == std::ssize(_slots) ? index : Ranks().SlotOf(index)].get();
+}
+
+bool NoxOrderedSet::Append(NoxBaseUnknown* element) {
+    if (!element) {
+        return false;
+    }
+    _slots.emplace_back(element);
+    ++_size;
+    if (_index) {
+        Index(static_cast<int>(_slots.size()) - 1);
+    }
+    if (_ranks) {
+        _ranks->Append(true);
+    }
+    return true;
+}
+
+bool NoxOrderedSet::AppendUnique(NoxBaseUnknown* element) {
+    return !Contains(element) && Append(element);
+}
+
+NoxBaseUnknown* NoxOrderedSet::Find(const NoxBaseUnknown* element) const {
+    const int slot = FindSlot(element);
+    return slot == kNoSlot ? nullptr : _slots[slot].get();
+}
+
+int NoxOrderedSet::IndexOf(const NoxBaseUnknown* element) const {
+    const int slot = FindSlot(element);
+    if (slot == kNoSlot) {
+        return -1;
+    }
+    return _size == std::ssize(_slots) ? slot : Ranks().RankOf(slot);
+}
+
+NoxBaseUnknown_var NoxOrderedSet::Remove(const NoxBaseUnknown* element) {
+    const int slot = FindSlot(element);
+    if (slot == kNoSlot) {
+        return nullptr;
+    }
+    Unindex(slot);
+    NoxBaseUnknown_var removed = std::move(_slots[slot]);
+    --_size;
+    if (2 * _size < std::ssize(_slots)) {
+        Compact();
+    } else if (_ranks) {
+        _ranks->Vacate(slot);
+    }
+    return removed;
+}
+
+std::vector<NoxBaseUnknown_var> NoxOrderedSet::Clear() {
+    Compact();
+    _size = 0;
+    _cursor = 0;
+    return std::exchange(_slots, {});
+}
+
+NoxBaseUnknown* NoxOrderedSet::Next() {
+    while (_cursor < std::ssize(_slots)) {
+        if (NoxBaseUnknown* const element = _slots[_cursor++].get()) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+int NoxOrderedSet::FindSlot(const NoxBaseUnknown* element) const {
+    if (!element || IsEmpty()) {
+        return kNoSlot;
+    }
+    BuildIndex();
+    const std::size_t hash = HashContent(*element);
+    if (const NoxPathElement* const path = AsPath(*element);
+        path && std::find(path->_indexedIn.begin(), path->_indexedIn.end(), this) != path->_indexedIn.end()) {
+        return _index->Find(hash, [&](int slot) { return NoxSameObject(_slots[slot].get(), element); });
+    }
+    return _index->Find(hash, [&](int slot) { return HaveSameContent(*_slots[slot], *element); });
+}
+
+const nox::RankTree& NoxOrderedSet::Ranks() const {
+    if (!_ranks) {
+        _ranks = std::make_unique<nox::RankTree>();
+        for (const NoxBaseUnknown_var& slot : _slots) {
+            _ranks->Append(slot != nullptr);
+        }
+    }
+    return *_ranks;
+}
+
+void NoxOrderedSet::BuildIndex() const {
+    if (_index) {
+        return;
+    }
+    _index = std::make_unique<nox::HashChains>();
+    for (int slot = 0; slot < std::ssize(_slots); ++slot) {
+        if (_slots[slot]) {
+            Index(slot);
+        }
+    }
+}
+
+void NoxOrderedSet::Index(int slot) const {
+    _index->Add(slot, HashContent(*_slots[slot]));
+    if (NoxPathElement* const path = AsPath(*_slots[slot])) {
+        path->_indexedIn.push_back(this);
+    }
+}
+
+void NoxOrderedSet::Unindex(int slot) {
+    _index->Remove(slot);
+    StopFollowing(*_slots[slot]);
+}
+
+void NoxOrderedSet::StopFollowing(const NoxBaseUnknown& element) const {
+    if (NoxPathElement* const path = AsPath(element)) {
+        auto& sets = path->_indexedIn;
+        *std::find(sets.rbegin(), sets.rend(), this) = sets.back();
+        sets.pop_back();
+    }
+}
+
+/// Closes the holes. The hash and the ranks go too, and are built again when they are next needed.
+void NoxOrderedSet::Compact() {
+    if (_index) {
+        for (const NoxBaseUnknown* const element : *this) {
+            StopFollowing(*element);
+        }
+    }
+    _index.reset();
+    _ranks.reset();
+    _cursor -= static_cast<int>(std::count(_slots.begin(), _slots.begin() + _cursor, nullptr));
+    std::erase(_slots, nullptr);
+}
+
+/// A path that is held several times calls once for each.
+void NoxOrderedSet::Rekey(const NoxPathElement& path, std::size_t formerHash) const {
+    _index->Move(_index->Find(formerHash, [&](int slot) { return NoxSameObject(_slots[slot].get(), &path); }),
+                 path.Hash());
+}

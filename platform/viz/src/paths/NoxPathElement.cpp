@@ -1,0 +1,261 @@
+#include "NoxPathElement.h"
+
+#include "NoxGraphicElements.h"
+#include "NoxOrderedSet.h"
+#include "paths/Identity.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace nox {
+
+/// One element and, through its father, all those above it. A node never changes, so any number of paths can share it.
+struct PathNode {
+    PathNode(NoxHandle<PathNode> above, NoxBaseUnknown& element)
+        : father(std::move(above)), object(element.GetImpl()),
+          hash(CombineHash(father ? father->hash : 0, HashIdentity(element))), size(father ? father->size + 1 : 1) {
+        if (father) {
+            const PathNode* const once = father->shortcut;
+            const bool equalSpans = father->size - once->size == once->size - once->shortcut->size;
+            shortcut = equalSpans ? once->shortcut : father.get();
+        }
+    }
+
+    void AddRef() { ++count; }
+
+    /// A loop, since a chain of destructors would be as deep as the path.
+    void Release() {
+        PathNode* node = this;
+        while (node && --node->count == 0) {
+            delete std::exchange(node, node->father.detach());
+        }
+    }
+
+    NoxHandle<PathNode> father;
+    /// An ancestor at a skew-binary distance: following these reaches any ancestor in a logarithmic number of steps.
+    PathNode* shortcut = this;
+    NoxBaseUnknown_var object;
+    std::size_t hash;
+    int size;
+    int count = 1;
+};
+
+/// What few paths have. Copies share it until one of them writes.
+struct PathAnnex {
+    struct Brother {
+        NoxBaseUnknown_var element;
+        NoxBaseUnknown_var brother;
+    };
+
+    std::optional<NoxHit> hit;
+    std::vector<Brother> brothers;
+};
+
+} // namespace nox
+
+namespace {
+
+using nox::PathNode;
+
+/// The node that ends the first `size` elements.
+PathNode* Truncate(PathNode* node, int size) {
+    if (size <= 0) {
+        return nullptr;
+    }
+    while (node && node->size > size) {
+        node = node->shortcut->size >= size ? node->shortcut : node->father.get();
+    }
+    return node;
+}
+
+bool HaveSameElements(const PathNode* left, const PathNode* right) {
+    for (; left != right; left = left->father.get(), right = right->father.get()) {
+        if (!left || !right || left->hash != right->hash || !nox::AreIdentical(*left->object, *right->object)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+NoxPathElement::NoxPathElement() = default;
+
+NoxPathElement::NoxPathElement(NoxBaseUnknown* top) {
+    AddChildElement(top);
+}
+
+NoxPathElement::NoxPathElement(std::initializer_list<NoxBaseUnknown*> fromTop) {
+    for (NoxBaseUnknown* const element : fromTop) {
+        AddChildElement(element);
+    }
+}
+
+NoxPathElement::NoxPathElement(const NoxPathElement& other) : NoxPathElement() {
+    *this = other;
+}
+
+NoxPathElement& NoxPathElement::operator=(const NoxPathElement& other) {
+    _cursor = -1;
+    _position = -1;
+    _pickMark = other._pickMark;
+    _subElementFlag = other._subElementFlag;
+    _annex = other._annex;
+    SetLeaf(other._leaf);
+    return *this;
+}
+
+NoxPathElement::~NoxPathElement() = default;
+
+NoxHandle<NoxPathElement> NoxPathElement::Clone() const {
+    return NoxNew<NoxPathElement>(*this);
+}
+
+HRESULT NoxPathElement::QueryInterface(const IID& id, void** result) {
+    const HRESULT own = NoxBaseUnknown::QueryInterface(id, result);
+    return own == E_NOINTERFACE && _leaf ? _leaf->object->QueryInterface(id, result) : own;
+}
+
+void NoxPathElement::SetLeaf(NoxHandle<PathNode> leaf) {
+    const std::size_t formerHash = Hash();
+    std::swap(_leaf, leaf);
+    for (const NoxOrderedSet* const set : _indexedIn) {
+        set->Rekey(*this, formerHash);
+    }
+}
+
+void NoxPathElement::AddChildElement(NoxBaseUnknown* element) {
+    if (element) {
+        SetLeaf(NoxNew<PathNode>(_leaf, *element));
+    }
+}
+
+void NoxPathElement::AddFatherElement(NoxBaseUnknown* element) {
+    if (!element) {
+        return;
+    }
+    auto leaf = NoxNew<PathNode>(nullptr, *element);
+    for (NoxBaseUnknown* const below : *this) {
+        leaf = NoxNew<PathNode>(leaf, *below);
+    }
+    SetLeaf(std::move(leaf));
+    if (_cursor >= 0) {
+        ++_cursor;
+    }
+}
+
+void NoxPathElement::RemoveChildElement() {
+    if (_leaf) {
+        SetLeaf(_leaf->father);
+        _cursor = std::min(_cursor, GetSize());
+    }
+}
+
+int NoxPathElement::GetSize() const {
+    return _leaf ? _leaf->size : 0;
+}
+
+NoxBaseUnknown* NoxPathElement::operator[](int index) const {
+    return index >= 0 && index < GetSize() ? Truncate(_leaf.get(), index + 1)->object.get() : nullptr;
+}
+
+NoxBaseUnknown* NoxPathElement::GetLeaf() const {
+    return _leaf ? _leaf->object.get() : nullptr;
+}
+
+int NoxPathElement::IndexOf(const NoxBaseUnknown* element) const {
+    for (const PathNode* node = _leaf.get(); node && element; node = node->father.get()) {
+        if (nox::AreIdentical(*node->object, *element)) {
+            return node->size - 1;
+        }
+    }
+    return -1;
+}
+
+bool NoxPathElement::StartsWith(const NoxPathElement& prefix) const {
+    return HaveSameElements(Truncate(_leaf.get(), prefix.GetSize()), prefix._leaf.get());
+}
+
+NoxPathElement NoxPathElement::GetPrefix(int size) const {
+    NoxPathElement prefix(*this);
+    prefix.SetLeaf(Truncate(_leaf.get(), size));
+    return prefix;
+}
+
+NoxBaseUnknown* NoxPathElement::NextChildElement() {
+    _cursor = std::min(_cursor + 1, GetSize());
+    return CurrentElement();
+}
+
+NoxBaseUnknown* NoxPathElement::NextFatherElement() {
+    _cursor = std::max(_cursor - 1, -1);
+    return CurrentElement();
+}
+
+template <class Key>
+NoxBaseUnknown* NoxPathElement::FindDeepest(const Key& interface) const {
+    for (const PathNode* node = _leaf.get(); node; node = node->father.get()) {
+        if (NoxBaseUnknown* const adapter = node->object->FindAdapter(interface)) {
+            _position = node->size - 1;
+            return adapter;
+        }
+    }
+    _position = -1;
+    return nullptr;
+}
+
+NoxBaseUnknown_var NoxPathElement::FindElement(const IID& interface) const {
+    return FindDeepest(interface);
+}
+
+NoxBaseUnknown_var NoxPathElement::SearchObject(std::string_view interfaceName) const {
+    return FindDeepest(interfaceName);
+}
+
+NoxHandle<NoxPathElement> NoxPathElement::GetSubPath(const IID& interface) const {
+    return FindDeepest(interface) ? GetPrefix(_position + 1).Clone() : nullptr;
+}
+
+NoxHandle<NoxPathElement> NoxPathElement::GetSubPath(std::string_view interfaceName) const {
+    return FindDeepest(interfaceName) ? GetPrefix(_position + 1).Clone() : nullptr;
+}
+
+nox::PathAnnex& NoxPathElement::EditAnnex() {
+    if (_annex.use_count() != 1) {
+        _annex = _annex ? std::make_shared<nox::PathAnnex>(*_annex) : std::make_shared<nox::PathAnnex>();
+    }
+    return *_annex;
+}
+
+const NoxHit* NoxPathElement::GetHit() const {
+    return _annex && _annex->hit ? &*_annex->hit : nullptr;
+}
+
+void NoxPathElement::SetHit(const NoxHit& hit) {
+    EditAnnex().hit = hit;
+}
+
+void NoxPathElement::AddBrotherElement(NoxBaseUnknown& element, NoxBaseUnknown& brother) {
+    EditAnnex().brothers.push_back({&element, brother.GetImpl()});
+}
+
+std::vector<NoxBaseUnknown*> NoxPathElement::BrotherList(const NoxBaseUnknown& element) const {
+    std::vector<NoxBaseUnknown*> list;
+    if (_annex) {
+        for (const auto& entry : _annex->brothers) {
+            if (nox::AreIdentical(*entry.element, element)) {
+                list.push_back(entry.brother.get());
+            }
+        }
+    }
+    return list;
+}
+
+bool NoxPathElement::operator==(const NoxPathElement& other) const {
+    return HaveSameElements(_leaf.get(), other._leaf.get());
+}
+
+std::size_t NoxPathElement::Hash() const {
+    return _leaf ? _leaf->hash : 0;
+}
