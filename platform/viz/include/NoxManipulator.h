@@ -1,0 +1,75 @@
+#pragma once
+
+#include "NoxCommand.h"
+#include "NoxWeak.h"
+
+class NoxRep;
+class NoxViewer;
+class NoxViewerEvent;
+class NoxViewpoint;
+
+namespace nox {
+class GestureRouter;
+}
+
+/// Makes a representation a handle: the gestures on it are sent by the manipulator, to its father.
+///
+/// Manipulators are picked ahead of the model, even where it covers them. Of those under the pointer the innermost
+/// wins, then the nearest, then the oldest. A manipulator neither owns its representation nor moves it.
+class NOX_API NoxManipulator : public NoxCommand {
+    NOX_CLASS(NoxManipulator, NoxCommand);
+
+    /// What a drag does. Without motion the begin, the steps and the end are still sent.
+    enum class ManipulationStyle {
+        NoMotion = 0,
+        AlongLine = 1,
+        InPlane = 2,
+        AboutPoint2D = 3,
+        AboutLine = 4,
+        AboutPoint = 5,
+    };
+
+    enum class ManipulationState { Idle = 0, Begun = 2, Running = 3 };
+
+    /// Without a representation, or once that is gone, it is never picked.
+    NoxManipulator(NoxCommand* father, NoxString name, NoxRep* rep);
+    ~NoxManipulator() override;
+
+    /// Dooms it. It is picked no more.
+    void Destroy() { RequestDelayedDestruction(); }
+
+    NoxRep* GetRep() const;
+
+    /// Sent at each press by the manipulator hit, then by the viewer's manipulator-to-activate. It climbs no father:
+    /// only a callback that names the sender receives it.
+    static NoxNotification* GetRAZActivate();
+
+    /// Answers for any gesture made in a viewer, also on another manipulator.
+    NoxHandle<NoxBaseUnknown> SendCommandSpecificObject(const char* className, NoxNotification* notification) override;
+
+    ManipulationState GetManipulationState() const { return _manipulationState; }
+
+    /// Where it was last touched; null before that.
+    NoxViewer* GetViewer() const { return _viewer.get(); }
+    NoxViewpoint* GetViewpoint() const { return _viewpoint.get(); }
+
+protected:
+    /// Each sends its notification with the event as data. A step that answers false has sent nothing.
+    virtual void BeginManipulate(NoxViewerEvent& event);
+    virtual bool Manipulate(NoxViewerEvent& event);
+    virtual void EndManipulate(NoxViewerEvent& event);
+
+    /// Sends a gesture to the father. From a viewer that is not selectable it never goes on to the active command.
+    void SendGesture(NoxNotification& gesture);
+
+    void SetRep(NoxRep* rep);
+    void SetViewer(NoxViewer* viewer, NoxViewpoint* viewpoint);
+
+private:
+    friend class nox::GestureRouter;
+
+    NoxWeak<NoxRep> _rep;
+    NoxWeak<NoxViewer> _viewer;
+    NoxWeak<NoxViewpoint> _viewpoint;
+    ManipulationState _manipulationState = ManipulationState::Idle;
+};
