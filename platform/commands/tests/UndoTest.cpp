@@ -1,0 +1,99 @@
+#include "CommandFixture.h"
+#include "NoxCallbackManager.h"
+
+namespace {
+
+class Request : public NoxUndoRequest {
+public:
+    Request() : NoxUndoRequest("Undo colour", "Redo colour") { Note("built"); }
+    ~Request() override { Note("~request"); }
+
+private:
+    void AfterUndoCommand() override { Note("reload"); }
+    void AfterRedoCommand() override { Note("reload"); }
+};
+
+class UndoEngine : public CommandFixture {
+protected:
+    ~UndoEngine() override { NoxDiaNoEngine::SetCmdUndoMax(_undoMax); }
+
+    void Step(const char* name) {
+        engine.AddPendingRecord(Change(name));
+        engine.CommitPendingRecords();
+    }
+
+private:
+    int _undoMax = NoxDiaNoEngine::GetCmdUndoMax();
+};
+
+} // namespace
+
+TEST_F(UndoEngine, ARequestTakesThePendingRecordsAndReplaysThemBetweenTheEvents) {
+    for (const char* event : {"NoxBeforeUndoNotif", "NoxAfterUndoNotif", "NoxBeforeRedoNotif", "NoxAfterRedoNotif"}) {
+        AddCallback(&viewer, &engine, event, [event] { Note(event); });
+    }
+    Interact([&] {
+        engine.AddPendingRecord(Change("a"));
+        engine.AddPendingRecord(Change("b"));
+        new Request;
+    });
+    EXPECT_EQ(Undo(), "NoxBeforeUndoNotif undo:b undo:a reload NoxAfterUndoNotif");
+    EXPECT_EQ(Undo(), "");
+    EXPECT_EQ(Redo(), "NoxBeforeRedoNotif redo:a redo:b reload NoxAfterRedoNotif");
+}
+
+TEST_F(UndoEngine, ARequestThatCannotBeKeptLivesUntilTheSettling) {
+    const auto request = [] {
+        new Request;
+        Note("settling");
+    };
+    NoxDiaNoEngine::SetCmdUndoMax(0);
+    EXPECT_EQ(Interact(request), "built settling ~request");
+    NoxCommandSelector::SetCurrent(nullptr);
+    EXPECT_EQ(Interact(request), "built settling ~request");
+}
+
+TEST_F(UndoEngine, TheLimitDropsTheOldestAndANewStepDropsTheUndone) {
+    for (const char* name : {"a", "b", "c"}) {
+        Step(name);
+    }
+    NoxDiaNoEngine::SetCmdUndoMax(2);
+    Step("d");
+    EXPECT_EQ(Undo(), "undo:d");
+    engine.AddPendingRecord(Change("e"));
+    EXPECT_EQ(Redo(), "");
+    EXPECT_EQ(Undo(), "undo:e");
+    EXPECT_EQ(Undo(), "undo:c");
+    EXPECT_EQ(Undo(), "");
+}
+
+TEST_F(UndoEngine, ARunningStepMayWriteUndoOrEmpty) {
+    Step("older");
+    const auto meddle = [&] {
+        EXPECT_FALSE(engine.Undo());
+        engine.AddPendingRecord(Change("echo"));
+        EXPECT_FALSE(engine.HasPendingRecords());
+        engine.Empty();
+        Note("whole");
+    };
+    engine.AddPendingRecord(NoxNew<NoxCommandGlobalUndo>(meddle, nullptr));
+    EXPECT_EQ(Undo(), "whole");
+    EXPECT_EQ(engine.GetUndoCount() + engine.GetRedoCount(), 0U);
+}
+
+TEST_F(UndoEngine, AGlobalUndoRunsWhatItHasAndCleansOnce) {
+    char data[] = "data";
+    const auto saying = [](const char* word) {
+        return [word](void* given) { Note(NoxString(word) + static_cast<const char*>(given)); };
+    };
+    auto step = NoxNew<NoxCommandGlobalUndo>(nullptr, saying("never:"), data, saying("clean:"));
+    step->SetAfterUndoMeth(saying("after-undo:"));
+    step->SetAfterRedoMeth(saying("after-redo:"));
+    step->SetRedoObject(Change("other"));
+    engine.AddPendingRecord(step);
+
+    EXPECT_EQ(Undo(), "after-undo:data");
+    EXPECT_EQ(Redo(), "redo:other after-redo:data");
+    EXPECT_EQ(Interact([&] { engine.Empty(); }), "");
+    EXPECT_EQ(Interact([&] { step.reset(); }), "clean:data");
+}
