@@ -107,8 +107,9 @@ void NoxCommandSelector::Close() {
 }
 
 void NoxCommandSelector::Enqueue(NoxCommand& command) {
-    // What was written before is not the newcomer's: it must not go if that command is abandoned.
-    if (_engine) {
+    // What was written before is not the newcomer's: it must not go if that command is abandoned. The commands that
+    // an exclusive one cancels see to that themselves.
+    if (_engine && (command._mode == NoxCommandMode::Shared || _stack.empty())) {
         _engine->CommitPendingRecords();
     }
     if (!command.GetFather()) {
@@ -149,7 +150,8 @@ NoxCommand* NoxCommandSelector::NextDisplacedBy(const NoxCommand& newcomer) cons
     if (newcomer._mode == NoxCommandMode::Exclusive) {
         return _stack.empty() ? nullptr : _stack.back();
     }
-    const auto twin = std::ranges::find_if(_stack, [&](NoxCommand* stacked) { return IsSameClass(*stacked, newcomer); });
+    const auto twin =
+        std::ranges::find_if(_stack, [&](NoxCommand* stacked) { return IsSameClass(*stacked, newcomer); });
     return twin != _stack.end() ? *twin : GetActivatedCommand();
 }
 

@@ -350,7 +350,7 @@ TEST_F(StateCommand, PendingRecordsBecomeAStepWhenAnAgentFiresNothingAndAtTheEnd
     Send<Click>(viewer);
 
     engine.AddPendingRecord(Change("late"));
-    Interact([&] { graph->RequestCancel(); });
+    Interact([] { new Plain("Other", NoxCommandMode::Exclusive); });
     EXPECT_EQ(Undo(), "undo:global undo:late");
     EXPECT_EQ(Undo(), "undo:move");
 }
