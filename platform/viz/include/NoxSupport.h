@@ -1,0 +1,68 @@
+#pragma once
+
+#include "NoxApi.h"
+#include "NoxBaseUnknown.h"
+#include "NoxGraphicAttributeSet.h"
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class NoxRender;
+class NoxViewpoint;
+
+/// A surface of pixels and the viewpoints that are drawn on it, each over the ones before. It holds no picture.
+class NOX_API NoxSupport : public virtual NoxBaseUnknown {
+    NOX_CLASS(NoxSupport, NoxBaseUnknown);
+
+public:
+    /// Pixels are square.
+    static constexpr double kPixelsPerMM = 4;
+
+    /// Sent after the size changed.
+    static constexpr const char* GRAPHICWINDOW_RESIZE = "NoxSupportGRAPHICWINDOW_RESIZEEvt";
+
+    /// Each side is at least one pixel.
+    NoxSupport(int width, int height);
+    NoxSupport(const NoxSupport&) = delete;
+    NoxSupport& operator=(const NoxSupport&) = delete;
+    /// Releases the viewpoints that are still added.
+    ~NoxSupport() override;
+
+    int GetWidth() const { return _width; }
+    int GetHeight() const { return _height; }
+    void SetSize(int width, int height);
+
+    /// Takes no count; a viewpoint that dies leaves by itself. It goes over those added before it, but under all that
+    /// were added `inFront` unless it is too. Adding twice leaves one, where it was.
+    void AddViewpoint(NoxViewpoint& viewpoint, bool inFront = false);
+    /// Frees nothing.
+    void RemoveViewpoint(NoxViewpoint& viewpoint);
+    bool HasViewpoint(const NoxViewpoint& viewpoint) const;
+    /// From the back to the front.
+    const std::vector<NoxViewpoint*>& GetViewpoints() const { return _viewpoints; }
+
+    const NoxRGBA& GetBackgroundColor() const { return _background; }
+    void SetBackgroundColor(const NoxRGBA& color) { _background = color; }
+
+    /// Whether the edges of bodies are drawn and picked. They are at first.
+    bool ShowsEdges() const { return _showsEdges; }
+    void SetShowsEdges(bool shown) { _showsEdges = shown; }
+
+    /// The owner's way to hear that the scene changed.
+    void SetRedrawHandler(std::function<void()> handler) { _redrawHandler = std::move(handler); }
+    void RequestRedraw();
+
+    /// Walks every viewpoint into `render`, from the back to the front.
+    void Draw(NoxRender& render) const;
+
+private:
+    int _width;
+    int _height;
+    std::vector<NoxViewpoint*> _viewpoints;
+    std::size_t _backCount = 0;
+    NoxRGBA _background{51, 51, 102};
+    bool _showsEdges = true;
+    std::function<void()> _redrawHandler;
+};
