@@ -2,6 +2,7 @@
 
 #include "NoxApi.h"
 #include "NoxBaseUnknown.h"
+#include "NoxGraphicAttributeSet.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,17 +12,7 @@
 /// One byte a channel, in the order of the name.
 enum class NoxPixelFormat { Rgb = 2, Rgba = 3 };
 
-/// Alpha 255 is opaque. The colour is not multiplied by it.
-struct NoxPixel {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    std::uint8_t alpha = 0;
-
-    bool operator==(const NoxPixel&) const = default;
-};
-
-/// A picture in memory. Rows count from the BOTTOM and are not padded.
+/// A picture in memory. Rows count from the BOTTOM and are not padded. Colours are not multiplied by their alpha.
 class NOX_API NoxPixelImage : public virtual NoxBaseUnknown {
     NOX_CLASS(NoxPixelImage, NoxBaseUnknown);
 
@@ -42,8 +33,8 @@ public:
 
     /// Outside the image a read gives transparent black and a write is dropped. Without an alpha channel every pixel
     /// is opaque.
-    NoxPixel GetPixel(int x, int y) const;
-    void SetPixel(int x, int y, NoxPixel pixel);
+    NoxRGBA GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, NoxRGBA pixel);
 
     void ChangeFormat(NoxPixelFormat format);
 

@@ -7,16 +7,16 @@ NoxPixelImage::NoxPixelImage(int width, int height, NoxPixelFormat format)
     : _width(std::clamp(width, 0, kMaxSide)), _height(std::clamp(height, 0, kMaxSide)), _format(format),
       _bytes(OffsetOf(0, _height)) {}
 
-NoxPixel NoxPixelImage::GetPixel(int x, int y) const {
+NoxRGBA NoxPixelImage::GetPixel(int x, int y) const {
     if (!Contains(x, y)) {
-        return {};
+        return {.alpha = 0};
     }
     constexpr std::uint8_t kOpaque = 255;
     const std::uint8_t* bytes = &_bytes[OffsetOf(x, y)];
     return {bytes[0], bytes[1], bytes[2], _format == NoxPixelFormat::Rgba ? bytes[3] : kOpaque};
 }
 
-void NoxPixelImage::SetPixel(int x, int y, NoxPixel pixel) {
+void NoxPixelImage::SetPixel(int x, int y, NoxRGBA pixel) {
     if (!Contains(x, y)) {
         return;
     }
