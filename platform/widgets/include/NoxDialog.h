@@ -70,8 +70,8 @@ class NOX_API NoxDialog : public NoxCommand {
     static std::vector<NoxDialog*> GetTopLevelWidgets();
 
     /// The widget that a user would mean by a name or a title, which those of enclosing widgets may precede:
-    /// "OK", "Layers/OK". Of several it is one that can be operated, then one found by name, then one in the window
-    /// or menu that was opened last. Null when there is none.
+    /// "OK", "Layers/OK". Of several it prefers, in this order, one that is shown, one whose very parent is named,
+    /// one that can be operated, one found by name, and one in the window or menu opened last. Null for none.
     static NoxDialog* FindWidget(std::string_view path);
     /// The same among the widgets below this one.
     NoxDialog* FindDescendant(std::string_view path) const;

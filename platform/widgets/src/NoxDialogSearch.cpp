@@ -23,15 +23,16 @@ public:
     NoxDialog* GetBest() const { return _best; }
 
 private:
-    using Rank = std::tuple<bool, bool, bool, std::uint64_t>;
+    using Rank = std::tuple<bool, bool, bool, bool, std::uint64_t>;
 
     void Consider(NoxDialog& widget) {
         const bool byName = FitsAs(widget, widget.GetName(), _path);
         if (!byName && !FitsAs(widget, widget.GetTitle(), _path)) {
             return;
         }
+        const bool namesParent = NamesParent(widget, byName ? NoxUnicodeString(widget.GetName()) : widget.GetTitle());
         // A widget in view that refuses is what the user meant, rather than a namesake out of view.
-        const Rank rank(widget.CheckOperable(), IsInView(widget), byName, RaisedAt(widget));
+        const Rank rank(IsInView(widget), namesParent, widget.CheckOperable(), byName, RaisedAt(widget));
         if (!_best || rank > _bestRank) {
             _best = &widget;
             _bestRank = rank;
@@ -58,6 +59,13 @@ private:
             }
         }
         return false;
+    }
+
+    /// "Options/OK" is the dialog's own button rather than that of a box inside it.
+    bool NamesParent(const NoxDialog& widget, const NoxUnicodeString& label) const {
+        const NoxDialog* parent = widget._parent;
+        return parent && (_path.ends_with((parent->GetName() + "/" + label).View()) ||
+                          _path.ends_with((parent->GetTitle() + "/" + label).View()));
     }
 
     static bool IsInView(const NoxDialog& widget) {
