@@ -19,9 +19,9 @@ struct NoxPickHit {
     Kind kind = Kind::Area;
     /// Negative when there is none.
     int subElement = -1;
-    NoxMathPoint point;
+    NoxMathPoint point = {};
     /// A unit vector: a face's own normal, a line's direction, and towards the eye for anything else.
-    NoxMathVector normal;
+    NoxMathVector normal = {};
     /// From the eye along the sight.
     double depth = 0;
     /// Drawn without depth test, over the rest of its viewpoint.

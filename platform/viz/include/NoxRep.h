@@ -99,9 +99,20 @@ private:
     friend class NoxRepContainer;
     struct Rare;
 
+    /// They are all marked as destroyed already.
+    static void DestroyAll(std::vector<NoxRep*> doomed);
+
     Rare& GetRare();
-    void LeaveParents();
+    const Nox3DBoundingSphere* GetStatedBounds() const;
     void RefreshExtent();
+    NoxExtent MeasureExtent() const;
+
+    /// Null when `parent` is not one.
+    std::uint32_t* FindSlot(const NoxRepContainer& parent);
+    void LinkTo(NoxRepContainer& parent, std::uint32_t slot);
+    void UnlinkFrom(NoxRepContainer& parent);
+    void LeaveParents();
+    std::vector<NoxRepContainer*> GetAncestors() const;
     template <class Visit>
     void ForEachParent(const Visit& visit) const;
 

@@ -26,7 +26,7 @@ public:
     /// A bag destroys the children left without a parent; a viewpoint frees none.
     ~NoxRepContainer();
 
-    /// Adding twice leaves one. A bag refuses itself and its ancestors, with a failed check.
+    /// Adding twice leaves one. A destroyed child is ignored; a bag refuses itself and its ancestors with a check.
     void AddChild(NoxRep& child);
     /// Frees nothing. Removing an absent one is harmless.
     void RemoveChild(NoxRep& child);
@@ -53,9 +53,7 @@ private:
     friend class nox::Walk;
     using Slot = std::uint32_t;
 
-    static Slot* FindSlot(NoxRep& child, const NoxRepContainer& parent);
     bool WouldCloseCycle(NoxRep& child) const;
-    void Vacate(Slot slot);
     void Compact();
     void NoteChange(Slot slot);
     void Clear(std::vector<NoxRep*>& orphans);

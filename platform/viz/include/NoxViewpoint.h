@@ -91,10 +91,13 @@ protected:
     NoxViewpoint();
 
     void NotifyModified();
+    void LeaveSupports();
 
 private:
     friend class NoxSupport;
     friend class nox::Walk;
+
+    std::vector<NoxRepPath> PullHighlights(NoxHighlight kind) const;
 
     NoxRepContainer _reps;
     NoxRepContainer _furtiveReps;

@@ -1,0 +1,63 @@
+#include "NoxSupport.h"
+
+#include "NoxCallbackManager.h"
+#include "NoxRender.h"
+#include "NoxViewpoint.h"
+
+#include <algorithm>
+
+NoxSupport::NoxSupport(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
+
+NoxSupport::~NoxSupport() {
+    while (!_viewpoints.empty()) {
+        NoxViewpoint& viewpoint = *_viewpoints.back();
+        RemoveViewpoint(viewpoint);
+        viewpoint.Release();
+    }
+}
+
+void NoxSupport::SetSize(int width, int height) {
+    const std::pair size(std::max(width, 1), std::max(height, 1));
+    if (size != std::pair(_width, _height)) {
+        _width = size.first;
+        _height = size.second;
+        NoxPublish(*this, GRAPHICWINDOW_RESIZE);
+    }
+}
+
+void NoxSupport::AddViewpoint(NoxViewpoint& viewpoint, bool inFront) {
+    if (HasViewpoint(viewpoint)) {
+        return;
+    }
+    const std::size_t position = inFront ? _viewpoints.size() : _backCount++;
+    _viewpoints.insert(_viewpoints.begin() + static_cast<std::ptrdiff_t>(position), &viewpoint);
+    viewpoint._supports.push_back(this);
+}
+
+void NoxSupport::RemoveViewpoint(NoxViewpoint& viewpoint) {
+    const auto found = std::find(_viewpoints.begin(), _viewpoints.end(), &viewpoint);
+    if (found == _viewpoints.end()) {
+        return;
+    }
+    if (static_cast<std::size_t>(found - _viewpoints.begin()) < _backCount) {
+        --_backCount;
+    }
+    _viewpoints.erase(found);
+    std::erase(viewpoint._supports, this);
+}
+
+bool NoxSupport::HasViewpoint(const NoxViewpoint& viewpoint) const {
+    return std::find(_viewpoints.begin(), _viewpoints.end(), &viewpoint) != _viewpoints.end();
+}
+
+void NoxSupport::RequestRedraw() {
+    if (_redrawHandler) {
+        _redrawHandler();
+    }
+}
+
+void NoxSupport::Draw(NoxRender& render) const {
+    for (std::size_t i = 0; i < _viewpoints.size(); ++i) {
+        render.Draw(*_viewpoints[i]);
+    }
+}
