@@ -24,7 +24,7 @@ constexpr int kSide = 100;
 constexpr NoxRGBA kRed{255, 0, 0};
 constexpr NoxRGBA kGreen{0, 255, 0};
 constexpr NoxRGBA kBlue{0, 0, 255};
-constexpr NoxPixel kNothing{};
+constexpr NoxRGBA kNothing{.alpha = 0};
 
 /// Draws its child with one of the render's switches off.
 class SwitchedRep : public Nox3DRep {
@@ -76,7 +76,7 @@ protected:
 
     /// The strongest channel of a pixel, as 'r', 'g' or 'b'; a blank where nothing was drawn.
     char Hue(int x, int y) const {
-        const NoxPixel p = image.GetPixel(x, y);
+        const NoxRGBA p = image.GetPixel(x, y);
         return p.alpha == 0 ? ' ' : p.red > p.green && p.red > p.blue ? 'r' : p.green > p.blue ? 'g' : 'b';
     }
 
@@ -122,7 +122,7 @@ TEST_F(Picture, TransparentBodiesAreBlendedFromTheBackWithoutSeams) {
     AddBox({50, 50, 0}, {60, 60, 2}, {0, 255, 0, 100});
     AddBox({50, 50, -10}, {60, 60, 2}, kBlue);
     Draw();
-    const NoxPixel mixed = image.GetPixel(30, 50);
+    const NoxRGBA mixed = image.GetPixel(30, 50);
     EXPECT_GT(mixed.red, mixed.green);
     EXPECT_GT(mixed.green, mixed.blue);
     EXPECT_GT(mixed.blue, 20);
@@ -134,7 +134,7 @@ TEST_F(Picture, ALineOnAFaceShowsAndOneBehindItDoesNot) {
     AddBox({50, 50, 0}, {60, 60, 10}, kGreen);
     model->AddNewChild<Nox3DLineRep>(NoxMathPointf(0, 60.5, 2), NoxMathPointf(100, 60.5, 2)).SetColorRGBA(255, 0, 0);
     Draw();
-    EXPECT_EQ(image.GetPixel(50, 40), (NoxPixel{255, 0, 0, 255}));
+    EXPECT_EQ(image.GetPixel(50, 40), (NoxRGBA{255, 0, 0, 255}));
     EXPECT_EQ((std::string{Hue(50, 39), Hue(50, 41), Hue(50, 60), Hue(10, 60)}), "gggr");
 }
 
@@ -153,7 +153,7 @@ TEST_F(Picture, AViewpointStaysInItsRectangleUnderTheFrontOne) {
     overlay->AddNewChild<Nox2DPolygonRep>(notched, true).SetColorRGBA(255, 0, 0);
     Draw();
     EXPECT_EQ((std::string{Hue(49, 5), Hue(50, 0), Hue(99, 39), Hue(99, 40), Hue(75, 25)}), " gg g");
-    EXPECT_EQ(image.GetPixel(75, 12), (NoxPixel{255, 0, 0, 255}));
+    EXPECT_EQ(image.GetPixel(75, 12), (NoxRGBA{255, 0, 0, 255}));
 }
 
 TEST_F(Picture, AHighlightReplacesTheColour) {
@@ -161,7 +161,7 @@ TEST_F(Picture, AHighlightReplacesTheColour) {
     line.SetHighlightMode(true);
     Draw();
     const NoxRGBA mark = NoxGetPaletteColor(NoxColorIndex::Preselected);
-    EXPECT_EQ(image.GetPixel(50, 50), (NoxPixel{mark.red, mark.green, mark.blue, 255}));
+    EXPECT_EQ(image.GetPixel(50, 50), (NoxRGBA{mark.red, mark.green, mark.blue, 255}));
 }
 
 TEST_F(Picture, EveryMarkerLineTypeAndCharacterLooksDifferent) {
@@ -211,9 +211,9 @@ TEST_F(Picture, TheBackgroundHasItsColourButNoAlphaExceptInASnapshot) {
     const NoxHandle<NoxImageSupport> offScreen = createSupport(*support, image);
     offScreen->SetBackgroundColor({255, 255, 255});
     offScreen->Draw();
-    EXPECT_EQ(image.GetPixel(0, kSide - 1), (NoxPixel{255, 255, 255, 0}));
+    EXPECT_EQ(image.GetPixel(0, kSide - 1), (NoxRGBA{255, 255, 255, 0}));
     const NoxHandle<NoxPixelImage> snapshot = NoxTakeSnapshot(*support);
-    EXPECT_EQ(snapshot->GetPixel(0, kSide - 1), (NoxPixel{0, 0, 0, 255}));
+    EXPECT_EQ(snapshot->GetPixel(0, kSide - 1), (NoxRGBA{0, 0, 0, 255}));
     EXPECT_GT(snapshot->GetPixel(0, 0).red, 0);
 }
 
@@ -244,7 +244,7 @@ TEST(PixelImage, PastesWithinItsBoundsAndChangesFormat) {
     label.Paste(glyph, -1, 1);
     label.Paste(glyph, std::numeric_limits<int>::max(), 0);
     label.Paste(label, 1, 0);
-    EXPECT_EQ(label.GetPixel(1, 1), (NoxPixel{1, 2, 3, 255}));
+    EXPECT_EQ(label.GetPixel(1, 1), (NoxRGBA{1, 2, 3, 255}));
     EXPECT_EQ(label.GetPixel(1, 0), kNothing);
     label.ChangeFormat(NoxPixelFormat::Rgb);
     const auto bytes = label.GetPixelsToRead();

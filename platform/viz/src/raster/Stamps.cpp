@@ -99,7 +99,7 @@ void StampImage(Canvas& canvas, const NoxMathPoint& lowerLeft, const NoxPixelIma
     const NoxMathPoint2D corner(PixelOf(lowerLeft.x), PixelOf(lowerLeft.y));
     for (int y = 0; y < image.GetHeight(); ++y) {
         for (int x = 0; x < image.GetWidth(); ++x) {
-            const NoxPixel pixel = image.GetPixel(x, y);
+            const NoxRGBA pixel = image.GetPixel(x, y);
             const int alpha = blended ? pixel.alpha * (kOpaque - image.GetTransparency()) / kOpaque : kOpaque;
             if (alpha > 0) {
                 paint.color = {pixel.red, pixel.green, pixel.blue, static_cast<std::uint8_t>(alpha)};
