@@ -177,6 +177,9 @@ protected:
     /// For an owner's destructor: anywhere else, doom it.
     void DestroyNow();
 
+    /// Gives the notification to the oldest callback that matches; false when there is none.
+    bool RunCallback(NoxCommand& sender, NoxNotification& notification);
+
     /// Dies, if it has not yet. An override calls the base.
     void OnLastRelease() override;
 
@@ -198,7 +201,6 @@ private:
 
     bool Send(NoxCommand* to, NoxNotification& notification, bool orToCurrentSelector);
     bool Receive(NoxCommand& sender, NoxNotification& notification);
-    bool RunCallback(NoxCommand& sender, NoxNotification& notification);
     bool OfferToListeners(NoxNotification& notification);
     void Unlink();
     void End();

@@ -7,7 +7,6 @@
 #include <optional>
 
 class Nox2DRep;
-class NoxMouseEvent;
 
 /// Turns a drag into steps in the plane. Each step carries its increment in a NoxTransformation2DNotification.
 /// Everything is in the coordinates of the viewpoint, and can be set during a drag.
@@ -35,7 +34,7 @@ protected:
 
 private:
     std::optional<NoxMathPoint2D> FindPointer(const NoxViewerEvent& event) const;
-    std::optional<NoxMathTransformation2D> ComputeStep(const NoxMathPoint2D& pointer) const;
+    NoxMathTransformation2D ComputeStep(const NoxMathPoint2D& pointer) const;
 
     ManipulationStyle _style;
     ManipulationStyle _secondStyle;

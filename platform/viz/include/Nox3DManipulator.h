@@ -10,7 +10,6 @@
 
 class Nox3DRep;
 class NoxMouseEvent;
-class NoxTransformationNotification;
 
 /// Turns a drag into steps in space, so that the grabbed point follows the pointer. Each step carries its increment in
 /// a NoxTransformationNotification. Everything is in the coordinates of the viewpoint, and can be set during a drag.
@@ -21,7 +20,6 @@ class NOX_API Nox3DManipulator : public NoxManipulator {
     Nox3DManipulator(NoxCommand* father, NoxString name, Nox3DRep* rep,
                      ManipulationStyle style = ManipulationStyle::NoMotion,
                      ManipulationStyle secondStyle = ManipulationStyle::NoMotion);
-    ~Nox3DManipulator() override;
 
     /// Moved by each step, before the step is sent.
     const NoxMathAxis& GetPosition() const { return _position; }
@@ -49,10 +47,10 @@ protected:
     /// Works out the step to the pointer and applies it. False when there is none, as on a plane seen edge on.
     virtual bool MouseManipulate(const NoxMouseEvent& mouse, ManipulationStyle style);
 
-    /// Moves the current point and the position by `applied`, and makes `notified` the step to send.
+    /// Moves the current point and the position by `applied`, and adds `notified` to the step to send.
     void ApplyStep(const NoxMathTransformation& applied, const NoxMathTransformation& notified);
 
-    /// Sends the last step that was applied.
+    /// Sends what was applied since the last step, which may be nothing.
     bool SendStep(NoxViewerEvent& event);
 
     /// The grabbed point, moved by the steps so far.
@@ -78,5 +76,5 @@ private:
     NoxMathPlane _translationPlane;
     NoxMathLine _rotationLine;
     NoxMathPoint _rotationPoint;
-    NoxHandle<NoxTransformationNotification> _step;
+    NoxMathTransformation _unsentStep;
 };

@@ -3,6 +3,8 @@
 #include "NoxCommand.h"
 #include "NoxWeak.h"
 
+#include <cstdint>
+
 class NoxRep;
 class NoxViewer;
 class NoxViewerEvent;
@@ -15,7 +17,8 @@ class GestureRouter;
 /// Makes a representation a handle: the gestures on it are sent by the manipulator, to its father.
 ///
 /// Manipulators are picked ahead of the model, even where it covers them. Of those under the pointer the innermost
-/// wins, then the nearest, then the oldest. A manipulator neither owns its representation nor moves it.
+/// wins, then the one drawn on top, and of two on one representation the older. A manipulator neither owns its
+/// representation nor moves it.
 class NOX_API NoxManipulator : public NoxCommand {
     NOX_CLASS(NoxManipulator, NoxCommand);
 
@@ -38,7 +41,7 @@ class NOX_API NoxManipulator : public NoxCommand {
     /// Dooms it. It is picked no more.
     void Destroy() { RequestDelayedDestruction(); }
 
-    NoxRep* GetRep() const;
+    NoxRep* GetGrabbableRep() const;
 
     /// Sent at each press by the manipulator hit, then by the viewer's manipulator-to-activate. It climbs no father:
     /// only a callback that names the sender receives it.
@@ -62,12 +65,16 @@ protected:
     /// Sends a gesture to the father. From a viewer that is not selectable it never goes on to the active command.
     void SendGesture(NoxNotification& gesture);
 
-    void SetRep(NoxRep* rep);
     void SetViewer(NoxViewer* viewer, NoxViewpoint* viewpoint);
+
+    /// The second style, if there is one, for a drag that begins with Control held; else the first.
+    static ManipulationStyle ChooseStyle(const NoxViewerEvent& begin, ManipulationStyle first,
+                                         ManipulationStyle second);
 
 private:
     friend class nox::GestureRouter;
 
+    std::uint64_t _serial;
     NoxWeak<NoxRep> _rep;
     NoxWeak<NoxViewer> _viewer;
     NoxWeak<NoxViewpoint> _viewpoint;

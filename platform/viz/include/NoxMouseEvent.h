@@ -2,6 +2,7 @@
 
 #include "NoxBaseUnknown.h"
 #include "NoxMathPoint.h"
+#include "NoxPixel.h"
 
 #include <cstdint>
 
@@ -28,6 +29,7 @@ class NOX_API NoxMouseEvent : public NoxDeviceEvent {
 
     /// In pixels from the top left of the viewer. During a drag it may lie outside.
     const NoxMathPoint2Df& GetPosition() const { return _position; }
+    NoxPixel GetPixel() const { return NoxPixel::Containing(_position); }
 
     NoxModifiers GetModifiers() const { return _modifiers; }
     bool IsShiftDown() const { return (_modifiers & kShift) != 0; }

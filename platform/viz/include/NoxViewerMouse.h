@@ -43,22 +43,22 @@ public:
     NoxGestureResult PressAgain(NoxPixel pixel, NoxModifiers modifiers = 0) const;
     NoxGestureResult RightClick(NoxPixel pixel, NoxModifiers modifiers = 0) const;
 
-    /// Whole gestures, made of the events above.
+    /// Whole gestures, made of the events above. They answer for their first press.
     NoxGestureResult Click(NoxPixel pixel, NoxModifiers modifiers = 0) const;
     NoxGestureResult DoubleClick(NoxPixel pixel, NoxModifiers modifiers = 0) const;
     /// Presses at the first pixel, moves through the others in small steps and releases at the last.
     NoxGestureResult Drag(std::span<const NoxPixel> route, NoxModifiers modifiers = 0) const;
 
-    /// A pixel at which a press really reaches that object (or a part of it) or that manipulator, as near to its middle
-    /// as can be. Nothing when it is covered, hidden or off the screen, or when all that shows of something large is a
-    /// sliver of a pixel or two.
+    /// A pixel at which a press really reaches that object (or a part of it) or that manipulator: its middle
+    /// if that will do. Nothing when it is covered, hidden or off the screen, or when all that shows of something large
+    /// is a sliver of a pixel or two.
     std::optional<NoxPixel> Aim(const NoxPathElement& path) const;
     std::optional<NoxPixel> Aim(const NoxManipulator& manipulator) const;
     /// The same for the oldest manipulator of that name that can be reached.
     std::optional<NoxPixel> AimAtManipulator(std::string_view name) const;
 
 private:
-    using Handler = void (nox::GestureRouter::*)(NoxPixel, NoxModifiers);
+    using Handler = void (nox::GestureRouter::*)();
 
     NoxGestureResult Deliver(Handler handler, NoxPixel pixel, NoxModifiers modifiers) const;
     NoxGestureResult DeliverInside(Handler handler, NoxPixel pixel, NoxModifiers modifiers) const;

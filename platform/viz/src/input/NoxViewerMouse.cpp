@@ -1,0 +1,103 @@
+#include "NoxViewerMouse.h"
+
+#include "GestureRouter.h"
+#include "NoxDlgDragAndDrop.h"
+#include "NoxViewer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+/// A drag moves this many pixels at a time, or more where it would take too many steps.
+constexpr double kDragStep = 4;
+constexpr double kMostStepsPerLeg = 500;
+
+/// The pixels on the way to `to`, which is the last of them.
+std::vector<NoxPixel> StepsBetween(NoxPixel from, NoxPixel to) {
+    const NoxMathVector2D leg = to.GetCenter() - from.GetCenter();
+    const int count = static_cast<int>(std::min(std::ceil(leg.Norm() / kDragStep), kMostStepsPerLeg));
+    std::vector<NoxPixel> steps;
+    for (int i = 1; i <= count; ++i) {
+        steps.push_back(NoxPixel::Containing(from.GetCenter() + leg * i / count));
+    }
+    return steps;
+}
+
+} // namespace
+
+NoxViewerMouse::NoxViewerMouse(NoxViewer& viewer) : _viewer(&viewer) {}
+
+NoxGestureResult NoxViewerMouse::Deliver(Handler handler, NoxPixel pixel, NoxModifiers modifiers) const {
+    if (!_viewer) {
+        return NoxGestureResult::Refused("The viewer has been closed");
+    }
+    return _viewer->Gesture([&] {
+        const NoxHandle<NoxViewer> viewer = _viewer.lock();
+        viewer->_router->Track(pixel, modifiers);
+        (*viewer->_router.*handler)();
+        return NoxGestureResult::Done();
+    });
+}
+
+NoxGestureResult NoxViewerMouse::DeliverInside(Handler handler, NoxPixel pixel, NoxModifiers modifiers) const {
+    if (_viewer && !_viewer->_router->Contains(pixel)) {
+        return _viewer->Refuse("has no pixel " + std::to_string(pixel.x) + "," + std::to_string(pixel.y));
+    }
+    return Deliver(handler, pixel, modifiers);
+}
+
+NoxGestureResult NoxViewerMouse::Press(NoxPixel pixel, NoxModifiers modifiers) const {
+    return DeliverInside(&nox::GestureRouter::Press, pixel, modifiers);
+}
+
+NoxGestureResult NoxViewerMouse::Move(NoxPixel pixel, NoxModifiers modifiers) const {
+    return Deliver(&nox::GestureRouter::Move, pixel, modifiers);
+}
+
+NoxGestureResult NoxViewerMouse::Release(NoxPixel pixel, NoxModifiers modifiers) const {
+    NoxGestureResult result = Deliver(&nox::GestureRouter::Release, pixel, modifiers);
+    if (result) {
+        NoxDlgDragSession::Drop(modifiers);
+    } else {
+        NoxDlgDragSession::Cancel();
+    }
+    return result;
+}
+
+NoxGestureResult NoxViewerMouse::PressAgain(NoxPixel pixel, NoxModifiers modifiers) const {
+    return DeliverInside(&nox::GestureRouter::PressAgain, pixel, modifiers);
+}
+
+NoxGestureResult NoxViewerMouse::RightClick(NoxPixel pixel, NoxModifiers modifiers) const {
+    return DeliverInside(&nox::GestureRouter::RightClick, pixel, modifiers);
+}
+
+NoxGestureResult NoxViewerMouse::Click(NoxPixel pixel, NoxModifiers modifiers) const {
+    return Drag({&pixel, 1}, modifiers);
+}
+
+NoxGestureResult NoxViewerMouse::DoubleClick(NoxPixel pixel, NoxModifiers modifiers) const {
+    NoxGestureResult result = Click(pixel, modifiers);
+    if (result && PressAgain(pixel, modifiers)) {
+        Release(pixel, modifiers);
+    }
+    return result;
+}
+
+NoxGestureResult NoxViewerMouse::Drag(std::span<const NoxPixel> route, NoxModifiers modifiers) const {
+    if (route.empty()) {
+        return NoxGestureResult::Refused("A drag needs a place to start from");
+    }
+    NoxGestureResult result = Press(route.front(), modifiers);
+    if (result) {
+        for (std::size_t i = 1; i < route.size(); ++i) {
+            for (const NoxPixel step : StepsBetween(route[i - 1], route[i])) {
+                Move(step, modifiers);
+            }
+        }
+        Release(route.back(), modifiers);
+    }
+    return result;
+}

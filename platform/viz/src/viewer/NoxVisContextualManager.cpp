@@ -1,0 +1,7 @@
+#include "NoxVisContextualManager.h"
+
+#include "NoxImmortal.h"
+
+NoxVisContextualManager* NoxVisContextualManager::GetContextualManager() {
+    return &NoxImmortal<NoxVisContextualManager>();
+}
