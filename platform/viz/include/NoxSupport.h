@@ -46,6 +46,10 @@ public:
     const NoxRGBA& GetBackgroundColor() const { return _background; }
     void SetBackgroundColor(const NoxRGBA& color) { _background = color; }
 
+    /// Whether the background pales towards the bottom. It does not at first.
+    bool HasGraduatedBackground() const { return _graduated; }
+    void SetGraduatedBackground(bool graduated) { _graduated = graduated; }
+
     /// Whether the edges of bodies are drawn and picked. They are at first.
     bool ShowsEdges() const { return _showsEdges; }
     void SetShowsEdges(bool shown) { _showsEdges = shown; }
@@ -63,6 +67,7 @@ private:
     std::vector<NoxViewpoint*> _viewpoints;
     std::size_t _backCount = 0;
     NoxRGBA _background{51, 51, 102};
+    bool _graduated = false;
     bool _showsEdges = true;
     std::function<void()> _redrawHandler;
 };
