@@ -1,0 +1,55 @@
+#pragma once
+
+#include "NoxIVisProperties.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+/// The store of an object's graphic properties. Derive the object, or an extension of it, from this class.
+///
+/// Every write refreshes the object's representations, and a change of show dispatches a NoxShowNotif. A value too large
+/// for its property gives E_INVALIDARG, and nothing is written. It takes 56 bytes and allocates nothing.
+class NOX_API NoxVisProperties : public virtual NoxIVisProperties {
+    NOX_CLASS(NoxVisProperties, NoxBaseUnknown, NoxIVisProperties);
+
+    /// Every object has the global geometry. A body has mesh and edge.
+    explicit NoxVisProperties(std::initializer_list<NoxVisGeomType> geometries);
+
+    HRESULT SetProperties(const NoxVisPropertiesValues& values, NoxVisPropertyType type, const NoxPathElement& path,
+                          bool undoable) override;
+    HRESULT ResetProperties(NoxVisPropertyType type, const NoxPathElement& path, bool undoable) override;
+    HRESULT GetProperties(NoxVisPropertiesValues& values, NoxVisPropertyType type, const NoxPathElement& path) override;
+    HRESULT SetPropertiesAtt(const NoxVisPropertiesValues& values, NoxVisPropertyType type,
+                             NoxVisGeomType geometry = NoxVPGlobal) override;
+    HRESULT GetPropertiesAtt(NoxVisPropertiesValues& values, NoxVisPropertyType type,
+                             NoxVisGeomType geometry = NoxVPGlobal) override;
+    HRESULT HasGeometry(NoxVisGeomType geometry) override;
+
+    /// The object's own, else those of the deepest element that has any.
+    NoxHandle<NoxIModelEvents> GetModelEvents(const NoxPathElement& path) override;
+
+    HRESULT IsEditable(NoxVisPropertiesClient) override { return S_OK; }
+
+private:
+    static constexpr int kColorCount = 5;
+    static constexpr int kNumberCount = 14;
+
+    bool Has(NoxVisGeomType geometry) const;
+    bool Has(NoxVisPropertyType type, NoxVisGeomType geometry) const;
+    NoxVisGeomType ChooseGeometry(NoxVisPropertyType type) const;
+
+    bool IsSet(int field) const { return (_setFields >> field & 1) != 0; }
+    unsigned Load(int field) const;
+    void Store(int field, const NoxVisPropertiesValues& values);
+    bool StoreFlags(const NoxVisPropertiesValues& values);
+    HRESULT Write(const NoxVisPropertiesValues& values, NoxVisPropertyType type, NoxVisGeomType geometry,
+                  const NoxPathElement* path);
+
+    /// A field is one property of one geometry. The colours are numbered first.
+    std::array<std::uint32_t, kColorCount> _colors{};
+    std::array<std::uint16_t, kNumberCount> _numbers{};
+    std::uint32_t _setFields = 0;
+    std::uint8_t _imposed = 0;
+    std::uint8_t _geometries = 1 << NoxVPGlobal;
+};

@@ -1,0 +1,234 @@
+#include "NoxVisProperties.h"
+
+#include "NoxDiaNoEngine.h"
+#include "NoxIModelEvents.h"
+#include "NoxLayerNumber.h"
+#include "NoxModelNotifications.h"
+#include "NoxPathElement.h"
+#include "NoxUndoStep.h"
+#include "NoxVisManager.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+constexpr unsigned kBlack = 0x000000;
+constexpr unsigned kGrey = 0x808080;
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kOpaque = NoxVisPropertiesValues::kOpaque;
+constexpr unsigned kLastStyle = 63; ///< Of line types, widths and symbols.
+constexpr unsigned kNoLayer = NoxLayerNumber::GetNoneLayerNumber();
+
+struct Field {
+    NoxVisGeomType geometry;
+    NoxVisPropertyType type;
+    unsigned byDefault;
+    unsigned maximum;
+
+    /// Whether an access to that property of that geometry reaches this field.
+    constexpr bool IsReachedBy(NoxVisPropertyType asked, NoxVisGeomType of) const {
+        return asked == NoxVPAll ? geometry == of : type == asked && (geometry == of || geometry == NoxVPGlobal);
+    }
+};
+
+constexpr Field kFields[] = {
+    {NoxVPMesh, NoxVPColor, kGrey, kWhite},
+    {NoxVPEdge, NoxVPColor, kBlack, kWhite},
+    {NoxVPLine, NoxVPColor, kGrey, kWhite},
+    {NoxVPPoint, NoxVPColor, kGrey, kWhite},
+    {NoxVPAssembly, NoxVPColor, kGrey, kWhite},
+    {NoxVPMesh, NoxVPOpacity, kOpaque, kOpaque},
+    {NoxVPEdge, NoxVPLineType, 1, kLastStyle},
+    {NoxVPEdge, NoxVPWidth, 1, kLastStyle},
+    {NoxVPLine, NoxVPLineType, 1, kLastStyle},
+    {NoxVPLine, NoxVPWidth, 1, kLastStyle},
+    {NoxVPPoint, NoxVPSymbol, 1, kLastStyle},
+    {NoxVPAssembly, NoxVPOpacity, kOpaque, kOpaque},
+    {NoxVPAssembly, NoxVPLineType, 1, kLastStyle},
+    {NoxVPAssembly, NoxVPWidth, 1, kLastStyle},
+    {NoxVPGlobal, NoxVPLayer, kNoLayer, kNoLayer},
+    {NoxVPGlobal, NoxVPPick, true, true},
+    {NoxVPGlobal, NoxVPLowInt, false, true},
+    {NoxVPGlobal, NoxVPRenderingStyle, 0, static_cast<unsigned>(NoxRenderingStyle::MeshAndEdge)},
+    {NoxVPGlobal, NoxVPShow, 0, static_cast<unsigned>(NoxShowAttribut::AlwaysHidden)},
+};
+constexpr int kFieldCount = std::ssize(kFields);
+constexpr int kShowField = kFieldCount - 1;
+static_assert(kFields[kShowField].type == NoxVPShow);
+
+constexpr NoxVisPropertyType kImposable[] = {NoxVPColor, NoxVPOpacity, NoxVPLineType, NoxVPWidth};
+
+bool ReachesFlags(NoxVisPropertyType type, NoxVisGeomType geometry) {
+    return geometry == NoxVPAssembly && (type == NoxVPInheritance || type == NoxVPAll);
+}
+
+bool IsGlobal(NoxVisPropertyType type) {
+    return type >= NoxVPLayer && type <= NoxVPRenderingStyle;
+}
+
+bool AreInRange(const NoxVisPropertiesValues& values, NoxVisPropertyType type, NoxVisGeomType geometry) {
+    return std::none_of(std::begin(kFields), std::end(kFields), [&](const Field& field) {
+        return field.IsReachedBy(type, geometry) && values.Get(field.type).value_or(0) > field.maximum;
+    });
+}
+
+template <class Bits>
+void SetBit(Bits& bits, int position, bool on) {
+    bits = static_cast<Bits>(on ? bits | 1U << position : bits & ~(1U << position));
+}
+
+} // namespace
+
+NoxVisProperties::NoxVisProperties(std::initializer_list<NoxVisGeomType> geometries) {
+    static_assert(kFieldCount == kColorCount + kNumberCount);
+    for (const NoxVisGeomType geometry : geometries) {
+        SetBit(_geometries, geometry, true);
+    }
+}
+
+HRESULT NoxVisProperties::SetProperties(const NoxVisPropertiesValues& values, NoxVisPropertyType type,
+                                        const NoxPathElement& path, bool undoable) {
+    const NoxVisGeomType geometry = ChooseGeometry(type);
+    NoxVisPropertiesValues former;
+    GetPropertiesAtt(former, type, geometry);
+    const auto writer = [&](const NoxVisPropertiesValues& written) {
+        return [self = NoxHandle(this), written, type, geometry, path] {
+            return self->Write(written, type, geometry, &path);
+        };
+    };
+    const auto write = writer(values);
+    const HRESULT result = write();
+    NoxDiaNoEngine* const engine = NoxDiaNoEngine::GetNoEngine();
+    if (result == S_OK && undoable && type != NoxVPLayer && engine) {
+        engine->AddPendingRecord(NoxNew<NoxCommandGlobalUndo>(writer(former), write));
+    }
+    return result;
+}
+
+HRESULT NoxVisProperties::ResetProperties(NoxVisPropertyType type, const NoxPathElement& path, bool undoable) {
+    NoxVisPropertiesValues defaults;
+    for (const Field& field : kFields) {
+        defaults.SetDefault(field.type, 0);
+        defaults.SetInheritance(field.type, false);
+    }
+    return SetProperties(defaults, type, path, undoable);
+}
+
+HRESULT NoxVisProperties::GetProperties(NoxVisPropertiesValues& values, NoxVisPropertyType type,
+                                        const NoxPathElement&) {
+    return GetPropertiesAtt(values, type, ChooseGeometry(type));
+}
+
+HRESULT NoxVisProperties::SetPropertiesAtt(const NoxVisPropertiesValues& values, NoxVisPropertyType type,
+                                           NoxVisGeomType geometry) {
+    return Write(values, type, geometry, nullptr);
+}
+
+HRESULT NoxVisProperties::GetPropertiesAtt(NoxVisPropertiesValues& values, NoxVisPropertyType type,
+                                           NoxVisGeomType geometry) {
+    if (!Has(type, geometry)) {
+        return E_FAIL;
+    }
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (!kFields[field].IsReachedBy(type, geometry)) {
+            continue;
+        }
+        if (IsSet(field)) {
+            values.Set(kFields[field].type, Load(field));
+        } else {
+            values.SetDefault(kFields[field].type, Load(field));
+        }
+    }
+    if (ReachesFlags(type, geometry)) {
+        for (const NoxVisPropertyType imposable : kImposable) {
+            values.SetInheritance(imposable, (_imposed >> imposable & 1) != 0);
+        }
+    }
+    return S_OK;
+}
+
+HRESULT NoxVisProperties::HasGeometry(NoxVisGeomType geometry) {
+    return Has(geometry) ? S_OK : E_FAIL;
+}
+
+NoxHandle<NoxIModelEvents> NoxVisProperties::GetModelEvents(const NoxPathElement& path) {
+    const auto own = NoxQuery<NoxIModelEvents>(this);
+    return own ? own : path.FindElement<NoxIModelEvents>();
+}
+
+bool NoxVisProperties::Has(NoxVisGeomType geometry) const {
+    return geometry <= NoxVPAssembly && (_geometries >> geometry & 1) != 0;
+}
+
+bool NoxVisProperties::Has(NoxVisPropertyType type, NoxVisGeomType geometry) const {
+    const auto isReached = [&](const Field& field) { return field.IsReachedBy(type, geometry); };
+    return IsGlobal(type) || (Has(geometry) && (ReachesFlags(type, geometry) ||
+                                                std::any_of(std::begin(kFields), std::end(kFields), isReached)));
+}
+
+NoxVisGeomType NoxVisProperties::ChooseGeometry(NoxVisPropertyType type) const {
+    for (const NoxVisGeomType geometry : {NoxVPAssembly, NoxVPMesh, NoxVPLine, NoxVPPoint, NoxVPEdge}) {
+        if (Has(type, geometry)) {
+            return geometry;
+        }
+    }
+    return NoxVPGlobal;
+}
+
+unsigned NoxVisProperties::Load(int field) const {
+    if (!IsSet(field)) {
+        return kFields[field].byDefault;
+    }
+    return field < kColorCount ? _colors[field] : _numbers[field - kColorCount];
+}
+
+void NoxVisProperties::Store(int field, const NoxVisPropertiesValues& values) {
+    const NoxVisPropertyType type = kFields[field].type;
+    SetBit(_setFields, field, !values.IsDefault(type));
+    if (field < kColorCount) {
+        _colors[field] = *values.Get(type);
+    } else {
+        _numbers[field - kColorCount] = static_cast<std::uint16_t>(*values.Get(type));
+    }
+}
+
+bool NoxVisProperties::StoreFlags(const NoxVisPropertiesValues& values) {
+    bool stored = false;
+    for (const NoxVisPropertyType type : kImposable) {
+        if (const std::optional<bool> imposed = values.GetInheritance(type)) {
+            SetBit(_imposed, type, *imposed);
+            stored = true;
+        }
+    }
+    return stored;
+}
+
+HRESULT NoxVisProperties::Write(const NoxVisPropertiesValues& values, NoxVisPropertyType type, NoxVisGeomType geometry,
+                                const NoxPathElement* path) {
+    if (!Has(type, geometry)) {
+        return E_FAIL;
+    }
+    if (!AreInRange(values, type, geometry)) {
+        return E_INVALIDARG;
+    }
+    const unsigned formerShow = Load(kShowField);
+    bool stored = ReachesFlags(type, geometry) && StoreFlags(values);
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (kFields[field].IsReachedBy(type, geometry) && values.Get(kFields[field].type)) {
+            Store(field, values);
+            stored = true;
+        }
+    }
+    if (!stored) {
+        return S_FALSE;
+    }
+    NoxVisManager::GetVisManager()->RefreshProperties(*this);
+    if (Load(kShowField) != formerShow) {
+        if (const auto events = GetModelEvents(path ? *path : NoxPathElement())) {
+            events->Dispatch(*NoxNew<NoxShowNotif>(this, static_cast<NoxShowAttribut>(Load(kShowField))));
+        }
+    }
+    return S_OK;
+}
