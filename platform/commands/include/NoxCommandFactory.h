@@ -22,7 +22,10 @@ public:
     void* GetPointerIf(const std::type_info& type) const {
         return *_type == type || *_type == typeid(void) ? _pointer : nullptr;
     }
-    template <class T> T* As() const { return static_cast<T*>(GetPointerIf(typeid(T))); }
+    template <class T>
+    T* As() const {
+        return static_cast<T*>(GetPointerIf(typeid(T)));
+    }
 
 private:
     void* _pointer = nullptr;
@@ -59,17 +62,21 @@ private:
 
 namespace nox {
 
-template <class Class> struct CreationArgumentOf {
+template <class Class>
+struct CreationArgumentOf {
     using Type = NoxString;
 };
 
 template <class Class>
-    requires requires { typename Class::CreationArgument; }
+requires requires {
+    typename Class::CreationArgument;
+}
 struct CreationArgumentOf<Class> {
     using Type = typename Class::CreationArgument;
 };
 
-template <class Class> Class* Construct([[maybe_unused]] typename CreationArgumentOf<Class>::Type* argument) {
+template <class Class>
+Class* Construct([[maybe_unused]] typename CreationArgumentOf<Class>::Type* argument) {
     if constexpr (std::is_constructible_v<Class, decltype(argument)>) {
         return new Class(argument);
     } else {

@@ -92,7 +92,8 @@ private:
     void DropLocalSteps(const void* owner);
     NoxHandle<NoxUndoStep> TakePendingRecords();
     void ApplyLimit();
-    template <class Before, class After> bool Replay(Pile& from, Pile& to, void (NoxUndoStep::*run)());
+    template <class Before, class After>
+    bool Replay(Pile& from, Pile& to, void (NoxUndoStep::*run)());
 
     Pile _done;
     Pile _undone;

@@ -91,7 +91,8 @@ const RouteTable::Route* RouteTable::FindIn(RouteTable* sender, const NoxNotific
         return nullptr;
     }
     const std::vector<Route>& routes = link->second.routes;
-    const auto found = std::ranges::find_if(routes, [&](const Route& route) { return route.type.Matches(notification); });
+    const auto found =
+        std::ranges::find_if(routes, [&](const Route& route) { return route.type.Matches(notification); });
     return found == routes.end() ? nullptr : &*found;
 }
 

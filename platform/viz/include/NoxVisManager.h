@@ -32,7 +32,8 @@ class NOX_API NoxVisManager : public virtual NoxBaseUnknown {
     NoxVisManager& operator=(const NoxVisManager&) = delete;
 
     /// Shows the leaf of the path, whose representation is asked for now and may be null. Picked paths begin with this
-    /// path. Viewpoints share the representation, and attaching twice leaves one. Fails for a leaf that cannot be drawn.
+    /// path. Viewpoints share the representation, and attaching twice leaves one. Fails for a leaf that cannot be
+    /// drawn.
     HRESULT AttachTo(const NoxPathElement& root, NoxViewpoint& viewpoint, bool notPickable = false);
 
     /// `destroyRep` destroys a representation only when it is left with no parent. Detaching nothing is harmless.

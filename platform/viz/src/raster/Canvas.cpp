@@ -95,7 +95,8 @@ Canvas::Range Canvas::ColumnsInside(std::span<const NoxMathPoint2D> corners, dou
     const NoxMathPoint2D* previous = &corners.back();
     for (const NoxMathPoint2D& corner : corners) {
         // Always from the upper end, so that both polygons along a side round its crossing alike.
-        const auto [upper, lower] = previous->y < corner.y ? std::pair(previous, &corner) : std::pair(&corner, previous);
+        const auto [upper, lower] =
+            previous->y < corner.y ? std::pair(previous, &corner) : std::pair(&corner, previous);
         if (upper->y <= y && y < lower->y) {
             const double x = upper->x + (y - upper->y) / (lower->y - upper->y) * (lower->x - upper->x);
             left = std::min(left, x);

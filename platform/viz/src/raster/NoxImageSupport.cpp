@@ -11,7 +11,9 @@ namespace {
 constexpr double kPaling = 0.5;
 
 NoxRGBA Paled(const NoxRGBA& color) {
-    const auto paled = [](std::uint8_t channel) { return static_cast<std::uint8_t>(channel + kPaling * (255 - channel)); };
+    const auto paled = [](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(channel + kPaling * (255 - channel));
+    };
     return {paled(color.red), paled(color.green), paled(color.blue)};
 }
 

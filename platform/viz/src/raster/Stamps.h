@@ -7,7 +7,8 @@
 
 class NoxPixelImage;
 
-// What keeps its size on the screen and sits on whole pixels. A place is a pixel in x and y, with the canvas's depth in z.
+// What keeps its size on the screen and sits on whole pixels. A place is a pixel in x and y, with the canvas's depth in
+// z.
 
 namespace nox {
 
