@@ -47,6 +47,8 @@ class NOX_API NoxCallbackManager : public virtual NoxBaseUnknown {
     /// AddCallback is the convenient form.
     NoxCallback Subscribe(NoxBaseUnknown& subscriber, NoxCallbackEvent event, NoxEventHandler handler, void* data);
 
+    bool HasSubscribers(NoxCallbackEvent event) const;
+
     void DispatchCallbacks(NoxCallbackEvent event, NoxBaseUnknown* publisher, NoxNotification* notification = nullptr);
 
     /// The event is the notification's exact class.

@@ -88,6 +88,11 @@ NoxCallback NoxCallbackManager::Subscribe(NoxBaseUnknown& subscriber, NoxCallbac
     return id;
 }
 
+bool NoxCallbackManager::HasSubscribers(NoxCallbackEvent event) const {
+    const std::shared_ptr<Channel> channel = FindChannel(event);
+    return channel && !channel->subscriptions.empty();
+}
+
 void NoxCallbackManager::DispatchCallbacks(NoxCallbackEvent event, NoxBaseUnknown* publisher,
                                            NoxNotification* notification) {
     const std::shared_ptr<Channel> channel = FindChannel(event);
