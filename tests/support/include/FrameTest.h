@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Console.h"
 #include "NoxFile.h"
 #include "Session.h"
 #include "User.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,5 +50,7 @@ protected:
 private:
     NoxTemporaryDirectory _scratch;
     orbex::Session _session;
+    std::ostringstream _output;
+    orbex::Console _console{_session, _output, _output};
     int _documentCount = 0;
 };

@@ -1,0 +1,236 @@
+#include "LineCommands.h"
+
+#include "HostError.h"
+#include "NoxCSO.h"
+#include "NoxDlgNotify.h"
+#include "NoxFrmEditor.h"
+#include "NoxImageSupport.h"
+#include "NoxInteraction.h"
+#include "NoxJournal.h"
+#include "NoxSettingRepository.h"
+#include "NoxViewer.h"
+#include "Png.h"
+#include "Reports.h"
+
+#include <algorithm>
+#include <limits>
+#include <ostream>
+
+namespace orbex {
+namespace {
+
+/// Thrown by a command whose arguments are not those of its usage.
+struct WrongUsage {};
+
+NoxDocument& GetDocument(const LineContext& context) {
+    return *context.user.GetEditor().GetDocument();
+}
+
+bool ParseSwitch(std::string_view word) {
+    if (word != "on" && word != "off") {
+        throw WrongUsage();
+    }
+    return word == "on";
+}
+
+/// Takes the leading "+shift" and "+ctrl" off the arguments.
+NoxModifiers TakeModifiers(Words& arguments) {
+    NoxModifiers modifiers = 0;
+    for (; !arguments.empty() && (arguments[0] == "+shift" || arguments[0] == "+ctrl");
+         arguments = arguments.subspan(1)) {
+        modifiers |= arguments[0] == "+shift" ? User::kShift : User::kControl;
+    }
+    return modifiers;
+}
+
+template <void (User::*kGesture)(const Place&, NoxModifiers)>
+void Point(LineContext& context, Words arguments) {
+    const NoxModifiers modifiers = TakeModifiers(arguments);
+    if (arguments.size() != 1) {
+        throw WrongUsage();
+    }
+    (context.user.*kGesture)(arguments[0], modifiers);
+}
+
+void Drag(LineContext& context, Words arguments) {
+    const NoxModifiers modifiers = TakeModifiers(arguments);
+    if (arguments.size() < 2) {
+        throw WrongUsage();
+    }
+    context.user.Drag({arguments.begin(), arguments.end()}, modifiers);
+}
+
+void PressKey(LineContext& context, Words arguments) {
+    if (arguments[0] != "escape") {
+        throw WrongUsage();
+    }
+    context.user.PressEscape();
+}
+
+void Start(LineContext& context, Words arguments) {
+    context.user.Start(arguments[0],
+                       arguments.size() > 1 ? std::optional<std::string_view>(arguments[1]) : std::nullopt);
+}
+
+void QueueAnswer(LineContext&, Words arguments) {
+    const std::optional<NoxDlgNotify::Answer> answer = NoxDlgNotify::ParseAnswer(arguments[0]);
+    if (!answer) {
+        throw WrongUsage();
+    }
+    NoxDlgNotify::QueueAnswer(*answer);
+}
+
+void PrintSelection(LineContext& context, Words) {
+    for (const std::string& names : context.user.GetSelection()) {
+        context.output << names << '\n';
+    }
+}
+
+void WriteSetting(NoxSettingRepository& repository, const std::string& key, const std::string& value) {
+    const NoxInteraction interaction;
+    if (NoxUnicodeString reason; Failed(repository.WriteSettingAsText(key, value, reason))) {
+        throw HostError(reason.Str());
+    }
+    if (Failed(repository.SaveRepository())) {
+        throw HostError("the setting " + Quote(key) + " could not be saved");
+    }
+}
+
+void AccessSetting(LineContext& context, Words arguments) {
+    NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(arguments[0]);
+    const std::string& key = arguments[1];
+    if (!repository) {
+        throw HostError(Quote(arguments[0]) + " cannot name a repository");
+    }
+    if (const Words value = arguments.subspan(2); !value.empty()) {
+        WriteSetting(*repository, key, JoinWords(value));
+    } else if (const std::optional<NoxUnicodeString> text = repository->ReadSettingAsText(key)) {
+        context.output << *text << '\n';
+    } else {
+        throw HostError("there is no setting " + Quote(key) + " in " + Quote(arguments[0]));
+    }
+}
+
+void ControlJournal(LineContext& context, Words arguments) {
+    if (arguments[0] == "show") {
+        context.output << (context.journal ? context.journal->GetText() : "");
+    } else if (!ParseSwitch(arguments[0])) {
+        NoxIExecLogEnv::SetJournal(nullptr);
+    } else if (!NoxIExecLogEnv::GetJournal()) {
+        context.journal = std::make_shared<NoxJournal>();
+        NoxIExecLogEnv::SetJournal(context.journal);
+    }
+}
+
+void TakeSnapshot(LineContext& context, Words arguments) {
+    if (!NoxUnicodeString(arguments[0]).ToLower().EndsWith(".png")) {
+        throw WrongUsage();
+    }
+    WritePng(*NoxTakeSnapshot(context.user.GetViewer().GetSupport()), arguments[0]);
+}
+
+void PrintHelp(LineContext& context, Words);
+
+struct LineCommand {
+    std::string_view name;
+    std::string_view usage;
+    std::string_view purpose;
+    std::size_t fewestArguments;
+    std::size_t mostArguments;
+    void (*run)(LineContext& context, Words arguments);
+
+    std::string GetSynopsis() const { return std::string(name).append(usage.empty() ? "" : " ").append(usage); }
+};
+
+constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+
+// clang-format off
+constexpr LineCommand kLineCommands[] = {
+    {".open", "FILE", "open a document", 1, 1,
+     [](LineContext& context, Words arguments) { context.session.Open(arguments[0]); }},
+    {".close", "", "close the current document", 0, 0,
+     [](LineContext& context, Words) { context.session.Close(context.user.GetEditor()); }},
+    {".save", "", "write it to its file", 0, 0,
+     [](LineContext& context, Words) { context.session.Save(GetDocument(context)); }},
+    {".save-as", "FILE", "write it to another file, which becomes its own", 1, 1,
+     [](LineContext& context, Words arguments) { context.session.SaveAs(GetDocument(context), arguments[0]); }},
+    {".export", "FILE", "write a copy in the format of the file's extension", 1, 1,
+     [](LineContext& context, Words arguments) { context.session.Export(GetDocument(context), arguments[0]); }},
+
+    {".click", "MODS PLACE", "click in the current viewer", 0, kAny, Point<&User::Click>},
+    {".dblclick", "MODS PLACE", "double-click", 0, kAny, Point<&User::DoubleClick>},
+    {".rclick", "MODS PLACE", "click the right button", 0, kAny, Point<&User::RightClick>},
+    {".move", "MODS PLACE", "move the pointer", 0, kAny, Point<&User::Move>},
+    {".drag", "MODS PLACE PLACE...", "press, move through each place, release", 0, kAny, Drag},
+    {".key", "escape", "press a key", 1, 1, PressKey},
+
+    {".start", "CLASS [ARGUMENT]", "start a command by its class, or by its header", 1, 2, Start},
+    {".undo", "", "undo one step", 0, 0, [](LineContext& context, Words) { context.user.Undo(); }},
+    {".redo", "", "redo one step", 0, 0, [](LineContext& context, Words) { context.user.Redo(); }},
+
+    {".dialog", "", "print every open dialog, menu and toolbar", 0, 0,
+     [](LineContext& context, Words) { ReportDialogs(context.output); }},
+    {".press", "NAME", "press a widget", 1, 1,
+     [](LineContext& context, Words arguments) { context.user.PressWidget(arguments[0]); }},
+    {".set", "NAME VALUE", "give a widget a value", 2, kAny,
+     [](LineContext& context, Words words) { context.user.SetWidget(words[0], JoinWords(words.subspan(1))); }},
+    {".answer", "ok|yes|no", "queue the answer to the next blocking box", 1, 1, QueueAnswer},
+
+    {".selection", "", "print the selected paths", 0, 0, PrintSelection},
+    {".count", "", "print their number", 0, 0,
+     [](LineContext& context, Words) { context.output << context.user.GetEditor().GetCSO()->GetSize() << '\n'; }},
+    {".status", "", "print the status line", 0, 0,
+     [](LineContext& context, Words) { context.output << context.user.GetStatus() << '\n'; }},
+    {".show", "PATH", "print an object's graphic properties and place", 1, 1,
+     [](LineContext& context, Words arguments) { ReportObject(context.output, *context.user.GetPath(arguments[0])); }},
+    {".camera", "", "print the camera", 0, 0,
+     [](LineContext& context, Words) { ReportCamera(context.output, context.user.GetViewer()); }},
+    {".snapshot", "FILE.png", "write a picture of the current window", 1, 1, TakeSnapshot},
+
+    {".setting", "REPOSITORY KEY [VALUE]", "read or write a setting", 2, kAny, AccessSetting},
+    {".journal", "on|off|show", "record a macro, stop, or print it", 1, 1, ControlJournal},
+    {".timer", "on|off", "print the time that each later line takes", 1, 1,
+     [](LineContext& context, Words arguments) { context.timesLines = ParseSwitch(arguments[0]); }},
+    {".print", "TEXT", "print the text", 0, kAny,
+     [](LineContext& context, Words arguments) { context.output << JoinWords(arguments) << '\n'; }},
+    {".help", "", "print this text", 0, 0, PrintHelp},
+    {".quit", "", "read no further line", 0, 0, [](LineContext& context, Words) { context.quits = true; }},
+};
+// clang-format on
+
+void PrintHelp(LineContext& context, Words) {
+    constexpr std::size_t kPurposeColumn = 34;
+    for (const LineCommand& command : kLineCommands) {
+        std::string synopsis = command.GetSynopsis();
+        synopsis.resize(std::max(synopsis.size() + 1, kPurposeColumn), ' ');
+        context.output << synopsis << command.purpose << '\n';
+    }
+    context.output << R"(
+A PATH is the names of objects from the root, such as Frame/Plate; double quotes keep a word with blanks whole.
+A PLACE is a PATH, or X,Y in pixels from the top left, or @NAME for a manipulator. MODS are any of +shift and +ctrl.
+A line that starts with # is a comment. Any other is typed into the power input.
+
+Command headers:
+)";
+    ReportHeaders(context.output);
+}
+
+} // namespace
+
+void RunLineCommand(LineContext& context, Words words) {
+    const auto command = std::ranges::find(kLineCommands, words[0], &LineCommand::name);
+    if (command == std::end(kLineCommands)) {
+        throw HostError("unknown line " + Quote(words[0]) + "; .help lists the lines");
+    }
+    try {
+        const Words arguments = words.subspan(1);
+        if (arguments.size() < command->fewestArguments || arguments.size() > command->mostArguments) {
+            throw WrongUsage();
+        }
+        command->run(context, arguments);
+    } catch (const WrongUsage&) {
+        throw HostError("usage: " + command->GetSynopsis());
+    }
+}
+
+} // namespace orbex

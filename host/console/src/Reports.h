@@ -1,0 +1,22 @@
+#pragma once
+
+#include <iosfwd>
+
+class NoxPathElement;
+class NoxViewer;
+
+namespace orbex {
+
+/// The graphic properties and the place of a path's object, as "key=value" lines.
+void ReportObject(std::ostream& output, const NoxPathElement& path);
+
+/// The main 3D viewpoint, as "key=value" lines. Throws HostError when there is none.
+void ReportCamera(std::ostream& output, const NoxViewer& viewer);
+
+/// Every open dialog, menu and toolbar as an indented tree.
+void ReportDialogs(std::ostream& output);
+
+/// The identifier and the title of each header that the user can reach now.
+void ReportHeaders(std::ostream& output);
+
+} // namespace orbex

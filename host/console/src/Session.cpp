@@ -1,0 +1,113 @@
+#include "Session.h"
+
+#include "HostError.h"
+#include "Nox3DViewpoint.h"
+#include "NoxApplication.h"
+#include "NoxApplicationFrame.h"
+#include "NoxDlgNotify.h"
+#include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+#include "NoxInteraction.h"
+#include "NoxJournal.h"
+#include "NoxSession.h"
+#include "NoxSettingSession.h"
+#include "NoxViewer.h"
+
+#include <functional>
+
+namespace orbex {
+namespace {
+
+constexpr const char* kApplicationName = "Orbex";
+
+/// Along no diagonal, so that objects laid out on a grid seldom hide each other.
+constexpr NoxMathVector kObliqueSight{-0.5, 0.7, -0.51};
+
+void ReframeObliquely(const NoxFrmWindow* window) {
+    NoxViewer* const viewer = window ? window->GetViewer() : nullptr;
+    if (Nox3DViewpoint* const viewpoint = viewer ? viewer->GetMain3DViewpoint() : nullptr) {
+        viewpoint->Set(viewpoint->GetOrigin(), kObliqueSight, NoxMathK);
+        viewer->Reframe();
+    }
+}
+
+/// Runs an operation on a file as one interaction, and throws the reasons that it has published if it answers false.
+void AccessFile(NoxSession& session, const std::function<bool()>& operation) {
+    session.TakeSaveLoadErrors();
+    bool succeeded = false;
+    {
+        const NoxInteraction interaction;
+        succeeded = operation();
+    }
+    if (!succeeded) {
+        std::string reasons;
+        for (const NoxSaveLoadError& error : session.TakeSaveLoadErrors()) {
+            reasons.append(reasons.empty() ? "" : "; ").append(NoxGetErrorText(error).View());
+        }
+        throw HostError(reasons);
+    }
+}
+
+} // namespace
+
+struct Session::Parts {
+    explicit Parts(const SessionOptions& options) : settings({options.settingsDirectory, options.adminDirectory}) {}
+
+    NoxSettingSession settings;
+    NoxHandle<NoxApplicationFrame> frame = NoxNew<NoxApplicationFrame>(kApplicationName);
+};
+
+Session::Session(const SessionOptions& options) : _parts(std::make_unique<Parts>(options)) {
+    NoxInteractiveApplication& application = _parts->frame->GetApplication();
+    application.SetUIClass(options.uiClass);
+    application.SetL1LookLevel(options.lookLevel);
+}
+
+Session::~Session() {
+    End();
+}
+
+NoxFrmEditor& Session::Open(std::string_view path) {
+    NoxApplicationFrame& frame = *_parts->frame;
+    NoxFrmEditor* editor = nullptr;
+    AccessFile(frame.GetSession(), [&] {
+        editor = frame.OpenDocument(path);
+        if (editor) {
+            ReframeObliquely(frame.GetLayout().GetCurrentWindow());
+        }
+        return editor != nullptr;
+    });
+    return *editor;
+}
+
+void Session::Close(NoxFrmEditor& editor) {
+    _parts->frame->CloseDocument(*editor.GetDocument());
+}
+
+void Session::Save(NoxDocument& document) {
+    NoxSession& session = _parts->frame->GetSession();
+    AccessFile(session, [&] { return Succeeded(session.SaveDocument(document)); });
+}
+
+void Session::SaveAs(NoxDocument& document, std::string_view path) {
+    NoxSession& session = _parts->frame->GetSession();
+    AccessFile(session, [&] { return Succeeded(session.SaveDocumentAs(document, path)); });
+}
+
+void Session::Export(NoxDocument& document, std::string_view path) {
+    NoxSession& session = _parts->frame->GetSession();
+    AccessFile(session, [&] { return Succeeded(session.ExportDocument(document, path)); });
+}
+
+bool Session::End() {
+    if (!_parts->frame) {
+        return true;
+    }
+    _parts->frame.reset();
+    NoxDlgNotify::ClearAnswers();
+    NoxIExecLogEnv::SetJournal(nullptr);
+    return _parts->settings.End();
+}
+
+} // namespace orbex

@@ -1,0 +1,196 @@
+#include "User.h"
+
+#include "HostError.h"
+#include "NoxApplicationFrame.h"
+#include "NoxCSO.h"
+#include "NoxCallbackManager.h"
+#include "NoxCommandHeader.h"
+#include "NoxDiaNoEngine.h"
+#include "NoxDlgDocument.h"
+#include "NoxDlgStatusBar.h"
+#include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmPowerInput.h"
+#include "NoxFrmWindow.h"
+#include "NoxInteraction.h"
+#include "NoxScopeGuard.h"
+#include "NoxViewer.h"
+#include "PathNames.h"
+#include "Words.h"
+
+namespace orbex {
+namespace {
+
+constexpr char kManipulatorMark = '@';
+
+template <class T>
+T& Require(T* thing, const std::string& reason) {
+    if (!thing) {
+        throw HostError(reason);
+    }
+    return *thing;
+}
+
+void Require(const NoxGestureResult& result) {
+    if (!result) {
+        throw HostError(result.GetReason());
+    }
+}
+
+NoxApplicationFrame& GetFrame() {
+    return Require(NoxApplicationFrame::GetFrame(), "no session is running");
+}
+
+std::optional<NoxPixel> ParsePixel(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> x = ParseInteger(text.substr(0, comma));
+    const std::optional<int> y = ParseInteger(text.substr(comma + 1));
+    return x && y ? std::optional(NoxPixel{*x, *y}) : std::nullopt;
+}
+
+void StartHeader(NoxCommandHeader& header, const NoxString* argument) {
+    if (!header.IsAvailable()) {
+        throw HostError("the command " + Quote(header.GetID()) + " is not available");
+    }
+    const NoxScopeGuard restore([&header, own = header.GetPtrArgument()] { header.SetArgument(own); });
+    if (argument) {
+        header.SetArgument(argument);
+    }
+    header.StartCommand();
+}
+
+} // namespace
+
+NoxFrmEditor& User::GetEditor() const {
+    return Require(NoxFrmEditor::GetCurrentEditor(), "no document is open");
+}
+
+NoxFrmWindow& User::GetWindow() const {
+    return Require(GetFrame().GetLayout().GetCurrentWindow(), "no document is open");
+}
+
+NoxViewer& User::GetViewer() const {
+    return Require(GetWindow().GetViewer(), "the current window has no viewer");
+}
+
+NoxDialog& User::GetWidget(std::string_view name) const {
+    return Require(NoxDialog::FindWidget(name), "there is no widget " + Quote(name));
+}
+
+NoxHandle<NoxPathElement> User::GetPath(std::string_view names) const {
+    NoxBaseUnknown* const root = GetEditor().GetActivePath()[0];
+    const NoxHandle<NoxPathElement> path = root ? FindPathByNames(*root, names) : nullptr;
+    return &Require(path.get(), "there is no object " + Quote(names));
+}
+
+NoxPixel User::GetPixel(const Place& place) const {
+    if (const NoxPixel* const pixel = std::get_if<NoxPixel>(&place.where)) {
+        return *pixel;
+    }
+    const std::string& text = std::get<std::string>(place.where);
+    std::optional<NoxPixel> pixel = ParsePixel(text);
+    if (!pixel) {
+        const NoxViewerMouse mouse = GetViewer().GetMouse();
+        pixel = text.starts_with(kManipulatorMark) ? mouse.AimAtManipulator(text.substr(1)) : mouse.Aim(*GetPath(text));
+    }
+    if (!pixel) {
+        throw HostError(Quote(text) + " cannot be picked at any pixel");
+    }
+    return *pixel;
+}
+
+std::vector<std::string> User::GetSelection() const {
+    std::vector<std::string> names;
+    for (NoxBaseUnknown* const element : *GetEditor().GetCSO()) {
+        const NoxPathElement* const path = NoxCast<NoxPathElement>(element);
+        names.push_back(path ? GetPathNames(*path) : GetPathNames(NoxPathElement(element)));
+    }
+    return names;
+}
+
+std::string User::GetStatus() const {
+    return GetFrame().GetPermanentDialogArea()->GetPrompt().Str();
+}
+
+void User::Click(const Place& place, NoxModifiers modifiers) {
+    Require(GetViewer().GetMouse().Click(GetPixel(place), modifiers));
+}
+
+void User::DoubleClick(const Place& place, NoxModifiers modifiers) {
+    Require(GetViewer().GetMouse().DoubleClick(GetPixel(place), modifiers));
+}
+
+void User::RightClick(const Place& place, NoxModifiers modifiers) {
+    Require(GetViewer().GetMouse().RightClick(GetPixel(place), modifiers));
+}
+
+void User::Move(const Place& place, NoxModifiers modifiers) {
+    Require(GetViewer().GetMouse().Move(GetPixel(place), modifiers));
+}
+
+void User::PressButton(const Place& place, NoxModifiers modifiers) {
+    Require(GetViewer().GetMouse().Press(GetPixel(place), modifiers));
+}
+
+void User::ReleaseButton(const Place& place, NoxModifiers modifiers) {
+    Require(GetViewer().GetMouse().Release(GetPixel(place), modifiers));
+}
+
+void User::Drag(const std::vector<Place>& route, NoxModifiers modifiers) {
+    std::vector<NoxPixel> pixels;
+    for (const Place& place : route) {
+        pixels.push_back(GetPixel(place));
+    }
+    Require(GetViewer().GetMouse().Drag(pixels, modifiers));
+}
+
+void User::PressEscape() {
+    Require(GetFrame().GetMainWindow()->PressEscape());
+}
+
+void User::EnterPowerInput(std::string_view text) {
+    NoxDlgStatusBar& statusBar = *GetFrame().GetPermanentDialogArea();
+    const NoxCallbackManager& events = GetDefaultCallbackManager(*NoxFrmPowerInput::GetFrmPowerInput());
+    if (!events.HasSubscribers(NoxFrmPowerInput::PowerInputEvent())) {
+        throw HostError("nothing listens to the power input; the host's own lines begin with a dot, as .help does");
+    }
+    Require(statusBar.EnterPowerInput(text));
+}
+
+void User::PressWidget(std::string_view name) {
+    Require(GetWidget(name).Press());
+}
+
+void User::SetWidget(std::string_view name, std::string_view value) {
+    Require(GetWidget(name).Enter(value));
+}
+
+void User::Start(std::string_view name, std::optional<std::string_view> argument) {
+    const NoxString text = argument.value_or("");
+    const NoxInteraction interaction;
+    if (!NoxIsCreatableByName(name)) {
+        StartHeader(Require(NoxCommandHeader::GetHeaderFromList(name), "there is no command " + Quote(name)),
+                    argument ? &text : nullptr);
+    } else if (!NoxCommandHeader::StartClass(name, argument ? &text : nullptr)) {
+        throw HostError(Quote(name) + " is not a command");
+    }
+}
+
+void User::Undo() {
+    const NoxInteraction interaction;
+    if (!GetEditor().GetNoEngine()->Undo()) {
+        throw HostError("there is nothing to undo");
+    }
+}
+
+void User::Redo() {
+    const NoxInteraction interaction;
+    if (!GetEditor().GetNoEngine()->Redo()) {
+        throw HostError("there is nothing to redo");
+    }
+}
+
+} // namespace orbex

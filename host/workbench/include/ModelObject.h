@@ -1,0 +1,122 @@
+#pragma once
+
+#include "Attribute.h"
+#include "NoxExtIVisu.h"
+#include "NoxIAlias.h"
+#include "NoxIBuildPath.h"
+#include "NoxILinkableObject.h"
+#include "NoxIModelEvents.h"
+#include "NoxINavigateObject.h"
+#include "NoxIPathAccess.h"
+#include "NoxIProperty.h"
+#include "NoxMathVector.h"
+#include "NoxVisProperties.h"
+
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Nox3DRep;
+
+namespace orbex {
+
+/// An object of a sample document. It answers what every service of the library asks of an ordinary object; a kind
+/// adds a shape or further interfaces, and has a row in the table of ObjectKinds.cpp.
+///
+/// A model may hold a million, so the interfaces are bases without fields, not extensions, and what few objects have
+/// is kept aside. Place, size and children are given before the object is first drawn.
+class NOX_API ModelObject : public NoxIAlias,
+                            public NoxINavigateObject,
+                            public NoxIProperty,
+                            public NoxILinkableObject,
+                            public NoxIBuildPath,
+                            public NoxIPathAccess,
+                            public NoxModelEvents,
+                            public NoxVisProperties,
+                            public NoxExtIVisu,
+                            public NoxI3DGeoVisu {
+    NOX_CLASS(ModelObject, NoxBaseUnknown, NoxIAlias, NoxINavigateObject, NoxIProperty, NoxILinkableObject,
+              NoxIBuildPath, NoxIPathAccess, NoxModelEvents, NoxVisProperties, NoxExtIVisu, NoxI3DGeoVisu);
+
+    /// No object has more ancestors, which is what makes it safe to recurse on a model.
+    static constexpr int kMaxDepth = 500;
+    static constexpr NoxMathVector kDefaultSize{10, 10, 10};
+
+    /// Null for an unknown kind.
+    static NoxHandle<ModelObject> Create(std::string_view kind);
+    ~ModelObject() override;
+
+    /// The word that begins its line in a file.
+    std::string_view GetKind() const { return _kind; }
+
+    /// Null for a root, and once the father is gone.
+    ModelObject* GetFather() const { return _father; }
+    std::span<const NoxHandle<ModelObject>> GetChildObjects() const { return _children; }
+    void AddChild(NoxHandle<ModelObject> child);
+
+    /// Its centre, from its father's, in millimetres.
+    const NoxMathVector& GetOffset() const { return _offset; }
+    void SetOffset(const NoxMathVector& offset) { _offset = offset; }
+    const NoxMathVector& GetSize() const { return _size; }
+    void SetSize(const NoxMathVector& size) { _size = size; }
+
+    /// In the order given.
+    std::span<const Attribute> GetAttributes() const;
+    void AddAttribute(Attribute attribute);
+
+    /// The names of the selection sets that hold it.
+    std::span<const std::string> GetSets() const;
+    void AddToSet(std::string name);
+
+    /// For the root; the others ask it.
+    void SetDocument(NoxDocument& document);
+
+    using NoxVisProperties::AddGeometry;
+
+    void SetAlias(const NoxUnicodeString& alias) override { _name = alias; }
+    NoxUnicodeString GetAlias() override { return _name; }
+
+    std::vector<NoxBaseUnknown_var> GetChildren() override { return {_children.begin(), _children.end()}; }
+    std::vector<NoxUnicodeString> GetIdentifiers() override { return {_name}; }
+
+    /// The properties are the attributes that hold a text.
+    bool HasProperty(std::string_view name) override { return FindText(name) != nullptr; }
+    CORBAAny GetPropertyValue(std::string_view name) override;
+    void RemoveProperty(std::string_view name) override;
+
+    NoxDocument* GetDocument() override;
+    NoxHandle<NoxPathElement> BuildPath(const NoxPathElement& context) override;
+    NoxHandle<NoxPathElement> GetPath() override;
+
+    NoxRep* BuildRep() final;
+
+    /// Reaches the descendants too.
+    void ChangeComponentState(NoxComponentState state) override;
+
+protected:
+    explicit ModelObject(std::initializer_list<NoxVisGeomType> geometries);
+
+    /// A new representation of the object without its children, about `center`. By default there is none.
+    virtual Nox3DRep* BuildShape(const NoxMathVector& center) const;
+
+    NoxModelEvents* GetEventFather() override { return _father; }
+
+private:
+    struct Details;
+
+    Details& EditDetails();
+    const Attribute* FindText(std::string_view name) const;
+
+    std::string_view _kind;
+    NoxUnicodeString _name;
+    ModelObject* _father = nullptr;
+    std::vector<NoxHandle<ModelObject>> _children;
+    NoxMathVector _offset;
+    NoxMathVector _size = kDefaultSize;
+    std::unique_ptr<Details> _details;
+};
+
+} // namespace orbex

@@ -1,0 +1,125 @@
+#include "ModelObject.h"
+#include "Nox3DWireReps.h"
+#include "NoxExtIUIActivate.h"
+#include "NoxIProduct.h"
+#include "NoxInPlaceSite.h"
+#include "NoxMathTransformation.h"
+#include "NoxModelForRep.h"
+#include "NoxSurfacicRep.h"
+
+#include <algorithm>
+
+namespace orbex {
+namespace {
+
+class ModelGroup final : public ModelObject {
+    NOX_CLASS(ModelGroup, ModelObject);
+
+    ModelGroup() : ModelObject({NoxVPMesh, NoxVPEdge}) {}
+};
+
+/// What the user can activate, and then edits in its own coordinates.
+class ModelComponent : public ModelObject, public NoxExtIUIActivate, public NoxInPlaceSite, public NoxInPlace3DSite {
+    NOX_CLASS(ModelComponent, ModelObject, NoxExtIUIActivate, NoxInPlaceSite, NoxInPlace3DSite);
+
+    HRESULT GetPlacement(NoxMathTransformation& placement, NoxBaseUnknown* ancestor) override {
+        NoxMathVector offset;
+        ModelObject* level = this;
+        for (; level && !IsReference(*level, ancestor); level = level->GetFather()) {
+            offset += level->GetOffset();
+        }
+        if (ancestor && !level) {
+            return E_INVALIDARG;
+        }
+        placement = NoxMathTransformation(offset);
+        return S_OK;
+    }
+
+protected:
+    using ModelObject::ModelObject;
+
+private:
+    bool IsReference(const ModelObject& level, const NoxBaseUnknown* ancestor) const {
+        return ancestor ? NoxSameObject(&level, ancestor) : &level != this && NoxCast<ModelComponent>(&level);
+    }
+};
+
+class ModelPart final : public ModelComponent {
+    NOX_CLASS(ModelPart, ModelComponent);
+
+    ModelPart() : ModelComponent({NoxVPMesh, NoxVPEdge}) {}
+};
+
+class ModelAssembly final : public ModelComponent, public NoxIProduct {
+    NOX_CLASS(ModelAssembly, ModelComponent, NoxIProduct);
+
+    ModelAssembly() : ModelComponent({NoxVPAssembly}) {}
+};
+
+/// A unit shape, which all of its kind share, stretched to the object's size. A pick finds its faces and edges.
+class ModelSolid final : public ModelObject {
+    NOX_CLASS(ModelSolid, ModelObject);
+
+    using UnitShape = NoxHandle<NoxSurfaceGeometry> (*)();
+
+    explicit ModelSolid(UnitShape unitShape) : ModelObject({NoxVPMesh, NoxVPEdge}), _unitShape(unitShape) {}
+
+protected:
+    Nox3DRep* BuildShape(const NoxMathVector& center) const override {
+        auto* const body = new NoxSurfacicRep(_unitShape());
+        body->SetMatrix({NoxMath3x3Matrix::Diagonal(GetSize()), center});
+        return body;
+    }
+
+    NoxBaseUnknown_var GetSubElement(const NoxPickPath& pick) override { return NoxNew<NoxModelForSubElement>(pick); }
+
+private:
+    UnitShape _unitShape;
+};
+
+/// The diagonal of its extent.
+class ModelLine final : public ModelObject {
+    NOX_CLASS(ModelLine, ModelObject);
+
+    ModelLine() : ModelObject({NoxVPLine}) {}
+
+protected:
+    Nox3DRep* BuildShape(const NoxMathVector& center) const override {
+        const NoxMathPoint middle(center);
+        return new Nox3DLineRep(NoxMathPointf(middle - GetSize() / 2), NoxMathPointf(middle + GetSize() / 2));
+    }
+};
+
+template <class Object, auto... kArguments>
+NoxHandle<ModelObject> Make() {
+    return NoxNew<Object>(kArguments...);
+}
+
+struct Kind {
+    std::string_view name;
+    NoxHandle<ModelObject> (*make)();
+};
+
+constexpr Kind kKinds[] = {
+    {"Part", Make<ModelPart>},
+    {"Assembly", Make<ModelAssembly>},
+    {"Group", Make<ModelGroup>},
+    {"Box", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitBox>},
+    {"Sphere", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitSphere>},
+    {"Rod", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitCylinder>},
+    {"Line", Make<ModelLine>},
+};
+
+} // namespace
+
+NoxHandle<ModelObject> ModelObject::Create(std::string_view kind) {
+    const auto row = std::ranges::find(kKinds, kind, &Kind::name);
+    if (row == std::end(kKinds)) {
+        return nullptr;
+    }
+    NoxHandle<ModelObject> object = row->make();
+    object->_kind = row->name;
+    return object;
+}
+
+} // namespace orbex

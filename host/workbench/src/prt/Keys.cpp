@@ -1,0 +1,221 @@
+#include "prt/Keys.h"
+
+#include "ModelObject.h"
+#include "NoxLayerNumber.h"
+#include "NoxPathElement.h"
+#include "prt/Values.h"
+
+#include <algorithm>
+
+namespace orbex::prt {
+namespace {
+
+constexpr std::string_view kAt = "at";
+constexpr std::string_view kSize = "size";
+constexpr std::string_view kSet = "set";
+constexpr std::string_view kImpose = "impose";
+constexpr std::string_view kNoLayer = "none";
+
+constexpr unsigned kLastStyle = 63;
+constexpr unsigned kLastLayer = NoxLayerNumber::GetMaxLayerNumber();
+
+/// A graphic property with a value: a colour, or else a whole number.
+struct PropertyKey {
+    std::string_view name;
+    NoxVisPropertyType type;
+    unsigned maximum = 0;
+    /// Nothing for the one that the user reaches by selecting the object.
+    std::optional<NoxVisGeomType> geometry = {};
+};
+
+constexpr PropertyKey kPropertyKeys[] = {
+    {"color", NoxVPColor},
+    {"edge-color", NoxVPColor, 0, NoxVPEdge},
+    {"point-color", NoxVPColor, 0, NoxVPPoint},
+    {"opacity", NoxVPOpacity, NoxVisPropertiesValues::kOpaque},
+    {"weight", NoxVPWidth, kLastStyle},
+    {"dashed", NoxVPLineType, kLastStyle},
+    {"symbol", NoxVPSymbol, kLastStyle, NoxVPPoint},
+    {"style", NoxVPRenderingStyle, static_cast<unsigned>(NoxRenderingStyle::MeshAndEdge)},
+    {"layer", NoxVPLayer, kLastLayer},
+};
+
+/// A key without a value, which stands for one value of a global property.
+struct FlagKey {
+    std::string_view name;
+    NoxVisPropertyType type;
+    unsigned value;
+};
+
+constexpr FlagKey kFlagKeys[] = {
+    {"hidden", NoxVPShow, static_cast<unsigned>(NoxShowAttribut::Hidden)},
+    {"always-hidden", NoxVPShow, static_cast<unsigned>(NoxShowAttribut::AlwaysHidden)},
+    {"always-shown", NoxVPShow, static_cast<unsigned>(NoxShowAttribut::AlwaysShown)},
+    {"unpickable", NoxVPPick, false},
+    {"dimmed", NoxVPLowInt, true},
+};
+
+template <class Key, std::size_t N>
+const Key* FindKey(const Key (&keys)[N], std::string_view name) {
+    const Key* const key = std::ranges::find(keys, name, &Key::name);
+    return key == std::end(keys) ? nullptr : key;
+}
+
+void Store(ModelObject& object, const NoxVisPropertiesValues& values, NoxVisPropertyType type,
+           std::optional<NoxVisGeomType> geometry) {
+    const HRESULT result = geometry ? object.SetPropertiesAtt(values, type, *geometry)
+                                    : object.SetProperties(values, type, NoxPathElement(), /*undoable=*/false);
+    if (Failed(result)) {
+        throw SyntaxError("an object of the kind " + std::string(object.GetKind()) + " has no such property");
+    }
+}
+
+/// Nothing for a property that the object lacks or that was never set.
+std::optional<unsigned> Load(ModelObject& object, NoxVisPropertyType type, std::optional<NoxVisGeomType> geometry) {
+    NoxVisPropertiesValues values;
+    if (geometry) {
+        object.GetPropertiesAtt(values, type, *geometry);
+    } else {
+        object.GetProperties(values, type, NoxPathElement());
+    }
+    return values.IsDefault(type) ? std::nullopt : values.Get(type);
+}
+
+void ReadProperty(ModelObject& object, const PropertyKey& key, std::string_view text) {
+    if (key.type == NoxVPLayer && text == kNoLayer) {
+        return;
+    }
+    // Any object may be given a symbol, but the others must not be found by one.
+    if (key.geometry == NoxVPPoint) {
+        object.AddGeometry(NoxVPPoint);
+    }
+    NoxVisPropertiesValues values;
+    values.Set(key.type, key.type == NoxVPColor ? ParseColor(text) : ParseWholeNumber(text, key.maximum));
+    Store(object, values, key.type, key.geometry);
+}
+
+void ReadFlag(ModelObject& object, const FlagKey& key) {
+    NoxVisPropertiesValues values;
+    values.Set(key.type, key.value);
+    Store(object, values, key.type, NoxVPGlobal);
+}
+
+/// The properties that an assembly imposes go by their keys: "color,weight".
+void ReadImposed(ModelObject& object, std::string_view text) {
+    NoxVisPropertiesValues values;
+    for (const std::string_view name : SplitAtCommas(text)) {
+        const PropertyKey* const key = FindKey(kPropertyKeys, name);
+        if (!key || key->geometry || key->type > NoxVPWidth) {
+            throw SyntaxError(Cite(name) + " cannot be imposed");
+        }
+        values.SetInheritance(key->type, true);
+    }
+    Store(object, values, NoxVPInheritance, NoxVPAssembly);
+}
+
+std::string FormatImposed(ModelObject& object) {
+    NoxVisPropertiesValues values;
+    object.GetPropertiesAtt(values, NoxVPInheritance, NoxVPAssembly);
+    std::string text;
+    for (const PropertyKey& key : kPropertyKeys) {
+        if (!key.geometry && values.GetInheritance(key.type).value_or(false)) {
+            text.append(text.empty() ? "" : ",").append(key.name);
+        }
+    }
+    return text;
+}
+
+NoxMathVector ParseSize(std::string_view text) {
+    const NoxMathVector size = ParseVector(text);
+    if (std::min({size.x, size.y, size.z}) < 0) {
+        throw SyntaxError("an extent cannot be negative");
+    }
+    return size;
+}
+
+bool IsAttributeName(std::string_view key) {
+    return NoxUnicodeString(key)[0].IsUpper() && key.find('"') == std::string_view::npos;
+}
+
+void ReadValue(ModelObject& object, std::string_view key, std::string_view value) {
+    if (key == kAt) {
+        object.SetOffset(ParseVector(value));
+    } else if (key == kSize) {
+        object.SetSize(ParseSize(value));
+    } else if (key == kSet) {
+        object.AddToSet(ParseText(value));
+    } else if (key == kImpose) {
+        ReadImposed(object, value);
+    } else if (const PropertyKey* const property = FindKey(kPropertyKeys, key)) {
+        ReadProperty(object, *property, value);
+    } else {
+        object.AddAttribute({std::string(key), ParseAttributeValue(value)});
+    }
+}
+
+bool TakesValue(std::string_view key) {
+    return key == kAt || key == kSize || key == kSet || key == kImpose || FindKey(kPropertyKeys, key) ||
+           IsAttributeName(key);
+}
+
+void Append(std::string& line, std::string_view key, std::string_view value = {}) {
+    line.append(" ").append(key).append(value.empty() ? "" : "=").append(value);
+}
+
+void WriteGraphicProperties(ModelObject& object, std::string& line) {
+    for (const PropertyKey& key : kPropertyKeys) {
+        const std::optional<unsigned> value = Load(object, key.type, key.geometry);
+        if (value && key.type == NoxVPColor) {
+            Append(line, key.name, FormatColor(*value));
+        } else if (value && *value <= key.maximum) {
+            Append(line, key.name, std::to_string(*value));
+        }
+    }
+    if (const std::string imposed = FormatImposed(object); !imposed.empty()) {
+        Append(line, kImpose, imposed);
+    }
+    for (const FlagKey& key : kFlagKeys) {
+        if (Load(object, key.type, NoxVPGlobal) == key.value) {
+            Append(line, key.name);
+        }
+    }
+}
+
+} // namespace
+
+void ReadKey(ModelObject& object, std::string_view key, std::optional<std::string_view> value) {
+    const FlagKey* const flag = FindKey(kFlagKeys, key);
+    if (!flag && !TakesValue(key)) {
+        throw SyntaxError("unknown key " + Cite(key));
+    }
+    if (flag ? value.has_value() : value.value_or("").empty()) {
+        throw SyntaxError(Cite(key) + (flag ? " takes no value" : " needs a value"));
+    }
+    try {
+        flag ? ReadFlag(object, *flag) : ReadValue(object, key, *value);
+    } catch (const SyntaxError& error) {
+        throw SyntaxError(Cite(key) + ": " + error.what());
+    }
+}
+
+void WriteKeys(ModelObject& object, std::string& line) {
+    if (object.GetOffset() != NoxMathVector()) {
+        Append(line, kAt, FormatVector(object.GetOffset()));
+    }
+    if (object.GetSize() != ModelObject::kDefaultSize) {
+        Append(line, kSize, FormatVector(object.GetSize()));
+    }
+    WriteGraphicProperties(object, line);
+    for (const Attribute& attribute : object.GetAttributes()) {
+        Append(line, attribute.name, FormatAttributeValue(attribute.value));
+    }
+    for (const std::string& set : object.GetSets()) {
+        Append(line, kSet, FormatText(set));
+    }
+}
+
+bool IsRepeatable(std::string_view key) {
+    return key == kSet;
+}
+
+} // namespace orbex::prt

@@ -1,0 +1,152 @@
+#include "FrameTest.h"
+#include "ModelObject.h"
+#include "NoxCmdWorkshop.h"
+#include "NoxDocument.h"
+#include "NoxFrmEditor.h"
+#include "NoxIPersistent.h"
+#include "NoxInPlaceSite.h"
+#include "NoxInteraction.h"
+#include "NoxMathTransformation.h"
+#include "NoxPathElementAgent.h"
+#include "NoxStateCommand.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace orbex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Notes the path of each body that the user picks.
+class PickCommand final : public NoxStateCommand {
+public:
+    explicit PickCommand(std::vector<std::string>& picked) : NoxStateCommand("Pick"), _picked(picked) {}
+
+    void BuildGraph() override {
+        auto* const agent = new NoxPathElementAgent("Body", "NoxINavigateObject", NoxBehavior::kAutoRearm);
+        NoxDialogState* const state = GetInitialState();
+        state->AddDialogAgent(agent);
+        AddTransition(state, state, IsOutputSetCondition(agent), Action([this, agent] {
+                          _picked.push_back(GetPathNames(*agent->GetValue()));
+                          return true;
+                      }));
+    }
+
+private:
+    std::vector<std::string>& _picked;
+};
+
+class ModelTest : public FrameTest {
+protected:
+    void StartPicking() {
+        const NoxInteraction interaction;
+        new PickCommand(_picked);
+    }
+
+    std::vector<std::string> _picked;
+};
+
+TEST_F(ModelTest, APathAgentIsValuedWithTheWholePathOfWhatIsClicked) {
+    Open(R"(
+        Part "P"
+          Assembly "A" at=0,0,40
+            Group "G" at=30,0,0
+              Rod "Rod"
+              Line "Line" at=30,0,0
+          Box "Father" at=-30,0,0
+            Sphere "Child" at=0,0,20)");
+    StartPicking();
+    Click({1, 1});
+    EXPECT_THAT(_picked, IsEmpty());
+
+    const std::vector<std::string> paths = {"P/A/G/Rod", "P/A/G/Line", "P/Father/Child"};
+    for (const std::string& path : paths) {
+        Click(path);
+    }
+    EXPECT_EQ(_picked, paths);
+}
+
+TEST_F(ModelTest, OfTwoBodiesInLineTheNearerIsPicked) {
+    Open(R"(
+        Part "P"
+          Box "Far" at=-50,70,-51
+          Box "Near" at=50,-70,51)");
+    StartPicking();
+    const NoxPixel pixel = GetPixel("P/Near");
+    Click(pixel);
+    Start("ReverseView");
+    Click(pixel);
+    EXPECT_THAT(_picked, ElementsAre("P/Near", "P/Far"));
+}
+
+TEST_F(ModelTest, TheDeepestModelCanBePickedSavedAndClosed) {
+    std::string model;
+    std::string path = "B";
+    for (int depth = 0; depth < ModelObject::kMaxDepth; ++depth) {
+        model += std::string(2 * depth, ' ') + "Group \"G\"\n";
+        path.insert(0, "G/");
+    }
+    Open(model + std::string(2 * ModelObject::kMaxDepth, ' ') + "Box \"B\"");
+    StartPicking();
+    Click(path);
+    EXPECT_THAT(_picked, ElementsAre(path));
+    Execute(".save");
+}
+
+TEST_F(ModelTest, SavingKeepsWhatTheUserHasChanged) {
+    NoxDocument& document = *Open("Part \"P\"\n  Box \"B\" Holes=4").GetDocument();
+    const auto persistent = NoxQuery<NoxIPersistent>(&document);
+    EXPECT_FALSE(persistent->IsModified());
+
+    const auto path = GetPath("P/B");
+    NoxVisPropertiesValues values;
+    values.SetColor(1, 2, 3);
+    values.SetShow(NoxShowAttribut::Hidden);
+    for (const NoxVisPropertyType type : {NoxVPColor, NoxVPShow}) {
+        path->FindElement<NoxIVisProperties>()->SetProperties(values, type, *path, /*undoable=*/false);
+    }
+    path->FindElement<NoxIAlias>()->SetAlias("New\n\"name\"");
+    EXPECT_TRUE(persistent->IsModified());
+
+    const std::string copy = GetScratchPath("copy.prt");
+    GetSession().SaveAs(document, copy);
+    EXPECT_FALSE(persistent->IsModified());
+    GetSession().Close(GetEditor());
+    GetSession().Open(copy);
+    const auto reread = GetPath("P/New\n\"name\"");
+    reread->FindElement<NoxIAlias>()->SetAlias("B");
+    EXPECT_THAT(Execute(".show P/B"), HasSubstr("color=1,2,3\nlayer=none\nhidden=1\n"));
+}
+
+TEST_F(ModelTest, AnObjectThatIsHeldOutlivesItsDocumentAsRemoved) {
+    NoxFrmEditor& editor = Open("Part \"P\"\n  Group \"G\"\n    Box \"B\"");
+    EXPECT_EQ(NoxCmdWorkshop::GetCurrent()->GetCurrentWorkbench()->GetName(), "Shapes");
+    const NoxHandle<ModelObject> box = NoxCast<ModelObject>(GetPath("P/G/B")->GetLeaf());
+    EXPECT_EQ(box->GetDocument(), editor.GetDocument());
+    EXPECT_EQ(*box->GetPath(), *GetPath("P/G/B"));
+
+    GetSession().Close(editor);
+    EXPECT_TRUE(box->IsNull());
+    EXPECT_EQ(box->GetDocument(), nullptr);
+    EXPECT_EQ(box->GetFather(), nullptr);
+}
+
+TEST_F(ModelTest, AComponentIsPlacedFromTheEnclosingOneOrFromAnAncestor) {
+    Open(R"(
+        Part "Root" at=1000,0,0
+          Assembly "Outer" at=100,0,0
+            Group "G" at=10,0,0
+              Part "Inner" at=1,0,0)");
+    const auto site = GetPath("Root/Outer/G/Inner")->FindElement<NoxInPlace3DSite>();
+    NoxMathTransformation placement;
+    ASSERT_EQ(site->GetPlacement(placement, nullptr), S_OK);
+    EXPECT_EQ(placement.GetVector().x, 11);
+    ASSERT_EQ(site->GetPlacement(placement, GetPath("Root")->GetLeaf()), S_OK);
+    EXPECT_EQ(placement.GetVector().x, 111);
+    EXPECT_TRUE(Failed(site->GetPlacement(placement, &GetEditor())));
+}
+
+} // namespace
