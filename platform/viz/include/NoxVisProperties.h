@@ -31,6 +31,10 @@ class NOX_API NoxVisProperties : public virtual NoxIVisProperties {
 
     HRESULT IsEditable(NoxVisPropertiesClient) override { return S_OK; }
 
+protected:
+    /// For an object that learns of a further geometry only as it is read.
+    void AddGeometry(NoxVisGeomType geometry);
+
 private:
     static constexpr int kColorCount = 5;
     static constexpr int kNumberCount = 14;

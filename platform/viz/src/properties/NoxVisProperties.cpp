@@ -84,8 +84,12 @@ void SetBit(Bits& bits, int position, bool on) {
 NoxVisProperties::NoxVisProperties(std::initializer_list<NoxVisGeomType> geometries) {
     static_assert(kFieldCount == kColorCount + kNumberCount);
     for (const NoxVisGeomType geometry : geometries) {
-        SetBit(_geometries, geometry, true);
+        AddGeometry(geometry);
     }
+}
+
+void NoxVisProperties::AddGeometry(NoxVisGeomType geometry) {
+    SetBit(_geometries, geometry, true);
 }
 
 HRESULT NoxVisProperties::SetProperties(const NoxVisPropertiesValues& values, NoxVisPropertyType type,
