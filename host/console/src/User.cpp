@@ -1,6 +1,7 @@
 #include "User.h"
 
 #include "HostError.h"
+#include "NoxApplication.h"
 #include "NoxApplicationFrame.h"
 #include "NoxCSO.h"
 #include "NoxCallbackManager.h"
@@ -49,6 +50,15 @@ std::optional<NoxPixel> ParsePixel(std::string_view text) {
     const std::optional<int> x = ParseInteger(text.substr(0, comma));
     const std::optional<int> y = ParseInteger(text.substr(comma + 1));
     return x && y ? std::optional(NoxPixel{*x, *y}) : std::nullopt;
+}
+
+void StartClass(std::string_view name, const NoxString* argument) {
+    GetFrame().GetApplication().NoteLastCommand(name, argument ? *argument : NoxString());
+    NoxCommand& command = Require(NoxCreateCommand(name, argument), Quote(name) + " is not a command");
+    // An unstacked command that never ends by itself then ends with the frame.
+    if (!command.GetFather() && !command.IsDoomed()) {
+        command.SetFather(&GetFrame().GetLayout());
+    }
 }
 
 void StartHeader(NoxCommandHeader& header, const NoxString* argument) {
@@ -170,12 +180,12 @@ void User::SetWidget(std::string_view name, std::string_view value) {
 
 void User::Start(std::string_view name, std::optional<std::string_view> argument) {
     const NoxString text = argument.value_or("");
+    const NoxString* const given = argument ? &text : nullptr;
     const NoxInteraction interaction;
-    if (!NoxIsCreatableByName(name)) {
-        StartHeader(Require(NoxCommandHeader::GetHeaderFromList(name), "there is no command " + Quote(name)),
-                    argument ? &text : nullptr);
-    } else if (!NoxCommandHeader::StartClass(name, argument ? &text : nullptr)) {
-        throw HostError(Quote(name) + " is not a command");
+    if (NoxIsCreatableByName(name)) {
+        StartClass(name, given);
+    } else {
+        StartHeader(Require(NoxCommandHeader::GetHeaderFromList(name), "there is no command " + Quote(name)), given);
     }
 }
 
