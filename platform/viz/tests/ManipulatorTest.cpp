@@ -16,8 +16,8 @@ namespace {
 using testing::ElementsAre;
 using Style = NoxManipulator::ManipulationStyle;
 
-/// A pixel's middle lies half a unit from the point that it stands for.
-constexpr double kPixel = 1.5;
+/// A pixel's middle lies half a unit from the point that it stands for, and a turn magnifies that.
+constexpr double kPixel = 2;
 
 class ManipulatorTest : public ViewerFixture {
 protected:

@@ -85,7 +85,7 @@ TEST_F(ViewerTest, ADyingViewerFreesItsOwnViewpointsAndThoseLeftInIt) {
 }
 
 TEST_F(ViewerTest, TheHomeViewpointFollowsTheSizeAndReplacesAMainOneThatDies) {
-    viewer->Resize({0, 0, 300, 0});
+    viewer->SetRectDimensions(0, 0, /*height=*/0, /*width=*/300);
     EXPECT_EQ(space.GetViewport(), (NoxViewportRect{0, 0, 300, 1}));
 
     int changes = 0;

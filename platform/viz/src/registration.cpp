@@ -1,0 +1,24 @@
+#include "NoxIModelEvents.h"
+#include "NoxISelectShow.h"
+#include "NoxIVisProperties.h"
+#include "NoxIVisu.h"
+#include "NoxIVisuFilter.h"
+#include "NoxLayerNumber.h"
+#include "NoxPathElement.h"
+#include "NoxRegistration.h"
+#include "manager/InteractiveSetVisu.h"
+
+NOX_REGISTER_TYPE(NoxISO);
+NOX_REGISTER_TYPE(NoxPathElement);
+
+NOX_REGISTER_TYPE(NoxI2DGeoVisu);
+NOX_REGISTER_TYPE(NoxI3DGeoVisu);
+NOX_REGISTER_TYPE(NoxILayer);
+NOX_REGISTER_TYPE(NoxIModelEvents);
+NOX_REGISTER_TYPE(NoxISelectShow);
+NOX_REGISTER_TYPE(NoxIVisProperties);
+NOX_REGISTER_TYPE(NoxIVisu);
+NOX_REGISTER_TYPE(NoxIVisuFilter);
+
+NOX_BIND_CODE_EXTENSION(NoxI3DGeoVisu, NoxISO3DVisu, "NoxISO");
+NOX_BIND_CODE_EXTENSION(NoxI2DGeoVisu, NoxISO2DVisu, "NoxISO");
