@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace nox {
 
@@ -145,6 +146,9 @@ public:
         const auto create = []() -> NoxBaseUnknown* { return new Extension; };
         return *static_cast<Extension*>(_object->Extend(*Extension::MetaObject(), create).CastTo(Extension::ClassId()));
     }
+
+    /// The extensions bound to the object's own class that derive from `kind`, whichever interfaces they serve.
+    std::vector<NoxBaseUnknown*> GetExtensionsOfKind(const NoxMetaClass& kind);
 
     /// NOX_CLASS overrides these two. NoxCast is the typed form of CastTo.
     virtual NoxMetaClass* GetClassMetaObject() const { return MetaObject(); }

@@ -39,6 +39,10 @@ NOX_API NoxBaseUnknown* NoxCreateExternalObject(std::string_view className, NoxC
 /// The same for a command; null also when the class is not one.
 NOX_API NoxCommand* NoxCreateCommand(std::string_view className, NoxCreationArgument argument = {});
 
+/// Cancels the commands made by NoxCreateCommand that still run without a stack or a father. Nothing else would end
+/// them when the application does.
+NOX_API void NoxCancelUnstackedCommands();
+
 NOX_API bool NoxIsCreatableByName(std::string_view className);
 
 /// Keeps a class creatable by name for as long as it lives. The latest registration of a name holds.

@@ -32,6 +32,7 @@ constexpr NoxBehaviorBits kOnDrop = 0x8000000;
 constexpr NoxBehaviorBits kRecorded = 0x4;
 constexpr NoxBehaviorBits kMarksCandidate = 0x800;
 constexpr NoxBehaviorBits kMarksValue = 0x1000;
+constexpr NoxBehaviorBits kMarksTarget = 0x8000;
 constexpr NoxBehaviorBits kFollowsPointer = 0x800000;
 
 // Of a state command.

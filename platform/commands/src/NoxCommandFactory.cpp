@@ -5,12 +5,14 @@
 
 #include <iterator>
 #include <map>
+#include <vector>
 
 namespace {
 
 struct Creators {
     /// Registrations of one name stay in the order in which they came.
     std::multimap<std::string_view, const NoxCreatorRegistration*> byName;
+    std::vector<NoxWeak<NoxCommand>> created;
 };
 
 auto& TheCreators() {
@@ -37,10 +39,22 @@ NoxBaseUnknown* NoxCreateExternalObject(std::string_view className, NoxCreationA
 NoxCommand* NoxCreateCommand(std::string_view className, NoxCreationArgument argument) {
     NoxBaseUnknown* const object = NoxCreateExternalObject(className, argument);
     NoxCommand* const command = NoxCast<NoxCommand>(object);
-    if (object && !command) {
+    if (command) {
+        std::vector<NoxWeak<NoxCommand>>& created = NoxImmortal<Creators>().created;
+        std::erase_if(created, [](const NoxWeak<NoxCommand>& earlier) { return !earlier; });
+        created.emplace_back(command);
+    } else if (object) {
         object->Release();
     }
     return command;
+}
+
+void NoxCancelUnstackedCommands() {
+    for (const NoxWeak<NoxCommand>& command : NoxImmortal<Creators>().created) {
+        if (command && command->GetCommandState() == NoxCommandState::Unstacked && !command->GetFather()) {
+            command->RequestCancel();
+        }
+    }
 }
 
 bool NoxIsCreatableByName(std::string_view className) {

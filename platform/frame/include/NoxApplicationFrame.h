@@ -4,13 +4,11 @@
 #include "NoxCallbackManager.h"
 #include "NoxString.h"
 #include "NoxUnicodeString.h"
-#include "NoxWeak.h"
 
 #include <string_view>
 
 class NoxCmdContainer;
 class NoxCmdWorkshop;
-class NoxCommand;
 class NoxDlgDocument;
 class NoxDlgStatusBar;
 class NoxDocument;
@@ -35,8 +33,7 @@ class NOX_API NoxApplicationFrame final : public virtual NoxBaseUnknown {
     NoxApplicationFrame(const NoxApplicationFrame&) = delete;
     NoxApplicationFrame& operator=(const NoxApplicationFrame&) = delete;
 
-    /// Closes every document, ends every command and saves the settings that have changed. Destroy the frame outside
-    /// any interaction.
+    /// Closes every document and ends every command. Destroy the frame outside any interaction.
     ~NoxApplicationFrame() override;
 
     /// Null when there is none.
@@ -103,7 +100,6 @@ private:
     NoxDlgDocument* _documentArea = nullptr;
     NoxDlgStatusBar* _statusBar = nullptr;
     NoxHandle<NoxFrmPowerInput> _powerInput;
-    NoxWeak<NoxCommand> _analyser;
     NoxHandle<NoxCmdContainer> _workshops;
     NoxString _currentWorkshop;
     NoxCallback _promptSubscription = 0;

@@ -3,6 +3,7 @@
 #include "NoxNotification.h"
 #include "NoxSO.h"
 
+#include <cstdint>
 #include <deque>
 #include <span>
 #include <utility>
@@ -55,10 +56,14 @@ class NOX_API NoxCSO : public NoxSO {
     /// The position, from 1, of an equal path; 0 when there is none.
     int Locate(const NoxBaseUnknown* element) const { return Elements().IndexOf(element) + 1; }
 
+    /// Grows by one at each change, before that is published.
+    std::uint64_t GetRevision() const { return _revision; }
+
 private:
     void Replace(const NoxOrderedSet& wanted);
     void Announce(std::vector<NoxBaseUnknown_var> added, std::vector<NoxBaseUnknown_var> removed);
 
     std::deque<NoxHandle<NoxCSOChangeNotification>> _unpublished;
+    std::uint64_t _revision = 0;
     bool _publishing = false;
 };

@@ -19,8 +19,8 @@ class NOX_API NoxEditTranslateHeader : public NoxCommandHeader {
 
     NoxCommandHeader* Clone() const override;
 
-    /// The manipulator agents of the selection. The list is borrowed, and may be null.
-    const NoxListPtrNoxBaseUnknown* GetAgentList() const { return _agents; }
+    /// The manipulator agents of the selection. The list is that of the Select command, and null without one.
+    const NoxListPtrNoxBaseUnknown* GetAgentList() const { return _select ? _agents : nullptr; }
     void SetAgentList(const NoxListPtrNoxBaseUnknown* agents) { _agents = agents; }
 
     /// The position in that list, from 1, of the agent that the panel drives; 0 for none.

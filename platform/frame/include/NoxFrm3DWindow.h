@@ -1,9 +1,6 @@
 #pragma once
 
 #include "NoxFrmWindow.h"
-#include "NoxPathElement.h"
-
-#include <vector>
 
 /// A window with nothing but a 3D viewer, framed on the top of its editor's active path. It shows the selection, the
 /// preselection and the editor's interactive sets.
@@ -18,6 +15,4 @@ class NOX_API NoxFrm3DWindow : public NoxFrmWindow {
 
 private:
     void Attach(NoxBaseUnknown* root, bool pickable);
-
-    std::vector<NoxPathElement> _attached;
 };

@@ -143,6 +143,16 @@ void NoxBaseUnknown::ChangeComponentState(NoxComponentState state) {
     }
 }
 
+std::vector<NoxBaseUnknown*> NoxBaseUnknown::GetExtensionsOfKind(const NoxMetaClass& kind) {
+    std::vector<NoxBaseUnknown*> extensions;
+    for (const NoxMetaClass* const type : _object->GetClassMetaObject()->_extensions) {
+        if (type->IsAKindOf(&kind) && !type->_bindingsAsExtension.empty()) {
+            extensions.push_back(type->_bindingsAsExtension.front().create(*_object));
+        }
+    }
+    return extensions;
+}
+
 void NoxBaseUnknown::SetLateType(std::string_view name) {
     _lateType = fct_FindMetaObject(name);
 }

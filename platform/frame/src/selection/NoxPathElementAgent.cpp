@@ -1,0 +1,165 @@
+#include "NoxPathElementAgent.h"
+
+#include "NoxCSO.h"
+#include "NoxFrmEditor.h"
+#include "NoxGestureNotifications.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool IsDragOver(const NoxNotification& notification) {
+    return NoxCast<NoxBeginPreDrop>(&notification) || NoxCast<NoxPreDrop>(&notification) ||
+           NoxCast<NoxEndPreDrop>(&notification);
+}
+
+/// A sender gives one path, a set of them, or nothing.
+std::vector<NoxHandle<NoxPathElement>> AskForPaths(NoxCommand& sender, NoxNotification& notification) {
+    const NoxBaseUnknown_var given = sender.SendObject(NoxPathElement::ClassName(), &notification);
+    if (NoxPathElement* const path = NoxCast<NoxPathElement>(given.get())) {
+        return {path};
+    }
+    if (const NoxSO* const set = NoxCast<NoxSO>(given.get())) {
+        return set->GetPaths();
+    }
+    return {};
+}
+
+} // namespace
+
+NoxPathElementAgent::NoxPathElementAgent(NoxString name, const NoxString& elementType, NoxBehaviorBits behavior)
+    : NoxAcquisitionAgent(std::move(name), behavior) {
+    AddElementType(elementType);
+}
+
+void NoxPathElementAgent::SetElementType(const NoxString& type) {
+    _elementTypes.clear();
+    AddElementType(type);
+}
+
+void NoxPathElementAgent::AddElementType(const NoxString& type) {
+    if (!type.IsEmpty()) {
+        _elementTypes.push_back(type);
+    }
+}
+
+NoxHandle<NoxPathElement> NoxPathElementAgent::PrecheckPath(NoxPathElement* path) {
+    return path;
+}
+
+NoxHandle<NoxPathElement> NoxPathElementAgent::CheckPath(NoxPathElement* path, NoxAcquisitionMode) {
+    return path;
+}
+
+void NoxPathElementAgent::InitializeAcquisition() {
+    _value = {};
+    _valueIsSaved = false;
+    NoxAcquisitionAgent::InitializeAcquisition();
+}
+
+bool NoxPathElementAgent::AnalyseNotification(NoxCommand* sender, NoxNotification* notification) {
+    if (!sender || !notification) {
+        return false;
+    }
+    const bool dragOver = HasBehavior(NoxBehavior::kOnDrop) && IsDragOver(*notification);
+    if (!dragOver && !IsValuedBy(*notification)) {
+        return NoxAcquisitionAgent::AnalyseNotification(sender, notification);
+    }
+    if (!Acquire(AskForPaths(*sender, *notification),
+                 dragOver ? NoxAcquisitionMode::DragOver : NoxAcquisitionMode::Pick)) {
+        return false;
+    }
+    const auto mouse = sender->SendObject<NoxMouseEvent>(notification);
+    _value.modifiers = mouse ? mouse->GetModifiers() : 0;
+    if (const NoxContext* const context = NoxCast<NoxContext>(notification)) {
+        SetContextualMenu(context->GetContextualMenu());
+    }
+    dragOver ? SetModified(notification) : Accept(notification);
+    return true;
+}
+
+void NoxPathElementAgent::TakeCurrentSelection() {
+    const NoxFrmEditor* const editor = GetEditor();
+    if (editor && Acquire(editor->GetCSO()->GetPaths(), NoxAcquisitionMode::CurrentSelection)) {
+        Accept();
+    }
+}
+
+std::any NoxPathElementAgent::SaveValue() const {
+    _valueIsSaved = true;
+    return _value;
+}
+
+void NoxPathElementAgent::RestoreValue(const std::any& value) {
+    if (const Value* const saved = std::any_cast<Value>(&value)) {
+        _value = *saved;
+        _valueIsSaved = true;
+    }
+}
+
+bool NoxPathElementAgent::IsValuedBy(const NoxNotification& notification) const {
+    using namespace NoxBehavior;
+    return (NoxCast<NoxActivate>(&notification) && !HasBehavior(kOnDoubleClick | kOnRightClick | kOnDrop)) ||
+           (NoxCast<NoxMultiSel>(&notification) && HasBehavior(kMultiSelection)) ||
+           (NoxCast<NoxEdit>(&notification) && HasBehavior(kOnDoubleClick)) ||
+           (NoxCast<NoxContext>(&notification) && HasBehavior(kOnRightClick)) ||
+           (NoxCast<NoxDrop>(&notification) && HasBehavior(kOnDrop));
+}
+
+/// Answers false, and keeps the former value, when every path is refused.
+bool NoxPathElementAgent::Acquire(const Paths& offered, NoxAcquisitionMode mode) {
+    const bool takesSeveral = HasBehavior(NoxBehavior::kMultiSelection);
+    Paths accepted;
+    for (auto path = offered.begin(); path != offered.end() && (takesSeveral || accepted.empty()); ++path) {
+        if (NoxHandle<NoxPathElement> filtered = Filter(**path, mode)) {
+            accepted.push_back(std::move(filtered));
+        }
+    }
+    if (accepted.empty()) {
+        return false;
+    }
+    if (!takesSeveral) {
+        _value.paths = NoxNew<NoxSO>();
+    } else if (_valueIsSaved) {
+        _value.paths = NoxNew<NoxSO>(*_value.paths);
+    }
+    _valueIsSaved = false;
+    _value.path = accepted.front();
+    for (const NoxHandle<NoxPathElement>& path : accepted) {
+        if (!_dropsDuplicates || _value.paths->IsEmpty() || !_value.paths->IsMember(path.get())) {
+            _value.paths->AddElement(path.get());
+        }
+    }
+    return true;
+}
+
+NoxHandle<NoxPathElement> NoxPathElementAgent::Filter(NoxPathElement& path, NoxAcquisitionMode mode) {
+    const NoxHandle<NoxPathElement> prechecked = PrecheckPath(&path);
+    const NoxHandle<NoxPathElement> cut = prechecked ? CutToTypes(*prechecked) : nullptr;
+    return cut ? CheckPath(cut.get(), mode) : nullptr;
+}
+
+NoxHandle<NoxPathElement> NoxPathElementAgent::CutToTypes(NoxPathElement& path) const {
+    for (const NoxString& type : _preferredTypes) {
+        const NoxHandle<NoxPathElement> preferred = path.GetSubPath(type.View());
+        if (NoxHandle<NoxPathElement> cut = preferred ? CutToElementTypes(*preferred) : nullptr) {
+            return cut;
+        }
+    }
+    return CutToElementTypes(path);
+}
+
+NoxHandle<NoxPathElement> NoxPathElementAgent::CutToElementTypes(NoxPathElement& path) const {
+    if (_elementTypes.empty()) {
+        return &path;
+    }
+    NoxHandle<NoxPathElement> longest;
+    for (const NoxString& type : _elementTypes) {
+        NoxHandle<NoxPathElement> cut = path.GetSubPath(type.View());
+        if (cut && (!longest || cut->GetSize() > longest->GetSize())) {
+            longest = std::move(cut);
+        }
+    }
+    return longest;
+}

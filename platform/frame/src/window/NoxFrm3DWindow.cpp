@@ -1,0 +1,56 @@
+#include "NoxFrm3DWindow.h"
+
+#include "Nox3DViewpoint.h"
+#include "NoxDlgContainers.h"
+#include "NoxFrmEditor.h"
+#include "NoxISO.h"
+#include "NoxNavigation3DViewer.h"
+#include "NoxSupport.h"
+#include "NoxVisManager.h"
+
+namespace {
+
+constexpr int kViewerWidth = 800;
+constexpr int kViewerHeight = 600;
+
+} // namespace
+
+NoxFrm3DWindow::NoxFrm3DWindow(const NoxString& name, NoxFrmEditor& editor) : NoxFrmWindow(name, &editor) {
+    auto* const viewer = new NoxNavigation3DViewer(GetViewerFrame(), "Viewer", 0, kViewerWidth, kViewerHeight);
+    viewer->GetSupport().SetGraduatedBackground(true);
+    SetViewer(viewer);
+
+    Attach(editor.GetBackgrdISO(), false);
+    Attach(editor.GetActivePath()[0], true);
+    Attach(editor.GetISO(), true);
+    Attach(editor.GetFurtiveISO(), false);
+    NoxVisManager::GetVisManager()->AttachHSOTo(*editor.GetHSO(), *viewer->GetMain3DViewpoint());
+    NoxVisManager::GetVisManager()->AttachPSOTo(*editor.GetPSO(), *viewer->GetMain3DViewpoint());
+
+    viewer->Reframe();
+    InitViewCommand();
+    InitViewer();
+}
+
+NoxFrmWindow* NoxFrm3DWindow::DuplicateWindow() {
+    if (!GetEditor()) {
+        return nullptr;
+    }
+    auto* const copy = new NoxFrm3DWindow(GetName(), *GetEditor());
+    InitDuplicatedWindow(copy);
+    *copy->GetViewer()->GetMain3DViewpoint() = *GetViewer()->GetMain3DViewpoint();
+    return copy;
+}
+
+void NoxFrm3DWindow::DeleteWindow() {
+    NoxVisManager& manager = *NoxVisManager::GetVisManager();
+    Nox3DViewpoint& viewpoint = *GetViewer()->GetMain3DViewpoint();
+    manager.DetachHSOFrom(viewpoint);
+    manager.DetachPSOFrom(viewpoint);
+    manager.DetachFrom(viewpoint, true);
+    NoxFrmWindow::DeleteWindow();
+}
+
+void NoxFrm3DWindow::Attach(NoxBaseUnknown* root, bool pickable) {
+    NoxVisManager::GetVisManager()->AttachTo(NoxPathElement(root), *GetViewer()->GetMain3DViewpoint(), !pickable);
+}
