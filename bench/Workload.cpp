@@ -1,0 +1,67 @@
+#include "Workload.h"
+
+#include "NoxFrmEditor.h"
+#include "NoxINavigateObject.h"
+
+#include <malloc.h>
+
+#include <cmath>
+#include <sstream>
+#include <system_error>
+
+namespace {
+
+constexpr int kBoxesPerRow = 10;
+constexpr int kBoxesPerGroup = kBoxesPerRow * kBoxesPerRow;
+constexpr int kBoxPitch = 20;
+constexpr int kGroupPitch = kBoxesPerRow * kBoxPitch;
+
+std::string DescribeBoxes(std::int64_t boxCount) {
+    const std::int64_t groupCount = boxCount / kBoxesPerGroup;
+    const auto groupsPerRow = static_cast<std::int64_t>(std::ceil(std::sqrt(groupCount)));
+    std::ostringstream text;
+    text << "Part \"Root\"\n";
+    for (std::int64_t group = 0; group < groupCount; ++group) {
+        text << "  Group \"Group." << group << "\" at=" << group % groupsPerRow * kGroupPitch << ','
+             << group / groupsPerRow * kGroupPitch << ",0\n";
+        for (int box = 0; box < kBoxesPerGroup; ++box) {
+            text << "    Box \"Box." << box << "\" at=" << box % kBoxesPerRow * kBoxPitch << ','
+                 << box / kBoxesPerRow * kBoxPitch << ",0 size=10,10,10 color=" << box << ",90,160\n";
+        }
+    }
+    return text.str();
+}
+
+std::vector<NoxHandle<NoxPathElement>> GetChildPaths(const NoxPathElement& father) {
+    std::vector<NoxHandle<NoxPathElement>> paths;
+    for (const NoxBaseUnknown_var& child : NoxQuery<NoxINavigateObject>(father.GetLeaf())->GetChildren()) {
+        paths.emplace_back(father.Clone())->AddChildElement(child.get());
+    }
+    return paths;
+}
+
+} // namespace
+
+Workload::Workload(std::int64_t boxCount) {
+    if (const std::error_code error = NoxReplaceFile(_file, DescribeBoxes(boxCount))) {
+        throw std::system_error(error, _file);
+    }
+}
+
+std::vector<NoxHandle<NoxPathElement>> Workload::GetBoxPaths() const {
+    std::vector<NoxHandle<NoxPathElement>> paths;
+    for (const NoxHandle<NoxPathElement>& group : GetChildPaths(GetEditor().GetActivePath())) {
+        const std::vector<NoxHandle<NoxPathElement>> boxes = GetChildPaths(*group);
+        paths.insert(paths.end(), boxes.begin(), boxes.end());
+    }
+    return paths;
+}
+
+double GetBytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+void ReleaseFreeMemory() {
+    malloc_trim(0);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "NoxFile.h"
+#include "NoxHandle.h"
+#include "Session.h"
+#include "User.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// A session, its user, and the file of a model: groups of 100 boxes, all laid out side by side on one plane.
+class Workload : public orbex::User {
+public:
+    explicit Workload(std::int64_t boxCount);
+
+    NoxFrmEditor& Open() { return _session.Open(_file); }
+    void Close() { _session.Close(GetEditor()); }
+
+    /// Of every box of the open document.
+    std::vector<NoxHandle<NoxPathElement>> GetBoxPaths() const;
+
+private:
+    NoxTemporaryDirectory _directory;
+    std::string _file = _directory.PathOf("boxes.prt");
+    orbex::Session _session{{}};
+};
+
+/// What is allocated now, with the allocator's own overhead.
+double GetBytesInUse();
+
+/// Gives free memory back to the system, so that a small job has to fault its pages in just as a large one does.
+void ReleaseFreeMemory();
