@@ -54,11 +54,7 @@ std::optional<NoxPixel> ParsePixel(std::string_view text) {
 
 void StartClass(std::string_view name, const NoxString* argument) {
     GetFrame().GetApplication().NoteLastCommand(name, argument ? *argument : NoxString());
-    NoxCommand& command = Require(NoxCreateCommand(name, argument), Quote(name) + " is not a command");
-    // An unstacked command that never ends by itself then ends with the frame.
-    if (!command.GetFather() && !command.IsDoomed()) {
-        command.SetFather(&GetFrame().GetLayout());
-    }
+    Require(NoxCreateCommand(name, argument), Quote(name) + " is not a command");
 }
 
 void StartHeader(NoxCommandHeader& header, const NoxString* argument) {

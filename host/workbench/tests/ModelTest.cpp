@@ -27,6 +27,7 @@ public:
 
     void BuildGraph() override {
         auto* const agent = new NoxPathElementAgent("Body", "NoxINavigateObject", NoxBehavior::kAutoRearm);
+        agent->SetFather(this);
         NoxDialogState* const state = GetInitialState();
         state->AddDialogAgent(agent);
         AddTransition(state, state, IsOutputSetCondition(agent), Action([this, agent] {
