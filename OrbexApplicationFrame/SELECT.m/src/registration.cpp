@@ -1,0 +1,62 @@
+#include "NoxCommandFactory.h"
+#include "NoxEnvironment.h"
+#include "NoxIContextualMenu.h"
+#include "NoxIFilteredSelection.h"
+#include "NoxIUIActiveControler.h"
+#include "NoxIWorkshopCustomInterface.h"
+#include "NoxRecord.h"
+#include "NoxRegistration.h"
+#include "SelectModule.h"
+#include "select/AreaSelectCommands.h"
+#include "select/NoxECmdSelect.h"
+#include "select/NoxExtIVisuAliasPElt.h"
+#include "select/NoxSelect.h"
+#include "select/PickAgents.h"
+
+NOX_BIND_DATA_EXTENSION(NoxICmdSelect, NoxECmdSelect, "NoxSelectArrowHeader");
+NOX_BIND_DATA_EXTENSION(NoxIVisuAlias, NoxExtIVisuAliasPElt, "NoxPathElement");
+
+NOX_REGISTER_TYPE(NoxIContextualMenu);
+NOX_REGISTER_TYPE(NoxIFilteredSelection);
+NOX_REGISTER_TYPE(NoxIUIActiveControler);
+NOX_REGISTER_TYPE(NoxIWorkshopCustomInterface);
+
+NOX_REGISTER_COMMAND(NoxLassoNotOccludedSelect);
+NOX_REGISTER_COMMAND(NoxLassoSelect);
+NOX_REGISTER_COMMAND(NoxNoCustomFilterAgent);
+NOX_REGISTER_COMMAND(NoxPolygonSelect);
+NOX_REGISTER_COMMAND(NoxSelect);
+NOX_REGISTER_COMMAND(NoxTrapSelect);
+NOX_REGISTER_COMMAND(NoxTrapSelectIntersect);
+NOX_REGISTER_COMMAND(NoxTrapSelectNoInside);
+NOX_REGISTER_COMMAND(NoxTrapSelectOutside);
+
+namespace {
+
+/// A record that is being captured is stamped with the module's level; one without a stamp counts as current.
+bool RegisterRecordLevel() {
+    constexpr std::string_view kLevelName = "MyVersionFamilyIdentifier";
+    constexpr int kCurrentLevel = 1;
+
+    NoxRecord& record = *NoxRecord::GetMain();
+    int level = kCurrentLevel;
+    if (record.IsCapture()) {
+        record.SetSoftwareRecordLevel(kLevelName, level);
+    } else if (record.IsReplay()) {
+        record.GetSoftwareRecordLevel(kLevelName, level);
+    }
+    return level >= kCurrentLevel;
+}
+
+} // namespace
+
+namespace nox::select {
+
+NoxTrace compassTrace("MANIPLIN");
+NoxTrace manipulatorTrace("MANIPLIN", "Manipulators for 2D/3D Linear transforms");
+NoxTrace moveAgentTrace("MANIPLIN");
+
+const bool kLassoSkipsCovered = NoxGetEnv("FreeHandNotOccludedSelectionTrap").has_value();
+const bool kRecordIsCurrent = RegisterRecordLevel();
+
+} // namespace nox::select
