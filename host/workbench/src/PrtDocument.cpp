@@ -2,6 +2,7 @@
 
 #include "ModelObject.h"
 #include "NoxApplicationFrame.h"
+#include "NoxCmdAccess.h"
 #include "NoxFile.h"
 #include "NoxFrmEditor.h"
 #include "NoxSession.h"
@@ -19,7 +20,11 @@ constexpr const char* kCatalog = "PrtDocument";
 
 class ModelEditor final : public NoxFrmEditor {
     NOX_CLASS(ModelEditor, NoxFrmEditor);
-    using NoxFrmEditor::NoxFrmEditor;
+    explicit ModelEditor(NoxDocument* document) : NoxFrmEditor(document) {
+        for (const char* const header : {"ConicView", "CylindricView", "ReverseView"}) {
+            GetContextualMenu()->AppendStarter(header);
+        }
+    }
 
     void ActivateEditor() override {
         NoxFrmEditor::ActivateEditor();

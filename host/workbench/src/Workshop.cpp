@@ -2,12 +2,18 @@
 
 #include "NoxCmdWorkshop.h"
 #include "NoxCommandHeader.h"
+#include "NoxFilterCheckHeader.h"
+#include "NoxIProduct.h"
+#include "NoxSelectArrowHeader.h"
 
 namespace orbex {
 namespace {
 
 /// Also the catalog of the headers' texts.
 constexpr const char* kHeaderType = "ShapesHeader";
+
+/// It has no filter of its own, so a click selects a face, and the workshop's type filter applies.
+constexpr const char* kSecondWorkbenchName = "Assemblies";
 
 struct Header {
     const char* id;
@@ -16,16 +22,28 @@ struct Header {
 };
 
 constexpr Header kHeaders[] = {
+    {"FrmActivate", "ActivateCommand"},
+    {"TrapSelect", "NoxTrapSelect"},
+    {"TrapSelectIntersect", "NoxTrapSelectIntersect"},
+    {"TrapSelectOutside", "NoxTrapSelectOutside"},
+    {"TrapSelectNoInside", "NoxTrapSelectNoInside"},
+    {"PolygonSelect", "NoxPolygonSelect"},
+    {"LassoSelect", "NoxLassoSelect"},
+    {"LassoNotOccludedSelect", "NoxLassoNotOccludedSelect"},
+    {"ShapesWorkbench", "WorkbenchCommand", kWorkbenchName},
+    {"AssembliesWorkbench", "WorkbenchCommand", kSecondWorkbenchName},
     {"ConicView", "ProjectionCommand", "Perspective"},
     {"CylindricView", "ProjectionCommand", "Parallel"},
     {"ReverseView", "ReverseViewCommand"},
 };
 
-/// The tools of sample documents: one workshop with one workbench.
+/// The tools of sample documents: one workshop with two workbenches.
 class ModelWorkshop final : public NoxIWorkshop {
     NOX_CLASS(ModelWorkshop, NoxBaseUnknown, NoxIWorkshop);
 
     void MakeCommands() override {
+        (new NoxSelectArrowHeader("SelectHeader"))->SetVisibility(false);
+        new NoxTypeFilterCheckHeader("ProductFilter", IID_NoxIProduct, kWorkbenchName);
         for (const Header& header : kHeaders) {
             new NoxCommandHeader(header.id, header.commandClass, header.argument, kHeaderType);
         }
@@ -34,6 +52,7 @@ class ModelWorkshop final : public NoxIWorkshop {
     NoxHandle<NoxCmdWorkshop> MakeWorkshop() override {
         auto workshop = NoxNew<NoxCmdWorkshop>(kWorkshopName);
         workshop->AddWorkbench(NoxNew<NoxCmdWorkbench>(kWorkbenchName));
+        workshop->AddWorkbench(NoxNew<NoxCmdWorkbench>(kSecondWorkbenchName));
         workshop->SetCurrentWorkbench(kWorkbenchName);
         return workshop;
     }
@@ -46,6 +65,13 @@ class ModelWorkshop final : public NoxIWorkshop {
 
 NoxBaseUnknown_var ModelWorkshopFactory::CreateWorkshop(const NoxUnicodeString& interfaceName) {
     return NoxNew<ModelWorkshop>()->FindAdapter(interfaceName);
+}
+
+WorkbenchCommand::WorkbenchCommand(const NoxString* workbench) : NoxCommand(nullptr, "Workbench") {
+    if (NoxCmdWorkshop* const workshop = NoxCmdWorkshop::GetCurrent(); workshop && workbench) {
+        workshop->SetCurrentWorkbench(*workbench);
+    }
+    RequestDelayedDestruction();
 }
 
 } // namespace orbex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoxCommand.h"
 #include "NoxIWorkshop.h"
 
 namespace orbex {
@@ -19,6 +20,13 @@ class ModelWorkshopFactory final : public NoxWorkshopFactory, public IModelWorks
 
     bool IsWorkshopName(const NoxUnicodeString& name) override { return name == kWorkshopName; }
     NoxBaseUnknown_var CreateWorkshop(const NoxUnicodeString& interfaceName) override;
+};
+
+/// Switches to a workbench of the current workshop as it is created.
+class WorkbenchCommand final : public NoxCommand {
+    NOX_CLASS(WorkbenchCommand, NoxCommand);
+
+    explicit WorkbenchCommand(const NoxString* workbench);
 };
 
 } // namespace orbex

@@ -2,6 +2,7 @@
 #include "NoxCommandFactory.h"
 #include "NoxRegistration.h"
 #include "PrtDocument.h"
+#include "Selection.h"
 #include "ViewCommands.h"
 #include "Workshop.h"
 
@@ -14,5 +15,14 @@ NOX_BIND_CODE_EXTENSION(NoxIEditor, PrtDocument, "prt");
 
 NOX_BIND_CODE_EXTENSION(IModelWorkshopFactory, ModelWorkshopFactory, "NoxApplicationFrame");
 
+NOX_BIND_CODE_EXTENSION(NoxICustomFilteredSelection, BodyFilter, "Shapes_selection");
+NOX_BIND_CODE_EXTENSION(NoxIFilteredSelection, TypeFilter, "OrbexModelEditor_selection");
+NOX_BIND_CODE_EXTENSION(NoxICustomFilteredSelection, TypeFilter, "OrbexModelEditor_selection");
+NOX_BIND_CODE_EXTENSION(NoxIDropManager, ColorDropManager, "Shapes_init");
+NOX_BIND_DATA_EXTENSION(NoxIContextualMenu, SolidMenu, "ModelSolid");
+NOX_BIND_DATA_EXTENSION(NoxIContextualMenu, AssemblyMenu, "ModelAssembly");
+
+NOX_REGISTER_COMMAND(ActivateCommand);
+NOX_REGISTER_COMMAND(WorkbenchCommand);
 NOX_REGISTER_COMMAND(ProjectionCommand);
 NOX_REGISTER_COMMAND(ReverseViewCommand);

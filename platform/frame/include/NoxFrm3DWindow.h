@@ -2,6 +2,8 @@
 
 #include "NoxFrmWindow.h"
 
+class Nox3DViewpoint;
+
 /// A window with nothing but a 3D viewer, framed on the top of its editor's active path. It shows the selection, the
 /// preselection and the editor's interactive sets.
 class NOX_API NoxFrm3DWindow : public NoxFrmWindow {
@@ -15,4 +17,6 @@ class NOX_API NoxFrm3DWindow : public NoxFrmWindow {
 
 private:
     void Attach(NoxBaseUnknown* root, bool pickable);
+
+    Nox3DViewpoint* _viewpoint = nullptr; ///< That of the window's own viewer, which dies after the window.
 };

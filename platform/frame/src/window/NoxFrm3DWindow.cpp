@@ -18,14 +18,15 @@ constexpr int kViewerHeight = 600;
 NoxFrm3DWindow::NoxFrm3DWindow(const NoxString& name, NoxFrmEditor& editor) : NoxFrmWindow(name, &editor) {
     auto* const viewer = new NoxNavigation3DViewer(GetViewerFrame(), "Viewer", 0, kViewerWidth, kViewerHeight);
     viewer->GetSupport().SetGraduatedBackground(true);
+    _viewpoint = viewer->GetMain3DViewpoint();
     SetViewer(viewer);
 
     Attach(editor.GetBackgrdISO(), false);
     Attach(editor.GetActivePath()[0], true);
     Attach(editor.GetISO(), true);
     Attach(editor.GetFurtiveISO(), false);
-    NoxVisManager::GetVisManager()->AttachHSOTo(*editor.GetHSO(), *viewer->GetMain3DViewpoint());
-    NoxVisManager::GetVisManager()->AttachPSOTo(*editor.GetPSO(), *viewer->GetMain3DViewpoint());
+    NoxVisManager::GetVisManager()->AttachHSOTo(*editor.GetHSO(), *_viewpoint);
+    NoxVisManager::GetVisManager()->AttachPSOTo(*editor.GetPSO(), *_viewpoint);
 
     viewer->Reframe();
     InitViewCommand();
@@ -38,19 +39,18 @@ NoxFrmWindow* NoxFrm3DWindow::DuplicateWindow() {
     }
     auto* const copy = new NoxFrm3DWindow(GetName(), *GetEditor());
     InitDuplicatedWindow(copy);
-    *copy->GetViewer()->GetMain3DViewpoint() = *GetViewer()->GetMain3DViewpoint();
+    *copy->_viewpoint = *_viewpoint;
     return copy;
 }
 
 void NoxFrm3DWindow::DeleteWindow() {
     NoxVisManager& manager = *NoxVisManager::GetVisManager();
-    Nox3DViewpoint& viewpoint = *GetViewer()->GetMain3DViewpoint();
-    manager.DetachHSOFrom(viewpoint);
-    manager.DetachPSOFrom(viewpoint);
-    manager.DetachFrom(viewpoint, true);
+    manager.DetachHSOFrom(*_viewpoint);
+    manager.DetachPSOFrom(*_viewpoint);
+    manager.DetachFrom(*_viewpoint, true);
     NoxFrmWindow::DeleteWindow();
 }
 
 void NoxFrm3DWindow::Attach(NoxBaseUnknown* root, bool pickable) {
-    NoxVisManager::GetVisManager()->AttachTo(NoxPathElement(root), *GetViewer()->GetMain3DViewpoint(), !pickable);
+    NoxVisManager::GetVisManager()->AttachTo(NoxPathElement(root), *_viewpoint, !pickable);
 }

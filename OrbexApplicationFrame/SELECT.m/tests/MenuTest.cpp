@@ -1,0 +1,119 @@
+#include "NoxCommandHeader.h"
+#include "NoxDlgMenu.h"
+#include "NoxExtIContextualMenu.h"
+#include "NoxFrmSwitches.h"
+#include "NoxSelectNotifications.h"
+#include "SelectFixture.h"
+
+namespace {
+
+class MenuTest : public SelectTest {
+protected:
+    static std::vector<std::string> GetMenu() {
+        std::vector<std::string> names;
+        if (const NoxDlgContextualMenu* const menu = NoxDlgContextualMenu::GetOpen()) {
+            for (const NoxDialog* const item : menu->GetChildren()) {
+                names.push_back(item->GetName().Str());
+            }
+        }
+        return names;
+    }
+
+    /// Gives an object a menu of its own in place of the workbench's. An empty name is a separator.
+    void SetMenu(const char* object, std::initializer_list<std::string_view> entries) {
+        auto& menu = *NoxCast<NoxExtIContextualMenu>(GetPath(object)->FindElement<NoxIContextualMenu>().get());
+        menu = NoxExtIContextualMenu();
+        NoxCmdContainer* container = nullptr;
+        menu.GetContextualMenu(container);
+        for (const std::string_view entry : entries) {
+            entry.empty() ? container->AppendSeparator() : container->AppendStarter(entry);
+        }
+    }
+
+    const std::vector<std::string> kEditorsMenu = {"ConicView", "CylindricView", "ReverseView"};
+    const std::vector<std::string> kSolidsMenu = {"FrmActivate", "ReverseView"};
+};
+
+} // namespace
+
+TEST_F(MenuTest, ARightClickOutsideTheSelectionReplacesItAndShowsTheObjectsMenu) {
+    new NoxCommandHeader("Cut");
+    new NoxCommandHeader("Copy");
+    SetMenu(kC, {"Cut", "", "", "Copy"});
+    Click(kA);
+    Click(kB, kControl);
+    RightClick(kC);
+    EXPECT_THAT(GetSelection(), ElementsAre(kC));
+    EXPECT_THAT(GetMenu(), ElementsAre("Cut", "Separator", "Copy"));
+    EXPECT_FALSE(NoxFrmCtxMenu);
+
+    SetMenu(kC, {"", "Missing", "", "Cut"});
+    RightClick(kC);
+    EXPECT_THAT(GetMenu(), ElementsAre("Separator", "Cut")) << "an entry that shows nothing separates nothing";
+}
+
+TEST_F(MenuTest, SeveralObjectsShareAMenuOnlyWhenTheyAreFewAndOfOneClass) {
+    Click(kA);
+    Click(kB, kControl);
+    RightClick(kB);
+    EXPECT_THAT(GetSelection(), ElementsAre(kA, kB));
+    EXPECT_EQ(GetMenu(), kSolidsMenu);
+
+    NoxSetMaxSelectionMove(1);
+    RightClick(kB);
+    EXPECT_EQ(GetMenu(), kEditorsMenu);
+
+    NoxSetMaxSelectionMove(3);
+    GetEditor().GetCSO()->AddElement(GetPath("Assembly/Bracket").get());
+    RightClick(kB);
+    EXPECT_EQ(GetMenu(), kEditorsMenu);
+}
+
+TEST_F(MenuTest, AMenuDoesNotReachIntoAComponentBelowItsObject) {
+    Open(R"(
+        Assembly "Top"
+          Line "Own" at=-20,-20,0 size=0,0,20
+          Part "Inner" at=20,20,0
+            Line "Line" size=0,0,20)");
+    RightClick("Top/Own");
+    EXPECT_THAT(GetMenu(), ElementsAre("FrmActivate"));
+    RightClick("Top/Inner/Line");
+    EXPECT_EQ(GetMenu(), kEditorsMenu);
+}
+
+TEST_F(MenuTest, ChoosingAnItemStartsItsCommandAndTheMenuGoesHoweverItEnds) {
+    int ready = 0;
+    NoxEventSubscriber subscriber;
+    AddCallback(&subscriber, GetActiveCommand(), NoxSelectEndActivate::ClassName(), [&] { ++ready; });
+
+    RightClick(kScrew);
+    PressEscape();
+    EXPECT_THAT(GetMenu(), IsEmpty());
+    EXPECT_THAT(GetSelection(), ElementsAre(kScrew));
+    EXPECT_EQ(ready, 1);
+
+    RightClick(kScrew);
+    PressWidget("Activate");
+    EXPECT_EQ(orbex::GetPathNames(GetEditor().GetActivePath()), "Assembly/Bracket");
+
+    RightClick(kScrew);
+    Start("NoxSelect");
+    EXPECT_THAT(GetMenu(), IsEmpty());
+
+    RightClick(kScrew);
+    GetSession().Close(GetEditor());
+    EXPECT_EQ(NoxDlgContextualMenu::GetOpen(), nullptr);
+}
+
+TEST_F(MenuTest, ACopiedAdapterHasAContainerOfItsOwn) {
+    auto original = NoxNew<NoxExtIContextualMenu>();
+    NoxCmdContainer* container = nullptr;
+    original->GetContextualMenu(container);
+    container->AppendStarter("Mine");
+
+    NoxExtIContextualMenu copy = *original;
+    container->AppendStarter("Later");
+    original.reset();
+    copy.GetContextualMenu(container);
+    EXPECT_EQ(container->GetChildren().back()->GetName(), "Mine");
+}

@@ -1,0 +1,254 @@
+#include "NoxApplication.h"
+#include "NoxDiaNoEngine.h"
+#include "NoxEditTranslateHeader.h"
+#include "NoxGestureNotifications.h"
+#include "NoxIAlias.h"
+#include "NoxIInSelect.h"
+#include "NoxIVisuAlias.h"
+#include "NoxObject.h"
+#include "NoxRegistration.h"
+#include "NoxSelectArrowHeader.h"
+#include "NoxSelectNotifications.h"
+#include "NoxXSO.h"
+#include "SelectFixture.h"
+
+#include <random>
+
+namespace {
+
+constexpr const char* kInvitation = "Select an object or a command";
+
+/// Delivers a path as a search does: without a mouse event.
+class Finder final : public NoxCommand {
+public:
+    explicit Finder(NoxHandle<NoxPathElement> found) : _found(std::move(found)) {}
+
+    NoxBaseUnknown_var SendCommandSpecificObject(const char* className, NoxNotification*) override {
+        return className == NoxPathElement::ClassName() ? _found : nullptr;
+    }
+
+private:
+    NoxHandle<NoxPathElement> _found;
+};
+
+std::vector<std::string> visits;
+
+class Host final : public NoxIInSelect {
+    NOX_CLASS(Host, NoxBaseUnknown, NoxIInSelect);
+
+    void EnterSelect(NoxFrmEditor*) override { Note("enter "); }
+    void LeaveSelect(NoxFrmEditor*) override { Note("leave "); }
+
+private:
+    void Note(const char* what) { visits.push_back(what + NoxQuery<NoxIAlias>(this)->GetAlias().Str()); }
+};
+
+} // namespace
+
+NOX_BIND_CODE_EXTENSION(NoxIInSelect, Host, "ModelComponent");
+
+TEST_F(SelectTest, TheStatusLineFollowsPicksAndTheirUndo) {
+    EXPECT_EQ(GetStatus(), kInvitation);
+    Click(kScrew);
+    EXPECT_EQ(GetStatus(), "Screw/Bracket/Assembly selected");
+    Click(kA, kControl);
+    Click(kB, kControl);
+    EXPECT_EQ(GetStatus(), "3 elements selected");
+    Undo();
+    EXPECT_EQ(GetStatus(), "2 elements selected");
+    Click(kNowhere);
+    EXPECT_EQ(GetStatus(), kInvitation);
+    Click(kA);
+    EXPECT_EQ(GetStatus(), "1 element selected") << "only two levels have a name";
+}
+
+TEST_F(SelectTest, TheKeysChooseHowAPickIsAdded) {
+    const struct {
+        const char* place;
+        NoxModifiers keys;
+        std::vector<std::string> selection;
+    } steps[] = {
+        {kA, 0, {kA}},
+        {kB, kControl, {kA, kB}},
+        {kB, kControl | kShift, {kA, kB}},
+        {kC, kControl | kShift, {kA, kB, kC}},
+        {kA, kControl, {kB, kC}},
+        {"2,2", kControl, {kB, kC}},
+        {kA, kShift, {kA}},
+        {"2,2", kShift, {}},
+    };
+    for (const auto& [place, keys, selection] : steps) {
+        Click(place, keys);
+        EXPECT_EQ(GetSelection(), selection) << place << " with keys " << keys;
+        EXPECT_EQ(GetEditor().GetHSO()->GetSize(), std::ssize(selection));
+    }
+}
+
+TEST_F(SelectTest, AfterAControlPressInEmptySpacePicksToggleUntilTheRelease) {
+    Click(kA);
+    PressButton(kNowhere, kControl);
+    Send<NoxActivate>(Finder(GetPath(kB)));
+    EXPECT_THAT(GetSelection(), ElementsAre(kA, kB));
+    ReleaseButton(kNowhere);
+    Send<NoxActivate>(Finder(GetPath(kC)));
+    EXPECT_THAT(GetSelection(), ElementsAre(kC));
+}
+
+// The history keeps differences. Whatever happens between the steps, it must behave as a list of whole copies would.
+TEST_F(SelectTest, UndoGivesWhatWasSelectedAfterTheStepBefore) {
+    const std::vector<const char*> objects = {kA, kB, kC, kScrew};
+    std::vector<NoxPixel> pixels;
+    for (const char* const object : objects) {
+        pixels.push_back(GetPixel(object));
+    }
+    std::vector<std::vector<std::string>> copies;
+    std::mt19937 random(7);
+    for (int step = 0; step < 400; ++step) {
+        const std::size_t object = random() % objects.size();
+        const unsigned action = random() % 10;
+        if (action < 6) {
+            Click(pixels[object], action == 0 ? 0 : action < 4 ? kControl : kControl | kShift);
+            copies.push_back(GetSelection());
+        } else if (action == 6) {
+            GetEditor().GetCSO()->AddElement(GetPath(objects[object]).get());
+        } else if (!copies.empty()) {
+            Undo();
+            copies.pop_back();
+            ASSERT_EQ(GetSelection(), copies.empty() ? std::vector<std::string>() : copies.back()) << "step " << step;
+            if (action == 7) {
+                Redo();
+                copies.push_back(GetSelection());
+            }
+        }
+    }
+}
+
+TEST_F(SelectTest, WhatASubscriberAddsToAPickIsPartOfTheStep) {
+    Click(kA);
+    Click(kScrew, kControl);
+    NoxEventSubscriber once;
+    AddCallback(&once, GetEditor().GetCSO(), NoxCSOChangeNotification::ClassName(), [&] {
+        RemoveSubscriberCallbacks(&once);
+        GetEditor().GetCSO()->AddElement(GetPath(kC).get());
+    });
+    Click(kB, kControl);
+    Click(kA);
+    Undo();
+    EXPECT_THAT(GetSelection(), ElementsAre(kA, kScrew, kB, kC));
+}
+
+TEST_F(SelectTest, EmptyingByAClickIsAStepOnlyWhenSomethingWasSelected) {
+    Click(kNowhere);
+    EXPECT_EQ(GetEditor().GetNoEngine()->GetUndoCount(), 0U);
+    Click(kA);
+    Click(kB, kControl);
+    Click(kNowhere);
+    Undo();
+    Undo();
+    Redo();
+    EXPECT_THAT(GetSelection(), ElementsAre(kA, kB));
+    Redo();
+    EXPECT_THAT(GetSelection(), IsEmpty());
+}
+
+TEST_F(SelectTest, EscapeAndASearchEmptyTheSelectionWithoutAnUndoStep) {
+    const std::function<void()> ways[] = {[this] { PressEscape(); },
+                                          [] { Send<NoxSearchNotificationBeforeResults>(); }};
+    for (const auto& empty : ways) {
+        const NoxWeak<NoxCommand> select = GetActiveCommand();
+        Click(kA);
+        empty();
+        EXPECT_THAT(GetSelection(), IsEmpty());
+        EXPECT_EQ(GetActiveCommand(), select.get());
+        Undo();
+        EXPECT_THAT(GetSelection(), ElementsAre(kA)) << "the undone step is the pick, but the entry dropped is not";
+    }
+}
+
+TEST_F(SelectTest, ANewCommandStartsItsHistoryFromWhatIsSelected) {
+    Click(kA);
+    const NoxWeak<NoxCommand> first = GetActiveCommand();
+    Send<NoxExitSelectNotif>();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(GetStatus(), "1 element selected");
+    Click(kB);
+    Start("ReverseView"); // Coming back from a shared command adds no entry.
+    Undo();
+    EXPECT_THAT(GetSelection(), ElementsAre(kA));
+    EXPECT_EQ(GetEditor().GetNoEngine()->GetUndoCount(), 0U);
+}
+
+TEST_F(SelectTest, NothingIsRecordedOrReplayedWhileUndoIsSuspended) {
+    NoxDiaNoEngine& engine = *GetEditor().GetNoEngine();
+    Click(kA);
+    Click(kB);
+    engine.SetSuspended(true);
+    Click(kC);
+    engine.SetSuspended(false);
+    Undo();
+    EXPECT_THAT(GetSelection(), ElementsAre(kA));
+    engine.SetSuspended(true);
+    Redo();
+    EXPECT_THAT(GetSelection(), ElementsAre(kA));
+    Undo();
+    EXPECT_THAT(GetSelection(), ElementsAre(kA));
+}
+
+TEST_F(SelectTest, WithoutAnUndoStackPicksMakeNoSteps) {
+    NoxDiaNoEngine::SetCmdUndoMax(0);
+    for (const char* const start : {"Select", "NoxSelect"}) {
+        Start(start);
+        Click(kA, kControl);
+        EXPECT_EQ(GetEditor().GetNoEngine()->GetUndoCount(), 0U) << start;
+    }
+}
+
+TEST_F(SelectTest, EachDocumentHasItsOwnSelectionAndStatus) {
+    Click(kScrew);
+    NoxFrmEditor& second = Open(R"(
+        Part "Other"
+          Box "D")");
+    EXPECT_EQ(GetStatus(), kInvitation);
+    Click("Other/D");
+    PressEscape();
+    GetSession().Close(second);
+    EXPECT_EQ(GetStatus(), "Screw/Bracket/Assembly selected");
+}
+
+TEST_F(SelectTest, TheActiveObjectHearsWhenTheCommandComesAndGoes) {
+    visits.clear();
+    Start("ReverseView");
+    GetEditor().SetUIActiveObject(*GetPath("Assembly/Bracket"));
+    GetSession().Close(GetEditor());
+    EXPECT_THAT(visits,
+                ElementsAre("leave Assembly", "enter Assembly", "leave Assembly", "enter Bracket", "leave Bracket"));
+    EXPECT_FALSE(NoxInteractiveApplication::MainInteractiveApplication()->GetDragAvailability());
+}
+
+TEST_F(SelectTest, TheTranslationHeaderGetsAnAgentListUnlessNothingMoves) {
+    const auto& header = *NoxCast<NoxEditTranslateHeader>(NoxCommandHeader::GetHeaderFromList("EditTranslation"));
+    EXPECT_NE(header.GetAgentList(), nullptr);
+    Start("NoxSelect", "NoMove");
+    EXPECT_EQ(header.GetSelectCommand(), GetActiveCommand());
+    EXPECT_EQ(header.GetAgentList(), nullptr);
+}
+
+TEST_F(FrameTest, WithoutADocumentTheCommandDoesNothing) {
+    NoxHandle<NoxCommand> command;
+    EXPECT_EQ(NoxQuery<NoxICmdSelect>(NoxCommandHeader::GetHeaderFromList("Select"))->GetSelect(command), E_FAIL);
+
+    Start("NoxSelect");
+    const NoxInteraction interaction;
+    const auto found = NoxNew<NoxObject>("Found");
+    EXPECT_TRUE(Finder(NoxNew<NoxPathElement>(found.get())).SendNotification(nullptr, NoxNew<NoxActivate>().get()));
+    EXPECT_TRUE(NoxCommand().SendNotification(nullptr, NoxNew<NoxSearchNotificationBeforeResults>().get()));
+    EXPECT_EQ(GetStatus(), "");
+}
+
+TEST_F(SelectTest, APathsCaptionListsItsNamesAndRenamesNothing) {
+    const auto caption = NoxQuery<NoxIVisuAlias>(GetPath(kScrew));
+    caption->SetAlias("Other");
+    caption->SetOriginalName();
+    EXPECT_EQ(caption->GetAlias(1, 3), "  1/3-  Screw/Bracket/Assembly/");
+    EXPECT_EQ(NoxQuery<NoxIVisuAlias>(NoxNew<NoxPathElement>())->GetAlias(0, 0), "  0/0-  ");
+}
