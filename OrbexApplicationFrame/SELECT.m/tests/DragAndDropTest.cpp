@@ -144,6 +144,13 @@ TEST_F(DragTest, TheSourceDecidesWhetherADropOnAnObjectEndsTheCommand) {
     }
 }
 
+TEST_F(DragTest, APressMadeBeforeTheCommandStartedDragsNothing) {
+    PressButton(_press);
+    Start("Select");
+    Move(RightOfPress(1));
+    EXPECT_EQ(script.starts, 0);
+}
+
 TEST_F(DragTest, ADragOverAnotherWidgetReachesTheTargetToo) {
     Grab();
     NoxDialog* const statusBar = NoxApplicationFrame::GetFrame()->GetPermanentDialogArea();

@@ -468,7 +468,8 @@ void NoxSelect::Edit() {
 // Drag and drop.
 
 void NoxSelect::DragOut() {
-    if (!_voidClickPending && ReadDragSetting() != kDragOff &&
+    // Without its press, the drag is what is left of the click that ended the command before this one.
+    if (_pressAgent->IsOutputSet() && !_voidClickPending && ReadDragSetting() != kDragOff &&
         _dragAgent->GetPosition().DistanceTo(_pressAgent->GetPosition()) >= kDragThreshold) {
         _dragAndDrop.StartDrag();
     }
