@@ -11,26 +11,12 @@
 
 namespace {
 
-/// Pixels at which a box shows, from all over the viewer.
-std::vector<NoxPixel> FindHits(const NoxViewer& viewer) {
-    constexpr int kStep = 17;
-    std::vector<NoxPixel> hits;
-    for (int y = 0; y < viewer.GetGraphicSize().height; y += kStep) {
-        for (int x = 0; x < viewer.GetGraphicSize().width; x += kStep) {
-            if (viewer.PickModel({x, y})) {
-                hits.push_back({x, y});
-            }
-        }
-    }
-    return hits;
-}
-
 /// With the whole model in view, as it is after opening.
 void Pick(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
     const NoxViewer& viewer = workload.GetViewer();
-    const std::vector<NoxPixel> hits = FindHits(viewer);
+    const std::vector<NoxPixel> hits = workload.FindHits();
     while (state.KeepRunningBatch(static_cast<benchmark::IterationCount>(hits.size()))) {
         for (const NoxPixel pixel : hits) {
             benchmark::DoNotOptimize(viewer.PickModel(pixel));
@@ -51,7 +37,7 @@ void Open(benchmark::State& state) {
         state.ResumeTiming();
         workload.Open();
         state.PauseTiming();
-        FindHits(workload.GetViewer());
+        workload.FindHits();
         state.counters["kilobytes"] = (GetBytesInUse() - bytesBefore) / kKilobyte;
         workload.Close();
         state.ResumeTiming();

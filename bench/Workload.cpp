@@ -2,6 +2,7 @@
 
 #include "NoxFrmEditor.h"
 #include "NoxINavigateObject.h"
+#include "NoxViewer.h"
 
 #include <malloc.h>
 
@@ -55,6 +56,20 @@ std::vector<NoxHandle<NoxPathElement>> Workload::GetBoxPaths() const {
         paths.insert(paths.end(), boxes.begin(), boxes.end());
     }
     return paths;
+}
+
+std::vector<NoxPixel> Workload::FindHits() const {
+    constexpr int kStep = 17;
+    const NoxViewer& viewer = GetViewer();
+    std::vector<NoxPixel> hits;
+    for (int y = 0; y < viewer.GetGraphicSize().height; y += kStep) {
+        for (int x = 0; x < viewer.GetGraphicSize().width; x += kStep) {
+            if (viewer.PickModel({x, y})) {
+                hits.push_back({x, y});
+            }
+        }
+    }
+    return hits;
 }
 
 double GetBytesInUse() {

@@ -5,7 +5,6 @@
 #include "Session.h"
 #include "User.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +19,9 @@ public:
 
     /// Of every box of the open document.
     std::vector<NoxHandle<NoxPathElement>> GetBoxPaths() const;
+
+    /// Pixels at which a box shows, from all over the viewer.
+    std::vector<NoxPixel> FindHits() const;
 
 private:
     NoxTemporaryDirectory _directory;
