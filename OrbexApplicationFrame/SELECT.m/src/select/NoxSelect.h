@@ -20,8 +20,8 @@ class NoxPositionNotifAgent;
 class NoxSelectObjectAgent;
 
 /// The command that an editor runs when no other does. It turns picks into the current selection, keeps their history
-/// for undo, describes the selection in the status line, opens the contextual menu, starts the edition of an object on a
-/// double click, and serves drag and drop.
+/// for undo, describes the selection in the status line, opens the contextual menu, starts the edition of an object on
+/// a double click, and serves drag and drop.
 ///
 /// It has one state, to which every agent loops back, and one way out: the agent "Exit".
 class NoxSelect final : public NoxStateCommand {
