@@ -1,0 +1,155 @@
+#include "FrameFixture.h"
+#include "NoxCSO.h"
+#include "NoxCommandSelector.h"
+#include "NoxFrm3DWindow.h"
+#include "NoxViewer.h"
+
+namespace {
+
+struct WindowTest : BareFrame {
+    class Window final : public NoxFrm3DWindow {
+    public:
+        Window(const NoxString& name, NoxFrmEditor& editor, WindowTest& test)
+            : NoxFrm3DWindow(name, editor), _test(test) {
+            GetViewer()->SetName(name + "'s viewer");
+        }
+
+        void AddCommand() override { Note("AddCommand"); }
+        void RemoveCommand() override { Note("RemoveCommand"); }
+        void WriteSettings() override { Note("WriteSettings"); }
+        void DeleteWindow() override {
+            Note("DeleteWindow");
+            NoxFrm3DWindow::DeleteWindow();
+        }
+
+    private:
+        void Note(const std::string& call) { _test.heard.push_back(call + " " + GetName().Str()); }
+
+        WindowTest& _test;
+    };
+
+    class Editor final : public NoxFrmEditor {
+    public:
+        Editor(NoxDocument& document, WindowTest& test) : NoxFrmEditor(&document), _test(test) {}
+
+        NoxFrmWindow* MakeWindow() override {
+            auto* const window = new Window(GetDocument()->displayName(), *this, _test);
+            _test.layout.AddWindow(window);
+            return window;
+        }
+
+        HRESULT CloseDocument() override {
+            _test.heard.emplace_back("CloseDocument");
+            return NoxFrmEditor::CloseDocument();
+        }
+
+    private:
+        WindowTest& _test;
+    };
+
+    class Command final : public NoxCommand {
+    public:
+        explicit Command(WindowTest& test) : NoxCommand("Command", NoxCommandMode::Exclusive), _test(test) {}
+
+        HRESULT Cancel(NoxCommand*, NoxNotification*) override {
+            _test.heard.emplace_back("Cancel");
+            return S_OK;
+        }
+
+    private:
+        WindowTest& _test;
+    };
+
+    WindowTest() {
+        const std::pair<const char*, std::string> events[] = {
+            {NoxFrmWindow::WINDOW_ACTIVATED(), "activated"}, {NoxFrmWindow::WINDOW_DEACTIVATED(), "deactivated"},
+            {NoxFrmWindow::VIEWER_ACTIVATED(), "viewer"},    {NoxFrmWindow::WINDOW_DELETED(), "deleted"},
+            {NoxFrmEditor::EDITOR_CLOSE_ENDED(), "closed"},
+        };
+        for (const auto& [event, word] : events) {
+            AddCallback(&subscriber, &layout, event, [this, word = word](const NoxEvent& published) {
+                const NoxCommand* const named = NoxCast<NoxCommand>(published.publisher);
+                heard.push_back(named ? word + " " + named->GetName().Str() : word);
+            });
+        }
+    }
+
+    NoxFrmEditor& Open(const char* name) {
+        NoxDocument& document = NewDocument(name);
+        new Editor(document, *this);
+        return *frame->ShowDocument(document);
+    }
+
+    NoxEventSubscriber subscriber;
+};
+
+} // namespace
+
+TEST_F(WindowTest, ActivatingAWindowSwitchesEditorsAndTellsEveryoneInOrder) {
+    NoxFrmEditor& first = Open("A");
+    NoxFrmWindow* const window = layout.GetCurrentWindow();
+    Open("B");
+    AddCallback(&subscriber, layout.GetCurrentWindow(), NoxFrmWindow::VIEWER_ACTIVATED(),
+                [this] { heard.emplace_back("B was left"); });
+    heard.clear();
+
+    layout.SetCurrentWindow(window);
+    layout.SetCurrentWindow(window);
+    EXPECT_THAT(heard, ElementsAre("deactivated B", "RemoveCommand B", "AddCommand A", "activated A",
+                                   "viewer A's viewer", "B was left"));
+    EXPECT_EQ(NoxFrmEditor::GetCurrentEditor(), &first);
+    EXPECT_EQ(NoxCommandSelector::GetDefaultCommandSelectorInstance(), first.GetCommandSelector());
+}
+
+TEST_F(WindowTest, AnEditorClosesInOrderAndOnlyOnceTheInteractionSettles) {
+    Open("A");
+    const NoxWeak<NoxFrmEditor> editor = &Open("B");
+    const NoxHandle<NoxDocument> document = editor->GetDocument();
+    {
+        const NoxInteraction interaction;
+        new Command(*this);
+        editor->GetCSO()->AddElement(editor->GetActivePath().Clone().get());
+    }
+    AddCallback(&subscriber, &layout, NoxFrmEditor::EDITOR_CLOSE_ENDED(), [&] {
+        EXPECT_TRUE(editor->GetCSO()->IsEmpty());
+        EXPECT_EQ(NoxFrmContext::GetActiveEditorList().size(), 1U);
+    });
+    heard.clear();
+    {
+        const NoxInteraction interaction;
+        frame->CloseDocument(*document);
+        frame->CloseDocument(*document);
+        EXPECT_THAT(heard, IsEmpty());
+    }
+    EXPECT_THAT(heard, ElementsAre("Cancel", "WriteSettings B", "deactivated B", "RemoveCommand B", "AddCommand A",
+                                   "activated A", "viewer A's viewer", "deleted B's viewer", "DeleteWindow B",
+                                   "CloseDocument", "closed"));
+    EXPECT_FALSE(editor);
+    EXPECT_TRUE(document->IsNull());
+}
+
+TEST_F(WindowTest, OnlyTheLastWindowTakesItsEditorAlong) {
+    const NoxWeak<NoxFrmEditor> editor = &Open("A");
+    NoxFrmWindow* const original = layout.GetCurrentWindow();
+    NoxFrmWindow* const copy = frame->DuplicateWindow(*original);
+    EXPECT_EQ(editor->GetWindowCount(), 2);
+
+    EXPECT_TRUE(copy->PressWindowClose());
+    EXPECT_EQ(layout.GetCurrentWindow(), original);
+    EXPECT_TRUE(original->PressWindowClose());
+    EXPECT_FALSE(editor);
+    EXPECT_EQ(layout.GetCurrentWindow(), nullptr);
+    EXPECT_EQ(NoxFrmEditor::GetCurrentEditor(), nullptr);
+}
+
+TEST_F(WindowTest, TheFrameTakesEverythingWithItAndAnotherCanFollow) {
+    const NoxWeak<NoxFrmEditor> editor = &Open("A");
+    const NoxWeak<NoxFrmWindow> window = layout.GetCurrentWindow();
+    frame.reset();
+    EXPECT_FALSE(editor || window);
+    EXPECT_EQ(NoxFrmLayout::GetCurrentLayout(), nullptr);
+    EXPECT_THAT(NoxDialog::GetTopLevelWidgets(), IsEmpty());
+
+    frame = NoxNew<NoxApplicationFrame>("Second");
+    EXPECT_EQ(BareFrame::Open("B").GetWindowCount(), 1);
+}

@@ -1,0 +1,190 @@
+#include "NoxCallbackManager.h"
+#include "NoxDiaNoEngine.h"
+#include "NoxGraphicPropertiesTransactionManager.h"
+#include "NoxIModelEvents.h"
+#include "NoxISO.h"
+#include "NoxIVisuFilter.h"
+#include "NoxImageSupport.h"
+#include "NoxModelNotifications.h"
+#include "NoxPixelImage.h"
+#include "NoxRegistration.h"
+#include "NoxUndoStep.h"
+#include "NoxVisProperties.h"
+#include "NoxXSO.h"
+#include "ViewerFixture.h"
+
+using namespace viewer_test;
+using testing::ElementsAre;
+
+namespace {
+
+/// A cube or a group that has graphic properties, at an offset from its father.
+class Body final : public Solid, public NoxVisProperties, public NoxModelEvents {
+    NOX_CLASS(Body, Solid, NoxVisProperties, NoxModelEvents);
+
+    Body(Body* father, NoxVisGeomType geometry, double y)
+        : Solid("Body", {}, 40), NoxVisProperties({geometry}), _father(father), _y(y) {}
+
+    NoxRep* BuildRep() override {
+        auto* const bag = new Nox3DBagRep;
+        bag->SetMatrix(NoxMathTransformation(NoxMathVector(0, _y, 0)));
+        bag->AddChild(*Solid::BuildRep());
+        return bag;
+    }
+
+    NoxModelEvents* GetEventFather() override { return _father; }
+
+private:
+    Body* _father;
+    double _y;
+};
+
+class LayerOneHider final : public NoxIVisuFilter {
+    NOX_CLASS(LayerOneHider, NoxBaseUnknown, NoxIVisuFilter);
+
+    HRESULT IsVisible(const NoxBaseUnknown*, int layer) override { return layer == 1 ? E_FAIL : S_OK; }
+    HRESULT SaveCurrentLayer(unsigned) override { return E_NOTIMPL; }
+    HRESULT LoadCurrentLayer(unsigned*) override { return E_NOTIMPL; }
+    void SetModelFilter(std::vector<std::uint8_t>) override {}
+    HRESULT GetModelFilter(std::span<const std::uint8_t>&) override { return E_NOTIMPL; }
+};
+
+/// In place of the fixture's model, one cube that two instances show: on the left and on the right.
+struct ManagerTest : ViewerFixture {
+    ManagerTest() {
+        root->children = {left, right};
+        left->children = right->children = {cube};
+        manager.DetachFrom(space, true);
+        manager.AttachTo(NoxPathElement(root.get()), space);
+        NoxCommandSelector::SetCurrent(selector.get());
+    }
+
+    NoxRGBA ColorAt(int y) const {
+        const NoxPixel pixel = At(y, 0);
+        return NoxTakeSnapshot(viewer->GetSupport())->GetPixel(pixel.x, pixel.y);
+    }
+
+    static NoxVisPropertiesValues Red(NoxVisPropertiesValues::Flag imposed = {}) {
+        NoxVisPropertiesValues values;
+        values.SetColor(255, 0, 0, imposed);
+        return values;
+    }
+
+    static bool IsRed(const NoxRGBA& color) { return color.red > 2 * color.green && color.red > 2 * color.blue; }
+
+    NoxVisManager& manager = *NoxVisManager::GetVisManager();
+    NoxHandle<NoxCommandSelector> selector = NoxNew<NoxCommandSelector>(nullptr);
+    NoxHandle<Body> root = NoxNew<Body>(nullptr, NoxVPAssembly, 0);
+    NoxHandle<Body> left = NoxNew<Body>(root.get(), NoxVPAssembly, -100);
+    NoxHandle<Body> right = NoxNew<Body>(root.get(), NoxVPAssembly, 100);
+    NoxHandle<Body> cube = NoxNew<Body>(left.get(), NoxVPMesh, 0);
+    const NoxPathElement onTheLeft{root.get(), left.get(), cube.get()};
+    const NoxPathElement onTheRight{root.get(), right.get(), cube.get()};
+};
+
+} // namespace
+
+NOX_BIND_CODE_EXTENSION(NoxIVisuFilter, LayerOneHider, "NoxVisManager");
+
+TEST_F(ManagerTest, AnObjectUsedTwiceIsPickedAndHighlightedByPath) {
+    EXPECT_EQ(*viewer->PickModel(At(-100, 0)), onTheLeft);
+    EXPECT_EQ(*viewer->PickModel(At(100, 0)), onTheRight);
+
+    const NoxRGBA plain = ColorAt(100);
+    const auto highlighted = NoxNew<NoxHSO>();
+    manager.AttachHSOTo(*highlighted, space);
+    highlighted->AddElement(onTheRight.Clone().get());
+    EXPECT_EQ(ColorAt(-100), plain);
+    EXPECT_NE(ColorAt(100), plain);
+}
+
+TEST_F(ManagerTest, ARepresentationIsDestroyedOnlyWhenItsLastViewpointLetsGo) {
+    const auto second = NoxNew<Nox3DViewpoint>();
+    manager.DuplicateViewpoint(space, *second);
+    manager.DetachFrom(space, true);
+    EXPECT_FALSE(viewer->PickModel(At(100, 0)));
+    EXPECT_NE(cube->GiveRep(), nullptr);
+    manager.DetachFrom(*second, true);
+    EXPECT_EQ(cube->GiveRep(), nullptr);
+}
+
+TEST_F(ManagerTest, AWriteByPathShowsAtOnceAndItsUndoMakesThePropertyUnsetAgain) {
+    NoxDiaNoEngine& engine = *selector->GetNoEngine();
+    ASSERT_EQ(cube->SetProperties(Red(), NoxVPColor, onTheLeft, true), S_OK);
+    EXPECT_TRUE(IsRed(ColorAt(100)));
+
+    ASSERT_TRUE(engine.Undo());
+    NoxVisPropertiesValues read;
+    cube->GetProperties(read, NoxVPColor, onTheLeft);
+    EXPECT_TRUE(read.IsDefault(NoxVPColor));
+    EXPECT_FALSE(IsRed(ColorAt(100)));
+
+    read.SetLayer(5);
+    cube->SetProperties(read, NoxVPLayer, onTheLeft, true);
+    cube->SetPropertiesAtt(Red(), NoxVPColor, NoxVPMesh);
+    EXPECT_FALSE(engine.HasPendingRecords()) << "neither a layer nor a write by geometry has a record";
+}
+
+TEST_F(ManagerTest, OnlyAnAssemblyHasFlagsAndWithOneImposesItsValue) {
+    left->SetPropertiesAtt(Red(true), NoxVPColor, NoxVPAssembly);
+    EXPECT_FALSE(IsRed(ColorAt(-100))) << "writing the colour alone writes no flag";
+    left->SetPropertiesAtt(Red(true), NoxVPAll, NoxVPAssembly);
+    EXPECT_TRUE(IsRed(ColorAt(-100)));
+    EXPECT_FALSE(IsRed(ColorAt(100)));
+
+    NoxVisPropertiesValues values;
+    EXPECT_EQ(cube->GetProperties(values, NoxVPInheritance, onTheLeft), E_FAIL);
+    EXPECT_EQ(cube->SetPropertiesAtt(Red(), NoxVPColor, NoxVPPoint), E_FAIL);
+    EXPECT_EQ(cube->SetPropertiesAtt(values, NoxVPColor, NoxVPMesh), S_FALSE);
+    values.SetOpacity(256);
+    EXPECT_EQ(cube->SetPropertiesAtt(values, NoxVPOpacity, NoxVPMesh), E_INVALIDARG);
+}
+
+TEST_F(ManagerTest, EveryChangeOfShowReachesTheRootOnceByAnyRoute) {
+    std::vector<NoxShowAttribut> heard;
+    NoxEventSubscriber subscriber;
+    AddCallback(&subscriber, &root->GetDispatcher(), NoxIModelEvents::GetConnexion(), [&](const NoxEvent& event) {
+        if (const auto* const show = NoxCast<NoxShowNotif>(event.notification)) {
+            heard.push_back(show->GetShowAttribut());
+        }
+    });
+    NoxVisPropertiesValues hidden;
+    hidden.SetShow(NoxShowAttribut::Hidden);
+    cube->SetPropertiesAtt(hidden, NoxVPShow);
+    cube->SetPropertiesAtt(hidden, NoxVPShow);
+    EXPECT_FALSE(viewer->PickModel(At(100, 0)));
+    manager.SearchAndCommit({NoxNew<NoxModifyShowAttribut>(cube.get(), NoxShowAttribut::Shown, true)}, {});
+    cube->Dispatch(*NoxNew<NoxModifyVisProperties>(nullptr, onTheLeft, NoxVPGlobal, NoxVPShow, hidden));
+    EXPECT_THAT(heard, ElementsAre(NoxShowAttribut::Hidden, NoxShowAttribut::Shown, NoxShowAttribut::Hidden));
+    EXPECT_FALSE(NoxGraphicPropertiesTransactionManager::IsInTransaction());
+}
+
+TEST_F(ManagerTest, WhatLiesOnAFilteredLayerIsInNeitherSpace) {
+    NoxVisPropertiesValues values;
+    values.SetLayer(1);
+    left->SetPropertiesAtt(values, NoxVPLayer);
+    EXPECT_FALSE(viewer->PickModel(At(-100, 0)));
+    EXPECT_TRUE(viewer->PickModel(At(100, 0)));
+
+    values.SetShow(NoxShowAttribut::Hidden);
+    root->SetPropertiesAtt(values, NoxVPShow);
+    space.SetShowSpace(false);
+    EXPECT_FALSE(viewer->PickModel(At(-100, 0)));
+    EXPECT_TRUE(viewer->PickModel(At(100, 0)));
+}
+
+TEST_F(ManagerTest, AnInteractiveSetDrawsItsElementsWithoutKeepingThemAlive) {
+    const NoxRGBA background = ColorAt(0);
+    const auto set = NoxNew<NoxISO>();
+    manager.AttachTo(NoxPathElement(set.get()), space);
+    auto handle = NoxNew<Solid>("Handle", NoxMathVector(), 20);
+    set->AddElement(handle.get());
+    EXPECT_NE(ColorAt(0), background);
+    EXPECT_FALSE(viewer->PickModel(At(0, 0)));
+
+    manager.DetachFrom(NoxPathElement(set.get()), space, true);
+    manager.AttachTo(NoxPathElement(set.get()), space);
+    EXPECT_NE(ColorAt(0), background) << "detaching spares the set's bag";
+    handle.reset();
+    EXPECT_EQ(ColorAt(0), background);
+}
