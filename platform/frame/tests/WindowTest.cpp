@@ -110,7 +110,8 @@ TEST_F(WindowTest, AnEditorClosesInOrderAndOnlyOnceTheInteractionSettles) {
         new Command(*this);
         editor->GetCSO()->AddElement(editor->GetActivePath().Clone().get());
     }
-    AddCallback(&subscriber, &layout, NoxFrmEditor::EDITOR_CLOSE_ENDED(), [&] {
+    NoxEventSubscriber watcher;
+    AddCallback(&watcher, &layout, NoxFrmEditor::EDITOR_CLOSE_ENDED(), [&] {
         EXPECT_TRUE(editor->GetCSO()->IsEmpty());
         EXPECT_EQ(NoxFrmContext::GetActiveEditorList().size(), 1U);
     });
