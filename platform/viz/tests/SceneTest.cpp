@@ -1,12 +1,17 @@
+#include "Nox2DReps.h"
+#include "Nox2DViewpoint.h"
 #include "Nox3DBoundingBoxRender.h"
 #include "Nox3DWireReps.h"
+#include "NoxCallbackManager.h"
 #include "NoxCheck.h"
 #include "NoxPick.h"
 #include "NoxPickPath.h"
 #include "NoxSupport.h"
 #include "ViewerFixture.h"
 
+#include <functional>
 #include <random>
+#include <string>
 
 using viewer_test::MakeCube;
 
@@ -56,6 +61,27 @@ public:
 private:
     int& _visits;
 };
+
+/// A picture that only tells of each face.
+class FaceRender final : public NoxRender {
+public:
+    FaceRender(const NoxSupport& support, std::function<void(NoxRender&)> onFace)
+        : NoxRender(support), _onFace(std::move(onFace)) {}
+
+private:
+    bool MakesPicture() const override { return true; }
+    void DrawMesh(const NoxMesh&) override { _onFace(*this); }
+
+    std::function<void(NoxRender&)> _onFace;
+};
+
+std::vector<NoxRep*> Leaves(const std::vector<NoxPickPath>& picks) {
+    std::vector<NoxRep*> leaves;
+    for (const NoxPickPath& pick : picks) {
+        leaves.push_back(pick.GetLeafRep());
+    }
+    return leaves;
+}
 
 } // namespace
 
@@ -170,4 +196,177 @@ TEST_F(Scene, TheBoundingBoxIsThatOfTheGeometryInTheFrameGiven) {
     model->Draw(render);
     EXPECT_LT(render.GetBoundingBox().GetLow().DistanceTo({90, -10, -10}), 1e-3);
     EXPECT_LT(render.GetBoundingBox().GetHigh().DistanceTo({110, 10, 10}), 1e-3);
+}
+
+TEST_F(Scene, ARayGivesEveryHitInTheOrderOfCoveringInBothProjections) {
+    NoxRep& far = AddCube({-50, 0, 0}, 40);
+    NoxRep& near = AddCube({50, 0, 0}, 40);
+    NoxRep& twin = AddCube({50, 0, 0}, 40);
+    NoxRep& onFace = model->AddNewChild<Nox3DLineRep>(NoxMathPointf(70, -9, 2), NoxMathPointf(70, 9, 2));
+    auto& flat = model->AddNewChild<NoxSurfacicRep>(NoxSurfaceGeometry::GetUnitBox());
+    flat.SetMatrix({NoxMath3x3Matrix::Diagonal({0, 40, 40}), {}});
+    NoxRep& behindTheEye = AddCube({300, 0, 0}, 40);
+    AddCube({100, 0, 0}, 40).SetPickMode(true);
+
+    EXPECT_THAT(Leaves(NoxPickAll(*support, At(1, 2))),
+                testing::ElementsAre(&behindTheEye, &onFace, &near, &twin, &flat, &far));
+    space->SetProjectionType(NoxProjectionType::Perspective);
+    const std::vector<NoxPickPath> picks = NoxPickAll(*support, At(1, 2));
+    ASSERT_THAT(Leaves(picks), testing::ElementsAre(&onFace, &near, &twin, &flat, &far));
+    EXPECT_LT(space->ComputePixelFromModel(picks[1].GetGlobalIntersection(), 400, 400).DistanceTo(At(1, 2)), 1e-6);
+    EXPECT_NEAR(picks[0].GetGlobalIntersection().DistanceTo({70, 0.65, 2}), 0, 1e-6);
+    EXPECT_EQ(picks[0].GetGlobalNormal(), NoxMathJ);
+}
+
+TEST_F(Scene, AnEdgeIsPickedFromItsFaceWhileEdgesAreShown) {
+    AddCube({}, 100);
+    EXPECT_EQ(NoxPickNearest(*support, At(48, 0))->GetHit().kind, NoxPickHit::Kind::Line);
+    EXPECT_NEAR(NoxPickNearest(*support, At(48, 0))->GetGlobalIntersection().x, 50, 1e-6) << "the front one";
+    support->SetShowsEdges(false);
+    EXPECT_EQ(NoxPickNearest(*support, At(48, 0))->GetHit().kind, NoxPickHit::Kind::Face);
+}
+
+TEST_F(Scene, ThePlaneIsPickedBeforeTheSpaceAndItsLaterChildrenFirst) {
+    NoxRep& cube = AddCube({}, 200);
+    auto* const plane = new Nox2DViewpoint({}, Nox2DViewpoint::kPixelZoom);
+    support->AddViewpoint(*plane, true);
+    const auto bag = NoxMakeRep<Nox2DBagRep>();
+    plane->AddRep(*bag);
+    const std::vector<NoxMathPoint2Df> notched{{60, 60}, {30, 10}, {0, 60}, {0, 0}, {60, 0}};
+    NoxRep& polygon = bag->AddNewChild<Nox2DPolygonRep>(notched, true);
+    NoxRep& text = bag->AddNewChild<Nox2DAnnotationTextRep>(NoxMathPoint2Df(50, 10), "élan");
+
+    EXPECT_EQ(Pick(5, 30), &polygon);
+    EXPECT_EQ(Pick(30, 30), &cube) << "in the notch";
+    EXPECT_EQ(Pick(55, 10), &text);
+    EXPECT_EQ(Pick(77, 10), &text);
+    EXPECT_EQ(Pick(80, 10), &cube) << "four characters, though five bytes";
+    plane->SetViewport({0, 0, 400, 100});
+    EXPECT_EQ(Pick(5, 30), &cube);
+    EXPECT_EQ(Pick(5, -120), &polygon) << "a viewport counts from the bottom";
+}
+
+TEST_F(Scene, ATrapJudgesByTheGeometryAndNotByItsBounds) {
+    NoxRep& inside = AddCube({0, -50, -50}, 20);
+    NoxRep& crossing = AddCube({0, -100, 0}, 20);
+    NoxRep& inTheNotch = AddCube({0, 50, 50}, 20);
+    NoxRep& offScreen = AddCube({0, 900, 0}, 20);
+    NoxRep& around = AddCube({-500, 0, 0}, 300);
+    NoxRep& cutsTheCorner = model->AddNewChild<Nox3DLineRep>(NoxMathPointf(0, -20, 30), NoxMathPointf(0, 30, -20));
+    NoxRep& missesTheCorner = model->AddNewChild<Nox3DLineRep>(NoxMathPointf(0, -30, 20), NoxMathPointf(0, 20, -30));
+    const auto trap = [this](NoxTrapRule rule) {
+        const std::vector shapeOfAnL{At(-100, -100), At(100, -100), At(100, 0), At(0, 0), At(0, 100), At(-100, 100)};
+        return Leaves(NoxPickArea(*support, {shapeOfAnL, rule}));
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(trap(NoxTrapRule::Inside), ElementsAre(&inside, &missesTheCorner));
+    EXPECT_THAT(trap(NoxTrapRule::Intersecting),
+                ElementsAre(&inside, &crossing, &around, &cutsTheCorner, &missesTheCorner));
+    EXPECT_THAT(trap(NoxTrapRule::Outside), ElementsAre(&inTheNotch, &offScreen));
+    EXPECT_THAT(trap(NoxTrapRule::NotInside), ElementsAre(&crossing, &inTheNotch, &offScreen, &around, &cutsTheCorner));
+    EXPECT_THAT(Leaves(NoxPickBox(*support, At(52, 51), {1, 1})), ElementsAre(&inTheNotch, &around));
+}
+
+TEST_F(Scene, ATrapTakesAnObjectOfSeveralPartsOnceAndOnlyWhole) {
+    model->SetNewId(NoxModelIdentificator(support.get()));
+    auto& object = model->AddNewChild<Nox3DBagRep>();
+    object.SetNewId(NoxModelIdentificator(space.get()));
+    object.AddChild(*MakeCube({0, -50, 0}, 20));
+    object.AddChild(*MakeCube({0, 50, 0}, 20));
+    EXPECT_THAT(NoxPickArea(*support, NoxTrap::Rectangle(At(-90, -90), At(0, 90))), testing::IsEmpty());
+    EXPECT_EQ(NoxPickArea(*support, NoxTrap::Rectangle(At(-90, -90), At(90, 90))).size(), 1U);
+}
+
+TEST_F(Scene, ATrapCanLeaveOutWhatIsCoveredEvenByWhatCannotBePicked) {
+    AddCube({50, 0, 0}, 60).SetPickMode(true);
+    AddCube({-50, 0, 0}, 20);
+    NoxRep& peeping = AddCube({-50, 25, 0}, 20);
+    NoxRep& onFace = model->AddNewChild<Nox3DLineRep>(NoxMathPointf(80, -9, 0), NoxMathPointf(80, 9, 0));
+    NoxTrap trap = NoxTrap::Rectangle(At(-90, -90), At(90, 90));
+    EXPECT_EQ(NoxPickArea(*support, trap).size(), 3U);
+    trap.withoutCovered = true;
+    EXPECT_THAT(Leaves(NoxPickArea(*support, trap)), testing::ElementsAre(&peeping, &onFace));
+}
+
+TEST_F(Scene, ASharedRepresentationTakesItsHighlightColourAndFilterFromEachPath) {
+    auto& left = model->AddNewChild<Nox3DBagRep>();
+    auto& right = model->AddNewChild<Nox3DBagRep>();
+    NoxRep& shared = *MakeCube({}, 20);
+    left.AddChild(shared);
+    right.AddChild(shared);
+    shared.SetColorRGBA(1, 0, 0);
+    shared.SetInheritanceMode(NoxInheritance::kColor);
+    right.SetColorRGBA(2, 0, 0);
+    right.SetInheritanceMode(NoxInheritance::kColor);
+    space->SetHighlightSource(NoxHighlight::Selected, [&] {
+        NoxRepPath face(std::vector<NoxRep*>{model.get(), &right, &shared});
+        face.GetSubElementList() = {4};
+        return std::vector{face};
+    });
+
+    std::string reds;
+    std::string marks;
+    FaceRender render(*support, [&](NoxRender& at) {
+        reds += std::to_string(at.GetCurrentAttribute().GetDisplayColor().red);
+        marks += at.GetHighlight() == NoxHighlight::Selected ? '#' : '.';
+    });
+    support->Draw(render);
+    EXPECT_EQ(reds, "111111222222");
+    EXPECT_EQ(marks, "..........#.");
+
+    left.SetNewId(NoxModelIdentificator(space.get()));
+    NoxSetRepFilter([](const NoxRep&) { return false; });
+    reds.clear();
+    support->Draw(render);
+    NoxSetRepFilter({});
+    EXPECT_EQ(reds, "222222");
+}
+
+TEST_F(Scene, AWalkOutlivesTheDestructionOfWhatItIsDrawing) {
+    for (const bool wholeBag : {false, true}) {
+        auto& bag = model->AddNewChild<Nox3DBagRep>();
+        for (int index = 0; index < 100; ++index) {
+            bag.AddChild(*MakeCube({0, index, 0}, 1));
+        }
+        int faces = 0;
+        FaceRender render(*support, [&](NoxRender& at) {
+            ++faces;
+            (wholeBag ? &bag : at.GetRepStack().back())->Destroy();
+        });
+        support->Draw(render);
+        EXPECT_EQ(faces, wholeBag ? 6 : 600);
+    }
+}
+
+TEST_F(Scene, ReframingFitsWhatIsShownAndNotWhatEscapesCulling) {
+    AddCube({0, 1000, 0}, 20);
+    AddCube({0, -5000, 0}, 20).SetShowMode(true);
+    AddCube({0, 5000, 0}, 20).SetBoundingElement({.center = {}, .escapesCulling = true});
+    int modifications = 0;
+    AddCallback(model.get(), space.get(), NoxViewpoint::VIEWPOINT_MODIFIED, [&] { ++modifications; });
+    space->SetProjectionType(NoxProjectionType::Perspective);
+    space->Reframe(100, 400);
+    EXPECT_EQ(modifications, 2);
+    EXPECT_LT(space->GetTarget().DistanceTo({0, 1000, 0}), 1e-6);
+    EXPECT_THAT(space->ComputePixelFromModel({10, 1010, 0}, 100, 400).x,
+                testing::AllOf(testing::Gt(75), testing::Lt(100)));
+
+    Nox2DViewpoint plane;
+    const auto line = NoxMakeRep<Nox2DLineRep>(NoxMathPoint2Df(0, 0), NoxMathPoint2Df(250, 250));
+    plane.AddRep(*line);
+    plane.Reframe(250, 250);
+    EXPECT_EQ(plane.ComputePixelFromModel({0, 0}, 250, 250), NoxMathPoint2D(0, 250));
+    EXPECT_EQ(plane.ComputeModelFromPixel({250, 0}, 250, 250), NoxMathPoint2D(250, 250));
+}
+
+TEST_F(Scene, ADyingViewpointSaysSoLeavesItsSupportAndFreesNoRepresentation) {
+    auto other = NoxNew<Nox3DViewpoint>();
+    other->AddRep(*model);
+    support->AddViewpoint(*other);
+    int deaths = 0;
+    AddCallback(model.get(), other.get(), Nox3DViewpoint::VIEWPOINT3D_DESTROYED, [&] { ++deaths; });
+    other.reset();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_THAT(support->GetViewpoints(), testing::ElementsAre(space.get()));
+    EXPECT_THAT(model->GetViewpoints(), testing::ElementsAre(space.get()));
 }
