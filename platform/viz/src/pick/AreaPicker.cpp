@@ -1,7 +1,7 @@
 #include "AreaPicker.h"
 
-#include "../scene/Geometry.h"
 #include "NoxProjection.h"
+#include "scene/Geometry.h"
 
 #include <algorithm>
 #include <array>

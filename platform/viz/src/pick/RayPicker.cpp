@@ -1,9 +1,9 @@
 #include "RayPicker.h"
 
-#include "../scene/Geometry.h"
 #include "Nox3DPrimitives.h"
 #include "Nox3DViewpoint.h"
 #include "NoxSupport.h"
+#include "scene/Geometry.h"
 
 #include <algorithm>
 #include <cmath>

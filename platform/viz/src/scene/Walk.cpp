@@ -1,5 +1,6 @@
 #include "Walk.h"
 
+#include "NoxImmortal.h"
 #include "NoxRepContainer.h"
 
 #include <algorithm>
@@ -9,6 +10,10 @@ namespace nox {
 namespace {
 
 constexpr std::size_t kUsualDepth = 8;
+
+struct Filter {
+    std::function<bool(const NoxRep&)> accepts;
+};
 
 int runningWalks = 0;
 
@@ -47,8 +52,7 @@ bool Walk::IsAnyRunning() {
 }
 
 std::function<bool(const NoxRep&)>& Walk::GetFilter() {
-    static auto& filter = *new std::function<bool(const NoxRep&)>;
-    return filter;
+    return NoxImmortal<Filter>().accepts;
 }
 
 void Walk::Run(NoxViewpoint& viewpoint) {
