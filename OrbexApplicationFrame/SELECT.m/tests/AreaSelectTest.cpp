@@ -104,23 +104,19 @@ TEST_F(AreaTest, AnEmptyTrapEndsTheCommandAndKeepsTheSelection) {
     EXPECT_THAT(GetSelection(), ElementsAre(kA));
 }
 
-TEST_F(AreaTest, CancellingAnEarlierCommandLeavesALaterOneItsTrap) {
+TEST_F(AreaTest, ALaterCommandEndsAnEarlierOneAndKeepsItsOwnTrap) {
     const NoxWeak<NoxCommand> earlier = Create("NoxTrapSelect");
     Create("NoxLassoSelect");
-    {
-        const NoxInteraction interaction;
-        earlier->RequestCancel();
-    }
     EXPECT_FALSE(earlier);
     EXPECT_EQ(GetViewer().GetIndicator()->GetTrapStyle(), NoxTrapStyle::Lasso);
 }
 
-TEST_F(AreaTest, TheIndicatorSuitsTheViewerAndTheCommandOutlivesIt) {
+TEST_F(AreaTest, TheIndicatorSuitsTheViewerAndTheCommandGoesWithIt) {
     GetWindow().SetViewer(new Nox2DViewer(GetWindow().GetViewerFrame(), "Sheet", 0, 100, 100));
     const NoxWeak<NoxCommand> command = Create("NoxTrapSelect");
     EXPECT_TRUE(NoxCast<Nox2DIndicator>(GetViewer().GetIndicator()));
 
     GetSession().Close(GetEditor());
-    EXPECT_TRUE(command);
+    EXPECT_FALSE(command);
     EXPECT_TRUE(Create("NoxTrapSelect")) << "without a viewer it waits to be cancelled";
 }

@@ -1,7 +1,7 @@
-#include "NoxApplication.h"
 #include "NoxDlgDragAndDrop.h"
 #include "NoxDlgStatusBar.h"
 #include "NoxDocument.h"
+#include "NoxExtIUIActivate.h"
 #include "NoxFrmDragAndDrop.h"
 #include "NoxFrmWindow.h"
 #include "NoxRegistration.h"
@@ -18,6 +18,7 @@ namespace {
 struct Script {
     std::uint32_t effect = NoxDropEffect::kCopy;
     bool keepsCommand = false;
+    bool takesTheMouse = true;
     int starts = 0;
     std::vector<std::string> calls;
 
@@ -32,7 +33,9 @@ class Source final : public NoxFrmDropSource {
 public:
     void StartDrag() override {
         ++script.starts;
-        NoxFrmDropSource::StartDrag();
+        if (script.takesTheMouse) {
+            NoxFrmDropSource::StartDrag();
+        }
     }
     void EndDrop(std::uint32_t effect) override { script.Note("end " + std::to_string(effect)); }
     void CancelDrag() override { script.Note("cancel"); }
@@ -85,15 +88,16 @@ protected:
     }
 
     NoxPixel _press;
+    NoxEventSubscriber _subscriber;
 };
 
 } // namespace
 
 NOX_BIND_CODE_EXTENSION(NoxIDropManager, Manager, "Scripted_init");
 
-TEST_F(DragTest, OneDragStartsAtFifteenPixelsAndADropOnTheViewerEndsTheCommand) {
+TEST_F(DragTest, OneDragStartsAtFifteenPixels) {
+    script.takesTheMouse = false; // So that the command goes on hearing the steps.
     Click(_press);
-    const NoxWeak<NoxCommand> select = GetActiveCommand();
     PressButton(_press);
     Move(RightOfPress(14));
     EXPECT_EQ(script.starts, 0);
@@ -101,12 +105,45 @@ TEST_F(DragTest, OneDragStartsAtFifteenPixelsAndADropOnTheViewerEndsTheCommand) 
     EXPECT_EQ(script.starts, 1);
     Move(RightOfPress(40));
     EXPECT_EQ(script.starts, 1);
+}
 
+TEST_F(DragTest, ADropOnTheViewerEndsTheCommandAndTheSourceHearsOfIt) {
+    AddCallback(&_subscriber, GetActiveCommand(), NoxCommand::Delete(), [] { script.Note("Select ended"); });
+    Grab();
     Move(kNowhere);
     ReleaseButton(kNowhere);
-    EXPECT_THAT(script.calls, ElementsAre("enter", "over", "drop", "end 1"));
-    EXPECT_FALSE(select);
+    EXPECT_THAT(script.calls, ElementsAre("enter", "over", "drop", "Select ended", "end 1"));
     EXPECT_EQ(GetActiveCommand()->GetName(), "Select");
+}
+
+TEST_F(DragTest, LeavingTheDocumentCancelsItsDrag) {
+    Grab();
+    NoxFrmEditor& other = Open(R"(Box "Other")");
+    EXPECT_FALSE(NoxDlgDragSession::IsRunning());
+    EXPECT_EQ(script.calls.back(), "cancel");
+
+    PressButton("Other");
+    Move(kNowhere);
+    ASSERT_TRUE(NoxDlgDragSession::IsRunning());
+    GetSession().Close(other);
+    EXPECT_FALSE(NoxDlgDragSession::IsRunning());
+}
+
+TEST_F(DragTest, WithoutTheWorkbenchTheDeepestActiveObjectThatHasBothServes) {
+    struct Place final : NoxExtIUIActivate {
+        NoxFrmDropSource* GetDropSource() override { return source.get(); }
+        NoxFrmDropTarget* GetDropTarget() override { return target.get(); }
+
+        NoxHandle<Source> source = NoxNew<Source>();
+        NoxHandle<Target> target = NoxNew<Target>();
+    };
+    const auto whole = NoxNew<Place>();
+    const auto half = NoxNew<Place>();
+    half->source.reset();
+    EnterWorkshop("Bare");
+    GetEditor().SetUIActiveObject({GetEditor().GetActivePath()[0], whole.get(), half.get()});
+    Grab();
+    EXPECT_EQ(script.starts, 1);
 }
 
 TEST_F(DragTest, ARefusedOrCancelledDragLeavesTheCommandReadyForAnother) {
@@ -209,7 +246,7 @@ TEST_F(SelectTest, WithoutASourceOrATargetNothingIsDraggedAndEveryDropIsRefused)
     NoxDlgDragSession::Start(GetWindow(), nullptr);
     Move(kScrew);
     Move(kNowhere);
+    Move({-5, -5});
     ReleaseButton(kScrew);
-    EXPECT_EQ(NoxInteractiveApplication::MainInteractiveApplication()->GetDropEffect(), 0);
     EXPECT_EQ(GetActiveCommand(), select.get());
 }

@@ -1,3 +1,4 @@
+#include "NoxApfFilteredSelectionAdaptor.h"
 #include "NoxFilterCheckHeader.h"
 #include "NoxICustomFilteredSelection.h"
 #include "NoxIProduct.h"
@@ -87,6 +88,30 @@ TEST_F(SelectTest, TheTypeFilterPrefersProductsUnlessTheWorkbenchHasItsOwnFilter
     Start("ProductFilter");
     Click(kScrew);
     EXPECT_THAT(GetSelection(), ElementsAre(StartsWith("Assembly/Bracket/Screw/Face.")));
+}
+
+TEST_F(SelectTest, AWorkbenchEnteredFromAnotherDocumentAppliesOnComingBack) {
+    Open(R"(Box "Other")");
+    Start("AssembliesWorkbench");
+    GetSession().Close(GetEditor());
+    Click(kA);
+    EXPECT_THAT(GetSelection(), ElementsAre(StartsWith("Assembly/A/Face.")));
+}
+
+TEST_F(SelectTest, TheAdaptorsSettersRestartTheCommandEvenWhenItIsSuspended) {
+    NoxApfFilteredSelectionAdaptor adaptor;
+    const std::function<HRESULT()> setters[] = {[&] { return adaptor.SetQueryFilter("ignored"); },
+                                                [&] { return adaptor.SetTypeFilter(nullptr); }};
+    for (const auto& set : setters) {
+        const NoxWeak<NoxCommand> select = GetActiveCommand();
+        {
+            const NoxInteraction interaction;
+            new NoxCommand("Cover", NoxCommandMode::Shared);
+        }
+        EXPECT_EQ(set(), S_OK);
+        EXPECT_FALSE(select);
+        EXPECT_EQ(GetActiveCommand()->GetName(), "Select");
+    }
 }
 
 TEST_F(SelectTest, TheTypeHeaderTellsTheWorkshopsFilterIfThereIsOne) {

@@ -45,7 +45,6 @@ TEST_F(MenuTest, ARightClickOutsideTheSelectionReplacesItAndShowsTheObjectsMenu)
     RightClick(kC);
     EXPECT_THAT(GetSelection(), ElementsAre(kC));
     EXPECT_THAT(GetMenu(), ElementsAre("Cut", "Separator", "Copy"));
-    EXPECT_FALSE(NoxFrmCtxMenu);
 
     SetMenu(kC, {"", "Missing", "", "Cut"});
     RightClick(kC);
@@ -98,11 +97,40 @@ TEST_F(MenuTest, ChoosingAnItemStartsItsCommandAndTheMenuGoesHoweverItEnds) {
 
     RightClick(kScrew);
     Start("NoxSelect");
-    EXPECT_THAT(GetMenu(), IsEmpty());
+    EXPECT_EQ(NoxDlgContextualMenu::GetOpen(), nullptr);
 
     RightClick(kScrew);
+    Open(R"(Box "Other")");
+    EXPECT_EQ(NoxDlgContextualMenu::GetOpen(), nullptr);
+
+    RightClick("Other");
     GetSession().Close(GetEditor());
     EXPECT_EQ(NoxDlgContextualMenu::GetOpen(), nullptr);
+}
+
+TEST_F(MenuTest, TheFramesFlagIsUpWhileTheMenuIsFilled) {
+    std::vector<bool> flags;
+    NoxEventSubscriber subscriber;
+    AddCallback(&subscriber, GetEditor().GetCSO(), NoxCSOChangeNotification::ClassName(),
+                [&] { flags.push_back(NoxFrmCtxMenu); });
+    RightClick(kA);
+    PressEscape();
+    PressEscape();
+    EXPECT_THAT(flags, ElementsAre(true, false));
+}
+
+TEST_F(MenuTest, HeadersThatTheApplicationLacksAreDoneWithout) {
+    // Headers of these names that belong to another editor cannot be found from this one.
+    NoxFrmEditor& other = Open(R"(Box "Other")");
+    Open(R"(Box "Mine")");
+    for (const char* const id : {"FrmActivate", "EditTranslation"}) {
+        NoxCommandHeader::GetHeaderFromList(id)->SetEditor(&other);
+    }
+    Start("Select");
+    RightClick("Mine");
+    PressEscape();
+    DoubleClick("Mine");
+    EXPECT_THAT(GetSelection(), ElementsAre(testing::StartsWith("Mine/Face.")));
 }
 
 TEST_F(MenuTest, ACopiedAdapterHasAContainerOfItsOwn) {

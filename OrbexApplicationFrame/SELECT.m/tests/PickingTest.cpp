@@ -92,6 +92,11 @@ TEST_F(SelectTest, AfterAControlPressInEmptySpacePicksToggleUntilTheRelease) {
     ReleaseButton(kNowhere);
     Send<NoxActivate>(Finder(GetPath(kC)));
     EXPECT_THAT(GetSelection(), ElementsAre(kC));
+
+    PressButton(kNowhere, kControl);
+    Start("ReverseView"); // A command that comes between may take the release.
+    Send<NoxActivate>(Finder(GetPath(kA)));
+    EXPECT_THAT(GetSelection(), ElementsAre(kA));
 }
 
 // The history keeps differences. Whatever happens between the steps, it must behave as a list of whole copies would.

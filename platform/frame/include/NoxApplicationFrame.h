@@ -4,6 +4,7 @@
 #include "NoxCallbackManager.h"
 #include "NoxString.h"
 #include "NoxUnicodeString.h"
+#include "NoxWeak.h"
 
 #include <string_view>
 
@@ -78,8 +79,9 @@ class NOX_API NoxApplicationFrame final : public virtual NoxBaseUnknown {
     /// Empty when there is none.
     const NoxString& GetCurrentWorkshop() const { return _currentWorkshop; }
 
-    /// Publishes NoxWorkbenchChanged, unless that workshop is current already. One that is not in the chain yet is
-    /// built by the NoxWorkshopFactory, among the frame's extensions, that knows its name; without one, E_FAIL.
+    /// Publishes NoxWorkbenchChanged, unless the current editor is in that workshop already: another editor may have
+    /// missed changes. A workshop that is not in the chain yet is built by the NoxWorkshopFactory, among the frame's
+    /// extensions, that knows its name; without one, E_FAIL.
     HRESULT SetCurrentWorkshop(const NoxString& name);
 
     /// Appends a workshop that was built by hand to the chain.
@@ -102,6 +104,7 @@ private:
     NoxHandle<NoxFrmPowerInput> _powerInput;
     NoxHandle<NoxCmdContainer> _workshops;
     NoxString _currentWorkshop;
+    NoxWeak<NoxFrmEditor> _workshopEditor; ///< The one that was current when the workshop was last entered.
     NoxCallback _promptSubscription = 0;
     bool _busy = false;
 };

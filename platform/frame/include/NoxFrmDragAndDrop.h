@@ -53,7 +53,8 @@ NOX_DECLARE_INTERFACE(NoxIDropManager);
 class NOX_API NoxIDropManager : public virtual NoxBaseUnknown {
     NOX_INTERFACE(NoxIDropManager, NoxBaseUnknown);
 
-    /// Either may be null.
+    /// Either may be null. Each Select command asks anew, and since a drop ends one, it is the next that tells the
+    /// source: a source that remembers its drag must be the same object each time.
     virtual NoxHandle<NoxFrmDropSource> GetDropSource() = 0;
     virtual NoxHandle<NoxFrmDropTarget> GetDropTarget() = 0;
 };

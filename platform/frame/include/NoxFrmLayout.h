@@ -36,7 +36,7 @@ class NOX_API NoxFrmLayout final : public NoxCommand {
     /// - WINDOW_DEACTIVATED and RemoveCommand for the window that was current;
     /// - ActivateEditor, unless its editor is current already;
     /// - it becomes current; AddCommand, WINDOW_ACTIVATED, VIEWER_ACTIVATED.
-    /// Activating the current window sends nothing.
+    /// Activating the current window sends nothing. One that a subscriber activates meanwhile waits for its turn.
     void SetCurrentWindow(NoxFrmWindow* window);
 
 private:
@@ -46,10 +46,13 @@ private:
     NoxFrmLayout();
 
     bool IsListed(const NoxFrmWindow* window) const;
+    void ActivateWindow(NoxFrmWindow* window);
     void LeaveCurrentWindow();
     void CloseWindow(NoxFrmWindow& window);
 
     std::vector<NoxWeak<NoxFrmWindow>> _windows;
     NoxWeak<NoxFrmWindow> _current;
-    bool _leaving = false;
+    NoxWeak<NoxFrmWindow> _entered; ///< The current window, until it has begun to be left.
+    NoxWeak<NoxFrmWindow> _wanted;
+    bool _activating = false;
 };

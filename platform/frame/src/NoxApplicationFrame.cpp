@@ -131,13 +131,15 @@ void NoxApplicationFrame::CloseWindow(NoxFrmWindow& window) {
 }
 
 HRESULT NoxApplicationFrame::SetCurrentWorkshop(const NoxString& name) {
-    if (name == _currentWorkshop) {
+    NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
+    if (name == _currentWorkshop && editor == _workshopEditor.get()) {
         return S_OK;
     }
     if (!NoxCmdWorkshop::Find(name) && !BuildWorkshop(name)) {
         return E_FAIL;
     }
     _currentWorkshop = name;
+    _workshopEditor = editor;
     NoxWorkbenchChanged changed;
     NoxPublish(*_layout, changed);
     return S_OK;

@@ -101,6 +101,21 @@ TEST_F(WindowTest, ActivatingAWindowSwitchesEditorsAndTellsEveryoneInOrder) {
     EXPECT_EQ(NoxCommandSelector::GetDefaultCommandSelectorInstance(), first.GetCommandSelector());
 }
 
+TEST_F(WindowTest, AWindowThatASubscriberActivatesWaitsForItsTurn) {
+    Open("A");
+    NoxFrmWindow* const first = layout.GetCurrentWindow();
+    Open("B");
+    NoxEventSubscriber once;
+    AddCallback(&once, &layout, NoxFrmWindow::WINDOW_ACTIVATED(), [&, second = layout.GetCurrentWindow()] {
+        RemoveSubscriberCallbacks(&once);
+        heard.clear();
+        layout.SetCurrentWindow(second);
+    });
+    layout.SetCurrentWindow(first);
+    EXPECT_THAT(heard, ElementsAre("viewer A's viewer", "deactivated A", "RemoveCommand A", "AddCommand B",
+                                   "activated B", "viewer B's viewer"));
+}
+
 TEST_F(WindowTest, AnEditorClosesInOrderAndOnlyOnceTheInteractionSettles) {
     Open("A");
     const NoxWeak<NoxFrmEditor> editor = &Open("B");

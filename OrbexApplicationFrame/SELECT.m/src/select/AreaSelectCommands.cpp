@@ -2,6 +2,7 @@
 
 #include "Nox2DViewer.h"
 #include "Nox3DViewer.h"
+#include "NoxCallbackManager.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
 #include "NoxGestureNotifications.h"
@@ -38,7 +39,12 @@ NoxAreaSelect::NoxAreaSelect(const char* name, NoxTrapRule rule, NoxTrapStyle st
     indicator->SetTrapStyle(style);
     AddAnalyseNotificationCB(indicator, NoxMultiSel::ClassName(), &NoxAreaSelect::PassOn);
     AddAnalyseNotificationCB(indicator, NoxEndManipulate::ClassName(), &NoxCommand::RequestDelayedDestruction);
-    _viewer->SetIndicator(indicator);
+
+    // A trap that has lost its viewer, or its place in it, could never be drawn to its end.
+    AddCallback(this, _viewer.get(), NoxCommand::Delete(), &NoxCommand::RequestDelayedDestruction);
+    if (const NoxIndicator* const former = _viewer->SetIndicator(indicator)) {
+        NoxCommandDeletion(NoxCast<NoxAreaSelect>(former->GetFather()));
+    }
 }
 
 HRESULT NoxAreaSelect::Cancel(NoxCommand*, NoxNotification*) {

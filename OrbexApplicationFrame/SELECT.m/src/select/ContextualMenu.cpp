@@ -53,6 +53,7 @@ bool OpensTranslationPanel(NoxCmdAccess& entry) {
 } // namespace
 
 void ContextualMenu::Fill(NoxDlgContextualMenu& menu, NoxFrmEditor& editor) {
+    _menu = &menu;
     _entries = CopyEntries(editor);
     if (!_entries) {
         return;
@@ -67,7 +68,16 @@ void ContextualMenu::Fill(NoxDlgContextualMenu& menu, NoxFrmEditor& editor) {
     }
 }
 
+void ContextualMenu::Dismiss() {
+    const NoxHandle<NoxDlgContextualMenu> menu = _menu.lock();
+    Clear();
+    if (menu) {
+        menu->Dismiss();
+    }
+}
+
 void ContextualMenu::Clear() {
+    _menu.reset();
     if (const NoxHandle<NoxCmdContainer> entries = std::move(_entries)) {
         entries->DestroyCtxMenuRep();
     }

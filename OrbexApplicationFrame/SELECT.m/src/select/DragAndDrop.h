@@ -25,6 +25,7 @@ public:
     /// Answers whether there was a source to tell.
     bool EndDrop(std::uint32_t effect);
     void CancelDrag();
+    void ForgetDrag() { _dragStarted = false; }
     bool KeepsCommandAfterDrop() const { return _source && _source->KeepsCommandAfterDrop(); }
 
     // The target's side.

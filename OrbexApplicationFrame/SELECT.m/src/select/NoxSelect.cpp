@@ -64,9 +64,8 @@ void Deselect(NoxFrmEditor& editor) {
     editor.GetHSO()->CloseAdditions();
 }
 
-void SelectOnly(NoxFrmEditor& editor, const NoxHandle<NoxPathElement>& path) {
-    Deselect(editor);
-    editor.GetCSO()->AddElement(path.get());
+void AddToSelection(NoxFrmEditor& editor, NoxPathElement* path) {
+    editor.GetCSO()->AddElement(path);
     editor.SetGroup();
 }
 
@@ -245,7 +244,12 @@ HRESULT NoxSelect::Activate(NoxCommand*, NoxNotification* notification) {
 
 HRESULT NoxSelect::Desactivate(NoxCommand*, NoxNotification*) {
     RemoveAnalyseNotificationCB(std::exchange(_escapeRoute, 0));
-    _menu.Clear();
+    _menu.Dismiss();
+
+    // The release, or the end of the drag, will go to another command.
+    EndManipulation();
+    _dragAndDrop.ForgetDrag();
+
     if (NoxFrmEditor* const editor = GetEditor()) {
         editor->ResetGroup();
         editor->ResetSelect();
@@ -431,7 +435,8 @@ void NoxSelect::OpenMenu() {
     const NoxScopeGuard filled([] { NoxFrmCtxMenu = false; });
     _handlesFrozen = true;
     if (!editor->GetCSO()->IsMember(_menuAgent->GetValue())) {
-        SelectOnly(*editor, _menuAgent->GetValue());
+        Deselect(*editor);
+        AddToSelection(*editor, _menuAgent->GetValue());
     }
     _menu.Fill(*menu, *editor);
 }
@@ -455,8 +460,9 @@ void NoxSelect::Edit() {
     if (!editor) {
         return;
     }
+    Deselect(*editor);
     _handlesFrozen = true;
-    SelectOnly(*editor, _editAgent->GetValue());
+    AddToSelection(*editor, _editAgent->GetValue());
     if (NoxApplicationFrame* const frame = NoxApplicationFrame::GetFrame()) {
         frame->SetBusyCursor();
     }

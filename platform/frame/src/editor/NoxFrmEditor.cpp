@@ -5,6 +5,8 @@
 #include "NoxCmdAccess.h"
 #include "NoxCommandSelector.h"
 #include "NoxDiaNoEngine.h"
+#include "NoxDlgDragAndDrop.h"
+#include "NoxDlgMenu.h"
 #include "NoxDocument.h"
 #include "NoxEditTranslateHeader.h"
 #include "NoxExtIUIActivate.h"
@@ -39,6 +41,14 @@ void Highlight(NoxHSO& highlighted, const NoxCSOChangeNotification& change) {
         highlighted.AddElement(element.get());
     }
     highlighted.CloseAdditions();
+}
+
+/// A drag and an open menu belong to the current editor's command, which must hear of their end.
+void EndPassingInput() {
+    NoxDlgDragSession::Cancel();
+    if (NoxDlgContextualMenu* const menu = NoxDlgContextualMenu::GetOpen()) {
+        menu->Dismiss();
+    }
 }
 
 void MakeDefaultCommand() {
@@ -99,7 +109,9 @@ NoxFrmEditor* NoxFrmEditor::GetCurrentEditor() {
 }
 
 void NoxFrmEditor::SetCurrentEditor(NoxFrmEditor* editor) {
-    if (std::exchange(TheEditors().current, editor) != editor) {
+    if (editor != GetCurrentEditor()) {
+        EndPassingInput();
+        TheEditors().current = editor;
         NoxCommandSelector::SetCurrent(editor ? editor->GetCommandSelector() : nullptr);
         nox::PublishOnLayout(CURRENT_EDITOR_CHANGED(), editor);
     }
@@ -218,6 +230,9 @@ void NoxFrmEditor::Close() {
 }
 
 void NoxFrmEditor::CancelCommands() {
+    if (this == GetCurrentEditor()) {
+        EndPassingInput();
+    }
     _selector->Close();
     if (const NoxHandle<NoxCommand> compass = _compass.lock(); compass && !compass->IsDoomed()) {
         compass->Cancel(_selector.get(), nullptr);

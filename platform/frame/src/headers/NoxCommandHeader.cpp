@@ -115,7 +115,8 @@ void NoxCommandHeader::StartCommandWith(NoxCreationArgument argument) {
     const NoxHandle self(this);
     const NoxInteraction interaction;
     if (NoxInteractiveApplication* const application = NoxInteractiveApplication::MainInteractiveApplication()) {
-        application->NoteLastCommand(_id, _ownArgument);
+        const NoxString* const text = argument.As<NoxString>();
+        application->NoteLastCommand(_id, text ? *text : NoxString());
     }
     const NoxScopeGuard restore([former = std::exchange(currentArgument, argument)] { currentArgument = former; });
     if (NoxCommand* const command = CreateCommand(argument)) {

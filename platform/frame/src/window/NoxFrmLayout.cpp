@@ -46,10 +46,20 @@ NoxFrmWindow* NoxFrmLayout::GetCurrentWindow() const {
 }
 
 void NoxFrmLayout::SetCurrentWindow(NoxFrmWindow* window) {
-    if (!window || window->_closed || window == GetCurrentWindow()) {
+    const NoxInteraction interaction;
+    _wanted = window;
+    if (std::exchange(_activating, true)) {
         return;
     }
-    const NoxInteraction interaction;
+    const NoxScopeGuard done([this] { _activating = false; });
+    while (const NoxHandle<NoxFrmWindow> next = std::exchange(_wanted, {}).lock()) {
+        if (!next->_closed && next != GetCurrentWindow()) {
+            ActivateWindow(next.get());
+        }
+    }
+}
+
+void NoxFrmLayout::ActivateWindow(NoxFrmWindow* window) {
     const NoxHandle<NoxFrmWindow> former = _current.lock();
     AddWindow(window);
     LeaveCurrentWindow();
@@ -58,7 +68,7 @@ void NoxFrmLayout::SetCurrentWindow(NoxFrmWindow* window) {
     if (NoxFrmEditor* const editor = window->GetEditor(); editor != currentEditor) {
         editor ? editor->ActivateEditor() : currentEditor->DeactivateEditor();
     }
-    _current = window;
+    _current = _entered = window;
     NoxApplicationFrame::GetFrame()->GetApplicationDocument()->MDISetActive(window);
     window->AddCommand();
     nox::PublishOnLayout(NoxFrmWindow::WINDOW_ACTIVATED(), window);
@@ -70,14 +80,10 @@ bool NoxFrmLayout::IsListed(const NoxFrmWindow* window) const {
 }
 
 void NoxFrmLayout::LeaveCurrentWindow() {
-    const NoxHandle<NoxFrmWindow> window = _current.lock();
-    // A subscriber that activates yet another window must not make this one leave twice.
-    if (!window || std::exchange(_leaving, true)) {
-        return;
+    if (const NoxHandle<NoxFrmWindow> window = std::exchange(_entered, {}).lock()) {
+        nox::PublishOnLayout(NoxFrmWindow::WINDOW_DEACTIVATED(), window.get());
+        window->RemoveCommand();
     }
-    const NoxScopeGuard left([this] { _leaving = false; });
-    nox::PublishOnLayout(NoxFrmWindow::WINDOW_DEACTIVATED(), window.get());
-    window->RemoveCommand();
 }
 
 void NoxFrmLayout::CloseWindow(NoxFrmWindow& window) {
@@ -90,7 +96,7 @@ void NoxFrmLayout::CloseWindow(NoxFrmWindow& window) {
         SetCurrentWindow(_windows.back().get());
     } else if (&window == GetCurrentWindow()) {
         LeaveCurrentWindow();
-        _current.reset();
+        _current = _entered; // None, unless a subscriber has activated one.
     }
     nox::PublishOnLayout(NoxFrmWindow::WINDOW_DELETED(), window._announcedViewer.get());
     window.DeleteWindow();
