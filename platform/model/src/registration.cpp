@@ -1,10 +1,14 @@
 #include "LifeCycleObject.h"
 #include "NoxDocument.h"
 #include "NoxIAlias.h"
+#include "NoxIAttributesDescription.h"
 #include "NoxIBuildPath.h"
+#include "NoxICkeParm.h"
 #include "NoxIEditor.h"
 #include "NoxIExportTypeManager.h"
 #include "NoxIInSelect.h"
+#include "NoxIIniSearchCriterion.h"
+#include "NoxIInstance.h"
 #include "NoxILinkableObject.h"
 #include "NoxINavigateObject.h"
 #include "NoxIPathAccess.h"
@@ -12,7 +16,10 @@
 #include "NoxIProduct.h"
 #include "NoxIProperty.h"
 #include "NoxIReporter.h"
+#include "NoxIType.h"
+#include "NoxITypeDictionary.h"
 #include "NoxIUIActivate.h"
+#include "NoxIValue.h"
 #include "NoxIVisuAlias.h"
 #include "NoxInPlaceSite.h"
 #include "NoxInit.h"
@@ -42,3 +49,24 @@ NOX_REGISTER_TYPE(NoxIVisuAlias);
 NOX_REGISTER_TYPE(NoxInPlace3DSite);
 NOX_REGISTER_TYPE(NoxInPlaceSite);
 NOX_REGISTER_TYPE(NoxInit);
+
+NOX_REGISTER_TYPE(NoxIAddTypeLibrary);
+NOX_REGISTER_TYPE(NoxIAttributesDescription);
+NOX_REGISTER_TYPE(NoxIBrowseTypeDictionary);
+NOX_REGISTER_TYPE(NoxICkeParm);
+NOX_REGISTER_TYPE(NoxIEnumereType);
+NOX_REGISTER_TYPE(NoxIInstance);
+NOX_REGISTER_TYPE(NoxIParmPublisher);
+NOX_REGISTER_TYPE(NoxIType);
+NOX_REGISTER_TYPE(NoxITypeDictionary);
+NOX_REGISTER_TYPE(NoxITypeDictionaryListener);
+NOX_REGISTER_TYPE(NoxIValue);
+
+NOX_REGISTER_TYPE(NoxIIniSearchCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchAndCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchCombinationCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchExceptCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchGraphNameCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchNameCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchOrCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchTypeCriterion);
