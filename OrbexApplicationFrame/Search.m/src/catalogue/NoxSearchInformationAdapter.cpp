@@ -1,0 +1,5 @@
+#include "NoxSearchInformationAdapter.h"
+
+NoxAttributeFrame* NoxSearchInformationAdapter::GetNoxAttributeFrame(NoxDlgFrame*, const NoxAttributeInfos*) {
+    return nullptr;
+}
