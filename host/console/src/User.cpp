@@ -54,7 +54,15 @@ std::optional<NoxPixel> ParsePixel(std::string_view text) {
 
 void StartClass(std::string_view name, const NoxString* argument) {
     GetFrame().GetApplication().NoteLastCommand(name, argument ? *argument : NoxString());
-    Require(NoxCreateCommand(name, argument), Quote(name) + " is not a command");
+    NoxCreationArgument given = argument;
+    unsigned number = 0;
+    if (argument && NoxIsCreatedWith(name, typeid(number))) {
+        if (!NoxUnicodeString(*argument).ConvertToNum(number)) {
+            throw HostError(Quote(name) + " takes a number, not " + Quote(*argument));
+        }
+        given = &number;
+    }
+    Require(NoxCreateCommand(name, given), Quote(name) + " is not a command");
 }
 
 void StartHeader(NoxCommandHeader& header, const NoxString* argument) {

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Nox3DRep;
@@ -56,6 +57,8 @@ class NOX_API ModelObject : public NoxIAlias,
     ModelObject* GetFather() const { return _father; }
     std::span<const NoxHandle<ModelObject>> GetChildObjects() const { return _children; }
     void AddChild(NoxHandle<ModelObject> child);
+    /// `order` holds the present children, each once.
+    void SetChildOrder(std::vector<NoxHandle<ModelObject>> order) { _children = std::move(order); }
 
     /// Its centre, from its father's, in millimetres.
     const NoxMathVector& GetOffset() const { return _offset; }

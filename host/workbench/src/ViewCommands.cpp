@@ -3,16 +3,39 @@
 #include "Nox3DViewpoint.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
+#include "NoxFrmEditor.h"
+#include "NoxRepPath.h"
 #include "NoxViewer.h"
+#include "NoxVisContextualManager.h"
+#include "NoxVisManager.h"
+#include "NoxXSO.h"
+
+#include <vector>
 
 namespace orbex {
 namespace {
 
-Nox3DViewpoint* FindCurrentViewpoint() {
+NoxViewer* FindCurrentViewer() {
     const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
     const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    const NoxViewer* const viewer = window ? window->GetViewer() : nullptr;
+    return window ? window->GetViewer() : nullptr;
+}
+
+Nox3DViewpoint* FindCurrentViewpoint() {
+    const NoxViewer* const viewer = FindCurrentViewer();
     return viewer ? viewer->GetMain3DViewpoint() : nullptr;
+}
+
+/// In the coordinates of the viewpoint; empty for what is not drawn there.
+NoxMathBoxf GetBounds(const NoxPathElement& path, const Nox3DViewpoint& viewpoint) {
+    const NoxRepPath reps = NoxVisManager::GetVisManager()->GenerateRepPathFromPathElement(path, viewpoint);
+    NoxMathBoxf box = reps.GetLeafRep() ? reps.GetLeafRep()->GetExtent().box : NoxMathBoxf();
+    for (int index = reps.GetSize() - 2; index >= 0; --index) {
+        if (const NoxMathTransformationf* const placement = reps.GetRep(index)->GetPlacement()) {
+            box = *placement * box;
+        }
+    }
+    return box;
 }
 
 } // namespace
@@ -33,6 +56,26 @@ HRESULT ReverseViewCommand::Activate(NoxCommand*, NoxNotification*) {
     }
     RequestDelayedDestruction();
     return S_OK;
+}
+
+ReframeOnCommand::ReframeOnCommand(const NoxString* where) : NoxCommand(nullptr, "ReframeOn") {
+    RequestDelayedDestruction();
+    const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
+    Nox3DViewpoint* const viewpoint = FindCurrentViewpoint();
+    if (!editor || !viewpoint) {
+        return;
+    }
+    const auto paths = where && *where == "OnPSO"
+                           ? std::vector{NoxVisContextualManager::GetContextualManager()->GetSelection()}
+                           : editor->GetHSO()->GetPaths();
+    NoxMathBox box;
+    for (const NoxHandle<NoxPathElement>& path : paths) {
+        box.AddInside(path ? NoxMathBox(GetBounds(*path, *viewpoint)) : NoxMathBox());
+    }
+    if (!box.IsEmpty()) {
+        const auto [width, height] = FindCurrentViewer()->GetGraphicSize();
+        viewpoint->ReframeOn({box.GetCenter(), box.GetSize().Norm() / 2}, width, height);
+    }
 }
 
 } // namespace orbex

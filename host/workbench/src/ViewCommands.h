@@ -22,4 +22,11 @@ class ReverseViewCommand final : public NoxCommand {
     HRESULT Activate(NoxCommand* sender, NoxNotification* notification) override;
 };
 
+/// Fits the highlighted objects into the current 3D view, or with "OnPSO" the object under the contextual menu.
+class ReframeOnCommand final : public NoxCommand {
+    NOX_CLASS(ReframeOnCommand, NoxCommand);
+
+    explicit ReframeOnCommand(const NoxString* where);
+};
+
 } // namespace orbex

@@ -15,6 +15,9 @@ constexpr const char* kHeaderType = "ShapesHeader";
 /// It has no filter of its own, so a click selects a face, and the workshop's type filter applies.
 constexpr const char* kSecondWorkbenchName = "Assemblies";
 
+constexpr const char* kLevelCommand = "NoxApfSpecificationsLevelCmd";
+constexpr const char* kLevelOnNodeCommand = "NoxApfSpecificationsLevelOnNodeCmd";
+
 struct Header {
     const char* id;
     const char* commandClass;
@@ -35,6 +38,32 @@ constexpr Header kHeaders[] = {
     {"ConicView", "ProjectionCommand", "Perspective"},
     {"CylindricView", "ProjectionCommand", "Parallel"},
     {"ReverseView", "ReverseViewCommand"},
+    {"ReframeOnHSO", "ReframeOnCommand"},
+    {"NoxAfrReframeOnPSOHdr", "ReframeOnCommand", "OnPSO"},
+    {"OtherSelections", "NoxOtherSelections"},
+    {"CenterGraph", "NoxCenterGraphCmd", "OnCSO"},
+    {"NoxApfCenterGraphOnPSOHdr", "NoxCenterGraphCmd", "OnPSO"},
+    {"ReorderChildren", "NoxReorderChildrenGraphCmd"},
+    {"ReorderElement", "NoxReorderElementGraphCmd"},
+    {"SpecificationsLevelSelect", kLevelCommand},
+    {"SpecificationsLevelOnNode1", kLevelOnNodeCommand},
+    {"SpecificationsLevelOnNode2", kLevelOnNodeCommand},
+    {"SpecificationsLevelOnNode3", kLevelOnNodeCommand},
+    {"SpecificationsLevelOnNodeAll", kLevelOnNodeCommand},
+    {"SpecificationsLevelOnNodeSelect", kLevelOnNodeCommand},
+};
+
+/// The entries of the View menu that expand the whole tree. Their argument is a number, and 0 means every level.
+struct LevelHeader {
+    const char* id;
+    unsigned level;
+};
+
+constexpr LevelHeader kLevelHeaders[] = {
+    {"SpecificationsLevel1", 1},
+    {"SpecificationsLevel2", 2},
+    {"SpecificationsLevel3", 3},
+    {"SpecificationsLevelAll", 0},
 };
 
 /// The tools of sample documents: one workshop with two workbenches.
@@ -46,6 +75,9 @@ class ModelWorkshop final : public NoxIWorkshop {
         new NoxTypeFilterCheckHeader("ProductFilter", IID_NoxIProduct, kWorkbenchName);
         for (const Header& header : kHeaders) {
             new NoxCommandHeader(header.id, header.commandClass, header.argument, kHeaderType);
+        }
+        for (const LevelHeader& header : kLevelHeaders) {
+            (new NoxCommandHeader(header.id, kLevelCommand, {}, kHeaderType))->SetArgument(&header.level);
         }
     }
 

@@ -1,3 +1,4 @@
+#include "ChildOrder.h"
 #include "ModelObject.h"
 #include "NoxCommandFactory.h"
 #include "NoxRegistration.h"
@@ -9,6 +10,7 @@
 using namespace orbex;
 
 NOX_REGISTER_TYPE(ModelObject);
+NOX_BIND_CODE_EXTENSION(NoxINavigateObjectMove, ChildOrder, "ModelObject");
 
 NOX_BIND_CODE_EXTENSION(NoxIPersistent, PrtDocument, "prt");
 NOX_BIND_CODE_EXTENSION(NoxIEditor, PrtDocument, "prt");
@@ -25,4 +27,5 @@ NOX_BIND_DATA_EXTENSION(NoxIContextualMenu, AssemblyMenu, "ModelAssembly");
 NOX_REGISTER_COMMAND(ActivateCommand);
 NOX_REGISTER_COMMAND(WorkbenchCommand);
 NOX_REGISTER_COMMAND(ProjectionCommand);
+NOX_REGISTER_COMMAND(ReframeOnCommand);
 NOX_REGISTER_COMMAND(ReverseViewCommand);

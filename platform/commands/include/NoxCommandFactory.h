@@ -45,6 +45,9 @@ NOX_API void NoxCancelUnstackedCommands();
 
 NOX_API bool NoxIsCreatableByName(std::string_view className);
 
+/// Whether a class of that name is registered, and expects a pointer to that type as its argument.
+NOX_API bool NoxIsCreatedWith(std::string_view className, const std::type_info& argumentType);
+
 /// Keeps a class creatable by name for as long as it lives. The latest registration of a name holds.
 class NOX_API NoxCreatorRegistration {
 public:
@@ -58,6 +61,7 @@ public:
     NoxBaseUnknown* Create(NoxCreationArgument argument) const {
         return _creator(argument.GetPointerIf(_argumentType));
     }
+    const std::type_info& GetArgumentType() const { return _argumentType; }
 
 private:
     Creator _creator;

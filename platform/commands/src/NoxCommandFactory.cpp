@@ -60,3 +60,8 @@ void NoxCancelUnstackedCommands() {
 bool NoxIsCreatableByName(std::string_view className) {
     return TheCreators().contains(className);
 }
+
+bool NoxIsCreatedWith(std::string_view className, const std::type_info& argumentType) {
+    const auto [first, last] = TheCreators().equal_range(className);
+    return first != last && std::prev(last)->second->GetArgumentType() == argumentType;
+}
