@@ -1,12 +1,16 @@
 #pragma once
 
 #include "NoxApi.h"
+#include "NoxResult.h"
 #include "NoxString.h"
 #include "NoxUnicodeString.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -17,7 +21,7 @@ struct NoxLogObject {
     NoxUnicodeString name = {};
 };
 
-using NoxLogArgument = std::variant<bool, int, double, NoxUnicodeString, NoxLogObject>;
+using NoxLogArgument = std::variant<bool, int, unsigned, double, NoxUnicodeString, NoxLogObject>;
 
 /// One call of a method of an automation object.
 struct NoxLogItem {
@@ -34,6 +38,8 @@ class NOX_API NoxJournal {
 public:
     /// An item without a method is dropped: there is no call to replay.
     void Append(const NoxLogItem& item);
+    /// Adds to the end of a line.
+    void Annotate(std::size_t line, std::string_view remark) { _lines.at(line) += remark; }
 
     const std::vector<std::string>& GetLines() const { return _lines; }
     /// Every line, each ended by a line feed.
@@ -63,3 +69,27 @@ public:
     static void LogForbidden();
     static void LogAuthorized();
 };
+
+/// An operation of an automation interface.
+struct NoxMethod {
+    int number;
+    std::string_view name;
+};
+
+/// Where a call that is under way was journaled. The journal is null when it was not.
+struct NoxCallContext {
+    std::shared_ptr<NoxJournal> journal;
+    std::size_t line = 0;
+};
+
+/// A result code as a journal and scripts show it: "0x80004005".
+NOX_API std::string NoxFormatResult(HRESULT result);
+
+/// The two hooks around an automation call. The first writes its line, so that a call comes before those that it
+/// causes; the second completes the line's comment with the outcome:
+///
+///     OrbexSearchSettingAtt.get_MaxDisplayedResults() ' method 17 gave 100
+///     OrbexSearchSettingAtt.put_MaxDisplayedResults(5) ' method 18 failed with 0x80004005
+NOX_API NoxCallContext ExitBeforeCall(std::string_view interfaceName, NoxMethod method,
+                                      std::span<const NoxLogArgument> inputs);
+NOX_API void ExitAfterCall(const NoxCallContext& context, HRESULT result, std::span<const NoxLogArgument> outputs = {});

@@ -102,6 +102,8 @@ public:
     /// Drops working values, without committing.
     HRESULT ResetToAdminValues();
     HRESULT ResetToAdminValues(std::span<const std::string_view> keys);
+    /// Writes every value to the journal that is being recorded.
+    HRESULT Dump() const;
 
     /// Locks are committed and saved like values. One set in administrator mode binds every user; a user's own is only
     /// a mark and refuses nothing. Unlock fails on the administrator's.

@@ -4,6 +4,7 @@
 #include "TextScan.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -20,6 +21,7 @@ Recording& TheRecording() {
 struct Formatter {
     std::string operator()(bool value) const { return value ? "True" : "False"; }
     std::string operator()(int value) const { return nox::ExactText(value); }
+    std::string operator()(unsigned value) const { return nox::ExactText(value); }
     std::string operator()(double value) const { return nox::ExactText(value); }
     std::string operator()(const NoxUnicodeString& text) const { return nox::Quote(text); }
     std::string operator()(const NoxLogObject& object) const {
@@ -27,19 +29,23 @@ struct Formatter {
     }
 };
 
+std::string FormatList(std::span<const NoxLogArgument> arguments) {
+    std::string text;
+    const char* separator = "";
+    for (const NoxLogArgument& argument : arguments) {
+        text += std::exchange(separator, ", ");
+        text += std::visit(Formatter(), argument);
+    }
+    return text;
+}
+
 } // namespace
 
 void NoxJournal::Append(const NoxLogItem& item) {
     if (item.method.IsEmpty()) {
         return;
     }
-    std::string line = Formatter()(item.object) + '.' + item.method.Str() + '(';
-    const char* separator = "";
-    for (const NoxLogArgument& argument : item.arguments) {
-        line += std::exchange(separator, ", ");
-        line += std::visit(Formatter(), argument);
-    }
-    _lines.push_back(line + ')');
+    _lines.push_back(Formatter()(item.object) + '.' + item.method.Str() + '(' + FormatList(item.arguments) + ')');
 }
 
 std::string NoxJournal::GetText() const {
@@ -79,4 +85,33 @@ void NoxIExecLogEnv::LogForbidden() {
 void NoxIExecLogEnv::LogAuthorized() {
     int& depth = TheRecording().forbiddenDepth;
     depth = std::max(depth - 1, 0);
+}
+
+std::string NoxFormatResult(HRESULT result) {
+    char text[sizeof "0x80004005"];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
+    return text;
+}
+
+NoxCallContext ExitBeforeCall(std::string_view interfaceName, NoxMethod method,
+                              std::span<const NoxLogArgument> inputs) {
+    if (!NoxIExecLogEnv::IsLogActive()) {
+        return {};
+    }
+    const std::shared_ptr<NoxJournal>& journal = NoxIExecLogEnv::GetJournal();
+    const std::size_t line = journal->GetLines().size();
+    journal->Append({{interfaceName}, method.name, {inputs.begin(), inputs.end()}});
+    journal->Annotate(line, " ' method " + std::to_string(method.number));
+    return {journal, line};
+}
+
+void ExitAfterCall(const NoxCallContext& context, HRESULT result, std::span<const NoxLogArgument> outputs) {
+    if (!context.journal) {
+        return;
+    }
+    if (Failed(result)) {
+        context.journal->Annotate(context.line, " failed with " + NoxFormatResult(result));
+    } else if (!outputs.empty()) {
+        context.journal->Annotate(context.line, " gave " + FormatList(outputs));
+    }
 }

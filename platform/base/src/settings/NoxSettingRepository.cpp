@@ -20,7 +20,7 @@ using nox::SettingValue;
 namespace {
 
 struct OpenRepository {
-    explicit OpenRepository(std::string fileName) : store(std::move(fileName)) {}
+    OpenRepository(std::string_view name, std::string fileName) : store(name, std::move(fileName)) {}
 
     SettingStore store;
     NoxSettingRepository repository;
@@ -112,7 +112,7 @@ NoxSettingRepository* NoxSettingRepository::GetRepository(std::string_view name)
     if (!fileName) {
         return nullptr;
     }
-    OpenRepository& opened = registry.open.try_emplace(std::string(name), std::move(*fileName)).first->second;
+    OpenRepository& opened = registry.open.try_emplace(std::string(name), name, std::move(*fileName)).first->second;
     opened.repository._store = &opened.store;
     opened.store.Load(registry.options);
     return &opened.repository;
@@ -226,6 +226,10 @@ HRESULT NoxSettingRepository::ResetToAdminValues() {
 
 HRESULT NoxSettingRepository::ResetToAdminValues(std::span<const std::string_view> keys) {
     return Apply(_store, [keys](SettingStore& store) { store.Reset(keys); });
+}
+
+HRESULT NoxSettingRepository::Dump() const {
+    return Apply(_store, [](const SettingStore& store) { store.Dump(); });
 }
 
 HRESULT NoxSettingRepository::Lock(std::string_view key) {

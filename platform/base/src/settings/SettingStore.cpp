@@ -2,17 +2,40 @@
 
 #include "NoxCallbackManager.h"
 #include "NoxFile.h"
+#include "NoxJournal.h"
 #include "NoxResources.h"
 #include "NoxWarning.h"
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <vector>
 
 namespace nox {
 namespace {
 
 constexpr std::string_view kShippedAdminFolder = "admin";
+
+bool dumpMode = false;
+
+std::vector<NoxLogArgument> ToDumpArguments(std::string_view key, const SettingValue& value) {
+    std::vector<NoxLogArgument> arguments{NoxUnicodeString(key)};
+    const bool isReal = value.type == NoxSettingType::Float || value.type == NoxSettingType::Double;
+    for (const double number : value.numbers) {
+        if (isReal) {
+            arguments.emplace_back(number);
+        } else if (number < 0) {
+            arguments.emplace_back(static_cast<int>(number));
+        } else {
+            arguments.emplace_back(static_cast<unsigned>(number));
+        }
+    }
+    for (const std::string& text : value.texts) {
+        arguments.emplace_back(NoxUnicodeString(text));
+    }
+    return arguments;
+}
 
 SettingLayer LoadAdminFile(const std::string& path) {
     std::string error;
@@ -69,12 +92,38 @@ void SettingStore::PublishUpdate() {
     NoxPublish(*this, NoxSettingRepository::kUpdatedEvent);
 }
 
+void SettingStore::SetDumpMode(bool dumps) {
+    dumpMode = dumps;
+}
+
+void SettingStore::Dump() const {
+    std::set<std::string_view> keys;
+    for (const SettingLayer* layer : {&_admin, &_working}) {
+        for (const auto& [key, value] : layer->values) {
+            keys.insert(key);
+        }
+    }
+    Dump(std::vector(keys.begin(), keys.end()));
+}
+
+void SettingStore::Dump(std::span<const std::string_view> keys) const {
+    NoxJournal* const journal = NoxIExecLogEnv::GetJournal().get();
+    for (const std::string_view key : keys) {
+        if (const SettingValue* value = Find(key); value && journal) {
+            journal->Append({{"OrbexSettingRepository", _name}, "PutAttr", ToDumpArguments(key, *value)});
+        }
+    }
+}
+
 const SettingValue* SettingStore::Find(std::string_view key) const {
     const SettingValue* own = IsLockedByAdmin(key) ? nullptr : _working.Find(key);
     return own ? own : _admin.Find(key);
 }
 
 bool SettingStore::Write(std::string_view key, SettingValue value) {
+    if (dumpMode) {
+        return true;
+    }
     if (IsLockedByAdmin(key)) {
         return false;
     }
@@ -86,6 +135,9 @@ bool SettingStore::Write(std::string_view key, SettingValue value) {
 }
 
 bool SettingStore::SetLock(std::string_view key, bool locked) {
+    if (dumpMode) {
+        return true;
+    }
     if (IsLockedByAdmin(key)) {
         return locked;
     }
@@ -96,13 +148,19 @@ bool SettingStore::SetLock(std::string_view key, bool locked) {
 }
 
 void SettingStore::Reset() {
-    if (!_working.values.empty()) {
+    if (dumpMode) {
+        Dump();
+    } else if (!_working.values.empty()) {
         _working.values.clear();
         PublishUpdate();
     }
 }
 
 void SettingStore::Reset(std::span<const std::string_view> keys) {
+    if (dumpMode) {
+        Dump(keys);
+        return;
+    }
     std::size_t dropped = 0;
     for (const std::string_view key : keys) {
         dropped += _working.values.erase(std::string(key));
@@ -113,18 +171,24 @@ void SettingStore::Reset(std::span<const std::string_view> keys) {
 }
 
 void SettingStore::Commit() {
+    if (dumpMode) {
+        return;
+    }
     _committed = _working;
     PublishUpdate();
 }
 
 void SettingStore::Rollback() {
-    if (_working != _committed) {
+    if (!dumpMode && _working != _committed) {
         _working = _committed;
         PublishUpdate();
     }
 }
 
 HRESULT SettingStore::Save() {
+    if (dumpMode) {
+        return S_OK;
+    }
     const HRESULT result = WriteOwnFile();
     Commit();
     return result;

@@ -17,11 +17,17 @@ namespace nox {
 /// depends on the mode but the choice of files.
 class SettingStore : public virtual NoxBaseUnknown {
 public:
-    explicit SettingStore(std::string fileName) : _fileName(std::move(fileName)) {}
+    SettingStore(std::string_view name, std::string fileName) : _name(name), _fileName(std::move(fileName)) {}
 
     /// Replaces every layer by what the files hold, without publishing.
     void Load(const NoxSettingSession::Options& options);
     void PublishUpdate();
+
+    /// While it is on, no store changes: a reset dumps what it covers, and the other changes only answer success.
+    static void SetDumpMode(bool dumps);
+    /// Journals the values that reads give, even while logging is forbidden.
+    void Dump() const;
+    void Dump(std::span<const std::string_view> keys) const;
 
     /// The value that a read gives, or null.
     const SettingValue* Find(std::string_view key) const;
@@ -44,6 +50,7 @@ private:
     SettingLayer LoadOwnFile();
     HRESULT WriteOwnFile();
 
+    std::string _name;
     std::string _fileName;
     /// The file that a save replaces; empty when there is none.
     std::string _path;

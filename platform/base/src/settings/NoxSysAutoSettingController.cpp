@@ -1,0 +1,125 @@
+#include "NoxSysAutoSettingController.h"
+
+#include "NoxObject.h"
+#include "NoxSysSettingController.h"
+
+#include <vector>
+
+/// The numbers of the inherited methods, counted from the last of the twin's own.
+enum class NoxSysAutoSettingController::Inherited {
+    Commit = 1,
+    Rollback,
+    Reset,
+    ResetByName,
+    Save,
+    GetApplication,
+    GetParent,
+    GetName,
+    PutName,
+    GetItem,
+};
+
+namespace {
+
+HRESULT FindApplication(OrbexBase_var& application) {
+    application = NoxInstantiateComponent<OrbexBase>(OrbexBase::kApplicationComponent);
+    return application ? S_OK : E_FAIL;
+}
+
+HRESULT ResetByName(NoxISysSettingController& controller, const NoxSafeArrayVariant& names) {
+    // To the controller, an empty list would mean every setting.
+    if (names.empty()) {
+        return S_OK;
+    }
+    std::vector<NoxUnicodeString> texts;
+    for (const BSTR& name : names) {
+        const std::optional<NoxUnicodeString> text = NoxFromBSTR(name);
+        if (!text) {
+            return E_FAIL;
+        }
+        texts.push_back(*text);
+    }
+    return controller.ResetToAdminValues(std::vector<std::string_view>(texts.begin(), texts.end()));
+}
+
+} // namespace
+
+NoxSysAutoSettingController::NoxSysAutoSettingController(std::string_view interfaceName, int methodCount)
+    : _interfaceName(interfaceName), _methodCount(methodCount), _name(NoxToBSTR(GetImpl()->IsA())) {}
+
+HRESULT NoxSysAutoSettingController::get_Application(OrbexBase_var& application) {
+    return Call<OrbexBase>(MethodOf(Inherited::GetApplication, __func__), {},
+                           [&](OrbexBase&) { return FindApplication(application); });
+}
+
+HRESULT NoxSysAutoSettingController::get_Parent(OrbexBase_var& parent) {
+    return Call<OrbexBase>(MethodOf(Inherited::GetParent, __func__), {},
+                           [&](OrbexBase&) { return FindApplication(parent); });
+}
+
+HRESULT NoxSysAutoSettingController::get_Name(BSTR& name) {
+    const auto read = [&](OrbexBase&) {
+        name = _name;
+        return S_OK;
+    };
+    return Call<OrbexBase>(MethodOf(Inherited::GetName, __func__), {}, read, name);
+}
+
+HRESULT NoxSysAutoSettingController::put_Name(const BSTR& name) {
+    return Call<OrbexBase>(MethodOf(Inherited::PutName, __func__), std::array{ToLog(name)}, [&](OrbexBase&) {
+        _name = name;
+        return S_OK;
+    });
+}
+
+HRESULT NoxSysAutoSettingController::GetItem(const BSTR& name, OrbexBase_var& item) {
+    return Call<OrbexBase>(MethodOf(Inherited::GetItem, __func__), std::array{ToLog(name)}, [&](OrbexBase& object) {
+        const std::optional<NoxUnicodeString> interfaceName = NoxFromBSTR(name);
+        item = interfaceName ? NoxCast<OrbexBase>(object.FindAdapter(interfaceName->View())) : nullptr;
+        return item ? S_OK : E_FAIL;
+    });
+}
+
+HRESULT NoxSysAutoSettingController::Commit() {
+    return Call<NoxISysSettingController>(MethodOf(Inherited::Commit, __func__), {}, &NoxISysSettingController::Commit);
+}
+
+HRESULT NoxSysAutoSettingController::Rollback() {
+    return Call<NoxISysSettingController>(MethodOf(Inherited::Rollback, __func__), {},
+                                          &NoxISysSettingController::Rollback);
+}
+
+HRESULT NoxSysAutoSettingController::ResetToAdminValues() {
+    const auto reset = [](NoxISysSettingController& controller) { return controller.ResetToAdminValues({}); };
+    return Call<NoxISysSettingController>(MethodOf(Inherited::Reset, __func__), {}, reset);
+}
+
+HRESULT NoxSysAutoSettingController::ResetToAdminValuesByName(const NoxSafeArrayVariant& names) {
+    std::vector<NoxLogArgument> inputs;
+    for (const BSTR& name : names) {
+        inputs.push_back(ToLog(name));
+    }
+    const auto reset = [&](NoxISysSettingController& controller) { return ResetByName(controller, names); };
+    return Call<NoxISysSettingController>(MethodOf(Inherited::ResetByName, __func__), inputs, reset);
+}
+
+HRESULT NoxSysAutoSettingController::SaveRepository() {
+    return Call<NoxISysSettingController>(MethodOf(Inherited::Save, __func__), {},
+                                          &NoxISysSettingController::SaveRepository);
+}
+
+HRESULT NoxSysAutoSettingController::ToScript(const NoxSettingInfo& info, BSTR& level, BSTR& lock,
+                                              VARIANT_BOOL& changed) {
+    level = NoxToBSTR(NoxSysSettingController::MapLevel(info));
+    lock = NoxToBSTR(NoxSysSettingController::MapLock(info));
+    changed = NoxToVariantBool(info.IsChanged());
+    return S_OK;
+}
+
+NoxLogArgument NoxSysAutoSettingController::ToLog(const BSTR& text) {
+    return NoxFromBSTR(text).value_or(NoxUnicodeString(NoxUnicodeChar(NoxUnicodeChar::kReplacement)));
+}
+
+NoxMethod NoxSysAutoSettingController::MethodOf(Inherited operation, std::string_view name) const {
+    return {_methodCount + static_cast<int>(operation), name};
+}
