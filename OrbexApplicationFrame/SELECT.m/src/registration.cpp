@@ -1,6 +1,7 @@
 #include "NoxCommandFactory.h"
 #include "NoxEnvironment.h"
 #include "NoxIContextualMenu.h"
+#include "NoxIEditMove2D.h"
 #include "NoxIFilteredSelection.h"
 #include "NoxIUIActiveControler.h"
 #include "NoxIWorkshopCustomInterface.h"
@@ -17,6 +18,8 @@ NOX_BIND_DATA_EXTENSION(NoxICmdSelect, NoxECmdSelect, "NoxSelectArrowHeader");
 NOX_BIND_DATA_EXTENSION(NoxIVisuAlias, NoxExtIVisuAliasPElt, "NoxPathElement");
 
 NOX_REGISTER_TYPE(NoxIContextualMenu);
+NOX_REGISTER_TYPE(NoxIEditMove2D);
+NOX_REGISTER_TYPE(NoxIEditMovePanel);
 NOX_REGISTER_TYPE(NoxIFilteredSelection);
 NOX_REGISTER_TYPE(NoxIUIActiveControler);
 NOX_REGISTER_TYPE(NoxIWorkshopCustomInterface);
