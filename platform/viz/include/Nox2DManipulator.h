@@ -18,7 +18,7 @@ class NOX_API Nox2DManipulator : public NoxManipulator {
                      ManipulationStyle style = ManipulationStyle::NoMotion,
                      ManipulationStyle secondStyle = ManipulationStyle::NoMotion);
 
-    /// Moved by each step, before the step is sent.
+    /// Moved by each step, before the step is sent, unless a derived class says otherwise.
     const NoxMathAxis2D& GetPosition() const { return _position; }
     void SetPosition(const NoxMathAxis2D& position) { _position = position; }
 
@@ -31,6 +31,8 @@ class NOX_API Nox2DManipulator : public NoxManipulator {
 protected:
     void BeginManipulate(NoxViewerEvent& event) override;
     bool Manipulate(NoxViewerEvent& event) override;
+
+    virtual bool FollowsPointer() const { return true; }
 
 private:
     std::optional<NoxMathPoint2D> FindPointer(const NoxViewerEvent& event) const;

@@ -4,7 +4,7 @@
 #include "NoxExtIVisu.h"
 
 /// A 2D manipulator that can be put into an interactive set, which then draws its representation at its position.
-/// Update it in the set after a move.
+/// A drag does not move it: its owner, who knows what became of the step, places it and updates it in the set.
 ///
 /// Only CleanRep destroys the representation, so a handle may also borrow that of an object and stay out of any set.
 class NOX_API Nox2DVisuHandle : public Nox2DManipulator, public NoxExtIVisu, public NoxI2DGeoVisu {
@@ -19,6 +19,9 @@ class NOX_API Nox2DVisuHandle : public Nox2DManipulator, public NoxExtIVisu, pub
     NoxRep* BuildRep() override;
     bool ModifyRep(const NoxNotification& notification) override;
     void UnreferenceRep() override;
+
+protected:
+    bool FollowsPointer() const override { return false; }
 
 private:
     /// Takes the representation out of the bag that places it, which would destroy it.

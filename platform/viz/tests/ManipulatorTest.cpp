@@ -178,6 +178,8 @@ TEST_F(ManipulatorTest, AVisuHandleIsDrawnAtItsPositionAndKeepsItsRepresentation
     set->AddElement(handle);
 
     Drag({At(0, 100), At(50, 100)});
+    EXPECT_EQ(handle->GetPosition(), NoxMathAxis2D({0, 100}));
+    handle->SetPosition(NoxMathAxis2D({50, 100}));
     set->UpdateElement(handle);
     EXPECT_EQ(WhoIsPressedAt(At(50, 100)), "Handle");
     EXPECT_EQ(WhoIsPressedAt(At(0, 100)), "Viewer");

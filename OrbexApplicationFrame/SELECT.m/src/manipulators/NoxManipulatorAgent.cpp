@@ -2,13 +2,29 @@
 
 #include "Nox2DVisuHandle.h"
 #include "NoxFrmEditor.h"
+#include "NoxIGraphicProperties.h"
 #include "NoxISO.h"
+#include "NoxRep.h"
 #include "SelectModule.h"
 
 namespace {
 
 void Trace(const char* operation) {
     nox::select::manipulatorTrace.Print("In NoxManipulatorAgent::%s\n", operation);
+}
+
+NoxRep* GiveRep(const NoxHandle<NoxIVisu>& visu) {
+    return visu ? visu->GiveRep() : nullptr;
+}
+
+/// An element that gives no answer hides its handles in 3D, and not in 2D.
+void ShowLikeElement(NoxBaseUnknown& manipulator, int show) {
+    constexpr int kLastShowValue = 3;
+    if (NoxRep* const in3D = GiveRep(NoxQuery<NoxI3DGeoVisu>(&manipulator))) {
+        in3D->SetShowMode(show != NoxIGraphicProperties::kShown);
+    } else if (NoxRep* const in2D = GiveRep(NoxQuery<NoxI2DGeoVisu>(&manipulator))) {
+        in2D->SetShowMode(show < NoxIGraphicProperties::kShown || show > kLastShowValue);
+    }
 }
 
 } // namespace
@@ -48,6 +64,10 @@ void NoxManipulatorAgent::AddManipulator(NoxBaseUnknown* manipulator, bool show)
     }
     if (NoxISO* const iso = GetISO()) {
         iso->AddElement(manipulator);
+    }
+    // Only now, since the set may have been the first to ask for the representation.
+    if (const NoxIGraphicProperties_var properties = NoxQuery<NoxIGraphicProperties>(_element)) {
+        ShowLikeElement(*manipulator, properties->GetShow());
     }
 }
 

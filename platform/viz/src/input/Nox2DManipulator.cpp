@@ -25,7 +25,9 @@ bool Nox2DManipulator::Manipulate(NoxViewerEvent& event) {
     const NoxHandle<NoxTransformation2DNotification> step = NoxNew<NoxTransformation2DNotification>();
     step->SetTransformation(ComputeStep(*pointer));
     _currentPoint = step->GetTransformation() * _currentPoint;
-    _position = step->GetTransformation() * _position;
+    if (FollowsPointer()) {
+        _position = step->GetTransformation() * _position;
+    }
     event.SetBasicNotification(step);
     return NoxManipulator::Manipulate(event);
 }
