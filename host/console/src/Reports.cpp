@@ -122,6 +122,9 @@ void ReportObject(std::ostream& output, const NoxPathElement& path) {
     ReportGraphicProperties(output, *properties, path);
     if (const auto* const object = NoxCast<ModelObject>(properties->GetImpl())) {
         output << "at=" << Format(object->GetOffset()) << "\nsize=" << Format(object->GetSize()) << '\n';
+        if (!object->GetTurn().IsZero()) {
+            output << "turn=" << Format(object->GetTurn()) << '\n';
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "NoxINavigateObject.h"
 #include "NoxIPathAccess.h"
 #include "NoxIProperty.h"
+#include "NoxMathTransformation.h"
 #include "NoxMathVector.h"
 #include "NoxVisProperties.h"
 
@@ -28,7 +29,7 @@ namespace orbex {
 /// adds a shape or further interfaces, and has a row in the table of ObjectKinds.cpp.
 ///
 /// A model may hold a million, so the interfaces are bases without fields, not extensions, and what few objects have
-/// is kept aside. Place, size and children are given before the object is first drawn.
+/// is kept aside. Size and children are given before the object is first drawn; after that only MoveTo places it.
 class NOX_API ModelObject : public NoxIAlias,
                             public NoxINavigateObject,
                             public NoxIProperty,
@@ -63,8 +64,18 @@ class NOX_API ModelObject : public NoxIAlias,
     /// Its centre, from its father's, in millimetres.
     const NoxMathVector& GetOffset() const { return _offset; }
     void SetOffset(const NoxMathVector& offset) { _offset = offset; }
+    /// How it is turned about its centre: by as many degrees as the vector is long, about that vector.
+    NoxMathVector GetTurn() const;
+    void SetTurn(const NoxMathVector& turn);
     const NoxMathVector& GetSize() const { return _size; }
     void SetSize(const NoxMathVector& size) { _size = size; }
+
+    /// What turns its coordinates into its father's; into those of an ancestor, or with null of the model.
+    NoxMathTransformation GetLocalPlacement() const;
+    NoxMathTransformation GetPlacementIn(const ModelObject* ancestor) const;
+
+    /// Gives it a rigid local placement, and shows it there.
+    void MoveTo(const NoxMathTransformation& placement);
 
     /// In the order given.
     std::span<const Attribute> GetAttributes() const;
@@ -95,6 +106,7 @@ class NOX_API ModelObject : public NoxIAlias,
     NoxHandle<NoxPathElement> GetPath() override;
 
     NoxRep* BuildRep() final;
+    bool ModifyRep(const NoxNotification& notification) override;
 
     /// Reaches the descendants too.
     void ChangeComponentState(NoxComponentState state) override;
@@ -102,14 +114,21 @@ class NOX_API ModelObject : public NoxIAlias,
 protected:
     explicit ModelObject(std::initializer_list<NoxVisGeomType> geometries);
 
-    /// A new representation of the object without its children, about `center`. By default there is none.
-    virtual Nox3DRep* BuildShape(const NoxMathVector& center) const;
+    /// A new representation of the object without its children, for PlaceShape to place. By default there is none.
+    virtual Nox3DRep* BuildShape() const { return nullptr; }
+    virtual void PlaceShape(NoxRep& /*shape*/, const NoxMathTransformation& /*placement*/) const {}
+
+    /// The nearest ancestor that is a site; null when there is none. Only the bags of sites have a matrix, and all else
+    /// is drawn in the coordinates of its site: that is how the library expects to find it, when it measures it.
+    const ModelObject* GetSite() const;
 
     NoxModelEvents* GetEventFather() override { return _father; }
 
 private:
     struct Details;
 
+    void PlaceRep(NoxRep& rep) const;
+    void FollowMove();
     Details& EditDetails();
     const Attribute* FindText(std::string_view name) const;
 

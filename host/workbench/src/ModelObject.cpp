@@ -2,15 +2,41 @@
 
 #include "Nox3DBagRep.h"
 #include "NoxDocument.h"
+#include "NoxInPlaceSite.h"
+#include "NoxModelNotifications.h"
 #include "NoxPathElement.h"
 #include "NoxWeak.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace orbex {
 
+namespace {
+
+class ModelObjectMoved final : public NoxModelEntityNotification {
+    NOX_CLASS(ModelObjectMoved, NoxModelEntityNotification);
+    using NoxModelEntityNotification::NoxModelEntityNotification;
+};
+
+bool IsSite(const ModelObject& object) {
+    return NoxCast<NoxInPlace3DSite>(&object) != nullptr;
+}
+
+/// Drops the noise of the arithmetic, which a saved file would show.
+NoxMathVector Tidy(NoxMathVector vector) {
+    constexpr double kPrecision = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        vector[i] = std::round(vector[i] * kPrecision) / kPrecision + 0.0;
+    }
+    return vector;
+}
+
+} // namespace
+
 struct ModelObject::Details {
+    NoxMathVector turn;
     std::vector<Attribute> attributes;
     std::vector<std::string> sets;
     NoxWeak<NoxDocument> document;
@@ -27,6 +53,49 @@ ModelObject::~ModelObject() {
 void ModelObject::AddChild(NoxHandle<ModelObject> child) {
     child->_father = this;
     _children.push_back(std::move(child));
+}
+
+NoxMathVector ModelObject::GetTurn() const {
+    return _details ? _details->turn : NoxMathVector();
+}
+
+void ModelObject::SetTurn(const NoxMathVector& turn) {
+    if (turn != GetTurn()) {
+        EditDetails().turn = turn;
+    }
+}
+
+NoxMathTransformation ModelObject::GetLocalPlacement() const {
+    const NoxMathVector turn = GetTurn();
+    if (turn.IsZero()) {
+        return NoxMathTransformation(_offset);
+    }
+    const double angle = std::hypot(turn.x, turn.y, turn.z) * NoxDegreeToRadian;
+    return NoxMathTransformation(_offset) * NoxMathTransformation(angle, NoxMathLine(NoxMathO, NoxMathDirection(turn)));
+}
+
+NoxMathTransformation ModelObject::GetPlacementIn(const ModelObject* ancestor) const {
+    NoxMathTransformation placement;
+    for (const ModelObject* level = this; level && level != ancestor; level = level->_father) {
+        placement = level->GetLocalPlacement() * placement;
+    }
+    return placement;
+}
+
+void ModelObject::MoveTo(const NoxMathTransformation& placement) {
+    const auto rotation = NoxMathTransformation(placement.GetMatrix(), NoxMathVector()).IsRotation();
+    SetTurn(rotation ? Tidy(rotation->angle * NoxRadianToDegree * rotation->line.GetDirection()) : NoxMathVector());
+    SetOffset(Tidy(placement.GetVector()));
+    ModelObjectMoved moved(this);
+    Dispatch(moved);
+}
+
+const ModelObject* ModelObject::GetSite() const {
+    const ModelObject* site = _father;
+    while (site && !IsSite(*site)) {
+        site = site->_father;
+    }
+    return site;
 }
 
 std::span<const Attribute> ModelObject::GetAttributes() const {
@@ -80,22 +149,50 @@ NoxHandle<NoxPathElement> ModelObject::GetPath() {
 
 NoxRep* ModelObject::BuildRep() {
     // Most objects are shapes without children, and need no bag.
-    if (Nox3DRep* const shape = _children.empty() ? BuildShape(_offset) : nullptr) {
-        return shape;
+    Nox3DRep* rep = BuildShape();
+    if (!rep || !_children.empty()) {
+        auto* const bag = new Nox3DBagRep;
+        if (rep) {
+            bag->AddChild(*rep);
+        }
+        for (const NoxHandle<ModelObject>& child : _children) {
+            bag->AddChild(*child->GetIdentifiedRep());
+        }
+        rep = bag;
     }
-    auto* const bag = new Nox3DBagRep;
-    bag->SetMatrix(NoxMathTransformation(_offset));
-    if (Nox3DRep* const shape = BuildShape({})) {
-        bag->AddChild(*shape);
-    }
-    for (const NoxHandle<ModelObject>& child : _children) {
-        bag->AddChild(*child->GetIdentifiedRep());
-    }
-    return bag;
+    PlaceRep(*rep);
+    return rep;
 }
 
-Nox3DRep* ModelObject::BuildShape(const NoxMathVector&) const {
-    return nullptr;
+bool ModelObject::ModifyRep(const NoxNotification& notification) {
+    const bool moved = NoxCast<ModelObjectMoved>(&notification) != nullptr;
+    if (moved) {
+        FollowMove();
+    }
+    return moved;
+}
+
+void ModelObject::PlaceRep(NoxRep& rep) const {
+    const NoxMathTransformation placement = GetPlacementIn(GetSite());
+    auto* const bag = NoxCast<Nox3DBagRep>(&rep);
+    if (!bag) {
+        PlaceShape(rep, placement);
+    } else if (IsSite(*this)) {
+        bag->SetMatrix(placement);
+    } else if (bag->GetChildCount() > std::ssize(_children)) {
+        PlaceShape(*bag->GetChildren().front(), placement);
+    }
+}
+
+void ModelObject::FollowMove() {
+    if (NoxRep* const rep = GiveRep()) {
+        PlaceRep(*rep);
+    }
+    if (!IsSite(*this)) {
+        for (const NoxHandle<ModelObject>& child : _children) {
+            child->FollowMove();
+        }
+    }
 }
 
 void ModelObject::ChangeComponentState(NoxComponentState state) {

@@ -1,6 +1,7 @@
 #include "ModelObject.h"
 #include "Nox3DWireReps.h"
 #include "NoxExtIUIActivate.h"
+#include "NoxFrmEditor.h"
 #include "NoxIProduct.h"
 #include "NoxInPlaceSite.h"
 #include "NoxMathTransformation.h"
@@ -23,25 +24,17 @@ class ModelComponent : public ModelObject, public NoxExtIUIActivate, public NoxI
     NOX_CLASS(ModelComponent, ModelObject, NoxExtIUIActivate, NoxInPlaceSite, NoxInPlace3DSite);
 
     HRESULT GetPlacement(NoxMathTransformation& placement, NoxBaseUnknown* ancestor) override {
-        NoxMathVector offset;
-        ModelObject* level = this;
-        for (; level && !IsReference(*level, ancestor); level = level->GetFather()) {
-            offset += level->GetOffset();
-        }
-        if (ancestor && !level) {
+        if (ancestor && !GetPath()->Contains(ancestor)) {
             return E_INVALIDARG;
         }
-        placement = NoxMathTransformation(offset);
+        placement = GetPlacementIn(ancestor ? NoxCast<ModelObject>(ancestor->GetImpl()) : GetSite());
         return S_OK;
     }
 
+    void UIActivated(NoxFrmEditor& editor) override { editor.SetModelMatrix(GetPlacementIn(nullptr)); }
+
 protected:
     using ModelObject::ModelObject;
-
-private:
-    bool IsReference(const ModelObject& level, const NoxBaseUnknown* ancestor) const {
-        return ancestor ? NoxSameObject(&level, ancestor) : &level != this && NoxCast<ModelComponent>(&level);
-    }
 };
 
 class ModelPart final : public ModelComponent {
@@ -65,10 +58,11 @@ class ModelSolid final : public ModelObject {
     explicit ModelSolid(UnitShape unitShape) : ModelObject({NoxVPMesh, NoxVPEdge}), _unitShape(unitShape) {}
 
 protected:
-    Nox3DRep* BuildShape(const NoxMathVector& center) const override {
-        auto* const body = new NoxSurfacicRep(_unitShape());
-        body->SetMatrix({NoxMath3x3Matrix::Diagonal(GetSize()), center});
-        return body;
+    Nox3DRep* BuildShape() const override { return new NoxSurfacicRep(_unitShape()); }
+
+    void PlaceShape(NoxRep& shape, const NoxMathTransformation& placement) const override {
+        const NoxMathTransformation stretch(NoxMath3x3Matrix::Diagonal(GetSize()), NoxMathVector());
+        NoxCast<NoxSurfacicRep>(&shape)->SetMatrix(placement * stretch);
     }
 
     NoxBaseUnknown_var GetSubElement(const NoxPickPath& pick) override { return NoxNew<NoxModelForSubElement>(pick); }
@@ -84,9 +78,11 @@ class ModelLine final : public ModelObject {
     ModelLine() : ModelObject({NoxVPLine}) {}
 
 protected:
-    Nox3DRep* BuildShape(const NoxMathVector& center) const override {
-        const NoxMathPoint middle(center);
-        return new Nox3DLineRep(NoxMathPointf(middle - GetSize() / 2), NoxMathPointf(middle + GetSize() / 2));
+    Nox3DRep* BuildShape() const override { return new Nox3DLineRep; }
+
+    void PlaceShape(NoxRep& shape, const NoxMathTransformation& placement) const override {
+        NoxCast<Nox3DLineRep>(&shape)->Modify(NoxMathPointf(placement * (NoxMathO - GetSize() / 2)),
+                                              NoxMathPointf(placement * (NoxMathO + GetSize() / 2)));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Workshop.h"
 
+#include "NoxCheckHeader.h"
 #include "NoxCmdWorkshop.h"
 #include "NoxCommandHeader.h"
 #include "NoxFilterCheckHeader.h"
@@ -73,6 +74,7 @@ class ModelWorkshop final : public NoxIWorkshop {
     void MakeCommands() override {
         (new NoxSelectArrowHeader("SelectHeader"))->SetVisibility(false);
         new NoxTypeFilterCheckHeader("ProductFilter", IID_NoxIProduct, kWorkbenchName);
+        new NoxCheckHeader("BoundingBoxes", "BoundingBoxCommand", "", kHeaderType);
         for (const Header& header : kHeaders) {
             new NoxCommandHeader(header.id, header.commandClass, header.argument, kHeaderType);
         }

@@ -1,5 +1,6 @@
 #include "ChildOrder.h"
 #include "ModelObject.h"
+#include "Movable.h"
 #include "NoxCommandFactory.h"
 #include "NoxRegistration.h"
 #include "PrtDocument.h"
@@ -10,6 +11,7 @@
 using namespace orbex;
 
 NOX_REGISTER_TYPE(ModelObject);
+NOX_BIND_DATA_EXTENSION(NoxISelectMove3D, Movable, "ModelObject");
 NOX_BIND_CODE_EXTENSION(NoxINavigateObjectMove, ChildOrder, "ModelObject");
 
 NOX_BIND_CODE_EXTENSION(NoxIPersistent, PrtDocument, "prt");
@@ -25,6 +27,7 @@ NOX_BIND_DATA_EXTENSION(NoxIContextualMenu, SolidMenu, "ModelSolid");
 NOX_BIND_DATA_EXTENSION(NoxIContextualMenu, AssemblyMenu, "ModelAssembly");
 
 NOX_REGISTER_COMMAND(ActivateCommand);
+NOX_REGISTER_COMMAND(BoundingBoxCommand);
 NOX_REGISTER_COMMAND(WorkbenchCommand);
 NOX_REGISTER_COMMAND(ProjectionCommand);
 NOX_REGISTER_COMMAND(ReframeOnCommand);

@@ -25,7 +25,7 @@ NoxViewer* FindCurrentViewer() {
 /// Asks for `interface`, and failing that for the one that the workshop names, which then replaces it.
 NoxISelectMoveSelector* FindSelector(NoxBaseUnknown& activeObject, const NoxCmdWorkshop& workshop, IID& interface) {
     if (!activeObject.FindAdapter(interface)) {
-        if (const auto custom = NoxQuery<NoxIWorkshopCustomInterface>(NoxNew<NoxObject>(workshop.GetName() + "_Custom"))) {
+        if (const auto custom = NoxQueryLateType<NoxIWorkshopCustomInterface>(workshop.GetName() + "_Custom")) {
             interface = IID_NoxISelectMoveSelector;
             custom->CustomizeInterface(&interface);
         }

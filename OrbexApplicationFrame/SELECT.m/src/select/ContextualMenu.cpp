@@ -52,7 +52,7 @@ bool OpensTranslationPanel(NoxCmdAccess& entry) {
 
 } // namespace
 
-void ContextualMenu::Fill(NoxDlgContextualMenu& menu, NoxFrmEditor& editor) {
+void ContextualMenu::Fill(NoxDlgContextualMenu& menu, NoxFrmEditor& editor, bool withTranslationPanel) {
     _menu = &menu;
     _entries = CopyEntries(editor);
     if (!_entries) {
@@ -61,7 +61,7 @@ void ContextualMenu::Fill(NoxDlgContextualMenu& menu, NoxFrmEditor& editor) {
     bool afterSeparator = false;
     for (const NoxHandle<NoxCmdAccess>& entry : _entries->GetChildren()) {
         const bool isSeparator = NoxCast<NoxCmdSeparator>(entry.get());
-        const bool leftOut = isSeparator ? afterSeparator : OpensTranslationPanel(*entry);
+        const bool leftOut = isSeparator ? afterSeparator : !withTranslationPanel && OpensTranslationPanel(*entry);
         if (!leftOut && entry->CreateCtxMenuRep(&menu)) {
             afterSeparator = isSeparator;
         }

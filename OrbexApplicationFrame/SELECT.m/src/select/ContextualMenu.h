@@ -17,7 +17,7 @@ public:
     ~ContextualMenu() { Clear(); }
 
     /// Shows the menu that the editor's selected objects have in common, or else the editor's own.
-    void Fill(NoxDlgContextualMenu& menu, NoxFrmEditor& editor);
+    void Fill(NoxDlgContextualMenu& menu, NoxFrmEditor& editor, bool withTranslationPanel);
 
     /// Takes the entries out again.
     void Clear();

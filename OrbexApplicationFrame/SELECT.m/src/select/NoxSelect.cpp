@@ -27,6 +27,7 @@
 #include <utility>
 
 using namespace NoxBehavior;
+using nox::select::FindTranslationHeader;
 
 namespace {
 
@@ -102,7 +103,8 @@ NoxSelect::NoxSelect(NoxFrmEditor* editor, const NoxString* argument, NoxBehavio
 
     const std::string_view request = argument ? argument->View() : std::string_view();
     if (request != "NoMove") {
-        _moving = request == "Rotate" ? Moving::Rotate : Moving::Translate;
+        using enum nox::select::SelectionHandles::Kind;
+        _handles.emplace(*editor, request == "Rotate" ? Rotation : Translation, [this] { _moveUndoAgent->Accept(); });
     }
 }
 
@@ -127,7 +129,7 @@ void NoxSelect::BuildGraph() {
     AddTransition(GetInitialState(), nullptr, IsOutputSetCondition(_exitAgent));
 
     // It has no transition: valuing it makes one undo step of what a move has changed.
-    AddListener("MoveUndo", kNone, {});
+    _moveUndoAgent = AddListener("MoveUndo", kNone, {});
 
     AddManipulationAgents();
     AddDropAgents();
@@ -219,12 +221,14 @@ void NoxSelect::OnValued(NoxDialogAgent* agent, Reaction reaction) {
 HRESULT NoxSelect::Activate(NoxCommand*, NoxNotification* notification) {
     NoxFrmEditor* const editor = GetEditor();
     if (!editor || !NoxFrmLayout::GetCurrentLayout()) {
-        _moving = Moving::Off;
+        _handles.reset();
         return S_OK;
     }
-    _handlesFrozen = false;
-    if (NoxEditTranslateHeader* const header = FindTranslationHeader()) {
-        header->SetAgentList(_moving == Moving::Off ? nullptr : &_manipulatorAgents);
+    if (_handles) {
+        _handles->Activate();
+    }
+    if (NoxEditTranslateHeader* const header = FindTranslationHeader(editor)) {
+        header->SetAgentList(_handles ? &_handles->GetManipulatorAgents() : nullptr);
         header->SetSelectedIndex(0);
         header->SetSelectCommand(this);
     }
@@ -243,6 +247,9 @@ HRESULT NoxSelect::Activate(NoxCommand*, NoxNotification* notification) {
 }
 
 HRESULT NoxSelect::Desactivate(NoxCommand*, NoxNotification*) {
+    if (_handles) {
+        _handles->Desactivate();
+    }
     RemoveAnalyseNotificationCB(std::exchange(_escapeRoute, 0));
     _menu.Dismiss();
 
@@ -262,7 +269,7 @@ HRESULT NoxSelect::Desactivate(NoxCommand*, NoxNotification*) {
 
 HRESULT NoxSelect::Cancel(NoxCommand* sender, NoxNotification* notification) {
     Desactivate(sender, notification);
-    if (NoxEditTranslateHeader* const header = FindTranslationHeader()) {
+    if (NoxEditTranslateHeader* const header = FindTranslationHeader(GetEditor())) {
         header->QueryStopCommand();
         header->SetSelectCommand(nullptr);
         header->SetAgentList(nullptr);
@@ -270,6 +277,7 @@ HRESULT NoxSelect::Cancel(NoxCommand* sender, NoxNotification* notification) {
         header->BecomeUnavailable();
     }
     RemoveSubscriberCallbacks(&_untilCancelled);
+    _handles.reset();
     return S_OK;
 }
 
@@ -283,7 +291,7 @@ void NoxSelect::Subscribe(NoxFrmEditor& editor) {
     if (std::exchange(_subscribed, true)) {
         return;
     }
-    if (_moving != Moving::Off) {
+    if (_handles) {
         AddCallback(&_untilCancelled, layout, NoxWorkbenchChanged::ClassName(), [this] { OnWorkbenchChanged(); });
     }
     AddCallback(&_untilCancelled, editor.GetCSO(), NoxCSOChangeNotification::ClassName(), [this] { ShowStatus(); });
@@ -317,6 +325,9 @@ void NoxSelect::LeaveActiveObject() {
 }
 
 void NoxSelect::OnWorkbenchChanged() {
+    if (_handles) {
+        _handles->FollowWorkbench();
+    }
     NoxFrmEditor* const editor = GetEditor();
     if (!editor || !GetInitialState()->IsActivated()) {
         return;
@@ -342,11 +353,6 @@ void NoxSelect::OnSelectorDeleted(const NoxEvent& event) {
 void NoxSelect::AnnounceReady() {
     NoxSelectEndActivate ready;
     NoxPublish(*this, ready);
-}
-
-NoxEditTranslateHeader* NoxSelect::FindTranslationHeader() const {
-    return NoxCast<NoxEditTranslateHeader>(
-        NoxCommandHeader::GetHeaderFromNoCurrentList(NoxEditTranslateHeader::kId, GetEditor()));
 }
 
 // Picking. While the editor's undo is suspended, steps are neither recorded nor replayed.
@@ -433,21 +439,23 @@ void NoxSelect::OpenMenu() {
     }
     NoxFrmCtxMenu = true;
     const NoxScopeGuard filled([] { NoxFrmCtxMenu = false; });
-    _handlesFrozen = true;
+    if (_handles) {
+        _handles->Freeze();
+    }
     if (!editor->GetCSO()->IsMember(_menuAgent->GetValue())) {
         Deselect(*editor);
         AddToSelection(*editor, _menuAgent->GetValue());
     }
-    _menu.Fill(*menu, *editor);
+    _menu.Fill(*menu, *editor, _handles && _handles->OfferTranslationPanel(*_menuAgent->GetValue()));
 }
 
 void NoxSelect::CloseMenu() {
-    NoxEditTranslateHeader* const header = FindTranslationHeader();
+    NoxEditTranslateHeader* const header = FindTranslationHeader(GetEditor());
     if (header) {
         header->BecomeUnavailable();
     }
     _menu.Clear();
-    if (_moving != Moving::Off && std::exchange(_handlesFrozen, false)) {
+    if (_handles && _handles->Thaw()) {
         if (header) {
             header->SetSelectedIndex(1);
         }
@@ -461,7 +469,9 @@ void NoxSelect::Edit() {
         return;
     }
     Deselect(*editor);
-    _handlesFrozen = true;
+    if (_handles) {
+        _handles->Freeze();
+    }
     AddToSelection(*editor, _editAgent->GetValue());
     if (NoxApplicationFrame* const frame = NoxApplicationFrame::GetFrame()) {
         frame->SetBusyCursor();

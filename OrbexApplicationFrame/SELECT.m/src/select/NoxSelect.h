@@ -3,16 +3,15 @@
 #include "ContextualMenu.h"
 #include "DragAndDrop.h"
 #include "NoxCallbackManager.h"
-#include "NoxList.h"
 #include "NoxPathElement.h"
 #include "NoxStateCommand.h"
 #include "SelectionHistory.h"
+#include "move/SelectionHandles.h"
 
 #include <initializer_list>
 #include <optional>
 #include <vector>
 
-class NoxEditTranslateHeader;
 class NoxModifierNotifAgent;
 class NoxNoCustomFilterAgent;
 class NoxPathElementAgent;
@@ -21,7 +20,7 @@ class NoxSelectObjectAgent;
 
 /// The command that an editor runs when no other does. It turns picks into the current selection, keeps their history
 /// for undo, describes the selection in the status line, opens the contextual menu, starts the edition of an object on
-/// a double click, and serves drag and drop.
+/// a double click, serves drag and drop, and lets the selected objects be moved.
 ///
 /// It has one state, to which every agent loops back, and one way out: the agent "Exit".
 class NoxSelect final : public NoxStateCommand {
@@ -42,8 +41,6 @@ class NoxSelect final : public NoxStateCommand {
     void BuildGraph() override;
 
 private:
-    enum class Moving { Off, Translate, Rotate };
-
     using Reaction = void (NoxSelect::*)();
 
     NoxSelect(NoxFrmEditor* editor, const NoxString* argument, NoxBehaviorBits withoutLocalUndo);
@@ -67,7 +64,6 @@ private:
     void OnActiveObjectChanged();
     void OnSelectorDeleted(const NoxEvent& event);
     void AnnounceReady();
-    NoxEditTranslateHeader* FindTranslationHeader() const;
 
     // Picking.
     bool Pick();
@@ -98,6 +94,7 @@ private:
     NoxSelectObjectAgent* _menuAgent = nullptr;
     NoxModifierNotifAgent* _emptyAgent = nullptr;
     NoxDialogAgent* _exitAgent = nullptr;
+    NoxDialogAgent* _moveUndoAgent = nullptr;
     NoxPositionNotifAgent* _pressAgent = nullptr; ///< Null, like the next, when the user has turned dragging off.
     NoxPositionNotifAgent* _dragAgent = nullptr;
     NoxPathElementAgent* _dropAgent = nullptr;
@@ -113,12 +110,7 @@ private:
     bool _subscribed = false;
     NoxRouteId _escapeRoute = 0;
 
-    Moving _moving = Moving::Off;
-    NoxListPtrNoxBaseUnknown _manipulatorAgents;
-
-    /// Handles do not follow the selection from the opening of a menu, or an edition, until the menu closes or the
-    /// command is activated again.
-    bool _handlesFrozen = false;
+    std::optional<nox::select::SelectionHandles> _handles; ///< Exists while the command moves objects.
 
     /// A Control-click in empty space is under way: until the release, picks toggle and no drag starts.
     bool _voidClickPending = false;

@@ -11,6 +11,7 @@ namespace orbex::prt {
 namespace {
 
 constexpr std::string_view kAt = "at";
+constexpr std::string_view kTurn = "turn";
 constexpr std::string_view kSize = "size";
 constexpr std::string_view kSet = "set";
 constexpr std::string_view kImpose = "impose";
@@ -140,6 +141,8 @@ bool IsAttributeName(std::string_view key) {
 void ReadValue(ModelObject& object, std::string_view key, std::string_view value) {
     if (key == kAt) {
         object.SetOffset(ParseVector(value));
+    } else if (key == kTurn) {
+        object.SetTurn(ParseVector(value));
     } else if (key == kSize) {
         object.SetSize(ParseSize(value));
     } else if (key == kSet) {
@@ -154,7 +157,7 @@ void ReadValue(ModelObject& object, std::string_view key, std::string_view value
 }
 
 bool TakesValue(std::string_view key) {
-    return key == kAt || key == kSize || key == kSet || key == kImpose || FindKey(kPropertyKeys, key) ||
+    return key == kAt || key == kTurn || key == kSize || key == kSet || key == kImpose || FindKey(kPropertyKeys, key) ||
            IsAttributeName(key);
 }
 
@@ -201,6 +204,9 @@ void ReadKey(ModelObject& object, std::string_view key, std::optional<std::strin
 void WriteKeys(ModelObject& object, std::string& line) {
     if (object.GetOffset() != NoxMathVector()) {
         Append(line, kAt, FormatVector(object.GetOffset()));
+    }
+    if (!object.GetTurn().IsZero()) {
+        Append(line, kTurn, FormatVector(object.GetTurn()));
     }
     if (object.GetSize() != ModelObject::kDefaultSize) {
         Append(line, kSize, FormatVector(object.GetSize()));
