@@ -11,6 +11,7 @@
 #include "NoxViewer.h"
 #include "Png.h"
 #include "Reports.h"
+#include "ScriptCalls.h"
 
 #include <algorithm>
 #include <limits>
@@ -188,6 +189,8 @@ constexpr LineCommand kLineCommands[] = {
     {".snapshot", "FILE.png", "write a picture of the current window", 1, 1, TakeSnapshot},
 
     {".setting", "REPOSITORY KEY [VALUE]", "read or write a setting", 2, kAny, AccessSetting},
+    {".call", "CONTROLLER METHOD [VALUE]", "call the Search, Tree or General settings as a script does", 2, kAny,
+     [](LineContext& context, Words words) { CallController(context.output, words[0], words[1], words.subspan(2)); }},
     {".journal", "on|off|show", "record a macro, stop, or print it", 1, 1, ControlJournal},
     {".timer", "on|off", "print the time that each later line takes", 1, 1,
      [](LineContext& context, Words arguments) { context.timesLines = ParseSwitch(arguments[0]); }},
