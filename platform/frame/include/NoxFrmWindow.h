@@ -94,6 +94,8 @@ protected:
     virtual void InitDuplicatedWindow(NoxFrmWindow* copy);
 
     void OnWindowClose() override;
+    /// The viewer frame, and the child that is attached to its four sides, fill the window.
+    void OnResize() override;
 
 private:
     friend class NoxFrmLayout;

@@ -18,6 +18,7 @@
 #include "NoxSelectArrowHeader.h"
 #include "NoxSession.h"
 #include "headers/HeaderList.h"
+#include "menus/ViewMenu.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ NoxApplicationFrame::NoxApplicationFrame(const NoxString& applicationName)
     theFrame = this;
     NoxFrmLayout::applicationWindow = _mainWindow.get();
     _mainWindow->SetTitle(applicationName);
+    new nox::ViewMenu(*_mainWindow);
 
     const NoxInteraction interaction;
     AddCallback(this, _layout.get(), NoxFrmEditor::CURRENT_EDITOR_CHANGED(), &NoxApplicationFrame::FollowPrompt);

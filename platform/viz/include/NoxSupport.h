@@ -3,14 +3,23 @@
 #include "NoxApi.h"
 #include "NoxBaseUnknown.h"
 #include "NoxGraphicAttributeSet.h"
+#include "NoxMathPoint.h"
+#include "NoxMathVector.h"
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
 class NoxRender;
 class NoxViewpoint;
+
+struct NoxClippingPlane {
+    NoxMathPoint point;
+    NoxMathVector normal;
+    int mode = 0;
+};
 
 /// A surface of pixels and the viewpoints that are drawn on it, each over the ones before. It holds no picture.
 class NOX_API NoxSupport : public virtual NoxBaseUnknown {
@@ -54,6 +63,12 @@ public:
     bool ShowsEdges() const { return _showsEdges; }
     void SetShowsEdges(bool shown) { _showsEdges = shown; }
 
+    /// Kept for a graphics card: pictures and picks are not clipped.
+    std::span<const NoxClippingPlane> GetClippingPlanes() const { return _clippingPlanes; }
+    void AddClippingPlanes(std::span<const NoxClippingPlane> planes) {
+        _clippingPlanes.insert(_clippingPlanes.end(), planes.begin(), planes.end());
+    }
+
     /// The owner's way to hear that the scene changed.
     void SetRedrawHandler(std::function<void()> handler) { _redrawHandler = std::move(handler); }
     void RequestRedraw();
@@ -69,5 +84,6 @@ private:
     NoxRGBA _background{51, 51, 102};
     bool _graduated = false;
     bool _showsEdges = true;
+    std::vector<NoxClippingPlane> _clippingPlanes;
     std::function<void()> _redrawHandler;
 };

@@ -34,6 +34,10 @@ class NOX_API NoxViewer : public NoxDialog {
     static constexpr const char* VIEWER_MAINVIEWPOINT_CHANGED = NoxVizViewer::VIEWER_MAINVIEWPOINT_CHANGED;
     /// A right click on an object, with its NoxContext, once the commands have filled the menu.
     static constexpr const char* VIEWER_CONTEXT = "NoxViewerVIEWER_CONTEXTEvt";
+    /// The user has closed the overview.
+    static constexpr const char* VIEWER_OVERVIEW_DESTROYED = "NoxViewerVIEWER_OVERVIEW_DESTROYEDEvt";
+    /// The user has finished moving a camera.
+    static constexpr const char* VIEWER_END_VIEWPOINT_MANIPULATION = "NoxViewerVIEWER_END_VIEWPOINT_MANIPULATIONEvt";
 
     /// The bits of the view mode. Those without a name are only kept.
     static constexpr std::uint32_t kViewEdges = 0x2;
@@ -76,6 +80,18 @@ class NOX_API NoxViewer : public NoxDialog {
 
     std::uint32_t GetViewMode() const { return _viewMode; }
     void SetViewMode(std::uint32_t bits, bool on);
+
+    /// Kept for a window system: the viewer's rectangle does not change.
+    bool IsFullScreen() const { return _fullScreen; }
+    void SetFullScreen(bool fullScreen) { _fullScreen = fullScreen; }
+
+    /// The overview is a dialog that shows the whole of a 2D viewpoint: the main one, unless another was named.
+    bool GetOverviewVisibility() const { return _overview && !_overview->IsDoomed(); }
+    void SetOverviewVisibility(bool visible);
+    void SetOverviewViewpoint(Nox2DViewpoint* viewpoint);
+
+    /// Lets the user slide the main 2D viewpoint apart from the others, by taking hold of what it shows.
+    void SetPickEditor();
 
     // Picks.
 
@@ -138,8 +154,11 @@ private:
     std::unique_ptr<nox::GestureRouter> _router;
     NoxWeak<NoxCommand> _gestureReceiver;
     NoxWeak<NoxIndicator> _indicator;
+    NoxWeak<NoxDialog> _overview;
+    NoxWeak<Nox2DViewpoint> _overviewViewpoint;
     NoxBackgroundColor _background;
     NoxBackgroundColor _savedBackground;
     std::uint32_t _viewMode = kViewShadedWithEdges;
     bool _preselects = false;
+    bool _fullScreen = false;
 };

@@ -13,6 +13,7 @@ class NoxProjection;
 class NoxRep;
 class NoxRepPath;
 class NoxSupport;
+class NoxViewpointEditor;
 
 /// Where both apply, preselection shows.
 enum class NoxHighlight { None, Selected, Preselected };
@@ -56,6 +57,14 @@ public:
     /// The show space draws what is not hidden; the no-show space what is hidden or lies under a hidden bag.
     bool IsShowSpace() const { return _showSpace; }
     void SetShowSpace(bool showSpace) { _showSpace = showSpace; }
+
+    /// Whether a printer gets what it shows; it does at first.
+    bool IsPrinted() const { return _printed; }
+    void SetPrinted(bool printed) { _printed = printed; }
+
+    /// Without one, as at first, the user cannot move the camera.
+    NoxViewpointEditor* GetEditor() const { return _editor.get(); }
+    void SetEditor(NoxHandle<NoxViewpointEditor> editor);
 
     /// The source is asked for its paths whenever a picture is made, and only then. An empty one highlights nothing.
     void SetHighlightSource(NoxHighlight kind, HighlightSource source);
@@ -104,8 +113,10 @@ private:
     HighlightSource _selection;
     HighlightSource _preselection;
     std::vector<NoxSupport*> _supports;
+    NoxHandle<NoxViewpointEditor> _editor;
     NoxViewportRect _viewport;
     int _modificationDepth = 0;
     bool _showSpace = true;
     bool _animated = false;
+    bool _printed = true;
 };

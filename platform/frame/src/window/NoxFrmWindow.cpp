@@ -135,6 +135,14 @@ void NoxFrmWindow::OnWindowClose() {
     }
 }
 
+void NoxFrmWindow::OnResize() {
+    const NoxDlgRect rect = GetRectDimensions();
+    _viewerFrame->SetRectDimensions(0, 0, rect.height, rect.width);
+    if (NoxDialog* const content = _viewerFrame->GetLayout().attachedTo4Sides.get()) {
+        content->SetRectDimensions(0, 0, rect.height, rect.width);
+    }
+}
+
 void NoxFrmWindow::AnnounceViewer(NoxFrmWindow* formerWindow) {
     const NoxHandle<NoxViewer> viewer = _viewer.lock();
     _announcedViewer = viewer;

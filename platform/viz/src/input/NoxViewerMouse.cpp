@@ -1,8 +1,12 @@
 #include "NoxViewerMouse.h"
 
 #include "GestureRouter.h"
+#include "NoxCallbackManager.h"
 #include "NoxDlgDragAndDrop.h"
+#include "NoxSupport.h"
 #include "NoxViewer.h"
+#include "NoxViewpoint.h"
+#include "NoxViewpointEditor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,13 +29,23 @@ std::vector<NoxPixel> StepsBetween(NoxPixel from, NoxPixel to) {
     return steps;
 }
 
+constexpr const char* kViewerClosed = "The viewer has been closed";
+
+NoxHandle<NoxViewpointEditor> FindEditor(const NoxViewer& viewer, NoxPixel pixel) {
+    const std::vector<NoxViewpoint*>& viewpoints = viewer.GetSupport().GetViewpoints();
+    const auto found = std::find_if(viewpoints.rbegin(), viewpoints.rend(), [&](const NoxViewpoint* viewpoint) {
+        return viewpoint->GetEditor() && viewpoint->GetEditor()->Grabs(viewer, pixel);
+    });
+    return found == viewpoints.rend() ? nullptr : (*found)->GetEditor();
+}
+
 } // namespace
 
 NoxViewerMouse::NoxViewerMouse(NoxViewer& viewer) : _viewer(&viewer) {}
 
 NoxGestureResult NoxViewerMouse::Deliver(Handler handler, NoxPixel pixel, NoxModifiers modifiers) const {
     if (!_viewer) {
-        return NoxGestureResult::Refused("The viewer has been closed");
+        return NoxGestureResult::Refused(kViewerClosed);
     }
     return _viewer->Gesture([&] {
         const NoxHandle<NoxViewer> viewer = _viewer.lock();
@@ -100,4 +114,20 @@ NoxGestureResult NoxViewerMouse::Drag(std::span<const NoxPixel> route, NoxModifi
         Release(route.back(), modifiers);
     }
     return result;
+}
+
+NoxGestureResult NoxViewerMouse::Navigate(NoxPixel from, NoxPixel to) const {
+    if (!_viewer) {
+        return NoxGestureResult::Refused(kViewerClosed);
+    }
+    NoxViewer& viewer = *_viewer.get();
+    return viewer.Gesture([&] {
+        const auto editor = viewer._router->Contains(from) ? FindEditor(viewer, from) : nullptr;
+        if (!editor) {
+            return viewer.Refuse("has no view to move there");
+        }
+        editor->Drive(viewer, from, to);
+        NoxPublish(viewer, NoxViewer::VIEWER_END_VIEWPOINT_MANIPULATION);
+        return NoxGestureResult::Done();
+    });
 }

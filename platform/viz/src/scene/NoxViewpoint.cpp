@@ -7,6 +7,7 @@
 #include "NoxRep.h"
 #include "NoxRepPath.h"
 #include "NoxSupport.h"
+#include "NoxViewpointEditor.h"
 
 #include <utility>
 
@@ -48,6 +49,10 @@ void NoxViewpoint::LeaveSupports() {
     while (!_supports.empty()) {
         _supports.back()->RemoveViewpoint(*this);
     }
+}
+
+void NoxViewpoint::SetEditor(NoxHandle<NoxViewpointEditor> editor) {
+    _editor = std::move(editor);
 }
 
 void NoxViewpoint::SetHighlightSource(NoxHighlight kind, HighlightSource source) {

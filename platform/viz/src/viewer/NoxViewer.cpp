@@ -15,6 +15,8 @@
 #include "NoxRep.h"
 #include "NoxSupport.h"
 #include "NoxViewerEvent.h"
+#include "NoxViewpointEditor.h"
+#include "Overview2D.h"
 
 #include <cmath>
 #include <utility>
@@ -107,6 +109,23 @@ void NoxViewer::SetViewMode(std::uint32_t bits, bool on) {
     Draw();
 }
 
+void NoxViewer::SetOverviewVisibility(bool visible) {
+    if (!visible) {
+        NoxCommandDeletion(_overview.get());
+    } else if (!GetOverviewVisibility()) {
+        _overview = new nox::Overview2D(*this, _overviewViewpoint ? *_overviewViewpoint.get() : *GetMain2DViewpoint());
+    }
+}
+
+void NoxViewer::SetOverviewViewpoint(Nox2DViewpoint* viewpoint) {
+    _overviewViewpoint = viewpoint;
+}
+
+void NoxViewer::SetPickEditor() {
+    Nox2DViewpoint& viewpoint = *GetMain2DViewpoint();
+    viewpoint.SetEditor(NoxNew<Nox2DPickViewpointEditor>("PickEditor", viewpoint));
+}
+
 std::vector<NoxPickPath> NoxViewer::Pick(const NoxMathPoint2D& center, const NoxMathVector2D& halfSize) const {
     return NoxPickBox(GetSupport(), center, halfSize);
 }
@@ -164,7 +183,16 @@ void NoxViewer::SendGesture(NoxNotification& gesture) {
 }
 
 Nox2DViewer::Nox2DViewer(NoxDialog* parent, const NoxString& name, NoxDlgStyle style, int width, int height)
-    : NoxViewer(parent, name, style, NoxNew<NoxVizViewer>(width, height)) {}
+    : NoxViewer(parent, name, style, NoxNew<NoxVizViewer>(width, height)) {
+    GetMain2DViewpoint()->SetEditor(NoxNew<Nox2DViewpointEditor>("ViewpointEditor", *GetMain2DViewpoint()));
+}
 
 Nox3DViewer::Nox3DViewer(NoxDialog* parent, const NoxString& name, NoxDlgStyle style, int width, int height)
-    : NoxViewer(parent, name, style, NoxNew<NoxViz3DViewer>(width, height)) {}
+    : NoxViewer(parent, name, style, NoxNew<NoxViz3DViewer>(width, height)) {
+    GetMain3DViewpoint()->SetEditor(NoxNew<Nox3DViewpointEditor>("ViewpointEditor", *GetMain3DViewpoint()));
+}
+
+void Nox3DViewer::AddClippingPlanes(std::span<const NoxClippingPlane> planes) {
+    GetSupport().AddClippingPlanes(planes);
+    Draw();
+}

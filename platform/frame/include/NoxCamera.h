@@ -1,0 +1,40 @@
+#pragma once
+
+#include "NoxBaseUnknown.h"
+#include "NoxMathPoint.h"
+#include "NoxMathVector.h"
+#include "NoxUnicodeString.h"
+
+#include <vector>
+
+class NoxViewer;
+
+NOX_DECLARE_INTERFACE(NoxICamera);
+
+/// A snapshot of a view.
+class NOX_API NoxICamera : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(NoxICamera, NoxBaseUnknown);
+
+    virtual NoxUnicodeString GetName() const = 0;
+};
+
+NOX_DECLARE_INTERFACE(NoxI3DCamera);
+
+class NOX_API NoxI3DCamera : public NoxICamera {
+    NOX_INTERFACE(NoxI3DCamera, NoxICamera);
+
+    virtual NoxMathPoint GetEye() const = 0;
+    virtual NoxMathPoint GetTarget() const = 0;
+    virtual NoxMathVector GetSightDirection() const = 0;
+    virtual NoxMathVector GetUpDirection() const = 0;
+};
+
+/// That of the main 3D viewpoint, without a name; null for a 2D viewer.
+NOX_API NoxICamera_var CreateCameraFromViewer(const NoxViewer& viewer);
+NOX_API void ApplyCameraToViewer(NoxViewer& viewer, NoxICamera& camera);
+
+/// The front, back, left, right, top and bottom views of the viewer's target, named as the user reads them. Their
+/// directions are read from the repository "NoxStandardViewSetting" at each call. A 2D viewer has none.
+NOX_API std::vector<NoxICamera_var> CreateStandardCameraList(const NoxViewer& viewer);
+/// Does nothing for a name that none of them has.
+NOX_API void ApplyStandardCamera(NoxViewer& viewer, const NoxUnicodeString& name);

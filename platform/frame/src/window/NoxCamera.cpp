@@ -1,0 +1,103 @@
+#include "NoxCamera.h"
+
+#include "Nox3DViewpoint.h"
+#include "NoxMsgCatalog.h"
+#include "NoxSettingRepository.h"
+#include "NoxViewer.h"
+
+#include <utility>
+
+namespace {
+
+class Camera3D final : public NoxI3DCamera {
+    NOX_CLASS(Camera3D, NoxBaseUnknown, NoxI3DCamera, NoxICamera);
+
+    /// Looks at the viewpoint's target, from as far away.
+    Camera3D(NoxUnicodeString name, const Nox3DViewpoint& viewpoint, const NoxMathVector& sight,
+             const NoxMathVector& up)
+        : _name(std::move(name)), _eye(viewpoint.GetTarget() - viewpoint.GetFocusDistance() * sight),
+          _target(viewpoint.GetTarget()), _sight(sight), _up(up) {}
+
+    NoxUnicodeString GetName() const override { return _name; }
+    NoxMathPoint GetEye() const override { return _eye; }
+    NoxMathPoint GetTarget() const override { return _target; }
+    NoxMathVector GetSightDirection() const override { return _sight; }
+    NoxMathVector GetUpDirection() const override { return _up; }
+
+private:
+    NoxUnicodeString _name;
+    NoxMathPoint _eye;
+    NoxMathPoint _target;
+    NoxMathVector _sight;
+    NoxMathVector _up;
+};
+
+/// As the settings store them.
+enum AxisCode { kPlusX, kMinusX, kPlusY, kMinusY, kPlusZ, kMinusZ };
+
+constexpr NoxMathVector kAxes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+
+struct StandardView {
+    const char* name;
+    const char* settingName;
+    AxisCode sight;
+    AxisCode up;
+};
+
+constexpr StandardView kStandardViews[] = {
+    {"Front", "Front", kMinusX, kPlusZ}, {"Back", "Rear", kPlusX, kPlusZ}, {"Left", "Left", kPlusY, kPlusZ},
+    {"Right", "Right", kMinusY, kPlusZ}, {"Top", "Top", kMinusZ, kMinusX}, {"Bottom", "Bottom", kPlusZ, kPlusX},
+};
+
+const NoxMathVector& ReadAxis(const NoxString& key, AxisCode fallback) {
+    const int code = NoxSettingRepository::GetRepository("NoxStandardViewSetting")->ReadSettingOr<int>(key, fallback);
+    return kAxes[code >= kPlusX && code <= kMinusZ ? code : fallback];
+}
+
+NoxICamera_var CreateStandardCamera(const StandardView& view, const Nox3DViewpoint& viewpoint) {
+    const NoxString catalog = "NoxStandardNamedViews";
+    const NoxString setting = view.settingName;
+    return NoxNew<Camera3D>(
+        NoxMsgCatalog::BuildMessage(catalog, catalog + "." + view.name + "View.Title", {}, view.name), viewpoint,
+        ReadAxis(setting + "_Sight", view.sight), ReadAxis(setting + "_Up", view.up));
+}
+
+} // namespace
+
+NoxICamera_var CreateCameraFromViewer(const NoxViewer& viewer) {
+    const Nox3DViewpoint* const viewpoint = viewer.GetMain3DViewpoint();
+    if (!viewpoint) {
+        return nullptr;
+    }
+    return NoxNew<Camera3D>("", *viewpoint, viewpoint->GetSightDirection(), viewpoint->GetUpDirection());
+}
+
+void ApplyCameraToViewer(NoxViewer& viewer, NoxICamera& camera) {
+    Nox3DViewpoint* const viewpoint = viewer.GetMain3DViewpoint();
+    const NoxI3DCamera_var view = NoxQuery<NoxI3DCamera>(&camera);
+    if (viewpoint && view) {
+        viewpoint->BeginModification();
+        viewpoint->Set(view->GetEye(), view->GetSightDirection(), view->GetUpDirection());
+        viewpoint->SetFocus((view->GetTarget() - view->GetEye()).Norm());
+        viewpoint->EndModification();
+    }
+}
+
+std::vector<NoxICamera_var> CreateStandardCameraList(const NoxViewer& viewer) {
+    std::vector<NoxICamera_var> cameras;
+    if (const Nox3DViewpoint* const viewpoint = viewer.GetMain3DViewpoint()) {
+        for (const StandardView& view : kStandardViews) {
+            cameras.push_back(CreateStandardCamera(view, *viewpoint));
+        }
+    }
+    return cameras;
+}
+
+void ApplyStandardCamera(NoxViewer& viewer, const NoxUnicodeString& name) {
+    for (const NoxICamera_var& camera : CreateStandardCameraList(viewer)) {
+        if (camera->GetName() == name) {
+            ApplyCameraToViewer(viewer, *camera);
+            return;
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "NoxBaseUnknown.h"
+#include "NoxPixel.h"
+#include "NoxString.h"
+#include "NoxWeak.h"
+
+#include <utility>
+
+class Nox2DViewpoint;
+class Nox3DViewpoint;
+class NoxViewer;
+
+/// Moves the camera of one viewpoint when the user drags with the middle button. See NoxViewerMouse::Navigate.
+class NOX_API NoxViewpointEditor : public virtual NoxBaseUnknown {
+    NOX_CLASS(NoxViewpointEditor, NoxBaseUnknown);
+
+    const NoxString& GetName() const { return _name; }
+
+    /// Whether a drag that starts at this pixel is this editor's.
+    virtual bool Grabs(const NoxViewer& viewer, NoxPixel pixel) const;
+    virtual void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) = 0;
+
+protected:
+    explicit NoxViewpointEditor(NoxString name) : _name(std::move(name)) {}
+
+private:
+    NoxString _name;
+};
+
+/// Turns the scene about the target, by half a turn for a drag as long as the viewer is high.
+class NOX_API Nox3DViewpointEditor : public NoxViewpointEditor {
+    NOX_CLASS(Nox3DViewpointEditor, NoxViewpointEditor);
+
+    Nox3DViewpointEditor(NoxString name, Nox3DViewpoint& viewpoint);
+
+    void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override;
+
+private:
+    NoxWeak<Nox3DViewpoint> _viewpoint;
+};
+
+/// Slides the scene along with the pointer.
+class NOX_API Nox2DViewpointEditor : public NoxViewpointEditor {
+    NOX_CLASS(Nox2DViewpointEditor, NoxViewpointEditor);
+
+    Nox2DViewpointEditor(NoxString name, Nox2DViewpoint& viewpoint);
+
+    void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override;
+
+protected:
+    NoxWeak<Nox2DViewpoint> _viewpoint;
+};
+
+/// The same for a viewpoint that lies over another: it takes only the drags that start on something of its own.
+class NOX_API Nox2DPickViewpointEditor : public Nox2DViewpointEditor {
+    NOX_CLASS(Nox2DPickViewpointEditor, Nox2DViewpointEditor);
+    using Nox2DViewpointEditor::Nox2DViewpointEditor;
+
+    bool Grabs(const NoxViewer& viewer, NoxPixel pixel) const override;
+};
