@@ -61,6 +61,10 @@ class NOX_API ModelObject : public NoxIAlias,
     /// `order` holds the present children, each once.
     void SetChildOrder(std::vector<NoxHandle<ModelObject>> order) { _children = std::move(order); }
 
+    /// Which objects a file may nest. The father of a root is null.
+    virtual bool FitsUnder(const ModelObject* /*father*/) const { return true; }
+    virtual bool CanHold(const ModelObject& /*child*/) const { return true; }
+
     /// Its centre, from its father's, in millimetres.
     const NoxMathVector& GetOffset() const { return _offset; }
     void SetOffset(const NoxMathVector& offset) { _offset = offset; }

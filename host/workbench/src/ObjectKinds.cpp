@@ -7,21 +7,30 @@
 #include "NoxMathTransformation.h"
 #include "NoxModelForRep.h"
 #include "NoxSurfacicRep.h"
+#include "drawing/Figures.h"
 
 #include <algorithm>
 
 namespace orbex {
 namespace {
 
-class ModelGroup final : public ModelObject {
-    NOX_CLASS(ModelGroup, ModelObject);
+/// What lies in space, as opposed to a drawing.
+class SpatialObject : public ModelObject {
+    NOX_CLASS(SpatialObject, ModelObject);
 
-    ModelGroup() : ModelObject({NoxVPMesh, NoxVPEdge}) {}
+protected:
+    using ModelObject::ModelObject;
+};
+
+class ModelGroup final : public SpatialObject {
+    NOX_CLASS(ModelGroup, SpatialObject);
+
+    ModelGroup() : SpatialObject({NoxVPMesh, NoxVPEdge}) {}
 };
 
 /// What the user can activate, and then edits in its own coordinates.
-class ModelComponent : public ModelObject, public NoxExtIUIActivate, public NoxInPlaceSite, public NoxInPlace3DSite {
-    NOX_CLASS(ModelComponent, ModelObject, NoxExtIUIActivate, NoxInPlaceSite, NoxInPlace3DSite);
+class ModelComponent : public SpatialObject, public NoxExtIUIActivate, public NoxInPlaceSite, public NoxInPlace3DSite {
+    NOX_CLASS(ModelComponent, SpatialObject, NoxExtIUIActivate, NoxInPlaceSite, NoxInPlace3DSite);
 
     HRESULT GetPlacement(NoxMathTransformation& placement, NoxBaseUnknown* ancestor) override {
         if (ancestor && !GetPath()->Contains(ancestor)) {
@@ -34,7 +43,7 @@ class ModelComponent : public ModelObject, public NoxExtIUIActivate, public NoxI
     void UIActivated(NoxFrmEditor& editor) override { editor.SetModelMatrix(GetPlacementIn(nullptr)); }
 
 protected:
-    using ModelObject::ModelObject;
+    using SpatialObject::SpatialObject;
 };
 
 class ModelPart final : public ModelComponent {
@@ -50,12 +59,12 @@ class ModelAssembly final : public ModelComponent, public NoxIProduct {
 };
 
 /// A unit shape, which all of its kind share, stretched to the object's size. A pick finds its faces and edges.
-class ModelSolid final : public ModelObject {
-    NOX_CLASS(ModelSolid, ModelObject);
+class ModelSolid final : public SpatialObject {
+    NOX_CLASS(ModelSolid, SpatialObject);
 
     using UnitShape = NoxHandle<NoxSurfaceGeometry> (*)();
 
-    explicit ModelSolid(UnitShape unitShape) : ModelObject({NoxVPMesh, NoxVPEdge}), _unitShape(unitShape) {}
+    explicit ModelSolid(UnitShape unitShape) : SpatialObject({NoxVPMesh, NoxVPEdge}), _unitShape(unitShape) {}
 
 protected:
     Nox3DRep* BuildShape() const override { return new NoxSurfacicRep(_unitShape()); }
@@ -72,10 +81,10 @@ private:
 };
 
 /// The diagonal of its extent.
-class ModelLine final : public ModelObject {
-    NOX_CLASS(ModelLine, ModelObject);
+class ModelLine final : public SpatialObject {
+    NOX_CLASS(ModelLine, SpatialObject);
 
-    ModelLine() : ModelObject({NoxVPLine}) {}
+    ModelLine() : SpatialObject({NoxVPLine}) {}
 
 protected:
     Nox3DRep* BuildShape() const override { return new Nox3DLineRep; }
@@ -104,6 +113,10 @@ constexpr Kind kKinds[] = {
     {"Sphere", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitSphere>},
     {"Rod", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitCylinder>},
     {"Line", Make<ModelLine>},
+    {"Drawing", Make<Drawing>},
+    {"Rectangle", Make<DrawingRectangle>},
+    {"Segment", Make<DrawingSegment>},
+    {"Ellipse", Make<DrawingEllipse>},
 };
 
 } // namespace

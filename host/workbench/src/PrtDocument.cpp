@@ -1,5 +1,6 @@
 #include "PrtDocument.h"
 
+#include "Drawing.h"
 #include "ModelObject.h"
 #include "NoxApplicationFrame.h"
 #include "NoxCmdAccess.h"
@@ -8,6 +9,7 @@
 #include "NoxSession.h"
 #include "PrtFormat.h"
 #include "Workshop.h"
+#include "drawing/DrawingWindow.h"
 
 #include <string>
 #include <utility>
@@ -17,10 +19,14 @@ namespace orbex {
 namespace {
 
 constexpr const char* kCatalog = "PrtDocument";
+constexpr const char* kDrawingKind = "NoxDrawing";
 
 class ModelEditor final : public NoxFrmEditor {
     NOX_CLASS(ModelEditor, NoxFrmEditor);
     explicit ModelEditor(NoxDocument* document) : NoxFrmEditor(document) {
+        if (IsDrawing()) {
+            return;
+        }
         for (const char* const header : {"ConicView", "CylindricView", "ReverseView"}) {
             GetContextualMenu()->AppendStarter(header);
         }
@@ -30,6 +36,11 @@ class ModelEditor final : public NoxFrmEditor {
         NoxFrmEditor::ActivateEditor();
         NoxApplicationFrame::GetFrame()->SetCurrentWorkshop(kWorkshopName);
     }
+
+    NoxFrmWindow* MakeWindow() override { return IsDrawing() ? MakeDrawingWindow(*this) : NoxFrmEditor::MakeWindow(); }
+
+private:
+    bool IsDrawing() const { return GetDocument()->IsAKindOf(kDrawingKind); }
 };
 
 void Report(const char* key, std::vector<std::string> parameters) {
@@ -76,6 +87,9 @@ void PrtDocument::Load(std::string_view storageName) {
     try {
         NoxHandle<ModelObject> root = ReadPrt(text);
         root->SetDocument(Document());
+        if (NoxCast<Drawing>(root.get())) {
+            Document().SetKind(kDrawingKind);
+        }
         Document().SetRoot(std::move(root));
         Document().SetSaveTime();
     } catch (const PrtError& error) {

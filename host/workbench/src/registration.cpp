@@ -7,12 +7,16 @@
 #include "Selection.h"
 #include "ViewCommands.h"
 #include "Workshop.h"
+#include "drawing/DrawingVisu.h"
 
 using namespace orbex;
 
 NOX_REGISTER_TYPE(ModelObject);
-NOX_BIND_DATA_EXTENSION(NoxISelectMove3D, Movable, "ModelObject");
+NOX_BIND_DATA_EXTENSION(NoxISelectMove3D, Movable, "SpatialObject");
 NOX_BIND_CODE_EXTENSION(NoxINavigateObjectMove, ChildOrder, "ModelObject");
+
+NOX_BIND_DATA_EXTENSION(NoxI2DGeoVisu, DrawingVisu, "Drawing");
+NOX_BIND_DATA_EXTENSION(NoxI2DGeoVisu, DrawingElementVisu, "DrawingElement");
 
 NOX_BIND_CODE_EXTENSION(NoxIPersistent, PrtDocument, "prt");
 NOX_BIND_CODE_EXTENSION(NoxIEditor, PrtDocument, "prt");

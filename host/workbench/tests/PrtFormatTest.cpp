@@ -66,6 +66,7 @@ TEST(PrtFormat, RefusesAWrongLineWithItsNumberAndTheReason) {
         {"\t\tBox \"B\"", "two blanks"},
         {R"(    Box "B")", "indented too far"},
         {R"(  Cone "C")", R"(unknown kind of object "Cone")"},
+        {R"(  Rectangle "R")", R"("Rectangle" cannot be a child of "Part")"},
         {R"(  Box)", "a name in double quotes"},
         {R"(  Box B)", "a name in double quotes"},
         {R"(  Box "B)", "not closed"},

@@ -29,6 +29,12 @@ class NOX_API NoxDocument final : public LifeCycleObject, public NoxInit {
     /// Published on the document by UpdateDocumentLinks.
     static const char* STORAGE_CHANGED();
 
+    const std::string& GetFileType() const { return _fileType; }
+
+    /// For a file type that holds documents of several kinds: from now on this one is also a kind of that late type,
+    /// such as "NoxDrawing". `IsA` then gives both names.
+    void SetKind(std::string_view kind);
+
     /// The file, as its opener named it; empty for a document that was never stored.
     const std::string& GetStoragePath() const { return _storagePath; }
     NoxUnicodeString StorageName() const { return _storagePath; }
@@ -71,6 +77,7 @@ class NOX_API NoxDocument final : public LifeCycleObject, public NoxInit {
     NoxBaseUnknown* FindRoot(const IID& interface) override;
 
 private:
+    std::string _fileType;
     std::string _storagePath;
     std::optional<std::filesystem::file_time_type> _saveTime;
     NoxBaseUnknown_var _root;

@@ -8,8 +8,14 @@
 #include <system_error>
 #include <utility>
 
-NoxDocument::NoxDocument(std::string_view fileType) {
+NoxDocument::NoxDocument(std::string_view fileType) : _fileType(fileType) {
     SetLateType(fileType);
+}
+
+void NoxDocument::SetKind(std::string_view kind) {
+    SetLateType(std::string(kind) + '.' + _fileType);
+    GetMetaObject()->AddSupertype(*fct_FindMetaObject(kind));
+    GetMetaObject()->AddSupertype(*fct_FindMetaObject(_fileType));
 }
 
 const char* NoxDocument::STORAGE_CHANGED() {

@@ -120,8 +120,8 @@ HRESULT NoxSession::SaveDocument(NoxDocument& document) {
 }
 
 HRESULT NoxSession::SaveDocumentAs(NoxDocument& document, std::string_view path) {
-    if (FileTypeOf(path) != document.IsA()) {
-        return Fail("WrongExtension", {std::string(path), document.IsA()});
+    if (FileTypeOf(path) != document.GetFileType()) {
+        return Fail("WrongExtension", {std::string(path), document.GetFileType()});
     }
     if (const NoxDocument* const open = FindDocument(path); open && open != &document) {
         return Fail("AlreadyOpen", {std::string(path)});
@@ -130,10 +130,10 @@ HRESULT NoxSession::SaveDocumentAs(NoxDocument& document, std::string_view path)
 }
 
 HRESULT NoxSession::ExportDocument(NoxDocument& document, std::string_view path) {
-    const std::string conversion = document.IsA() + ("_" + FileTypeOf(path));
+    const std::string conversion = document.GetFileType() + ("_" + FileTypeOf(path));
     const auto manager = NoxQueryLateType<NoxIExportTypeManager>(conversion);
     if (!manager) {
-        return Fail("NoExport", {std::string(path), document.IsA()});
+        return Fail("NoExport", {std::string(path), document.GetFileType()});
     }
     return Failed(manager->ExportDocument(&document, path)) ? Fail("ExportFailed", {std::string(path)}) : S_OK;
 }

@@ -52,6 +52,10 @@ public:
         _ancestors.resize(FindDepth(line.substr(0, margin)));
         NoxHandle<ModelObject> object = ReadObject(line);
         ModelObject* const father = _ancestors.empty() ? nullptr : _ancestors.back();
+        if (!object->FitsUnder(father) || (father && !father->CanHold(*object))) {
+            throw SyntaxError(Cite(object->GetKind()) + " cannot be " +
+                              (father ? "a child of " + Cite(father->GetKind()) : "the root"));
+        }
         _ancestors.push_back(object.get());
         if (father) {
             father->AddChild(std::move(object));
