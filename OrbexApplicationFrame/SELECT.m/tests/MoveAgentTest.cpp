@@ -1,0 +1,308 @@
+#include "MoveFixture.h"
+#include "NoxEditTranslateHeader.h"
+#include "NoxGliderSelectCmd.h"
+#include "NoxICustomHandle.h"
+#include "NoxIEditMove2D.h"
+#include "NoxIMoveConfiguration.h"
+#include "NoxIWorkshopCustomInterface.h"
+#include "NoxManipulatorAgent.h"
+#include "NoxRegistration.h"
+#include "NoxSelectMoveAgent.h"
+#include "NoxSelectNotifications.h"
+
+#include <functional>
+
+NOX_DECLARE_INTERFACE(ISpecialMove);
+class ISpecialMove : public NoxISelectMove3D {
+    NOX_INTERFACE(ISpecialMove, NoxISelectMove3D);
+};
+
+NOX_DECLARE_INTERFACE(ISpecialSelector);
+class ISpecialSelector : public NoxISelectMoveSelector {
+    NOX_INTERFACE(ISpecialSelector, NoxISelectMoveSelector);
+};
+
+namespace {
+
+std::string story;
+
+HRESULT Tell(const std::string& who, const char* what) {
+    story += (story.empty() ? "" : " ") + who + "." + what;
+    return S_OK;
+}
+
+std::string TakeStory() {
+    return std::exchange(story, {});
+}
+
+class Handle final : public NoxI3DCustomHandle {
+    NOX_CLASS(Handle, NoxBaseUnknown, NoxI3DCustomHandle);
+
+    explicit Handle(std::string name) : _name(std::move(name)) {}
+
+    HRESULT BeginMoveHandle(const Transformation&) override { return Tell(_name, "begin"); }
+    HRESULT MoveHandle(const Transformation&) override { return Tell(_name, "move"); }
+    HRESULT EndMoveHandle(const Transformation&) override { return Tell(_name, "end"); }
+
+private:
+    std::string _name;
+};
+
+/// An object with one handle, which bears its name and a prime.
+class Piece : public ISpecialMove {
+    NOX_CLASS(Piece, NoxBaseUnknown, ISpecialMove);
+
+    explicit Piece(const std::string& name) : handle(name + "'"), _name(name) {}
+
+    HRESULT InitMoveAgent(NoxBaseUnknown** given) override {
+        agent = NoxQuery<NoxI3DCustomHandleManager>(*given);
+        agent->AddCustomHandle(&handle);
+        Tell(_name, "init");
+        return answer;
+    }
+    HRESULT CleanMove() override { return Tell(_name, "clean"); }
+    HRESULT BeginMove(const Transformation&) override {
+        onBegin();
+        return Tell(_name, "begin");
+    }
+    HRESULT Move(const Transformation&) override { return Tell(_name, "move"); }
+    HRESULT EndMove(const Transformation&) override { return Tell(_name, "end"); }
+
+    Handle handle;
+    NoxWeak<NoxI3DCustomHandleManager> agent;
+    HRESULT answer = S_OK;
+    std::function<void()> onBegin = [] {};
+
+private:
+    std::string _name;
+};
+
+/// Whatever is selected, it is this that moves.
+class Chooser final : public Piece, public ISpecialSelector {
+    NOX_CLASS(Chooser, Piece, ISpecialSelector);
+
+    Chooser() : Piece("chooser") {}
+
+    HRESULT GetObjectToMove(const NoxPathElement&, NoxBaseUnknown*& object, bool&) override {
+        object = GetImpl();
+        return S_OK;
+    }
+};
+
+class ChoosingWorkshop final : public NoxIWorkshopCustomInterface {
+    NOX_CLASS(ChoosingWorkshop, NoxBaseUnknown, NoxIWorkshopCustomInterface);
+
+    void CustomizeInterface(IID* id) override { *id = IID_ISpecialSelector; }
+};
+
+/// An object that brings a manipulator agent.
+class Sketch final : public NoxIEditMove2D {
+    NOX_CLASS(Sketch, NoxBaseUnknown, NoxIEditMove2D);
+
+    NoxCommand* GetTranslationAgent() override { return Make("translation"); }
+    NoxCommand* GetRotationAgent() override { return Make("rotation"); }
+    HRESULT BeginMove(const NoxMathTransformation2D&) override { return S_OK; }
+    HRESULT Move(const NoxMathTransformation2D&) override { return S_OK; }
+    HRESULT EndMove(const NoxMathTransformation2D&) override { return S_OK; }
+
+    NoxWeak<NoxManipulatorAgent> agent;
+
+private:
+    NoxCommand* Make(const char* kind) {
+        Tell("sketch", kind);
+        agent = new NoxManipulatorAgent(this);
+        return agent.get();
+    }
+};
+
+class MoveAgentTest : public MoveTest {
+protected:
+    void SetUp() override {
+        MoveTest::SetUp();
+        story.clear();
+    }
+
+    NoxPathElement PathTo(NoxBaseUnknown& object) const { return {GetEditor().GetActivePath()[0], &object}; }
+
+    void Toggle(NoxBaseUnknown& object) {
+        const NoxInteraction interaction;
+        const NoxHandle<NoxPathElement> path = PathTo(object).Clone();
+        GetEditor().GetCSO()->RemoveElement(path.get()) || GetEditor().GetCSO()->AddElement(path.get());
+    }
+
+    NoxEditTranslateHeader& GetHeader() const {
+        return *NoxCast<NoxEditTranslateHeader>(NoxCommandHeader::GetHeaderFromList(NoxEditTranslateHeader::kId));
+    }
+
+    Piece a{"a"};
+    Piece b{"b"};
+    Piece c{"c"};
+    Chooser chooser;
+    Sketch first;
+    Sketch second;
+    const NoxMathTransformation kShift{NoxMathVector(1, 0, 0)};
+};
+
+} // namespace
+
+NOX_BIND_CODE_EXTENSION(NoxIWorkshopCustomInterface, ChoosingWorkshop, "Choosing_Custom");
+
+TEST_F(MoveAgentTest, AMoveReachesAllButItsDriverAndItsEndIsAnnouncedOnce) {
+    NoxSelectMoveAgent selection(GetEditor());
+    AddCallback(&a, &selection, NoxEndDirectManipulation::ClassName(), [] { Tell("all", "done"); });
+    selection.PrepareMoveSearch();
+    for (Piece* const piece : {&a, &b, &c, &b}) {
+        EXPECT_TRUE(selection.AddElement(PathTo(*piece)));
+    }
+    EXPECT_EQ(TakeStory(), "a.init b.init c.init");
+    EXPECT_EQ(selection.GetManipulatedElementCount(), 3);
+
+    Handle driver("driver");
+    a.agent->AddCustomHandle(&driver);
+    a.agent->SetActiveHandle(&driver);
+    b.agent->SetActiveHandle(&b.handle);
+    a.agent->MoveSelection(kShift);
+    a.agent->BeginMoveCustomHandles(kShift);
+    a.agent->BeginMoveSelection(kShift);
+    EXPECT_EQ(TakeStory(), "a'.begin b.begin b'.begin c.begin c'.begin");
+    a.agent->MoveSelection(kShift);
+    EXPECT_EQ(TakeStory(), "b.move b'.move c.move c'.move");
+    a.agent->EndMoveSelection(kShift);
+    a.agent->EndMoveSelection(kShift);
+    EXPECT_EQ(TakeStory(), "b.end c.end b'.end c'.end all.done");
+}
+
+TEST_F(MoveAgentTest, ABeginStopsSpreadingWhenAnObjectEmptiesTheSelection) {
+    for (Piece* const piece : {&a, &b, &c}) {
+        Toggle(*piece);
+    }
+    TakeStory();
+    b.onBegin = [this] { GetEditor().GetCSO()->Empty(); };
+    a.agent->BeginMoveSelection(kShift);
+    EXPECT_EQ(TakeStory(), "a.clean b.clean c.clean b.begin");
+}
+
+TEST_F(MoveAgentTest, HandlesThatWereRemovedOrHaveDiedAreNotCalled) {
+    Toggle(a);
+    EXPECT_EQ(a.agent->AddCustomHandle(nullptr), S_OK);
+    EXPECT_EQ(a.agent->AddCustomHandle(&b), S_OK);
+    a.agent->AddCustomHandle(NoxNew<Handle>("dead").get());
+    a.agent->AddCustomHandle(&c.handle);
+    EXPECT_EQ(a.agent->RemoveCustomHandle(&a.handle), S_OK);
+    a.agent->MoveCustomHandles(kShift);
+    EXPECT_EQ(TakeStory(), "a.init c'.move");
+}
+
+TEST_F(MoveAgentTest, AnObjectThatDeclinesGetsNoAgentAndOthersLoseTheirsWithTheCommand) {
+    a.answer = S_FALSE;
+    Toggle(a);
+    Toggle(b);
+    EXPECT_FALSE(a.agent);
+    EXPECT_EQ(TakeStory(), "a.init b.init");
+    Toggle(a);
+    Start("ReverseView");
+    EXPECT_EQ(TakeStory(), "b.clean b.init");
+    Start("NoxSelect", "NoMove");
+    EXPECT_EQ(TakeStory(), "b.clean");
+}
+
+TEST_F(MoveAgentTest, AWorkbenchMayAskForAnotherInterfaceAndAWorkshopForAnotherSelector) {
+    NoxSelectMoveAgent selection(GetEditor());
+    Toggle(a);
+    Start("AssembliesWorkbench");
+    EXPECT_EQ(TakeStory(), "a.init");
+    NoxCmdWorkshop::GetCurrent()->GetCurrentWorkbench()->SetCustomIID(IID_NoxISelectMove3D, IID_ISpecialMove);
+    EXPECT_TRUE(selection.UpdateMoveInterfaces());
+    EXPECT_FALSE(selection.UpdateMoveInterfaces());
+    EXPECT_FALSE(selection.AddElement(*GetPath(kA)));
+    Start("ShapesWorkbench");
+    Start("AssembliesWorkbench");
+    EXPECT_EQ(TakeStory(), "a.clean a.init");
+
+    EnterWorkshop("Choosing", "Bench");
+    EXPECT_TRUE(selection.UpdateMoveInterfaces());
+    EXPECT_TRUE(selection.UpdateMoveInterfaces());
+
+    GetEditor().SetUIActiveObject(PathTo(chooser));
+    selection.UpdateMoveInterfaces();
+    TakeStory();
+    selection.AddElement(PathTo(c));
+    EXPECT_EQ(TakeStory(), "chooser.init");
+
+    GetEditor().SetUIActiveObject({});
+    selection.UpdateMoveInterfaces();
+    selection.AddElement(NoxPathElement(&b));
+    EXPECT_EQ(TakeStory(), "b.init") << "the selector goes with the object that was active";
+    selection.RemoveAllMoveAgents();
+}
+
+TEST_F(MoveAgentTest, TheCompassShowsWhetherItHasSomethingToMove) {
+    TestCompass& stranger = AddCompass("Stranger");
+    Toggle(a);
+    EXPECT_EQ(stranger.look, NoxCompassLook::Docked);
+    NoxFrmEditor* editor = &GetEditor();
+    EXPECT_EQ(NoxQuery<NoxI3DMoveContext>(a.agent.get())->GetEditor(&editor), S_OK);
+    EXPECT_EQ(editor, nullptr);
+
+    TestCompass& compass = AddCompass();
+    EXPECT_EQ(compass.look, NoxCompassLook::Active);
+    NoxQuery<NoxI3DMoveContext>(a.agent.get())->GetEditor(&editor);
+    EXPECT_EQ(editor, &GetEditor());
+    compass.look = NoxCompassLook::Docked;
+    compass.Publish<NoxGliderEndDrag>();
+    EXPECT_EQ(compass.look, NoxCompassLook::Active);
+    Toggle(a);
+    EXPECT_EQ(compass.look, NoxCompassLook::Idle);
+}
+
+TEST_F(MoveAgentTest, WithLateManipulationThereAreAgentsOnlyWhileTheCompassIsPlaced) {
+    constexpr NoxCompassState kDocked = NoxCompassState::Docked;
+    constexpr NoxCompassState kPlaced = NoxCompassState::Placed;
+    TestCompass& compass = AddCompass();
+    compass.late = true;
+    compass.state = kDocked;
+    Start("Select");
+    Toggle(a);
+    EXPECT_FALSE(a.agent);
+    compass.SetState(&kPlaced);
+    EXPECT_TRUE(a.agent);
+    compass.SetState(&kDocked);
+    EXPECT_FALSE(a.agent);
+
+    {
+        const NoxInteraction interaction;
+        new NoxCommand("Cover", NoxCommandMode::Shared);
+    }
+    compass.SetState(&kPlaced);
+    EXPECT_FALSE(a.agent);
+    PressEscape();
+    EXPECT_TRUE(a.agent) << "it was placed while the command was not listening";
+}
+
+TEST_F(MoveAgentTest, ManipulatorAgentsAreListedForTheTranslationPanel) {
+    Toggle(first);
+    Toggle(second);
+    EXPECT_THAT(*GetHeader().GetAgentList(), ElementsAre(first.agent.get(), second.agent.get()));
+    EXPECT_EQ(first.agent->GetAgentList(), GetHeader().GetAgentList());
+    Toggle(first);
+    EXPECT_FALSE(first.agent);
+    EXPECT_THAT(*GetHeader().GetAgentList(), ElementsAre(second.agent.get()));
+
+    TakeStory();
+    Start("NoxSelect", "Rotate");
+    EXPECT_EQ(TakeStory(), "sketch.rotation");
+    {
+        const NoxInteraction interaction;
+        second.agent->RequestDelayedDestruction();
+    }
+    EXPECT_EQ(GetHeader().GetAgentList()->Size(), 0);
+}
+
+TEST_F(MoveAgentTest, TheCompassHandsAPathOnAsAClick) {
+    const NoxInteraction interaction;
+    NoxGliderSelectCmd command;
+    command.SelectPath(nullptr);
+    EXPECT_FALSE(command.SendObject(NoxPathElement::ClassName(), nullptr));
+    command.SelectPath(GetPath(kC).get());
+    EXPECT_THAT(GetSelection(), ElementsAre(kC));
+}
