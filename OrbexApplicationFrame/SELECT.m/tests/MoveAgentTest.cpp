@@ -1,5 +1,9 @@
 #include "MoveFixture.h"
+#include "NoxDlgDocument.h"
+#include "NoxDlgMenu.h"
 #include "NoxEditTranslateHeader.h"
+#include "NoxFrmLayout.h"
+#include "NoxGestureNotifications.h"
 #include "NoxGliderSelectCmd.h"
 #include "NoxICustomHandle.h"
 #include "NoxIEditMove2D.h"
@@ -10,6 +14,7 @@
 #include "NoxSelectMoveAgent.h"
 #include "NoxSelectNotifications.h"
 
+#include <algorithm>
 #include <functional>
 
 NOX_DECLARE_INTERFACE(ISpecialMove);
@@ -96,9 +101,10 @@ class ChoosingWorkshop final : public NoxIWorkshopCustomInterface {
 };
 
 /// An object that brings a manipulator agent.
-class Sketch final : public NoxIEditMove2D {
-    NOX_CLASS(Sketch, NoxBaseUnknown, NoxIEditMove2D);
+class Sketch final : public NoxIEditMove2D, public NoxIEditMovePanel {
+    NOX_CLASS(Sketch, NoxBaseUnknown, NoxIEditMove2D, NoxIEditMovePanel);
 
+    bool IsPanelAvailable() override { return wantsPanel; }
     NoxCommand* GetTranslationAgent() override { return Make("translation"); }
     NoxCommand* GetRotationAgent() override { return Make("rotation"); }
     HRESULT BeginMove(const NoxMathTransformation2D&) override { return S_OK; }
@@ -106,6 +112,7 @@ class Sketch final : public NoxIEditMove2D {
     HRESULT EndMove(const NoxMathTransformation2D&) override { return S_OK; }
 
     NoxWeak<NoxManipulatorAgent> agent;
+    bool wantsPanel = true;
 
 private:
     NoxCommand* Make(const char* kind) {
@@ -113,6 +120,28 @@ private:
         agent = new NoxManipulatorAgent(this);
         return agent.get();
     }
+};
+
+/// Right-clicks what is drawn nowhere.
+class MenuSender final : public NoxCommand {
+public:
+    explicit MenuSender(const NoxPathElement& path) : _path(path.Clone()) {}
+
+    /// Whether the menu has the entry of the translation panel.
+    bool Open() {
+        const NoxInteraction interaction;
+        auto* const menu = new NoxDlgContextualMenu(NoxFrmLayout::applicationWindow, "Menu");
+        NoxContext click;
+        click.SetContextualMenu(menu);
+        SendNotification(nullptr, &click);
+        return std::ranges::any_of(
+            menu->GetChildren(), [](const NoxDialog* item) { return item->GetName() == NoxEditTranslateHeader::kId; });
+    }
+
+    NoxHandle<NoxBaseUnknown> SendCommandSpecificObject(const char*, NoxNotification*) override { return _path; }
+
+private:
+    NoxHandle<NoxPathElement> _path;
 };
 
 class MoveAgentTest : public MoveTest {
@@ -298,6 +327,24 @@ TEST_F(MoveAgentTest, ManipulatorAgentsAreListedForTheTranslationPanel) {
     EXPECT_EQ(GetHeader().GetAgentList()->Size(), 0);
 }
 
+TEST_F(MoveAgentTest, TheMenuOffersTheTranslationPanelForThePickedObjectsAgent) {
+    Toggle(first);
+    Toggle(second);
+    EXPECT_TRUE(MenuSender(PathTo(second)).Open());
+    EXPECT_TRUE(GetHeader().IsAvailable());
+    EXPECT_EQ(GetHeader().GetSelectedIndex(), 2);
+    TakeStory();
+    Send<NoxEndContext>();
+    EXPECT_FALSE(GetHeader().IsAvailable());
+    EXPECT_EQ(GetHeader().GetSelectedIndex(), 1);
+    EXPECT_EQ(TakeStory(), "sketch.translation sketch.translation");
+
+    first.wantsPanel = false;
+    MenuSender(PathTo(first)).Open();
+    EXPECT_FALSE(GetHeader().IsAvailable());
+    EXPECT_FALSE(MenuSender(PathTo(a)).Open());
+}
+
 TEST_F(MoveAgentTest, TheCompassHandsAPathOnAsAClick) {
     const NoxInteraction interaction;
     NoxGliderSelectCmd command;
@@ -305,4 +352,19 @@ TEST_F(MoveAgentTest, TheCompassHandsAPathOnAsAClick) {
     EXPECT_FALSE(command.SendObject(NoxPathElement::ClassName(), nullptr));
     command.SelectPath(GetPath(kC).get());
     EXPECT_THAT(GetSelection(), ElementsAre(kC));
+}
+
+TEST_F(MoveAgentTest, ASampleBodyIsPlacedFromTheTotalAndKeepsItsTurnWhenSaved) {
+    Select({kC});
+    Toggle(a);
+    const NoxMathLine upright(NoxMathO, NoxMathK);
+    a.agent->BeginMoveSelection({0.3, upright});
+    a.agent->EndMoveSelection({NoxPIBY2, upright});
+    const std::string file = GetScratchPath("turned.prt");
+    Execute(".save-as " + file);
+    Undo();
+    EXPECT_EQ(GetObject(kC).GetLocalPlacement(), NoxMathTransformation(NoxMathVector(42, 30, 0)));
+    Execute(".close");
+    Execute(".open " + file);
+    EXPECT_THAT(Execute(".show Assembly/C"), testing::HasSubstr("at=-30,42,0\nsize=10,10,10\nturn=0,0,90\n"));
 }
