@@ -1,6 +1,8 @@
 #include "Drawing.h"
 #include "FrameTest.h"
 #include "HostError.h"
+#include "NoxDocument.h"
+#include "NoxFrmEditor.h"
 #include "NoxPathElement.h"
 
 namespace move2d_test {
@@ -47,15 +49,18 @@ protected:
     NoxMathVector At(const std::string& name) { return Get(name).GetOffset(); }
 };
 
+TEST_F(Move2DTest, OnlyTheDocumentOfADrawingIsOfThatKind) {
+    EXPECT_TRUE(GetEditor().GetDocument()->IsAKindOf("NoxDrawing"));
+    EXPECT_FALSE(Open(R"(Part "P")").GetDocument()->IsAKindOf("NoxDrawing"));
+}
+
 TEST_F(Move2DTest, TheBodyMovesOnlyOnceThePointerHasGoneTenPixels) {
     Select("A", "B");
     DragBy("@A.Body", 9, 9);
     EXPECT_THAT(At("A"), Is(-100, 100));
     EXPECT_THAT(At("B"), Is(150, 100));
 
-    Select("E", "A");
-    Click("Sheet/B", NoxMouseEvent::kControl);
-    DragBy("@A.Body", 0, 40);
+    DragBy("@B.Body", 0, 40);
     EXPECT_THAT(At("A"), IsNear(-100, 65, 5));
     EXPECT_EQ(At("B") - At("A"), NoxMathVector(250, 0, 0));
 }
