@@ -11,8 +11,8 @@ namespace orbex {
 /// An element that brings its own handles, each named after it: "NAME.Body" on the element itself, "NAME.Move" at its
 /// centre, "NAME.Rotate", and "NAME.Scale1" and so on at its ends or corners. While Select rotates, those places hold
 /// "NAME.Rotate1" and so on, and there is no other handle.
-class HandledElement : public DrawingElement, public NoxIEditMove2D {
-    NOX_CLASS(HandledElement, DrawingElement, NoxIEditMove2D);
+class HandledElement : public DrawingElement, public NoxIEditMove2D, public NoxIEditMovePanel {
+    NOX_CLASS(HandledElement, DrawingElement, NoxIEditMove2D, NoxIEditMovePanel);
 
     NoxCommand* GetTranslationAgent() override;
     NoxCommand* GetRotationAgent() override;
@@ -20,6 +20,9 @@ class HandledElement : public DrawingElement, public NoxIEditMove2D {
     HRESULT BeginMove(const NoxMathTransformation2D& total) override;
     HRESULT Move(const NoxMathTransformation2D& total) override;
     HRESULT EndMove(const NoxMathTransformation2D& total) override { return Move(total); }
+
+    /// The sample workbench has no panel to move by numbers.
+    bool IsPanelAvailable() override { return false; }
 
 protected:
     explicit HandledElement(bool hasArea) : DrawingElement({hasArea ? NoxVPMesh : NoxVPLine}), _hasArea(hasArea) {}
