@@ -1,0 +1,321 @@
+#include "NoxSearchAttributeCriteria.h"
+
+#include "NoxCheck.h"
+#include "NoxIAttributesDescription.h"
+#include "NoxIDynamicAttributes.h"
+#include "NoxIInstance.h"
+#include "NoxISearchMagnitude.h"
+#include "NoxRecord.h"
+#include "parser/Lexis.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+using nox::search::Analyser;
+using nox::search::Comparison;
+
+namespace {
+
+NoxUnicodeString FindLocalizedName(NoxIInstance& instance, const NoxUnicodeString& internalName) {
+    for (const NoxIType_var& type : instance.GetTypes()) {
+        const auto description = NoxQuery<NoxIAttributesDescription>(type);
+        if (const auto attribute = description ? description->FindAttribute(internalName) : std::nullopt) {
+            return attribute->NLSName();
+        }
+    }
+    return {};
+}
+
+HRESULT Read(NoxIValue& value, int& number) {
+    return value.AsInteger(number);
+}
+
+HRESULT Read(NoxIValue& value, double& number) {
+    return value.AsReal(number);
+}
+
+NoxUnicodeString Write(int number) {
+    return NoxUnicodeString::FromNumber(number);
+}
+
+/// Six digits where they are the number, since "=" is exact, and never an exponent, which a query cannot hold.
+NoxUnicodeString Write(double number) {
+    const NoxUnicodeString brief = NoxUnicodeString::FromNumber(number);
+    if (double read = 0; !brief.Contains("e") && brief.ConvertToNum(read) && read == number) {
+        return brief;
+    }
+    constexpr std::size_t kLongestDouble = 400;
+    std::array<char, kLongestDouble> digits{};
+    const auto written = std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed);
+    return std::string(digits.begin(), written.ptr);
+}
+
+NoxUnicodeString WriteRange(const NoxUnicodeString& lower, const NoxUnicodeString& upper) {
+    return NoxUnicodeString(Analyser::_QUOTE) + lower + Analyser::_RANGE_SEPARATOR + upper + Analyser::_QUOTE;
+}
+
+/// Records made before "<" took the accuracy into account are replayed without.
+bool RoundsToAccuracy() {
+    constexpr std::string_view kLevelName = "SearchIncludingDimension";
+    NoxRecord& record = *NoxRecord::GetMain();
+    int level = record.IsReplay() ? 0 : 1;
+    if (record.IsCapture()) {
+        record.SetSoftwareRecordLevel(kLevelName, level);
+    } else if (record.IsReplay()) {
+        record.GetSoftwareRecordLevel(kLevelName, level);
+    }
+    return level != 0;
+}
+
+} // namespace
+
+NoxSearchAttributeCriteria::NoxSearchAttributeCriteria(NoxUnicodeString nlsName, NoxUnicodeString internalName,
+                                                       Comparison comparison)
+    : _AttributeNLSName(std::move(nlsName)), _AttributeInternalName(std::move(internalName)),
+      _operatingSign(comparison) {}
+
+Comparison NoxSearchAttributeCriteria::OnlyEquality(Comparison comparison) {
+    bool different = false;
+    ReadEquality(comparison, different);
+    return different ? Comparison::Different : Comparison::Equal;
+}
+
+bool NoxSearchAttributeCriteria::Selects(NoxBaseUnknown& object) {
+    const NoxIInstance_var instance = NoxQuery<NoxIInstance>(&object);
+    if (instance && _AttributeNLSName.IsEmpty()) {
+        _AttributeNLSName = FindLocalizedName(*instance, _AttributeInternalName);
+    }
+    const NoxIValue_var value = instance ? instance->GetValue(_AttributeInternalName) : nullptr;
+    return value ? SelectsValue(*value) : SelectsWithoutValue();
+}
+
+HRESULT NoxSearchAttributeCriteria::WriteQuery(Reading reading, NoxUnicodeString& query) {
+    const std::optional<NoxUnicodeString> value = WriteValue(reading);
+    if (!value || (reading == Reading::Localized && _AttributeNLSName.IsEmpty())) {
+        return E_FAIL;
+    }
+    query = WriteName(reading) + Sign(_operatingSign) + *value;
+    return S_OK;
+}
+
+NoxUnicodeString NoxSearchAttributeCriteria::WriteName(Reading reading) const {
+    return reading == Reading::Localized ? Analyser::CorrectString(_AttributeNLSName) : _AttributeInternalName;
+}
+
+void NoxSearchAttributeCriteria::TraceFields() const {
+    NoxSearchTraceValue("_AttributeNLSName", _AttributeNLSName);
+    NoxSearchTraceValue("_AttributeInternalName", _AttributeInternalName);
+    NoxSearchTraceValue("_operatingSign", static_cast<int>(_operatingSign));
+    NoxSearchTraceValue("_AttributeValue", WriteValue(Reading::TransFormat).value_or(""));
+}
+
+// Booleans.
+
+NoxSearchBooleanAttributeCriteria::NoxSearchBooleanAttributeCriteria(const NoxUnicodeString& nlsName,
+                                                                     const NoxUnicodeString& internalName,
+                                                                     Comparison comparison, bool value)
+    : NoxSearchAttributeCriteria(nlsName, internalName, OnlyEquality(comparison)), _attributeValue(value) {}
+
+bool NoxSearchBooleanAttributeCriteria::SelectsValue(NoxIValue& value) const {
+    bool held = false;
+    return Succeeded(value.AsBoolean(held)) && (held == _attributeValue) != IsDifferent();
+}
+
+std::optional<NoxUnicodeString> NoxSearchBooleanAttributeCriteria::WriteValue(Reading reading) const {
+    const NoxUnicodeString word = _attributeValue ? "TRUE" : "FALSE";
+    return reading == Reading::Localized ? nox::search::Message(_attributeValue ? "True" : "False", word) : word;
+}
+
+// Enumerations.
+
+NoxSearchEnumereAttributeCriteria::NoxSearchEnumereAttributeCriteria(const NoxUnicodeString& nlsName,
+                                                                     const NoxUnicodeString& internalName,
+                                                                     Comparison comparison, NoxUnicodeString nlsValue,
+                                                                     NoxUnicodeString internalValue)
+    : NoxSearchAttributeCriteria(nlsName, internalName, OnlyEquality(comparison)), _ValueNLSName(std::move(nlsValue)),
+      _ValueInternalName(std::move(internalValue)) {}
+
+bool NoxSearchEnumereAttributeCriteria::SelectsValue(NoxIValue& value) const {
+    NoxUnicodeString held;
+    return Succeeded(value.AsString(held)) && (held == _ValueInternalName) != IsDifferent();
+}
+
+std::optional<NoxUnicodeString> NoxSearchEnumereAttributeCriteria::WriteValue(Reading reading) const {
+    if (reading == Reading::Localized) {
+        return _ValueNLSName.IsEmpty() ? std::nullopt : std::optional(Analyser::CorrectString(_ValueNLSName));
+    }
+    // Blanks and dots read back as they are, and stored macros have them so.
+    const bool readsBack = _ValueInternalName.View().find_first_of("+-&(),:<>!'") == std::string_view::npos;
+    return readsBack ? _ValueInternalName : Analyser::CorrectString(_ValueInternalName);
+}
+
+// Texts.
+
+NoxSearchStringAttributeCriteria::NoxSearchStringAttributeCriteria(const NoxUnicodeString& nlsName,
+                                                                   const NoxUnicodeString& internalName,
+                                                                   Comparison comparison, const NoxUnicodeString& value,
+                                                                   bool caseSensitivity)
+    : NoxSearchAttributeCriteria(nlsName, internalName,
+                                 comparison == Comparison::Different ? comparison : Comparison::Equal),
+      _AttributeValue(nox::search::ToWorkingForm(value)), _caseSensitivity(caseSensitivity),
+      _pattern(_AttributeValue, caseSensitivity) {}
+
+bool NoxSearchStringAttributeCriteria::Selects(NoxBaseUnknown& object) {
+    return _AttributeValue == "*" || NoxSearchAttributeCriteria::Selects(object);
+}
+
+bool NoxSearchStringAttributeCriteria::SelectsValue(NoxIValue& value) const {
+    NoxUnicodeString held;
+    return Succeeded(value.AsString(held)) && _pattern.Matches(held) != IsDifferent();
+}
+
+NoxUnicodeString NoxSearchStringAttributeCriteria::WriteName(Reading reading) const {
+    const NoxUnicodeString name = NoxSearchAttributeCriteria::WriteName(reading);
+    return _caseSensitivity ? CaseSensitive(reading, name) : name;
+}
+
+std::optional<NoxUnicodeString> NoxSearchStringAttributeCriteria::WriteValue(Reading reading) const {
+    return reading == Reading::Localized ? Analyser::CorrectString(_AttributeValue) : _AttributeValue;
+}
+
+// Integers and reals.
+
+template <class Number>
+bool NoxSearchNumberAttributeCriteria<Number>::SelectsValue(NoxIValue& value) const {
+    Number held = 0;
+    if (Failed(Read(value, held))) {
+        return false;
+    }
+    switch (_operatingSign) {
+    case Comparison::LessOrEqual:
+        return held <= _attributeValue1;
+    case Comparison::Less:
+        return held < _attributeValue1;
+    case Comparison::GreaterOrEqual:
+        return held >= _attributeValue1;
+    case Comparison::Greater:
+        return held > _attributeValue1;
+    case Comparison::Different:
+        return _attributeValue2 ? held < _attributeValue1 || held > *_attributeValue2 : held != _attributeValue1;
+    case Comparison::Equal:
+        return held >= _attributeValue1 && held <= _attributeValue2.value_or(_attributeValue1);
+    default:
+        return false;
+    }
+}
+
+template <class Number>
+std::optional<NoxUnicodeString> NoxSearchNumberAttributeCriteria<Number>::WriteValue(Reading) const {
+    return _attributeValue2 ? WriteRange(Write(_attributeValue1), Write(*_attributeValue2)) : Write(_attributeValue1);
+}
+
+template class NoxSearchNumberAttributeCriteria<int>;
+template class NoxSearchNumberAttributeCriteria<double>;
+
+// Magnitudes.
+
+NoxSearchDimensionedAttributeCriteria::NoxSearchDimensionedAttributeCriteria(const NoxUnicodeString& nlsName,
+                                                                             NoxUnicodeString valueAndUnit,
+                                                                             const NoxUnicodeString& internalName,
+                                                                             Comparison comparison, Bound bound,
+                                                                             std::optional<Bound> upperBound)
+    : NoxSearchAttributeCriteria(nlsName, internalName, comparison), _ValueAndUnit(std::move(valueAndUnit)),
+      _bound(bound), _upperBound(upperBound) {}
+
+HRESULT NoxSearchDimensionedAttributeCriteria::CreateDimensionedCriteria(
+    const NoxUnicodeString& nlsName, const NoxUnicodeString& internalName, Comparison comparison,
+    const Quantity& quantity, const std::optional<Quantity>& upperBound, NoxHandle<NoxSearchCriteria>& criterion) {
+    const auto convert = [](const Quantity& typed, Bound& bound) {
+        return Succeeded(RetrieveMKSValueAndAccuracy(typed.number, typed.unit, bound.value, bound.accuracy));
+    };
+    Bound first;
+    std::optional<Bound> second;
+    if (!NOX_CHECK(!criterion) || !convert(quantity, first) ||
+        (upperBound && !convert(*upperBound, second.emplace()))) {
+        return E_FAIL;
+    }
+    if (second && first.value >= second->value) {
+        nox::search::Refuse(nox::search::EmptyRange());
+        return E_FAIL;
+    }
+    const NoxUnicodeString text = quantity.number + quantity.unit;
+    criterion = NoxNew<NoxSearchDimensionedAttributeCriteria>(
+        nlsName, upperBound ? WriteRange(text, upperBound->number + upperBound->unit) : text, internalName, comparison,
+        first, second);
+    return S_OK;
+}
+
+HRESULT NoxSearchDimensionedAttributeCriteria::RetrieveMKSValueAndAccuracy(const NoxUnicodeString& number,
+                                                                           const NoxUnicodeString& unit, double& value,
+                                                                           double& accuracy) {
+    // The conversion is an extension of this class, so it takes an object to reach it.
+    const auto units = NoxQuery<NoxISearchMagnitude>(
+        NoxNew<NoxSearchDimensionedAttributeCriteria>("Toto", "Toto", "Toto", Comparison::Equal, Bound()));
+    return units ? units->ConvertToMKS(unit, number, value, accuracy) : E_NOINTERFACE;
+}
+
+bool NoxSearchDimensionedAttributeCriteria::SelectsValue(NoxIValue& value) const {
+    const bool rounds = RoundsToAccuracy();
+    double held = 0;
+    if (Failed(value.AsReal(held))) {
+        return false;
+    }
+    const Bound upper = _upperBound.value_or(_bound);
+    switch (_operatingSign) {
+    case Comparison::LessOrEqual:
+        return held <= _bound.value + _bound.accuracy;
+    case Comparison::Less:
+        return rounds ? std::floor(held / _bound.accuracy) < std::floor(_bound.value / _bound.accuracy)
+                      : held < _bound.value;
+    case Comparison::GreaterOrEqual:
+        return held >= _bound.value - _bound.accuracy;
+    case Comparison::Greater:
+        return held > _bound.value;
+    case Comparison::Different:
+        return held < _bound.value - _bound.accuracy || held > upper.value + upper.accuracy;
+    case Comparison::Equal:
+        return held >= _bound.value - _bound.accuracy && held <= upper.value + upper.accuracy;
+    default:
+        return false;
+    }
+}
+
+std::optional<NoxUnicodeString> NoxSearchDimensionedAttributeCriteria::WriteValue(Reading) const {
+    return _ValueAndUnit.IsEmpty() ? std::nullopt : std::optional(_ValueAndUnit);
+}
+
+// Attributes that the user has added.
+
+NoxSearchUserAttributeCriteria::NoxSearchUserAttributeCriteria(NoxUnicodeString name, Comparison comparison,
+                                                               NoxUnicodeString value)
+    : _AttributeName(std::move(name)), _operatingSign(comparison), _AttributeValue(std::move(value)) {}
+
+bool NoxSearchUserAttributeCriteria::Selects(NoxBaseUnknown& object) {
+    const auto description =
+        NoxQuery<NoxIDynamicAttributes>(&object) ? NoxQuery<NoxIAttributesDescription>(&object) : nullptr;
+    const std::optional attribute = description ? description->FindAttribute(_AttributeName) : std::nullopt;
+    if (!attribute) {
+        return false;
+    }
+    if (const NoxBaseUnknown_var type = attribute->Type();
+        !_ActualCriteria && std::ranges::count(_unfitTypes, type) == 0) {
+        _ActualCriteria =
+            Analyser::CreateAttributeCriteria(&*attribute, _AttributeName, _operatingSign, _AttributeValue);
+        if (!_ActualCriteria) {
+            _unfitTypes.push_back(type);
+        }
+    }
+    return _ActualCriteria && Succeeded(_ActualCriteria->IsSelected(&object));
+}
+
+HRESULT NoxSearchUserAttributeCriteria::WriteQuery(Reading reading, NoxUnicodeString& query) {
+    if (_ActualCriteria) {
+        return reading == Reading::Localized ? _ActualCriteria->GetNLSQuery(query)
+                                             : _ActualCriteria->GetTransFormatQuery(query);
+    }
+    query = Analyser::CorrectString(_AttributeName) + Sign(_operatingSign) + Analyser::CorrectString(_AttributeValue);
+    return S_OK;
+}
