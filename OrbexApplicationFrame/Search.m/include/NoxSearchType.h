@@ -126,6 +126,7 @@ private:
 
     /// By localized name, else by internal name; 0 when unknown.
     int FindPosition(const NoxUnicodeString& workbench) const;
+    bool CheckBuilt() const;
     bool HasInformation(int position) const { return position > _OldWorkshopsCount && position <= _WorkshopsCount; }
     std::size_t InformationIndex(int position) const { return position - _OldWorkshopsCount - 1; }
 
