@@ -3,13 +3,12 @@
 #include "NoxIType.h"
 #include "NoxList.h"
 #include "NoxSearchCriteria.h"
+#include "NoxSearchPattern.h"
 
 /// Matches names with a pattern. "*" alone selects every object, named or not, with "!=" too. Any other pattern selects
 /// no object that lacks a name.
 class NOX_API NoxSearchNameCriteriaBase : public NoxSearchCriteria, public virtual NoxSearchPatternParameters {
     NOX_CLASS(NoxSearchNameCriteriaBase, NoxSearchCriteria);
-
-    ~NoxSearchNameCriteriaBase() override;
 
     HRESULT SetParameters(const NoxUnicodeString& pattern, bool caseSensitivity, Comparison comparison) override;
     HRESULT SetParameters(const NoxUnicodeString& pattern, bool caseSensitivity, bool codeSensitivity,
@@ -22,7 +21,7 @@ protected:
                               Comparison comparison);
 
     HRESULT Init(const NoxUnicodeString& pattern, Comparison comparison);
-    bool Matches(const NoxUnicodeString& name) const;
+    bool Matches(const NoxUnicodeString& name) const { return _pattern.Matches(name); }
 
     HRESULT WriteQuery(Reading reading, NoxUnicodeString& query) override;
     void TraceFields() const override;
@@ -35,6 +34,7 @@ protected:
     NoxUnicodeString _Name;
 
 private:
+    NoxSearchPattern _pattern{_Name};
     NoxSearchLifeTrace _trace{this};
 };
 
@@ -60,13 +60,15 @@ protected:
     bool Selects(NoxBaseUnknown& object) override;
 
 private:
+    static void FindLiteralType();
+
     /// Null until the first name criterion is made.
     static NoxIType_var _LiteralType;
 
     NoxSearchLifeTrace _trace{this};
 };
 
-/// Goes by the labels of an object's nodes in the tree of the current window.
+/// Goes by the name that the tree gives an object.
 class NOX_API NoxSearchGraphNameCriteria : public NoxSearchNameCriteriaBase, public NoxIIniSearchGraphNameCriterion {
     NOX_CLASS(NoxSearchGraphNameCriteria, NoxSearchNameCriteriaBase, NoxIIniSearchGraphNameCriterion);
 
@@ -77,7 +79,7 @@ class NOX_API NoxSearchGraphNameCriteria : public NoxSearchNameCriteriaBase, pub
     static HRESULT CreateCriteria(const NoxUnicodeString& text, bool caseSensitivity, bool codeSensitivity,
                                   Comparison comparison, NoxHandle<NoxSearchCriteria>& criterion);
 
-    /// Appends the labels; for an object without a node, what GetObjectName gives.
+    /// Appends what GetObjectName gives.
     static HRESULT GetObjectGraphNames(const NoxBaseUnknown_var& object, NoxListValNoxUnicodeString& names);
     /// The first of the object's identifiers.
     static HRESULT GetObjectName(const NoxBaseUnknown_var& object, NoxUnicodeString& name);

@@ -92,6 +92,11 @@ protected:
     HRESULT WriteQuery(Reading reading, NoxUnicodeString& query) override;
 
 private:
+    using Change = HRESULT (NoxSearchTypeCriteria::*)(const NoxIType_var&, const NoxUnicodeString&);
+
+    HRESULT Merge(const NoxSearchTypeCriteria* other, Change forSearched, Change forExcluded);
+    int CountTypes() const { return _searchedTypes.Size() + _notSearchedTypes.Size(); }
+
     NoxSearchTypeList _searchedTypes;
     NoxSearchTypeList _notSearchedTypes;
     bool _wildCard = false;

@@ -1,6 +1,7 @@
 #include "LineCommands.h"
 
 #include "HostError.h"
+#include "ModelObject.h"
 #include "NoxCSO.h"
 #include "NoxDlgNotify.h"
 #include "NoxFrmEditor.h"
@@ -12,6 +13,7 @@
 #include "Png.h"
 #include "Reports.h"
 #include "ScriptCalls.h"
+#include "ShapesTypes.h"
 
 #include <algorithm>
 #include <limits>
@@ -59,6 +61,29 @@ void Drag(LineContext& context, Words arguments) {
         throw WrongUsage();
     }
     context.user.Drag({arguments.begin(), arguments.end()}, modifiers);
+}
+
+void AddType(LineContext&, Words arguments) {
+    if (!AddShapesType(arguments[0], arguments.size() > 1 ? arguments[1] : "")) {
+        throw HostError("the name " + Quote(arguments[0]) + " is taken, or the supertype is unknown");
+    }
+}
+
+void AddObject(LineContext& context, Words arguments) {
+    const NoxHandle<ModelObject> object = ModelObject::Create(arguments[1]);
+    if (!object) {
+        throw HostError("unknown kind of object " + Quote(arguments[1]));
+    }
+    object->SetAlias(arguments[2]);
+    if (arguments.size() > 3) {
+        object->SetTypeName(arguments[3]);
+    }
+    const NoxHandle<NoxPathElement> path = context.user.GetPath(arguments[0]);
+    auto* const father = NoxCast<ModelObject>(path->GetLeaf());
+    const NoxInteraction interaction;
+    if (!father || path->GetSize() > ModelObject::kMaxDepth || !father->InsertChild(object)) {
+        throw HostError(Quote(arguments[0]) + " cannot take a child");
+    }
 }
 
 void PressKey(LineContext& context, Words arguments) {
@@ -157,6 +182,8 @@ constexpr LineCommand kLineCommands[] = {
      [](LineContext& context, Words arguments) { context.session.SaveAs(GetDocument(context), arguments[0]); }},
     {".export", "FILE", "write a copy in the format of the file's extension", 1, 1,
      [](LineContext& context, Words arguments) { context.session.Export(GetDocument(context), arguments[0]); }},
+    {".add", "PATH KIND NAME [TYPE]", "add an object below another", 3, 4, AddObject},
+    {".add-type", "NAME [SUPERTYPE]", "add a type to the workbench Shapes", 1, 2, AddType},
 
     {".click", "MODS PLACE", "click in the current viewer", 0, kAny, Point<&User::Click>},
     {".dblclick", "MODS PLACE", "double-click", 0, kAny, Point<&User::DoubleClick>},

@@ -54,10 +54,16 @@ class NOX_API ModelObject : public NoxIAlias,
     /// The word that begins its line in a file.
     std::string_view GetKind() const { return _kind; }
 
+    /// The localized name of a knowledge type that it has in place of its kind's; most often empty.
+    std::string_view GetTypeName() const;
+    void SetTypeName(std::string name);
+
     /// Null for a root, and once the father is gone.
     ModelObject* GetFather() const { return _father; }
     std::span<const NoxHandle<ModelObject>> GetChildObjects() const { return _children; }
     void AddChild(NoxHandle<ModelObject> child);
+    /// The same for a father that may be drawn already. False for a shape without children, which has no room.
+    bool InsertChild(const NoxHandle<ModelObject>& child);
     /// `order` holds the present children, each once.
     void SetChildOrder(std::vector<NoxHandle<ModelObject>> order) { _children = std::move(order); }
 
@@ -136,7 +142,7 @@ private:
     Details& EditDetails();
     const Attribute* FindText(std::string_view name) const;
 
-    std::string_view _kind;
+    const char* _kind = "";
     NoxUnicodeString _name;
     ModelObject* _father = nullptr;
     std::vector<NoxHandle<ModelObject>> _children;

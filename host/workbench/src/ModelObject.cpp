@@ -39,6 +39,7 @@ struct ModelObject::Details {
     NoxMathVector turn;
     std::vector<Attribute> attributes;
     std::vector<std::string> sets;
+    std::string typeName;
     NoxWeak<NoxDocument> document;
 };
 
@@ -48,6 +49,24 @@ ModelObject::~ModelObject() {
     for (const NoxHandle<ModelObject>& child : _children) {
         child->_father = nullptr;
     }
+}
+
+std::string_view ModelObject::GetTypeName() const {
+    return _details ? _details->typeName : std::string_view();
+}
+
+void ModelObject::SetTypeName(std::string name) {
+    EditDetails().typeName = std::move(name);
+}
+
+bool ModelObject::InsertChild(const NoxHandle<ModelObject>& child) {
+    auto* const bag = dynamic_cast<Nox3DBagRep*>(GetIdentifiedRep());
+    if (!bag) {
+        return false;
+    }
+    AddChild(child);
+    bag->AddChild(*child->GetIdentifiedRep());
+    return true;
 }
 
 void ModelObject::AddChild(NoxHandle<ModelObject> child) {

@@ -7,20 +7,14 @@
 #include "NoxMathTransformation.h"
 #include "NoxModelForRep.h"
 #include "NoxSurfacicRep.h"
+#include "ShapesSearch.h"
+#include "SpatialObject.h"
 #include "drawing/Figures.h"
 
 #include <algorithm>
 
 namespace orbex {
 namespace {
-
-/// What lies in space, as opposed to a drawing.
-class SpatialObject : public ModelObject {
-    NOX_CLASS(SpatialObject, ModelObject);
-
-protected:
-    using ModelObject::ModelObject;
-};
 
 class ModelGroup final : public SpatialObject {
     NOX_CLASS(ModelGroup, SpatialObject);
@@ -59,12 +53,12 @@ class ModelAssembly final : public ModelComponent, public NoxIProduct {
 };
 
 /// A unit shape, which all of its kind share, stretched to the object's size. A pick finds its faces and edges.
-class ModelSolid final : public SpatialObject {
-    NOX_CLASS(ModelSolid, SpatialObject);
+class ModelSolid final : public TypedObject {
+    NOX_CLASS(ModelSolid, TypedObject);
 
     using UnitShape = NoxHandle<NoxSurfaceGeometry> (*)();
 
-    explicit ModelSolid(UnitShape unitShape) : SpatialObject({NoxVPMesh, NoxVPEdge}), _unitShape(unitShape) {}
+    explicit ModelSolid(UnitShape unitShape) : TypedObject({NoxVPMesh, NoxVPEdge}), _unitShape(unitShape) {}
 
 protected:
     Nox3DRep* BuildShape() const override { return new NoxSurfacicRep(_unitShape()); }
@@ -81,10 +75,10 @@ private:
 };
 
 /// The diagonal of its extent.
-class ModelLine final : public SpatialObject {
-    NOX_CLASS(ModelLine, SpatialObject);
+class ModelLine final : public TypedObject {
+    NOX_CLASS(ModelLine, TypedObject);
 
-    ModelLine() : SpatialObject({NoxVPLine}) {}
+    ModelLine() : TypedObject({NoxVPLine}) {}
 
 protected:
     Nox3DRep* BuildShape() const override { return new Nox3DLineRep; }
@@ -101,7 +95,7 @@ NoxHandle<ModelObject> Make() {
 }
 
 struct Kind {
-    std::string_view name;
+    const char* name;
     NoxHandle<ModelObject> (*make)();
 };
 

@@ -2,9 +2,11 @@
 #include "ModelObject.h"
 #include "Movable.h"
 #include "NoxCommandFactory.h"
+#include "NoxFactoryToken.h"
 #include "NoxRegistration.h"
 #include "PrtDocument.h"
 #include "Selection.h"
+#include "ShapesSearch.h"
 #include "ViewCommands.h"
 #include "Workshop.h"
 #include "drawing/DrawingVisu.h"
@@ -22,6 +24,12 @@ NOX_BIND_CODE_EXTENSION(NoxIPersistent, PrtDocument, "prt");
 NOX_BIND_CODE_EXTENSION(NoxIEditor, PrtDocument, "prt");
 
 NOX_BIND_CODE_EXTENSION(IModelWorkshopFactory, ModelWorkshopFactory, "NoxApplicationFrame");
+
+NOX_BIND(NoxISearchInformation, ShapesSearch);
+NOX_BIND_CODE_EXTENSION(IShapesSearchFactory, ShapesSearchFactory, "NoxMultiselManager");
+NOX_BIND_CODE_EXTENSION(NoxIAddTypeLibrary, ShapesLibrary, "ShapesPackage");
+NOX_BIND_CODE_EXTENSION(NoxISearchMagnitude, QueryUnits, "NoxSearchDimensionedAttributeCriteria");
+static const NoxFactoryToken shapesSearchToken(ShapesSearch::ClassName(), IShapesSearchFactory::ClassName());
 
 NOX_BIND_CODE_EXTENSION(NoxICustomFilteredSelection, BodyFilter, "Shapes_selection");
 NOX_BIND_CODE_EXTENSION(NoxIFilteredSelection, TypeFilter, "OrbexModelEditor_selection");

@@ -14,6 +14,7 @@ constexpr std::string_view kAt = "at";
 constexpr std::string_view kTurn = "turn";
 constexpr std::string_view kSize = "size";
 constexpr std::string_view kSet = "set";
+constexpr std::string_view kType = "type";
 constexpr std::string_view kImpose = "impose";
 constexpr std::string_view kNoLayer = "none";
 
@@ -147,6 +148,8 @@ void ReadValue(ModelObject& object, std::string_view key, std::string_view value
         object.SetSize(ParseSize(value));
     } else if (key == kSet) {
         object.AddToSet(ParseText(value));
+    } else if (key == kType) {
+        object.SetTypeName(ParseText(value));
     } else if (key == kImpose) {
         ReadImposed(object, value);
     } else if (const PropertyKey* const property = FindKey(kPropertyKeys, key)) {
@@ -157,8 +160,8 @@ void ReadValue(ModelObject& object, std::string_view key, std::string_view value
 }
 
 bool TakesValue(std::string_view key) {
-    return key == kAt || key == kTurn || key == kSize || key == kSet || key == kImpose || FindKey(kPropertyKeys, key) ||
-           IsAttributeName(key);
+    return key == kAt || key == kTurn || key == kSize || key == kSet || key == kType || key == kImpose ||
+           FindKey(kPropertyKeys, key) || IsAttributeName(key);
 }
 
 void Append(std::string& line, std::string_view key, std::string_view value = {}) {
@@ -202,6 +205,9 @@ void ReadKey(ModelObject& object, std::string_view key, std::optional<std::strin
 }
 
 void WriteKeys(ModelObject& object, std::string& line) {
+    if (!object.GetTypeName().empty()) {
+        Append(line, kType, FormatText(object.GetTypeName()));
+    }
     if (object.GetOffset() != NoxMathVector()) {
         Append(line, kAt, FormatVector(object.GetOffset()));
     }

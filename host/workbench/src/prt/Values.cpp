@@ -187,6 +187,12 @@ std::string FormatVector(const NoxMathVector& vector) {
     return FormatNumber(vector.x) + ',' + FormatNumber(vector.y) + ',' + FormatNumber(vector.z);
 }
 
+std::optional<Magnitude> ReadMagnitude(std::string_view text) {
+    const std::optional<LeadingNumber> number = ScanNumber(text);
+    const Unit* const unit = number && number->value ? FindUnit(number->rest) : nullptr;
+    return unit ? std::optional(Magnitude{*number->value, unit}) : std::nullopt;
+}
+
 Attribute::Value ParseAttributeValue(std::string_view text) {
     if (text.find('"') != std::string_view::npos) {
         return ParseText(text);

@@ -3,6 +3,7 @@
 #include "Attribute.h"
 #include "NoxMathVector.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ std::string FormatColor(unsigned color);
 /// X,Y,Z in millimetres.
 NoxMathVector ParseVector(std::string_view text);
 std::string FormatVector(const NoxMathVector& vector);
+
+/// Nothing unless the text is a finite number and a known unit.
+std::optional<Magnitude> ReadMagnitude(std::string_view text);
 
 /// The spelling gives the type: 4, 1.5, 100mm, "Steel", false, Rough.
 Attribute::Value ParseAttributeValue(std::string_view text);

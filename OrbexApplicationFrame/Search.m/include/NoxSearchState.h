@@ -1,0 +1,6 @@
+#pragma once
+
+#include "NoxPathElement.h"
+
+/// The path down to the father of the object that a criterion is being asked about; null outside a search.
+extern NOX_API NoxHandle<NoxPathElement> __ApfSearchCurrentFatherPath;

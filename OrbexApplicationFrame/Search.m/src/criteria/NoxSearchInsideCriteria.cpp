@@ -1,0 +1,33 @@
+#include "NoxSearchInsideCriteria.h"
+
+#include "NoxCheck.h"
+#include "NoxSearchState.h"
+
+#include <algorithm>
+#include <utility>
+
+NoxSearchInsideCriteria::NoxSearchInsideCriteria(NoxPathElement* referencePath, NoxUnicodeString text)
+    : _referencePath(referencePath), _text(std::move(text)) {
+    if (!referencePath) {
+        NoxSysCheckFailure("ExpressionCheck:RefPath", __FILE__, __LINE__);
+    }
+}
+
+bool NoxSearchInsideCriteria::Selects(NoxBaseUnknown&) {
+    NoxBaseUnknown* const reference = _referencePath ? _referencePath->GetLeaf() : nullptr;
+    if (!reference) {
+        return false;
+    }
+    if (!__ApfSearchCurrentFatherPath) {
+        NoxSearchTraceLine("  !!! __ApfSearchCurrentFatherPath = NULL");
+        return false;
+    }
+    const NoxPathElement& fathers = *__ApfSearchCurrentFatherPath;
+    return std::any_of(fathers.rbegin(), fathers.rend(),
+                       [&](NoxBaseUnknown* father) { return father->GetImpl() == reference->GetImpl(); });
+}
+
+HRESULT NoxSearchInsideCriteria::WriteQuery(Reading, NoxUnicodeString& query) {
+    query = _text;
+    return S_OK;
+}

@@ -1,0 +1,179 @@
+#include "NoxSearchNameCriteria.h"
+
+#include "NoxCheck.h"
+#include "NoxIAlias.h"
+#include "NoxICkeParm.h"
+#include "NoxINavigateObject.h"
+#include "NoxITypeDictionary.h"
+#include "NoxSearchGrammaticalAnalyser.h"
+
+#include <algorithm>
+
+namespace {
+
+using Analyser = NoxSearchGrammaticalAnalyser;
+
+template <class Criterion>
+HRESULT Create(const NoxUnicodeString& text, bool caseSensitivity, bool codeSensitivity,
+               NoxIniSearchEnumeration::Comparison comparison, NoxHandle<NoxSearchCriteria>& criterion) {
+    if (criterion) {
+        NoxSysCheckFailure("ExpressionCheck:NULL", __FILE__, __LINE__);
+        return E_FAIL;
+    }
+    if (NoxSearchTracing()) {
+        NoxSearchTraceLine(NoxUnicodeString(" ") + Criterion::ClassName() + "::CreateCriteria");
+    }
+    criterion = NoxNew<Criterion>(Analyser::RemoveQuotes(text), caseSensitivity, codeSensitivity, comparison);
+    return S_OK;
+}
+
+NoxUnicodeString NameOfParameter(const NoxICkeParm_var& parameter) {
+    if (!parameter) {
+        return {};
+    }
+    return parameter->IsRenamed() ? parameter->Name() : parameter->RelativeName(nullptr);
+}
+
+} // namespace
+
+NoxSearchNameCriteriaBase::NoxSearchNameCriteriaBase() = default;
+
+NoxSearchNameCriteriaBase::NoxSearchNameCriteriaBase(const NoxUnicodeString& pattern, bool caseSensitivity,
+                                                     bool codeSensitivity, Comparison comparison)
+    : _caseSensitivity(caseSensitivity), _codeSensitivity(codeSensitivity) {
+    if (Failed(Init(pattern, comparison))) {
+        Init(pattern, Comparison::Equal);
+    }
+    NoxSearchTraceValue("Name", pattern);
+}
+
+HRESULT NoxSearchNameCriteriaBase::SetParameters(const NoxUnicodeString& pattern, bool caseSensitivity,
+                                                 Comparison comparison) {
+    return SetParameters(pattern, caseSensitivity, _codeSensitivity, comparison);
+}
+
+HRESULT NoxSearchNameCriteriaBase::SetParameters(const NoxUnicodeString& pattern, bool caseSensitivity,
+                                                 bool codeSensitivity, Comparison comparison) {
+    _caseSensitivity = caseSensitivity;
+    _codeSensitivity = codeSensitivity;
+    return Init(pattern, comparison);
+}
+
+HRESULT NoxSearchNameCriteriaBase::Init(const NoxUnicodeString& pattern, Comparison comparison) {
+    _Name = pattern;
+    _pattern = NoxSearchPattern(pattern, _caseSensitivity);
+    if (Failed(ReadEquality(comparison, _operatorDifferent))) {
+        return E_FAIL;
+    }
+    _okForAnyObject = _Name == NoxUnicodeString(Analyser::_WILD_CARD_STRING);
+    return S_OK;
+}
+
+HRESULT NoxSearchNameCriteriaBase::WriteQuery(Reading reading, NoxUnicodeString& query) {
+    const NoxUnicodeString keyword =
+        _graphCriteria ? Keyword(reading, "NameInGraph", "name in graph") : Keyword(reading, "Name", "name");
+    query = (_caseSensitivity ? CaseSensitive(reading, keyword) : keyword) + Sign(_operatorDifferent) +
+            Analyser::CorrectString(_Name);
+    return S_OK;
+}
+
+void NoxSearchNameCriteriaBase::TraceFields() const {
+    NoxSearchTraceValue("_okForAnyObject", _okForAnyObject);
+    NoxSearchTraceValue("_operatorDifferent", _operatorDifferent);
+    NoxSearchTraceValue("_graphCriteria", _graphCriteria);
+    NoxSearchTraceValue("_caseSensitivity", _caseSensitivity);
+    NoxSearchTraceValue("_codeSensitivity", _codeSensitivity);
+    NoxSearchTraceValue("_Name", _Name);
+}
+
+NoxIType_var NoxSearchNameCriteria::_LiteralType;
+
+NoxSearchNameCriteria::NoxSearchNameCriteria() {
+    FindLiteralType();
+}
+
+NoxSearchNameCriteria::NoxSearchNameCriteria(const NoxUnicodeString& pattern, bool caseSensitivity,
+                                             bool codeSensitivity, Comparison comparison)
+    : NoxSearchNameCriteriaBase(pattern, caseSensitivity, codeSensitivity, comparison) {
+    FindLiteralType();
+}
+
+void NoxSearchNameCriteria::FindLiteralType() {
+    if (!_LiteralType) {
+        _LiteralType = NoxGlobalFunctions::FindType(NoxBuiltInType::kLiteral);
+    }
+}
+
+HRESULT NoxSearchNameCriteria::CreateCriteria(const NoxUnicodeString& text, bool caseSensitivity, bool codeSensitivity,
+                                              Comparison comparison, NoxHandle<NoxSearchCriteria>& criterion) {
+    return Create<NoxSearchNameCriteria>(text, caseSensitivity, codeSensitivity, comparison, criterion);
+}
+
+HRESULT NoxSearchNameCriteria::GetObjectName(const NoxBaseUnknown_var& object, NoxUnicodeString& name) {
+    const auto fromGraph = [&] { return Succeeded(NoxSearchGraphNameCriteria::GetObjectName(object, name)); };
+    const auto fromAlias = [&] { return Succeeded(GetAliasObjectName(object, name)); };
+
+    const auto type = NoxQuery<NoxIType>(object);
+    if (!type || !type->IsASortOf(_LiteralType)) {
+        return Answer(fromAlias() || fromGraph());
+    }
+    name = NameOfParameter(NoxQuery<NoxICkeParm>(object));
+    return Answer(!name.IsEmpty() || fromGraph() || fromAlias());
+}
+
+HRESULT NoxSearchNameCriteria::GetAliasObjectName(const NoxBaseUnknown_var& object, NoxUnicodeString& name) {
+    const auto alias = NoxQuery<NoxIAlias>(object);
+    if (!alias) {
+        return E_FAIL;
+    }
+    name = alias->GetAlias();
+    return S_OK;
+}
+
+bool NoxSearchNameCriteria::Selects(NoxBaseUnknown& object) {
+    NoxUnicodeString name;
+    return _okForAnyObject || (Succeeded(GetObjectName(&object, name)) && Matches(name) != _operatorDifferent);
+}
+
+NoxSearchGraphNameCriteria::NoxSearchGraphNameCriteria() {
+    _graphCriteria = true;
+}
+
+NoxSearchGraphNameCriteria::NoxSearchGraphNameCriteria(const NoxUnicodeString& pattern, bool caseSensitivity,
+                                                       bool codeSensitivity, Comparison comparison)
+    : NoxSearchNameCriteriaBase(pattern, caseSensitivity, codeSensitivity, comparison) {
+    _graphCriteria = true;
+}
+
+HRESULT NoxSearchGraphNameCriteria::CreateCriteria(const NoxUnicodeString& text, bool caseSensitivity,
+                                                   bool codeSensitivity, Comparison comparison,
+                                                   NoxHandle<NoxSearchCriteria>& criterion) {
+    return Create<NoxSearchGraphNameCriteria>(text, caseSensitivity, codeSensitivity, comparison, criterion);
+}
+
+HRESULT NoxSearchGraphNameCriteria::GetObjectGraphNames(const NoxBaseUnknown_var& object,
+                                                        NoxListValNoxUnicodeString& names) {
+    NoxUnicodeString name;
+    if (Failed(GetObjectName(object, name))) {
+        return E_FAIL;
+    }
+    names.Append(name);
+    return S_OK;
+}
+
+HRESULT NoxSearchGraphNameCriteria::GetObjectName(const NoxBaseUnknown_var& object, NoxUnicodeString& name) {
+    const auto navigation = NoxQuery<NoxINavigateObject>(object);
+    const auto identifiers = navigation ? navigation->GetIdentifiers() : std::vector<NoxUnicodeString>();
+    if (identifiers.empty()) {
+        return E_FAIL;
+    }
+    name = identifiers.front();
+    return S_OK;
+}
+
+bool NoxSearchGraphNameCriteria::Selects(NoxBaseUnknown& object) {
+    NoxListValNoxUnicodeString names;
+    return _okForAnyObject ||
+           (Succeeded(GetObjectGraphNames(&object, names)) &&
+            std::ranges::any_of(names, [this](const auto& name) { return Matches(name); }) != _operatorDifferent);
+}

@@ -1,0 +1,241 @@
+#include "FrameTest.h"
+#include "ModelObject.h"
+#include "NoxDlgNotify.h"
+#include "NoxPathElement.h"
+#include "NoxSO.h"
+#include "NoxSearchCombinationCriteria.h"
+#include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSearchInsideCriteria.h"
+#include "NoxSearchNOTCriteria.h"
+#include "NoxSearchTypeCriteria.h"
+
+namespace {
+
+using Analyser = NoxSearchGrammaticalAnalyser;
+using orbex::ModelObject;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string Repeat(std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+class Query : public FrameTest {
+protected:
+    Query() {
+        Open(R"(
+            Part "Frame"
+              Box "Plate" Length=100mm Holes=4 Ratio=1.5 Material="Steel" Hollow=true Finish=Rough
+              Box "Top Plate" Length=20mm Holes=0 Ratio=1 Material="steel" Hollow=false Finish=Polished
+              Sphere "Ball.1" Maker="Smith"
+              Group "Spares"
+                Rod "Bolt-1" Length=3cm
+                Rod "a:b"
+              Line "Axis")");
+    }
+
+    /// The names of the objects that it selects, joined by commas.
+    std::string Select(NoxSearchCriteria& criteria) {
+        NoxSO all;
+        Collect(*NoxCast<ModelObject>(GetPath("Frame")->GetLeaf()), all);
+        NoxHandle<NoxSO> selected;
+        std::string names;
+        if (Succeeded(criteria.GetSelectedList(&all, selected))) {
+            for (const auto& path : selected->GetPaths()) {
+                names += (names.empty() ? "" : ",") + NoxCast<ModelObject>(path->GetLeaf())->GetAlias().Str();
+            }
+        }
+        return names;
+    }
+
+    /// The same for a text; for one that does not decode, the message that the user sees.
+    std::string Select(const std::string& query) {
+        const Analyser::Criteria criteria = Analyser::DecodeStringToCriteria(query, true);
+        _messages = NoxDlgNotify::TakeMessages();
+        return criteria ? Select(*criteria) : _messages.empty() ? "no message" : _messages.front().text.Str();
+    }
+
+    std::vector<NoxDlgNotify::Message> _messages;
+
+private:
+    static void Collect(ModelObject& object, NoxSO& paths) {
+        paths.AddElement(object.GetPath().get());
+        for (const auto& child : object.GetChildObjects()) {
+            Collect(*child, paths);
+        }
+    }
+};
+
+constexpr const char* kEverything = "Frame,Plate,Top Plate,Ball.1,Spares,Bolt-1,a:b,Axis";
+
+TEST_F(Query, SelectsWhatItNamesAndSoDoBothOfItsWrittenForms) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"n:*plate", "Plate,Top Plate"},
+        {"NAME:*plate", ""},
+        {"Name_CAP=Plate", "Plate"},
+        {"n:'top pl*'", "Top Plate"},
+        {"n:'Bolt-1'", "Bolt-1"},
+        {"n:'a:b'", "a:b"},
+        {"n!=*a*", "Bolt-1"},
+        {"n!=*", kEverything},
+        {"graph:Axis", "Axis"},
+        {"n:Plate + Axis", "Plate,Axis"},
+        {"n:*a* - n:*e* + n:Axis", "Ball.1,a:b"},
+        {"((n:*a* - n:*e*)) + n:Axis", "Ball.1,a:b,Axis"},
+        {"Shapes.Solid", "Plate,Top Plate,Ball.1,Bolt-1,a:b"},
+        {"Shapes.Solid - Shapes.Box", "Ball.1,Bolt-1,a:b"},
+        {"t:*o*d", "Plate,Top Plate,Ball.1,Bolt-1,a:b"},
+        {"Shapes.*", kEverything},
+        {"t!=Solid", "Frame,Spares,Axis"},
+        {"t!=Box & n:*l*", "Ball.1,Bolt-1"},
+        {"t:* & n:Axis", "Axis"},
+        {"Shapes.Box.name=Top*", "Top Plate"},
+        // Where merging two lists of types would change the meaning.
+        {"t:Box - t:Box", ""},
+        {"t:Box + t:*", kEverything},
+        {"t:Box - t:*", ""},
+        {"t!=Solid + t:Sphere", "Frame,Ball.1,Spares,Axis"},
+        {"t:Box - t:Sphere - t:Rod", "Plate,Top Plate"},
+        // Attributes.
+        {"Shapes.Box.Holes>3", "Plate"},
+        {"Shapes.Box.Holes='(2;5)'", "Plate"},
+        {"Shapes.Box.Holes>-1 & n:Top*", "Top Plate"},
+        {"Shapes.Box.Ratio='1,5'", "Plate"},
+        {"Shapes.Box.Length=10cm", "Plate"},
+        {"*.*.Length<50mm", "Top Plate,Bolt-1"},
+        {"Shapes.Box.Material=STEEL", "Plate,Top Plate"},
+        {"Shapes.Box.MATERIAL=Steel", "Plate"},
+        {"Shapes.Box.Hollow=false", "Top Plate"},
+        {"Shapes.Box.Finish=pol*", "Top Plate"},
+    };
+    for (const auto& [query, names] : cases) {
+        SCOPED_TRACE(query);
+        EXPECT_EQ(Select(query), names);
+        EXPECT_TRUE(_messages.empty());
+        for (const auto convert : {Analyser::ConvertFromNLSToTransFormat, Analyser::ConvertFromTransFormatToNLS}) {
+            NoxUnicodeString written;
+            EXPECT_EQ(convert(query, written), S_OK);
+            EXPECT_EQ(Select(written.Str()), names) << written.Str();
+        }
+    }
+}
+
+TEST_F(Query, IsWrittenWithInternalNamesInTheFormOfEveryLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Shapes.Solid - Shapes.Box", "(ShapesSearch.ShpSolid - ShapesSearch.ShpBox)"},
+        {"Shapes.Box.Holes>3", "ShapesSearch.ShpBox.ShpHoles>3"},
+        {"n:a & n:a", "Name=a"},
+        {"NAME!=a b", "Name_CAP!='a b'"},
+        {"t:*", "Type=*"},
+    };
+    for (const auto& [query, expected] : cases) {
+        NoxUnicodeString written;
+        Analyser::ConvertFromNLSToTransFormat(query, written);
+        EXPECT_EQ(written.Str(), expected);
+    }
+}
+
+TEST_F(Query, AWrongOneIsExplainedInOneMessage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"(n:a", "\n* Missing closing parenthesis"},
+        {"n:a)", "\n* Missing opening parenthesis"},
+        {"n:a +& n:b", "Two operators cannot be one after the other."},
+        {"n:a (n:b)", "before a ("},
+        {"n:a +", "begining"},
+        {"", "begining"},
+        {"=Pad", "* Syntax error."},
+        {"t<Box", "* Syntax error."},
+        {"Shapes.Box=1.5", "* Syntax error"},
+        {"t:Cone", "* Unknown type: Cone"},
+        {"Nowhere.Box", "* Unknown workbench: Nowhere"},
+        {"*.*.Nothing=1", "* Unknown attribute: Nothing"},
+        {"Shapes.Box.Length", "must contain an operator"},
+        {"Shapes.Box.Length=10", "* Dimensioned attribute"},
+        {"Shapes.Box.Holes=3.5", "* Integer attribute"},
+        {"Shapes.Box.Holes=99999999999", "* Integer attribute"},
+        {"Shapes.Box.Holes=5;2", "* Inaccurate tolerance scale"},
+        {"Shapes.Box.Holes<2;5", "* Wrong operator"},
+        {"Shapes.Box.Hollow=yes", "* Boolean attribute"},
+        {"Shapes.Box.Finish=Matt", "* Invalid value entered for attribute: Finish"},
+    };
+    for (const auto& [query, message] : cases) {
+        EXPECT_THAT(Select(query), HasSubstr(message)) << query;
+        EXPECT_EQ(_messages.size(), 1U) << query;
+    }
+    EXPECT_FALSE(Analyser::DecodeStringToCriteria("t:Cone", false));
+    EXPECT_TRUE(NoxDlgNotify::TakeMessages().empty());
+}
+
+TEST_F(Query, NoTextCrashesOrHangsTheParser) {
+    for (const std::string& query :
+         {Repeat("(", 10'000), Repeat("(", 10'000) + "n:a" + Repeat(")", 10'000), "n:a" + Repeat(" + n:b", 20'000),
+          "n:" + Repeat("x", 100'000), Repeat("'", 100'001), Repeat("a.", 50'000), Repeat("n:", 50'000),
+          "n:" + Repeat("*a", 50) + "z", std::string("n:\xC3(\xFF\x80) + \xE2\x82"), std::string("'n':a + 'b")}) {
+        EXPECT_THAT(Select(query), testing::Not(HasSubstr("Plate"))) << query.substr(0, 20);
+    }
+    EXPECT_EQ(Select("n:Axis" + Repeat(" + n:b", 500)), "Axis");
+}
+
+TEST_F(Query, KnowsATypeAddedSinceTheLastOne) {
+    EXPECT_THAT(Select("t:Wedge"), HasSubstr("Unknown type: Wedge"));
+    Execute(".add-type Wedge");
+    Execute(".add Frame Box Tip Wedge");
+    EXPECT_EQ(Select("t:Wedge"), "Tip");
+}
+
+TEST_F(Query, ATypeCriterionForgetsItsAnswersWhenItsTypesChange) {
+    const auto equal = NoxSearchCriteria::Comparison::Equal;
+    Select("t:Box");
+    NoxSearchTypeCriteria criteria;
+    EXPECT_EQ(criteria.SetParameters("ShpLine", equal, "ShapesSearch"), S_OK);
+    EXPECT_EQ(Select(criteria), "Axis");
+    EXPECT_EQ(criteria.SetParameters("ShpSphere", equal, ""), S_OK);
+    EXPECT_EQ(Select(criteria), "Ball.1,Axis");
+
+    EXPECT_EQ(criteria.SetParameters("ShpNothing", equal, ""), E_FAIL);
+    EXPECT_EQ(criteria.SetParameters("ShpBox", NoxSearchCriteria::Comparison::Less, ""), E_FAIL);
+    EXPECT_THAT(TakeFailedChecks(), ElementsAre("ExpressionCheck:NULL"));
+}
+
+TEST_F(Query, ANameComparedByOrderIsAFailedCheckAndCountsAsEqual) {
+    EXPECT_EQ(Select("n<Axis"), "Axis");
+    EXPECT_THAT(TakeFailedChecks(), ElementsAre("ExpressionCheck:NULL"));
+}
+
+TEST_F(Query, InsideSelectsWhatLiesBelowAlsoAsAnOperand) {
+    const auto inside = NoxNew<NoxSearchInsideCriteria>(GetPath("Frame/Spares").get(), "inside");
+    EXPECT_EQ(Select(*inside), "Bolt-1,a:b");
+    EXPECT_EQ(inside->IsSelected(GetPath("Frame/Spares/Bolt-1")->GetLeaf()), E_FAIL) << "outside a search";
+
+    NoxSearchINTERCriteria outside(NoxNew<NoxSearchNOTCriteria>(inside),
+                                   Analyser::DecodeStringToCriteria("n:B*", false));
+    EXPECT_EQ(Select(outside), "Ball.1");
+    NoxUnicodeString text;
+    EXPECT_EQ(outside.GetTransFormatQuery(text), E_FAIL);
+}
+
+TEST(QueryText, QuotesHideSignsAndWildcards) {
+    EXPECT_EQ(Analyser::SearchSubString("a'+'b+c", "+"), 5);
+    EXPECT_EQ(Analyser::SearchSubString("a'+b", "+"), -1);
+    for (const auto& [text, bare] : {std::pair("ab''cd", "ab'cd"), {"'ab''cd'", "abcd"}, {"a'b", "a'b"}}) {
+        EXPECT_EQ(Analyser::RemoveQuotes(text).Str(), bare);
+    }
+    for (const auto& [value, safe] : {std::pair("my part", "'my part'"),
+                                      {"a b*", "a' 'b*"},
+                                      {"it's", "it''s"},
+                                      {"'x'", "'x'"},
+                                      {"a<b*", "a'<'b*"}}) {
+        EXPECT_EQ(Analyser::CorrectString(value).Str(), safe);
+    }
+    EXPECT_FALSE(Analyser::WildMatch("ab*ab", "ab"));
+    EXPECT_TRUE(Analyser::WildMatch("ab*ab", "abab"));
+    EXPECT_TRUE(Analyser::WildMatch("'a*b'", "a*b"));
+    EXPECT_FALSE(Analyser::WildMatch("'a*b'", "axb"));
+    EXPECT_FALSE(Analyser::WildMatch(Repeat("*a", 50) + "z", Repeat("a", 1000)));
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "ShapesSearch.h"
+
+#include "NoxImmortal.h"
+#include "NoxType.h"
+#include "NoxValue.h"
+#include "ShapesTypes.h"
+#include "prt/Values.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+namespace orbex {
+namespace {
+
+constexpr const char* kPackage = "ShapesPackage";
+
+/// Internal names differ from localized ones, so that the two readings of a query can be told apart.
+constexpr std::string_view kInternalPrefix = "Shp";
+
+constexpr std::string_view kRatio = "Ratio";
+
+/// In metres or radians.
+constexpr double kAccuracy = 1e-6;
+
+/// The package's types by localized name. A search looks here for every object.
+struct Types : std::unordered_map<std::string, NoxIType_var, NoxTextHash, std::equal_to<>> {};
+
+NoxUnicodeString GetInternalName(std::string_view name) {
+    return NoxUnicodeString(kInternalPrefix) + name;
+}
+
+/// One type or none.
+std::span<const NoxIType_var> FindType(std::string_view name) {
+    const Types& types = NoxImmortal<Types>();
+    if (types.empty()) {
+        NoxGlobalFunctions::GetTypeDictionary()->LoadPackage(kPackage);
+    }
+    const auto found = types.find(name);
+    return found != types.end() ? std::span(&found->second, 1) : std::span<const NoxIType_var>();
+}
+
+struct AttributeDeclaration {
+    std::string_view name;
+    NoxIType_var type;
+};
+
+NoxIType_var Declare(NoxITypeDictionary& dictionary, std::string_view name, const NoxIType_var& superType,
+                     std::initializer_list<AttributeDeclaration> attributes = {}) {
+    const auto type = NoxNew<NoxType>(GetInternalName(name), name, superType);
+    for (const AttributeDeclaration& attribute : attributes) {
+        type->AddAttribute({GetInternalName(attribute.name), attribute.name, attribute.type});
+    }
+    if (Failed(dictionary.AddType(type, kPackage))) {
+        return nullptr;
+    }
+    return NoxImmortal<Types>()[std::string(name)] = type;
+}
+
+struct ToContent {
+    NoxValue::Content operator()(auto number) const { return number; }
+    NoxValue::Content operator()(const Magnitude& magnitude) const { return magnitude.GetMksValue(); }
+    NoxValue::Content operator()(const std::string& text) const { return NoxUnicodeString(text); }
+    NoxValue::Content operator()(const Enumerator& value) const { return NoxUnicodeString(value.name); }
+};
+
+} // namespace
+
+HRESULT ShapesLibrary::AddTypes(NoxITypeDictionary& dictionary) {
+    const auto builtIn = &NoxGlobalFunctions::FindType;
+
+    const auto length = NoxNew<NoxType>(GetInternalName("Length"), "Length", builtIn(NoxBuiltInType::kMagnitude));
+    const auto finish = NoxNew<NoxEnumereType>(GetInternalName("Finish"), "Finish");
+    for (const char* value : {"Rough", "Polished"}) {
+        finish->AddValue(value, value);
+    }
+    dictionary.AddType(finish, kPackage);
+
+    const NoxIType_var solid = Declare(dictionary, "Solid", nullptr);
+    Declare(dictionary, "Box", solid,
+            {{"Length", length},
+             {"Holes", builtIn(NoxBuiltInType::kInteger)},
+             {kRatio, builtIn(NoxBuiltInType::kReal)},
+             {"Material", builtIn(NoxBuiltInType::kString)},
+             {"Hollow", builtIn(NoxBuiltInType::kBoolean)},
+             {"Finish", finish}});
+    Declare(dictionary, "Sphere", solid);
+    Declare(dictionary, "Rod", solid, {{"Length", length}});
+    Declare(dictionary, "Line", nullptr);
+    return S_OK;
+}
+
+HRESULT QueryUnits::ConvertToMKS(const NoxUnicodeString& unit, const NoxUnicodeString& number, double& value,
+                                 double& accuracy) {
+    std::string text = (number + unit).Str();
+    std::ranges::replace(text, ',', '.');
+    const std::optional<Magnitude> magnitude = prt::ReadMagnitude(text);
+    if (!magnitude) {
+        return E_FAIL;
+    }
+    value = magnitude->GetMksValue();
+    accuracy = kAccuracy;
+    return S_OK;
+}
+
+bool AddShapesType(std::string_view name, std::string_view superType) {
+    const std::span<const NoxIType_var> super = FindType(superType);
+    if (name.empty() || (super.empty() && !superType.empty())) {
+        return false;
+    }
+    return Declare(*NoxGlobalFunctions::GetTypeDictionary(), name, super.empty() ? nullptr : super[0]) != nullptr;
+}
+
+std::span<const NoxIType_var> TypedObject::GetTypes() {
+    const std::string_view given = GetTypeName();
+    const std::span<const NoxIType_var> types = given.empty() ? std::span<const NoxIType_var>() : FindType(given);
+    return types.empty() ? FindType(GetKind()) : types;
+}
+
+NoxIValue_var TypedObject::GetValue(const NoxUnicodeString& internalName) {
+    if (!internalName.StartsWith(kInternalPrefix)) {
+        return nullptr;
+    }
+    const std::string_view name = internalName.View().substr(kInternalPrefix.size());
+    const std::span<const Attribute> attributes = GetAttributes();
+    const auto attribute = std::ranges::find(attributes, name, &Attribute::name);
+    if (attribute == attributes.end()) {
+        return nullptr;
+    }
+    // A file may spell a real without a point.
+    if (const int* const whole = std::get_if<int>(&attribute->value); whole && name == kRatio) {
+        return NoxNew<NoxValue>(static_cast<double>(*whole));
+    }
+    return NoxNew<NoxValue>(std::visit(ToContent(), attribute->value));
+}
+
+} // namespace orbex

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "NoxIInstance.h"
+#include "NoxISearchMagnitude.h"
+#include "NoxITypeDictionary.h"
+#include "NoxSearchInformationAdapter.h"
+#include "SpatialObject.h"
+
+namespace orbex {
+
+/// Makes the workbench searchable. The catalogs of this name give its localized name and its package.
+class ShapesSearch final : public NoxSearchInformationAdapter {
+    NOX_CLASS(ShapesSearch, NoxSearchInformationAdapter);
+};
+
+NOX_DECLARE_INTERFACE(IShapesSearchFactory);
+
+class IShapesSearchFactory : public virtual NoxIGenericFactory {
+    NOX_INTERFACE(IShapesSearchFactory, NoxIGenericFactory);
+};
+
+class ShapesSearchFactory final : public NoxSearchInformationFactory, public IShapesSearchFactory {
+    NOX_CLASS(ShapesSearchFactory, NoxSearchInformationFactory, IShapesSearchFactory);
+
+    bool Support(const NoxString& className) override { return className == ShapesSearch::ClassName(); }
+    NoxBaseUnknown_var Create(const NoxString& interfaceName) override {
+        return NoxNew<ShapesSearch>()->FindAdapter(interfaceName);
+    }
+};
+
+class ShapesLibrary final : public NoxIAddTypeLibrary {
+    NOX_CLASS(ShapesLibrary, NoxBaseUnknown, NoxIAddTypeLibrary);
+
+    HRESULT AddTypes(NoxITypeDictionary& dictionary) override;
+};
+
+/// A query takes the units that a file takes.
+class QueryUnits final : public NoxISearchMagnitude {
+    NOX_CLASS(QueryUnits, NoxBaseUnknown, NoxISearchMagnitude);
+
+    HRESULT ConvertToMKS(const NoxUnicodeString& unit, const NoxUnicodeString& number, double& value,
+                         double& accuracy) override;
+};
+
+/// An object with a type of the package. It has no field: the type goes by name.
+class TypedObject : public SpatialObject, public NoxIInstance {
+    NOX_CLASS(TypedObject, SpatialObject, NoxIInstance);
+
+    /// The type that it was given, while the package has it; else that of its kind.
+    std::span<const NoxIType_var> GetTypes() override;
+    NoxIValue_var GetValue(const NoxUnicodeString& internalName) override;
+
+protected:
+    using SpatialObject::SpatialObject;
+};
+
+} // namespace orbex

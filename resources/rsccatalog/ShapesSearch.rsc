@@ -1,0 +1,1 @@
+Search.Package.1 = "ShapesPackage"
