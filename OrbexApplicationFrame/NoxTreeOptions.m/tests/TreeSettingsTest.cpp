@@ -1,10 +1,12 @@
 #include "ControllerTest.h"
 #include "NoxApplication.h"
+#include "NoxApplicationFrame.h"
 #include "NoxIApfTreeSettingAtt.h"
 #include "NoxIApfTreeVizManipSettingAtt.h"
 #include "NoxIniSettingManagment.h"
 #include "NoxObject.h"
 #include "NoxSysSettingController.h"
+#include "OrbexApplication.h"
 #include "OrbexTreeVizManipSettingAtt.h"
 
 #include <limits>
@@ -109,6 +111,45 @@ TEST_F(TreeSettings, TheSizeIsLockedAndResetAsAPair) {
     twin->ResetToAdminValuesByName({u"SizeType"});
     EXPECT_EQ(StoredSize(), "none none");
     EXPECT_EQ(Stored("StructState"), "2");
+}
+
+TEST_F(TreeSettings, EachFlagIsWrittenAndResetAloneUnderItsOwnNames) {
+    const struct {
+        HRESULT (Access::*set)(const unsigned char&);
+        HRESULT (Access::*get)(unsigned char*);
+        const char* attribute;
+        const char16_t* property;
+    } flags[] = {
+        {&Access::SetShowNoShow, &Access::GetShowNoShow, "ShowNoShow", u"ShowActivation"},
+        {&Access::SetDisplayGeometry, &Access::GetDisplayGeometry, "DisplayGeometry", u"DisplayGeomOnScrolling"},
+        {&Access::SetAutoExpand, &Access::GetAutoExpand, "AutoExpand", u"AutoExpandActivation"},
+        {&Access::SetArcSelection, &Access::GetArcSelection, "ArcSelection", u"ArcSelectionActivation"},
+        {&Access::SetAutoScroll, &Access::GetAutoScroll, "AutoScroll", u"AutoScrollActivation"},
+    };
+    for (const auto& flag : flags) {
+        SCOPED_TRACE(flag.attribute);
+        (*access.*flag.set)(1);
+        EXPECT_EQ(Stored(flag.attribute), "1");
+        EXPECT_EQ(Get(access, flag.get), Gives(1));
+        twin->ResetToAdminValuesByName({flag.property});
+        EXPECT_FALSE(tree.IsPresent(flag.attribute));
+    }
+}
+
+TEST_F(TreeSettings, AScriptReachesTheApplicationWhileOneRuns) {
+    OrbexBase_var none;
+    EXPECT_EQ(twin->get_Application(none), E_FAIL);
+
+    NoxApplicationFrame frame("test");
+    OrbexBase_var application;
+    OrbexBase_var parent;
+    const std::vector<std::string>& journal = StartJournal();
+    EXPECT_EQ(twin->get_Application(application), S_OK);
+    EXPECT_EQ(twin->get_Parent(parent), S_OK);
+    EXPECT_TRUE(NoxSameObject(parent.get(), &frame));
+    EXPECT_TRUE(NoxQuery<OrbexApplication>(application));
+    EXPECT_THAT(journal, ElementsAre("OrbexTreeVizManipSettingAtt.get_Application() ' method 40",
+                                     "OrbexTreeVizManipSettingAtt.get_Parent() ' method 41"));
 }
 
 TEST_F(TreeSettings, TheAdministratorsLockRefusesAScript) {

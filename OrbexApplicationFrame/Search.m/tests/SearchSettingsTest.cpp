@@ -70,7 +70,23 @@ TEST_F(SearchSettings, ScriptValuesAreConverted) {
     EXPECT_EQ(Get(twin, &Twin::get_DeepSearchActivation), Gives(kVariantTrue));
 
     EXPECT_EQ(twin->put_DefaultPowerInputPrefix(BSTR{u'a', 0xD800}), E_FAIL);
-    EXPECT_EQ(Stored("Search", "Prefix"), "none");
+    EXPECT_FALSE(Repository("Search").IsPresent("Prefix"));
+}
+
+TEST_F(SearchSettings, EachPropertyResetsItsOwnAttribute) {
+    const std::pair<const char16_t*, const char*> properties[] = {
+        {u"DefaultPowerInputPrefix", "Prefix"},
+        {u"DefaultPowerInputContextScope", "ContextScope"},
+        {u"DefaultPowerInputContextPriority", "ContextPriority"},
+        {u"DeepSearchActivation", "DeepSearch"},
+        {u"MaxDisplayedResults", "MaxDisplay"},
+        {u"MaxPreHighlightedElements", "MaxPSO"},
+    };
+    for (const auto& [property, attribute] : properties) {
+        Repository("Search").WriteSetting(attribute, 1);
+        twin->ResetToAdminValuesByName({property});
+        EXPECT_FALSE(Repository("Search").IsPresent(attribute)) << attribute;
+    }
 }
 
 TEST_F(SearchSettings, EachLimitSettlesItsDefaultAtItsFirstRead) {

@@ -35,8 +35,8 @@ NOX_DECLARE_INTERFACE(OrbexBase);
 class NOX_API OrbexBase : public virtual NoxBaseUnknown {
     NOX_INTERFACE(OrbexBase, NoxBaseUnknown);
 
-    /// The name of the component that is the root of all such objects, in an application that has one.
-    static constexpr std::string_view kApplicationComponent = "OrbexApplication";
+    /// The name under which NoxInstantiateComponent gives the root of all such objects, while an application runs.
+    static constexpr std::string_view kApplicationComponent = "OrbexApplicationRoot";
 
     virtual HRESULT get_Application(OrbexBase_var& application) = 0;
     virtual HRESULT get_Parent(OrbexBase_var& parent) = 0;

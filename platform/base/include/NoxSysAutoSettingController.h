@@ -1,28 +1,19 @@
 #pragma once
 
+#include "NoxAutomationObject.h"
 #include "NoxJournal.h"
 #include "NoxSettingInfo.h"
 #include "OrbexSettingController.h"
 
 #include <array>
-#include <functional>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <type_traits>
 
 /// The base of a controller's automation twin: an extension of the controller that shows its attributes to scripts and
 /// journals every call. A twin has one NOX_AUTOMATION_PROPERTY line for each property.
-class NOX_API NoxSysAutoSettingController : public virtual OrbexSettingController {
-    NOX_CLASS(NoxSysAutoSettingController, NoxBaseUnknown, OrbexSettingController);
-
-    HRESULT get_Application(OrbexBase_var& application) override;
-    /// A controller belongs to the application.
-    HRESULT get_Parent(OrbexBase_var& parent) override;
-    /// The controller's class, until a script names it.
-    HRESULT get_Name(BSTR& name) override;
-    HRESULT put_Name(const BSTR& name) override;
-    HRESULT GetItem(const BSTR& name, OrbexBase_var& item) override;
+class NOX_API NoxSysAutoSettingController : public NoxAutomationObject, public virtual OrbexSettingController {
+    NOX_CLASS(NoxSysAutoSettingController, NoxAutomationObject, OrbexSettingController);
 
     HRESULT Commit() override;
     HRESULT Rollback() override;
@@ -34,7 +25,8 @@ protected:
     /// What a script's variable holds after a read that fails.
     enum class FailedRead { KeepsVariable, GivesDefault };
 
-    /// The twin's own methods have the numbers from 1 to `methodCount`; those above follow on.
+    /// The twin's own methods have the numbers from 1 to `methodCount`; those above follow on, and then those of
+    /// OrbexBase.
     NoxSysAutoSettingController(std::string_view interfaceName, int methodCount);
 
     /// The default of an attribute that has none is 0.
@@ -77,20 +69,6 @@ protected:
     }
 
 private:
-    /// Does some work on an interface of the controller, between the journal's two hooks.
-    template <class Interface, class Work, class... Outputs>
-    HRESULT Call(NoxMethod method, std::span<const NoxLogArgument> inputs, Work work, const Outputs&... outputs) {
-        const NoxCallContext context = ExitBeforeCall(_interfaceName, method, inputs);
-        const NoxHandle<Interface> target = NoxQuery<Interface>(this);
-        const HRESULT result = target ? std::invoke(work, *target) : E_NOINTERFACE;
-        if (context.journal && Succeeded(result)) {
-            ExitAfterCall(context, result, std::array<NoxLogArgument, sizeof...(outputs)>{ToLog(outputs)...});
-        } else {
-            ExitAfterCall(context, result);
-        }
-        return result;
-    }
-
     // An attribute of one byte is a boolean. A number is the same on all three sides.
     template <class Number>
     static Number ToScript(Number number) {
@@ -107,19 +85,10 @@ private:
     static unsigned char FromScript(VARIANT_BOOL on) { return on != kVariantFalse; }
     static std::optional<NoxUnicodeString> FromScript(const BSTR& text) { return NoxFromBSTR(text); }
 
-    template <class Number>
-    static NoxLogArgument ToLog(Number number) {
-        return number;
-    }
-    static NoxLogArgument ToLog(VARIANT_BOOL on) { return on != kVariantFalse; }
-    static NoxLogArgument ToLog(const BSTR& text);
-
     enum class Inherited;
     NoxMethod MethodOf(Inherited operation, std::string_view name) const;
 
-    std::string_view _interfaceName;
     int _methodCount;
-    BSTR _name;
 };
 
 /// How an automation operation takes an input of that type.

@@ -1,6 +1,5 @@
 #include "NoxSysAutoSettingController.h"
 
-#include "NoxObject.h"
 #include "NoxSysSettingController.h"
 
 #include <vector>
@@ -12,19 +11,9 @@ enum class NoxSysAutoSettingController::Inherited {
     Reset,
     ResetByName,
     Save,
-    GetApplication,
-    GetParent,
-    GetName,
-    PutName,
-    GetItem,
 };
 
 namespace {
-
-HRESULT FindApplication(OrbexBase_var& application) {
-    application = NoxInstantiateComponent<OrbexBase>(OrbexBase::kApplicationComponent);
-    return application ? S_OK : E_FAIL;
-}
 
 HRESULT ResetByName(NoxISysSettingController& controller, const NoxSafeArrayVariant& names) {
     // To the controller, an empty list would mean every setting.
@@ -45,40 +34,7 @@ HRESULT ResetByName(NoxISysSettingController& controller, const NoxSafeArrayVari
 } // namespace
 
 NoxSysAutoSettingController::NoxSysAutoSettingController(std::string_view interfaceName, int methodCount)
-    : _interfaceName(interfaceName), _methodCount(methodCount), _name(NoxToBSTR(GetImpl()->IsA())) {}
-
-HRESULT NoxSysAutoSettingController::get_Application(OrbexBase_var& application) {
-    return Call<OrbexBase>(MethodOf(Inherited::GetApplication, __func__), {},
-                           [&](OrbexBase&) { return FindApplication(application); });
-}
-
-HRESULT NoxSysAutoSettingController::get_Parent(OrbexBase_var& parent) {
-    return Call<OrbexBase>(MethodOf(Inherited::GetParent, __func__), {},
-                           [&](OrbexBase&) { return FindApplication(parent); });
-}
-
-HRESULT NoxSysAutoSettingController::get_Name(BSTR& name) {
-    const auto read = [&](OrbexBase&) {
-        name = _name;
-        return S_OK;
-    };
-    return Call<OrbexBase>(MethodOf(Inherited::GetName, __func__), {}, read, name);
-}
-
-HRESULT NoxSysAutoSettingController::put_Name(const BSTR& name) {
-    return Call<OrbexBase>(MethodOf(Inherited::PutName, __func__), std::array{ToLog(name)}, [&](OrbexBase&) {
-        _name = name;
-        return S_OK;
-    });
-}
-
-HRESULT NoxSysAutoSettingController::GetItem(const BSTR& name, OrbexBase_var& item) {
-    return Call<OrbexBase>(MethodOf(Inherited::GetItem, __func__), std::array{ToLog(name)}, [&](OrbexBase& object) {
-        const std::optional<NoxUnicodeString> interfaceName = NoxFromBSTR(name);
-        item = interfaceName ? NoxCast<OrbexBase>(object.FindAdapter(interfaceName->View())) : nullptr;
-        return item ? S_OK : E_FAIL;
-    });
-}
+    : NoxAutomationObject(interfaceName, methodCount + static_cast<int>(Inherited::Save)), _methodCount(methodCount) {}
 
 HRESULT NoxSysAutoSettingController::Commit() {
     return Call<NoxISysSettingController>(MethodOf(Inherited::Commit, __func__), {}, &NoxISysSettingController::Commit);
@@ -114,10 +70,6 @@ HRESULT NoxSysAutoSettingController::ToScript(const NoxSettingInfo& info, BSTR& 
     lock = NoxToBSTR(NoxSysSettingController::MapLock(info));
     changed = NoxToVariantBool(info.IsChanged());
     return S_OK;
-}
-
-NoxLogArgument NoxSysAutoSettingController::ToLog(const BSTR& text) {
-    return NoxFromBSTR(text).value_or(NoxUnicodeString(NoxUnicodeChar(NoxUnicodeChar::kReplacement)));
 }
 
 NoxMethod NoxSysAutoSettingController::MethodOf(Inherited operation, std::string_view name) const {
