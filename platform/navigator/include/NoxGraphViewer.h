@@ -14,10 +14,12 @@
 #include <vector>
 
 class Nox2DViewpoint;
+class NoxPSO;
 
 namespace nox {
 class Tree;
 class TreeView;
+struct TreeStyle;
 } // namespace nox
 
 enum class NoxGraphLayout { HorizontalIndented, HorizontalUp, HorizontalCentered, VerticalCentered };
@@ -44,7 +46,6 @@ struct NoxGraphOptions {
     bool autoScroll = true;
     bool displayGeometry = false;
     bool arcSelection = false;
-    bool overview = false;
 };
 
 /// Shows a tree in a viewer, alone or over the geometry, for as long as its viewpoint is added to that viewer.
@@ -148,8 +149,10 @@ class NOX_API NoxGraphViewer : public NoxViewerPane {
     void SetAutoScrollMode(bool on) { _options.autoScroll = on; }
     void SetDisplayGeometryMode(bool on) { _options.displayGeometry = on; }
     void SetArcSelectionMode(bool on) { _options.arcSelection = on; }
-    bool GetOverviewVisibility() const { return _options.overview; }
-    void SetOverviewVisibility(bool on) { _options.overview = on; }
+
+    /// The viewer's overview, which shows the whole tree.
+    bool GetOverviewVisibility() const;
+    void SetOverviewVisibility(bool on);
 
     /// Answers for what a viewer's gestures carry, such as "NoxMouseEvent", but gives no path.
     NoxHandle<NoxBaseUnknown> SendCommandSpecificObject(const char* className, NoxNotification* notification) override;
@@ -173,18 +176,36 @@ private:
 
     void SetLayout(NoxGraphLayout layout);
     void SetSquareArcs(bool square);
+    template <class Value>
+    void SetStyle(Value nox::TreeStyle::*field, Value value);
+    void Redraw();
     void OnNodesChanged();
     void MoveMarks();
+    NoxHandle<NoxGraphNode> PickNode(const NoxMouseEvent& mouse);
+    void WithdrawPreselection();
 
-    struct Input;
-    struct Deferred;
+    struct Input {
+        NoxHandle<NoxGraphNode> hovered;
+        NoxBaseUnknown_var preselected;
+        NoxWeak<NoxPSO> preselection;
+        NoxHandle<NoxGraphNode> menuNode;
+        bool holdsNode = false;
+    };
+
+    struct Deferred {
+        NoxHandle<NoxGraphNode> nodeToShow;
+        bool centered = false;
+        bool redraw = false;
+        bool marks = false;
+        bool marksScheduled = false;
+    };
 
     NoxWeak<NoxViewer> _viewer;
     NoxWeak<Nox2DViewpoint> _viewpoint;
     NoxHandle<nox::Tree> _tree;
     std::unique_ptr<nox::TreeView> _view;
-    std::unique_ptr<Input> _input;
-    std::unique_ptr<Deferred> _deferred;
+    Input _input;
+    Deferred _deferred;
     NoxWeak<NoxBaseUnknown> _activeObject;
     NoxGraphOptions _options;
     int _lockDepth = 0;

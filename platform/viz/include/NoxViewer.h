@@ -14,6 +14,7 @@ class NoxDlgContextualMenu;
 class NoxIndicator;
 class NoxPickPath;
 class NoxRep;
+class NoxViewerPane;
 struct NoxSightSegment;
 
 /// Components from 0 to 1.
@@ -125,6 +126,10 @@ class NOX_API NoxViewer : public NoxDialog {
     /// Holds the style and the behaviour of the default trap, which the viewer itself reports.
     NoxIndicator& GetDefaultBackgroundIndicator() const { return *_backgroundIndicator; }
 
+    /// The pane has the mouse over its items for as long as it lives. Null for none.
+    void SetPane(NoxViewerPane* pane);
+    NoxViewerPane* GetPane() const;
+
     /// Sends NoxManipulator::GetRAZActivate at every press.
     NoxManipulator& GetManipulatorToActivate() const { return *_manipulatorToActivate; }
 
@@ -154,6 +159,7 @@ private:
     std::unique_ptr<nox::GestureRouter> _router;
     NoxWeak<NoxCommand> _gestureReceiver;
     NoxWeak<NoxIndicator> _indicator;
+    NoxWeak<NoxViewerPane> _pane;
     NoxWeak<NoxDialog> _overview;
     NoxWeak<Nox2DViewpoint> _overviewViewpoint;
     NoxBackgroundColor _background;

@@ -3,6 +3,7 @@
 #include "NoxProjection.h"
 #include "NoxSupport.h"
 #include "NoxViewer.h"
+#include "NoxViewerPane.h"
 #include "NoxVisManager.h"
 #include "PointerPicker.h"
 
@@ -17,6 +18,10 @@ using Reaches = std::function<bool(NoxPixel)>;
 
 /// Bounds the time spent on something that is covered.
 constexpr int kMostPicksPerArea = 40'000;
+
+bool IsUnderPane(const NoxViewer& viewer, NoxPixel pixel) {
+    return viewer.GetPane() && viewer.GetPane()->HasItemAt(pixel);
+}
 
 /// The extent, which is in a bag's own coordinates, in those of the bag's parents.
 NoxExtent PlacedBy(const NoxRep& bag, NoxExtent extent) {
@@ -76,6 +81,9 @@ std::optional<NoxPixel> NoxViewerMouse::Aim(const NoxPathElement& path) const {
     const NoxSupport& support = _viewer->GetSupport();
     const nox::PointerPicker picker(support);
     const Reaches reaches = [&](NoxPixel pixel) {
+        if (IsUnderPane(*_viewer.get(), pixel)) {
+            return false;
+        }
         const nox::PointerTarget target = picker.Pick(pixel);
         // A handle that borrows the object's representation passes the press on.
         const NoxHandle<NoxPathElement> pressed =
@@ -105,7 +113,7 @@ std::optional<NoxPixel> NoxViewerMouse::Aim(const NoxManipulator& manipulator) c
     }
     const NoxSupport& support = _viewer->GetSupport();
     const nox::PointerPicker picker(support);
-    const Reaches reaches = [&](NoxPixel pixel) { return picker.Pick(pixel).manipulator == &manipulator; };
+    const Reaches reaches = [&](NoxPixel pixel) { return !IsUnderPane(*_viewer.get(), pixel) && picker.Pick(pixel).manipulator == &manipulator; };
 
     std::vector<std::pair<const NoxRep*, NoxExtent>> pending{{grabbable, grabbable->GetExtent()}};
     while (!pending.empty()) {

@@ -10,6 +10,7 @@
 #include "NoxImmortal.h"
 #include "NoxViewer.h"
 #include "NoxViewerEvent.h"
+#include "NoxViewerPane.h"
 #include "NoxVisContextualManager.h"
 #include "NoxVisManager.h"
 #include "NoxXSO.h"
@@ -67,6 +68,11 @@ void GestureRouter::Press() {
         PressIndicator(*indicator);
         return;
     }
+    if (const NoxHandle<NoxViewerPane> pane = PickPane()) {
+        PressPane(*pane);
+        return;
+    }
+    LeavePane();
     const PointerTarget target = PickTarget();
     // Preselection would hide that the object is now selected.
     LeaveObject();
@@ -84,6 +90,7 @@ void GestureRouter::Press() {
     const NoxTrapStyle trapStyle = _viewer.GetDefaultBackgroundIndicator().GetTrapStyle();
     if (_grab == Grab::Background && trapStyle != NoxTrapStyle::None) {
         _trap.emplace(_viewer, trapStyle, _pointer);
+        _trappedPane = PickPaneBackground(target);
     }
     const NoxHandle<NoxViewerEvent> event = MakeEvent(target);
     Send<NoxActivate>(nullptr, event);
@@ -96,7 +103,7 @@ void GestureRouter::Move() {
         DriveDragAndDrop();
     } else if (_trap) {
         _trap->Follow(_pointer);
-    } else if (_grab == Grab::Object || _grab == Grab::Manipulator) {
+    } else if (_grab == Grab::Object || _grab == Grab::Manipulator || _grab == Grab::Pane) {
         Drag();
     } else if (!indicator) {
         Hover();
@@ -123,6 +130,10 @@ void GestureRouter::PressAgain() {
         }
         return;
     }
+    if (const NoxHandle<NoxViewerPane> pane = PickPane()) {
+        pane->OnDoubleClick(*MakeMouseEvent());
+        return;
+    }
     const PointerTarget target = PickTarget();
     Send<NoxEdit>(target.manipulator.get(), MakeEvent(target));
 }
@@ -133,6 +144,10 @@ void GestureRouter::RightClick() {
         return;
     }
     const PointerTarget target = PickTarget();
+    if (const NoxHandle<NoxViewerPane> pane = PickPane() ? PickPane() : PickPaneBackground(target)) {
+        OpenPaneMenu(*pane);
+        return;
+    }
     const NoxHandle<NoxViewerEvent> event = MakeEvent(target);
     const auto fill = [&] {
         Mouse().menuOwner = &_viewer;
@@ -154,6 +169,10 @@ void GestureRouter::RightClick() {
 
 void GestureRouter::ForwardDrag(NoxDlgDragNotification& step) {
     const bool leaves = NoxCast<NoxDlgDragLeaveNotification>(&step) != nullptr;
+    if (const NoxHandle<NoxViewerPane> pane = leaves ? nullptr : PickPane()) {
+        pane->OnDragAndDrop(*MakeMouseEvent(), step);
+        return;
+    }
     const NoxHandle<NoxViewerEvent> event = leaves ? MakeEvent(ModelHit()) : MakeEventWithPick();
     event->SetBasicNotification(&step);
     if (leaves) {
@@ -220,12 +239,35 @@ void GestureRouter::PressIndicator(NoxIndicator& indicator) {
     }
 }
 
+void GestureRouter::PressPane(NoxViewerPane& pane) {
+    LeaveObject();
+    HoverManipulator({});
+    _viewer.GetManipulatorToActivate().SendLocalNotification(nullptr, NoxManipulator::GetRAZActivate());
+    TakeHold(Grab::Pane);
+    pane.OnPress(*MakeMouseEvent());
+}
+
+void GestureRouter::OpenPaneMenu(NoxViewerPane& pane) {
+    const NoxHandle<NoxMouseEvent> mouse = MakeMouseEvent();
+    const auto fill = [&] {
+        Mouse().menuOwner = &_viewer;
+        pane.OnMenuOpened(*mouse, _viewer.GetContextualMenu());
+    };
+    _viewer.GetContextualMenu().Open(fill, [watched = NoxWeak(&pane), mouse] {
+        if (const NoxHandle<NoxViewerPane> alive = watched.lock()) {
+            alive->OnMenuClosed(*mouse);
+        }
+    });
+}
+
 void GestureRouter::Drag() {
     if (_grabIsSpent) {
         return;
     }
     if (_grab == Grab::Object) {
         Send<NoxManipulate>(nullptr, MakeEventWithPick());
+    } else if (const NoxHandle<NoxViewerPane> pane = _grab == Grab::Pane ? _viewer.GetPane() : nullptr) {
+        pane->OnDrag(*MakeMouseEvent());
     } else if (const NoxHandle<NoxManipulator> manipulator = IfAlive(_grabbed)) {
         manipulator->Manipulate(*MakeEventWithPick(manipulator->GetViewpoint()));
     }
@@ -239,6 +281,8 @@ void GestureRouter::EndGrab() {
     Mouse().pressed.reset();
     if (manipulator) {
         manipulator->EndManipulate(*MakeEventWithPick(manipulator->GetViewpoint()));
+    } else if (const NoxHandle<NoxViewerPane> pane = grab == Grab::Pane ? _viewer.GetPane() : nullptr) {
+        pane->OnRelease(*MakeMouseEvent());
     } else if (grab == Grab::Indicator && indicator) {
         ReleaseIndicator(*indicator);
     } else if (grab == Grab::Background && _trap) {
@@ -265,7 +309,8 @@ void GestureRouter::CloseTrap(NoxIndicator& indicator, NoxManipulator* sender) {
     const NoxHandle<NoxViewpoint> viewpoint = &GetViewpointOf(indicator);
     indicator.SetViewer(&_viewer, viewpoint.get());
     const NoxHandle<NoxViewerEvent> end = MakeEvent(ModelHit(), viewpoint.get());
-    if (trap) {
+    const NoxHandle<NoxViewerPane> pane = std::exchange(_trappedPane, {}).lock();
+    if (trap && !(pane && !sender && pane->OnTrap(*MakeMouseEvent(), *trap))) {
         const NoxHandle<NoxViewerEvent> event = MakeEvent(ModelHit(), viewpoint.get());
         event->SetPicked(PickModel(_viewer.GetSupport(), *trap, *viewpoint));
         Send<NoxMultiSel>(sender, event);
@@ -283,6 +328,13 @@ void GestureRouter::Hover() {
         LeaveAll();
         return;
     }
+    if (const NoxHandle<NoxViewerPane> pane = PickPane()) {
+        LeaveObject();
+        HoverManipulator({});
+        pane->OnHover(*MakeMouseEvent());
+        return;
+    }
+    LeavePane();
     const PointerTarget target = PickTarget();
     if (target.manipulator || !target.model.path || !_viewer.IsPreselectModeOn()) {
         LeaveObject();
@@ -331,9 +383,31 @@ void GestureRouter::LeaveObject() {
     Send<NoxEndPreactivate>(nullptr, MakeEvent(ModelHit{object, nullptr}));
 }
 
+void GestureRouter::LeavePane() {
+    if (const NoxHandle<NoxViewerPane> pane = _viewer.GetPane()) {
+        pane->OnLeave(*MakeMouseEvent());
+    }
+}
+
 void GestureRouter::LeaveAll() {
     LeaveObject();
     HoverManipulator({});
+    LeavePane();
+}
+
+NoxHandle<NoxViewerPane> GestureRouter::PickPane() const {
+    NoxViewerPane* const pane = _viewer.GetPane();
+    return pane && pane->HasItemAt(_pointer) ? pane : nullptr;
+}
+
+NoxHandle<NoxViewerPane> GestureRouter::PickPaneBackground(const PointerTarget& target) const {
+    NoxViewerPane* const pane = _viewer.GetPane();
+    return pane && !target.manipulator && !target.model.path && pane->HasBackgroundAt(_pointer) ? pane : nullptr;
+}
+
+NoxHandle<NoxMouseEvent> GestureRouter::MakeMouseEvent() const {
+    const std::uint32_t buttons = _grab == Grab::Nothing ? 0 : NoxMouseEvent::kSelectButton;
+    return NoxNew<NoxMouseEvent>(NoxMathPoint2Df(_pointer.x, _pointer.y), _modifiers, buttons);
 }
 
 PointerTarget GestureRouter::PickTarget() {
@@ -354,9 +428,7 @@ NoxHandle<NoxViewerEvent> GestureRouter::MakeEvent(const ModelHit& hit, NoxViewp
     if (!viewpoint) {
         viewpoint = modelViewpoint;
     }
-    const std::uint32_t buttons = _grab == Grab::Nothing ? 0 : NoxMouseEvent::kSelectButton;
-    auto mouse = NoxNew<NoxMouseEvent>(NoxMathPoint2Df(_pointer.x, _pointer.y), _modifiers, buttons);
-    NoxHandle<NoxViewerEvent> event = NoxNew<NoxViewerEvent>(&_viewer, viewpoint, std::move(mouse));
+    NoxHandle<NoxViewerEvent> event = NoxNew<NoxViewerEvent>(&_viewer, viewpoint, MakeMouseEvent());
 
     event->SetPicked(hit.path);
     if (hit.path && hit.path->GetHit()) {

@@ -12,6 +12,7 @@ class NoxDlgDragNotification;
 class NoxPSO;
 class NoxViewer;
 class NoxViewerEvent;
+class NoxViewerPane;
 
 namespace nox {
 
@@ -43,12 +44,14 @@ public:
 
 private:
     /// What the last press took hold of.
-    enum class Grab { Nothing, Object, Background, Manipulator, Indicator };
+    enum class Grab { Nothing, Object, Background, Manipulator, Indicator, Pane };
 
     void EndFormerInput();
     void TakeHold(Grab grab);
     void PressManipulator(const PointerTarget& target);
     void PressIndicator(NoxIndicator& indicator);
+    void PressPane(NoxViewerPane& pane);
+    void OpenPaneMenu(NoxViewerPane& pane);
     void Drag();
     void EndGrab();
     void ReleaseIndicator(NoxIndicator& indicator);
@@ -58,8 +61,14 @@ private:
     void Hover();
     void HoverManipulator(const PointerTarget& target);
     void HoverObject(const ModelHit& hit);
+    void LeavePane();
     void LeaveAll();
 
+    /// The viewer's pane, when one of its items is under the pointer.
+    NoxHandle<NoxViewerPane> PickPane() const;
+    /// The same for its background, which only counts where nothing of the scene shows.
+    NoxHandle<NoxViewerPane> PickPaneBackground(const PointerTarget& target) const;
+    NoxHandle<NoxMouseEvent> MakeMouseEvent() const;
     PointerTarget PickTarget();
     NoxViewpoint& GetViewpointOf(const NoxIndicator& indicator) const;
     NoxHandle<NoxViewerEvent> MakeEvent(const ModelHit& hit, NoxViewpoint* viewpoint = nullptr) const;
@@ -82,6 +91,8 @@ private:
     /// Once a drag and drop has had the mouse, the press sends no further step, even if that is cancelled.
     bool _grabIsSpent = false;
     std::optional<TrapOutline> _trap;
+    /// The pane on whose background the trap began.
+    NoxWeak<NoxViewerPane> _trappedPane;
 
     NoxWeak<NoxManipulator> _hoveredManipulator;
     NoxHandle<NoxPathElement> _hoveredObject;

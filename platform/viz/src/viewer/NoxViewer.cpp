@@ -15,6 +15,7 @@
 #include "NoxRep.h"
 #include "NoxSupport.h"
 #include "NoxViewerEvent.h"
+#include "NoxViewerPane.h"
 #include "NoxViewpointEditor.h"
 #include "Overview2D.h"
 
@@ -164,6 +165,14 @@ NoxIndicator* NoxViewer::SetIndicator(NoxIndicator* indicator) {
 
 NoxIndicator* NoxViewer::GetIndicator() const {
     return _indicator && !_indicator->IsDoomed() ? _indicator.get() : nullptr;
+}
+
+void NoxViewer::SetPane(NoxViewerPane* pane) {
+    _pane = pane;
+}
+
+NoxViewerPane* NoxViewer::GetPane() const {
+    return _pane && !_pane->IsDoomed() ? _pane.get() : nullptr;
 }
 
 NoxHandle<NoxBaseUnknown> NoxViewer::SendCommandSpecificObject(const char* className, NoxNotification* notification) {
