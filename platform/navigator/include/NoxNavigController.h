@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+class NoxShowNotif;
+
 namespace nox {
 class Tree;
 }
@@ -34,6 +36,9 @@ class NOX_API NoxNavigController : public virtual NoxBaseUnknown {
     /// The components of the object's nodes, oldest first; empty for an object in a collapsed branch. A hash lookup.
     NoxListValNoxBaseUnknown_var GetAssociatedElements(const NoxBaseUnknown* object) const;
     int GetNodeCount() const;
+
+    /// Gives the nodes of an object that was hidden or shown their look.
+    void UpdateShowLook(const NoxShowNotif& change);
 
     /// The interface, derived from NoxINavigateObject, that gives the children and the texts.
     const std::optional<IID>& GetNavigationInterface() const { return _interface; }

@@ -3,6 +3,7 @@
 #include "NoxGraphNotifications.h"
 #include "NoxGraphViewer.h"
 #include "NoxImmortal.h"
+#include "NoxModelNotifications.h"
 #include "Tree.h"
 
 namespace {
@@ -43,6 +44,12 @@ NoxListValNoxBaseUnknown_var NoxNavigController::GetAssociatedElements(const Nox
 
 int NoxNavigController::GetNodeCount() const {
     return _tree->GetNodeCount();
+}
+
+void NoxNavigController::UpdateShowLook(const NoxShowNotif& change) {
+    for (const NoxBaseUnknown_var& node : GetAssociatedElements(change.GetObject())) {
+        NoxQuery<NoxImplNode>(node)->SetShowLook(!NoxIsHidden(change.GetShowAttribut()));
+    }
 }
 
 NoxINavigateObject_var NoxNavigController::Navigate(NoxBaseUnknown& object) const {

@@ -16,8 +16,8 @@ bool IsHidden(NoxBaseUnknown& object) {
     const NoxIVisProperties_var properties = NoxQuery<NoxIVisProperties>(&object);
     NoxVisPropertiesValues values;
     NoxShowAttribut show = NoxShowAttribut::Shown;
-    return properties && SUCCEEDED(properties->GetPropertiesAtt(values, NoxVPShow)) &&
-           SUCCEEDED(values.GetShowAttr(show)) && NoxIsHidden(show);
+    return properties && Succeeded(properties->GetPropertiesAtt(values, NoxVPShow)) &&
+           Succeeded(values.GetShowAttr(show)) && NoxIsHidden(show);
 }
 
 /// Whether a node of the object is this one or lies above it, by any of the fathers.

@@ -2,6 +2,7 @@
 
 #include "NoxGRNode.h"
 #include "NoxINavigContainer.h"
+#include "NoxINavigateObject.h"
 
 #include <list>
 #include <optional>

@@ -146,18 +146,16 @@ private:
         Fill(Square(center, radius + 0.5));
     }
 
-    /// A node that stands in for a marked descendant is only framed.
     void PaintLabel(const Place& place) {
         NoxGRNode& node = *place.node;
         const NoxMathBox2D box = place.GetLabelBox();
         const bool marked = node.GetMark() != NoxNodeMark::None;
-        const bool filled = marked && node.GetInstance()->GetUpdateSelect() == 0;
         const NoxRGBA mark = NoxGetPaletteColor(
             NoxHasMark(node.GetMark(), NoxNodeMark::Selected) ? NoxColorIndex::Selected : NoxColorIndex::Preselected);
-        SetColor(filled ? mark : _ink.plate);
+        SetColor(marked ? mark : _ink.plate);
         Fill(box);
-        if (marked) {
-            SetColor(node.GetMark() == NoxNodeMark::Both ? NoxGetPaletteColor(NoxColorIndex::Preselected) : mark);
+        if (node.GetMark() == NoxNodeMark::Both) {
+            SetColor(NoxGetPaletteColor(NoxColorIndex::Preselected));
             Frame(box);
         }
         if (NoxSameObject(node.GetObject(), _graph.GetActiveObject())) {
@@ -165,7 +163,7 @@ private:
             Fill({{box.GetLow().x, box.GetHigh().y - 2}, box.GetHigh()});
         }
         if (_scale >= kLeastTextScale) {
-            SetColor(filled ? kMarkedText : node.GetShowLook() ? _ink.text : _ink.hiddenText);
+            SetColor(marked ? kMarkedText : node.GetShowLook() ? _ink.text : _ink.hiddenText);
             const NoxMathPoint2Df start(ToViewpoint({box.GetLow().x + TreeLayout::kLabelPadding, Middle(box).y}));
             _render.ImmediateDraw3DAnnotationText({start.x, start.y, 0}, _graph.GetShownText(node.GetGraphNode()),
                                                   NoxAnchorPoint::MiddleLeft, NoxTextRun::kDefaultHeight * _scale);

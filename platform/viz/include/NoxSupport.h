@@ -21,6 +21,11 @@ struct NoxClippingPlane {
     int mode = 0;
 };
 
+/// The background that a viewer starts with.
+constexpr NoxRGBA NoxGetBackgroundRGB() {
+    return {51, 51, 102};
+}
+
 /// A surface of pixels and the viewpoints that are drawn on it, each over the ones before. It holds no picture.
 class NOX_API NoxSupport : public virtual NoxBaseUnknown {
     NOX_CLASS(NoxSupport, NoxBaseUnknown);
@@ -81,7 +86,7 @@ private:
     int _height;
     std::vector<NoxViewpoint*> _viewpoints;
     std::size_t _backCount = 0;
-    NoxRGBA _background{51, 51, 102};
+    NoxRGBA _background = NoxGetBackgroundRGB();
     bool _graduated = false;
     bool _showsEdges = true;
     std::vector<NoxClippingPlane> _clippingPlanes;
