@@ -79,6 +79,17 @@ TEST_F(AreaTest, APolygonIsClickedAndALassoIsDragged) {
     EXPECT_THAT(GetSelection(), ElementsAre(kC, kA));
 }
 
+TEST_F(AreaTest, EscapeGivesUpAPolygonAndKeepsTheSelection) {
+    Click(kC);
+    const NoxWeak<NoxCommand> polygon = Create("NoxPolygonSelect");
+    Click(GetCorners()[0]);
+    PressEscape();
+    EXPECT_FALSE(polygon);
+    EXPECT_THAT(GetSelection(), ElementsAre(kC));
+    Click(kA);
+    EXPECT_THAT(GetSelection(), ElementsAre(kA));
+}
+
 TEST_F(AreaTest, OnlyOneLassoLeavesOutWhatIsCovered) {
     EXPECT_THAT(LassoACoveredBox("NoxLassoSelect"), UnorderedElementsAre("P/Front", "P/Behind"));
     EXPECT_THAT(LassoACoveredBox("NoxLassoNotOccludedSelect"), ElementsAre("P/Front"));

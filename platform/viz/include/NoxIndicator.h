@@ -18,8 +18,8 @@ enum class NoxTrapStyle {
 /// Takes all the mouse input of the viewer in which it is set, and reports to its father.
 ///
 /// With a trap style it draws the trap in the overlay, and sends only NoxMultiSel and then NoxEndManipulate when the
-/// trap is closed; a trap that encloses nothing of the screen, such as a click, sends only the second. Without one it
-/// sends NoxMove for each motion and NoxActivate for each press, with the point indicated.
+/// trap is closed; a trap that encloses nothing of the screen, such as a click, sends only the second, as does
+/// Escape. Without one it sends NoxMove for each motion and NoxActivate for each press, with the point indicated.
 class NOX_API NoxIndicator : public NoxManipulator {
     NOX_CLASS(NoxIndicator, NoxManipulator);
 

@@ -144,6 +144,8 @@ protected:
     NoxViewer(NoxDialog* parent, const NoxString& name, NoxDlgStyle style, NoxHandle<NoxVizViewer> vizViewer);
 
     void OnResize() override;
+    /// Gives up the trap that an indicator is waiting for.
+    bool OnEscape() override;
 
 private:
     friend class NoxViewerMouse;

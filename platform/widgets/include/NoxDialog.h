@@ -158,6 +158,9 @@ protected:
     virtual NoxGestureResult OnPress();
     virtual NoxGestureResult OnEnter(const NoxUnicodeString& value);
 
+    /// True when Escape has ended something that the user was doing in this widget.
+    virtual bool OnEscape() { return false; }
+
     /// Called after a real change, whether a setter or the user made it.
     virtual void OnResize() {}
     virtual void OnVisibilityChange() {}
@@ -185,6 +188,7 @@ protected:
     bool DiesWithFather() const override { return false; }
 
 private:
+    friend class NoxDlgDocument;
     friend class NoxDlgLock;
     class Search;
 

@@ -17,7 +17,7 @@ class NOX_API NoxDlgDocument : public NoxDlgWindow {
     NoxDialog* MDIGetActive() const;
     void MDISetActive(NoxDialog* window) { _active = window; }
 
-    /// Cancels a drag; failing that dismisses the open contextual menu; failing that goes to the active command.
+    /// The first of these takes it: a drag, the open contextual menu, a widget below, the active command.
     NoxGestureResult PressEscape();
 
     NoxNotification* GetEscapeNotification() { return NotificationOf<NoxDlgEscapeNotification>(); }
@@ -25,5 +25,7 @@ class NOX_API NoxDlgDocument : public NoxDlgWindow {
     std::string_view GetKind() const override { return "document"; }
 
 private:
+    static bool OfferEscape(NoxDialog* widget);
+
     NoxWeak<NoxDialog> _active;
 };

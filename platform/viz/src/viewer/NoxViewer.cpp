@@ -9,6 +9,7 @@
 #include "NoxCallbackManager.h"
 #include "NoxCheck.h"
 #include "NoxDlgMenu.h"
+#include "NoxGestureNotifications.h"
 #include "NoxIndicator.h"
 #include "NoxPathElement.h"
 #include "NoxPick.h"
@@ -161,6 +162,16 @@ NoxIndicator* NoxViewer::SetIndicator(NoxIndicator* indicator) {
     AddCallback(this, _indicator.get(), NoxCommand::Delete(), [this] { SetIndicator(nullptr); });
     _router->AbandonTrap();
     return former;
+}
+
+bool NoxViewer::OnEscape() {
+    NoxIndicator* const indicator = GetIndicator();
+    if (!indicator || indicator->GetTrapStyle() == NoxTrapStyle::None) {
+        return false;
+    }
+    _router->AbandonTrap();
+    indicator->SendNotification(indicator->GetFather(), NoxNew<NoxEndManipulate>().get());
+    return true;
 }
 
 NoxIndicator* NoxViewer::GetIndicator() const {
