@@ -147,7 +147,7 @@ private:
 
     void RunWindowCommand(std::string_view command);
     void RunSwitch(std::string_view name, bool on);
-    void PassCommandOn(std::string_view command, NoxViewer* target);
+    void PassCommandOn(std::string_view command);
     void OpenOverview();
     void CloseOverview();
     void HideTreeOverview();
@@ -155,6 +155,7 @@ private:
     void UpdateOverviewCommands();
 
     void AddCB();
+    void FollowManipulation();
     void RemoveCB();
     void WindowCB(const NoxEvent& event);
     void FollowLayout(bool viewerActivated);

@@ -2,6 +2,7 @@
 
 #include "NoxApi.h"
 #include "NoxHandle.h"
+#include "NoxIGraphNode.h"
 #include "NoxMouseEvent.h"
 #include "NoxPathElement.h"
 #include "NoxPixel.h"
@@ -16,6 +17,7 @@
 class NoxDialog;
 class NoxFrmEditor;
 class NoxFrmWindow;
+class NoxGraphViewer;
 class NoxViewer;
 
 namespace orbex {
@@ -67,6 +69,20 @@ public:
 
     /// Presses at the first place, moves through the others in small steps, and releases. All are found beforehand.
     void Drag(const std::vector<Place>& route, NoxModifiers modifiers = 0);
+
+    /// Drags with the middle button, which turns a 3D view and slides a 2D one.
+    void Navigate(const Place& from, const Place& to);
+
+    // The specification tree of the current window. A node is named by its PATH, and scrolled to when it is out of view.
+
+    NoxGraphViewer& GetTree() const;
+    NoxIGraphNode_var GetNode(std::string_view names) const;
+    NoxPixel GetNodePixel(std::string_view names) const;
+
+    void ClickNode(std::string_view names, NoxModifiers modifiers = 0);
+    void RightClickNode(std::string_view names, NoxModifiers modifiers = 0);
+    /// Clicks the expander, unless the node already is as asked.
+    void ExpandNode(std::string_view names, bool expanded = true);
 
     // Keys, widgets and commands.
 

@@ -5,9 +5,10 @@
 #include "NoxCSO.h"
 #include "NoxDlgNotify.h"
 #include "NoxFrmEditor.h"
-#include "NoxImageSupport.h"
+#include "NoxFrmWindow.h"
 #include "NoxInteraction.h"
 #include "NoxJournal.h"
+#include "NoxPixelImage.h"
 #include "NoxSettingRepository.h"
 #include "NoxViewer.h"
 #include "Png.h"
@@ -86,6 +87,24 @@ void AddObject(LineContext& context, Words arguments) {
     }
 }
 
+void OperateNode(LineContext& context, Words arguments) {
+    const std::string& action = arguments[0];
+    arguments = arguments.subspan(1);
+    const NoxModifiers modifiers = TakeModifiers(arguments);
+    if (arguments.size() != 1) {
+        throw WrongUsage();
+    }
+    if (action == "click") {
+        context.user.ClickNode(arguments[0], modifiers);
+    } else if (action == "rclick") {
+        context.user.RightClickNode(arguments[0], modifiers);
+    } else if (action == "expand" || action == "collapse") {
+        context.user.ExpandNode(arguments[0], action == "expand");
+    } else {
+        throw WrongUsage();
+    }
+}
+
 void PressKey(LineContext& context, Words arguments) {
     if (arguments[0] != "escape") {
         throw WrongUsage();
@@ -152,7 +171,7 @@ void TakeSnapshot(LineContext& context, Words arguments) {
     if (!NoxUnicodeString(arguments[0]).ToLower().EndsWith(".png")) {
         throw WrongUsage();
     }
-    WritePng(*NoxTakeSnapshot(context.user.GetViewer().GetSupport()), arguments[0]);
+    WritePng(*context.user.GetWindow().TakeSnapshot(), arguments[0]);
 }
 
 void PrintHelp(LineContext& context, Words);
@@ -190,6 +209,9 @@ constexpr LineCommand kLineCommands[] = {
     {".rclick", "MODS PLACE", "click the right button", 0, kAny, Point<&User::RightClick>},
     {".move", "MODS PLACE", "move the pointer", 0, kAny, Point<&User::Move>},
     {".drag", "MODS PLACE PLACE...", "press, move through each place, release", 0, kAny, Drag},
+    {".navigate", "PLACE PLACE", "drag with the middle button: turn or slide the view", 2, 2,
+     [](LineContext& context, Words arguments) { context.user.Navigate(arguments[0], arguments[1]); }},
+    {".node", "ACTION MODS PATH", "click, rclick, expand or collapse a node of the tree", 2, kAny, OperateNode},
     {".key", "escape", "press a key", 1, 1, PressKey},
 
     {".start", "CLASS [ARGUMENT]", "start a command by its class, or by its header", 1, 2, Start},
@@ -209,6 +231,8 @@ constexpr LineCommand kLineCommands[] = {
      [](LineContext& context, Words) { context.output << context.user.GetEditor().GetCSO()->GetSize() << '\n'; }},
     {".status", "", "print the status line", 0, 0,
      [](LineContext& context, Words) { context.output << context.user.GetStatus() << '\n'; }},
+    {".tree", "", "print the tree as it is shown, with its marks", 0, 0,
+     [](LineContext& context, Words) { ReportTree(context.output, context.user.GetTree()); }},
     {".show", "PATH", "print an object's graphic properties and place", 1, 1,
      [](LineContext& context, Words arguments) { ReportObject(context.output, *context.user.GetPath(arguments[0])); }},
     {".camera", "", "print the camera", 0, 0,
@@ -239,6 +263,7 @@ void PrintHelp(LineContext& context, Words) {
 A PATH is the names of objects from the root, such as Frame/Plate; double quotes keep a word with blanks whole.
 A PLACE is a PATH, or X,Y in pixels from the top left, or @NAME for a manipulator. MODS are any of +shift and +ctrl.
 A line that starts with # is a comment. Any other is typed into the power input.
+".press View" opens the View menu.
 
 Command headers:
 )";

@@ -8,6 +8,7 @@
 #include "NoxDlgDocument.h"
 #include "NoxDlgMenu.h"
 #include "NoxFrmWindow.h"
+#include "NoxGraphViewer.h"
 #include "NoxLayerNumber.h"
 #include "NoxPathElement.h"
 #include "NoxViewer.h"
@@ -16,6 +17,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orbex {
 namespace {
@@ -112,6 +115,13 @@ void ReportWidget(std::ostream& output, const NoxDialog& widget, std::optional<s
     }
 }
 
+void ReportNodeLine(std::ostream& output, const NoxGraphViewer& tree, const NoxGraphNode& node) {
+    const NoxNodeMark mark = NoxQuery<NoxIGraphNode>(node.GetComponent())->GetMark();
+    output << tree.GetShownText(node) << (NoxHasMark(mark, NoxNodeMark::Selected) ? " [selected]" : "")
+           << (NoxHasMark(mark, NoxNodeMark::Preselected) ? " [preselected]" : "")
+           << (NoxQuery<NoxImplNode>(node.GetComponent())->GetShowLook() ? "" : " [hidden]") << '\n';
+}
+
 } // namespace
 
 void ReportObject(std::ostream& output, const NoxPathElement& path) {
@@ -142,6 +152,22 @@ void ReportCamera(std::ostream& output, const NoxViewer& viewer) {
            << "angle=" << Format(camera->GetAngle()) << '\n'
            << "projection=" << (perspective ? "perspective" : "parallel") << '\n'
            << "pixels=" << viewer.GetGraphicSize().width << ',' << viewer.GetGraphicSize().height << '\n';
+}
+
+void ReportTree(std::ostream& output, const NoxGraphViewer& tree) {
+    std::vector<std::pair<const NoxGraphNode*, std::size_t>> pending;
+    const auto queue = [&pending](std::span<NoxGraphNode* const> nodes, std::size_t depth) {
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            pending.emplace_back(*node, depth);
+        }
+    };
+    queue(tree.GetRootNodes(), 0);
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        ReportNodeLine(output << std::string(depth * kIndentation, ' '), tree, *node);
+        queue(node->GetChildren(), depth + 1);
+    }
 }
 
 void ReportDialogs(std::ostream& output) {

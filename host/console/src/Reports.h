@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 
+class NoxGraphViewer;
 class NoxPathElement;
 class NoxViewer;
 
@@ -12,6 +13,9 @@ void ReportObject(std::ostream& output, const NoxPathElement& path);
 
 /// The main 3D viewpoint, as "key=value" lines. Throws HostError when there is none.
 void ReportCamera(std::ostream& output, const NoxViewer& viewer);
+
+/// One node a line, indented by its depth, with its text as it is drawn and its marks in brackets.
+void ReportTree(std::ostream& output, const NoxGraphViewer& tree);
 
 /// Every open dialog, menu and toolbar as an indented tree.
 void ReportDialogs(std::ostream& output);

@@ -7,7 +7,7 @@
 #include "NoxDlgNotify.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
+#include "NoxFrmNavigGraphicWindow.h"
 #include "NoxInteraction.h"
 #include "NoxJournal.h"
 #include "NoxSession.h"
@@ -25,10 +25,12 @@ constexpr const char* kApplicationName = "Orbex";
 constexpr NoxMathVector kObliqueSight{-0.5, 0.7, -0.51};
 
 void ReframeObliquely(const NoxFrmWindow* window) {
-    NoxViewer* const viewer = window ? window->GetViewer() : nullptr;
+    // The window's own viewer may be that of its tree.
+    const auto* const withTree = NoxCast<NoxFrmNavigGraphicWindow>(window);
+    NoxViewer* const viewer = withTree ? withTree->GetGraphicViewer() : window ? window->GetViewer() : nullptr;
     if (Nox3DViewpoint* const viewpoint = viewer ? viewer->GetMain3DViewpoint() : nullptr) {
         viewpoint->Set(viewpoint->GetOrigin(), kObliqueSight, NoxMathK);
-        viewer->Reframe();
+        viewpoint->Reframe(viewer->GetGraphicSize().width, viewer->GetGraphicSize().height);
     }
 }
 

@@ -17,26 +17,13 @@
 #include "NoxScopeGuard.h"
 #include "NoxViewer.h"
 #include "PathNames.h"
+#include "Require.h"
 #include "Words.h"
 
 namespace orbex {
 namespace {
 
 constexpr char kManipulatorMark = '@';
-
-template <class T>
-T& Require(T* thing, const std::string& reason) {
-    if (!thing) {
-        throw HostError(reason);
-    }
-    return *thing;
-}
-
-void Require(const NoxGestureResult& result) {
-    if (!result) {
-        throw HostError(result.GetReason());
-    }
-}
 
 NoxApplicationFrame& GetFrame() {
     return Require(NoxApplicationFrame::GetFrame(), "no session is running");
@@ -159,6 +146,10 @@ void User::Drag(const std::vector<Place>& route, NoxModifiers modifiers) {
         pixels.push_back(GetPixel(place));
     }
     Require(GetViewer().GetMouse().Drag(pixels, modifiers));
+}
+
+void User::Navigate(const Place& from, const Place& to) {
+    Require(GetViewer().GetMouse().Navigate(GetPixel(from), GetPixel(to)));
 }
 
 void User::PressEscape() {

@@ -16,6 +16,7 @@ constexpr const char* kHeaderType = "ShapesHeader";
 /// It has no filter of its own, so a click selects a face, and the workshop's type filter applies.
 constexpr const char* kSecondWorkbenchName = "Assemblies";
 
+constexpr const char* kWindowCommand = "NoxFrmStWinCmd";
 constexpr const char* kLevelCommand = "NoxApfSpecificationsLevelCmd";
 constexpr const char* kLevelOnNodeCommand = "NoxApfSpecificationsLevelOnNodeCmd";
 
@@ -39,6 +40,15 @@ constexpr Header kHeaders[] = {
     {"ConicView", "ProjectionCommand", "Perspective"},
     {"CylindricView", "ProjectionCommand", "Parallel"},
     {"ReverseView", "ReverseViewCommand"},
+    {"NewWindow", "NewWindowCommand"},
+    {"OpenNewSubTree", "OpenSubTreeCommand"},
+    {"Reframe", kWindowCommand, "Reframe"},
+    {"FScreen", kWindowCommand, "FScreen"},
+    {"BKGColor", kWindowCommand, "BKGColor"},
+    {"MultiViewWizard", kWindowCommand, "MultiViewWizard"},
+    {"CustomizeStdView", kWindowCommand, "CustomizeStdView"},
+    {"MultiViewpointOn", kWindowCommand, "MultiViewpointOn"},
+    {"MultiViewpointOff", kWindowCommand, "MultiViewpointOff"},
     {"ReframeOnHSO", "ReframeOnCommand"},
     {"NoxAfrReframeOnPSOHdr", "ReframeOnCommand", "OnPSO"},
     {"OtherSelections", "NoxOtherSelections"},

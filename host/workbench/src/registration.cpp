@@ -8,6 +8,7 @@
 #include "Selection.h"
 #include "ShapesSearch.h"
 #include "ViewCommands.h"
+#include "Windows.h"
 #include "Workshop.h"
 #include "drawing/DrawingVisu.h"
 
@@ -44,3 +45,5 @@ NOX_REGISTER_COMMAND(WorkbenchCommand);
 NOX_REGISTER_COMMAND(ProjectionCommand);
 NOX_REGISTER_COMMAND(ReframeOnCommand);
 NOX_REGISTER_COMMAND(ReverseViewCommand);
+NOX_REGISTER_COMMAND(NewWindowCommand);
+NOX_REGISTER_COMMAND(OpenSubTreeCommand);

@@ -10,6 +10,7 @@
 
 class NoxDlgFrame;
 class NoxFrmEditor;
+class NoxPixelImage;
 class NoxViewer;
 
 /// A window on a document. Make it with `new`, add it to the layout, and close it through the frame.
@@ -63,6 +64,9 @@ class NOX_API NoxFrmWindow : public NoxDlgDialog {
 
     /// Asks for the viewer's first picture, once the window is complete.
     void InitViewer();
+
+    /// The viewers that the window shows, each in its place; dialogs are left out. It is as slow as any picture.
+    NoxHandle<NoxPixelImage> TakeSnapshot() const;
 
     /// Whether dialogs may be drawn inside the viewer; they may at first.
     bool IsImmersiveUIGranted() const { return _immersiveUIGranted; }

@@ -6,13 +6,30 @@
 #include "NoxDlgContainers.h"
 #include "NoxDlgDocument.h"
 #include "NoxFrmEditor.h"
+#include "NoxImageSupport.h"
 #include "NoxViewer.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 NoxDialog* DocumentArea() {
     const NoxApplicationFrame* const frame = NoxApplicationFrame::GetFrame();
     return frame ? frame->GetApplicationDocument() : nullptr;
+}
+
+void CollectViewers(const NoxDialog& parent, std::vector<const NoxViewer*>& viewers) {
+    for (const NoxDialog* const child : parent.GetChildren()) {
+        if (!child->IsShown() || NoxCast<NoxDlgWindow>(child)) {
+            continue;
+        }
+        if (const auto* const viewer = NoxCast<NoxViewer>(child)) {
+            viewers.push_back(viewer);
+        } else {
+            CollectViewers(*child, viewers);
+        }
+    }
 }
 
 } // namespace
@@ -101,6 +118,24 @@ void NoxFrmWindow::InitViewer() {
     if (_viewer) {
         _viewer->Draw();
     }
+}
+
+NoxHandle<NoxPixelImage> NoxFrmWindow::TakeSnapshot() const {
+    std::vector<const NoxViewer*> viewers;
+    CollectViewers(*_viewerFrame, viewers);
+    int width = std::max(GetRectDimensions().width, 1);
+    int height = std::max(GetRectDimensions().height, 1);
+    for (const NoxViewer* const viewer : viewers) {
+        const NoxDlgRect rect = viewer->GetRectDimensions();
+        width = std::max(width, rect.x + rect.width);
+        height = std::max(height, rect.y + rect.height);
+    }
+    auto picture = NoxNew<NoxPixelImage>(width, height, NoxPixelFormat::Rgb);
+    for (const NoxViewer* const viewer : viewers) {
+        const NoxDlgRect rect = viewer->GetRectDimensions();
+        picture->Paste(*NoxTakeSnapshot(viewer->GetSupport()), rect.x, height - rect.y - rect.height);
+    }
+    return picture;
 }
 
 NoxFrmWindow* NoxFrmWindow::DuplicateWindow() {

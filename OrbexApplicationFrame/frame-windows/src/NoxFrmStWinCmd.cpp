@@ -1,0 +1,28 @@
+#include "NoxFrmStWinCmd.h"
+
+#include "NoxCommandHeader.h"
+#include "NoxFrmBackgroundColorCmd.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+
+NoxFrmStWinCmd::NoxFrmStWinCmd(const NoxString* argument) : NoxCommand("NoxFrmStWinCmd", NoxCommandMode::Shared) {
+    if (!argument || argument->IsEmpty()) {
+        argument = NoxCommandHeader::GetCurrentArgument().As<NoxString>();
+    }
+    if (argument) {
+        _argument = *argument;
+    }
+}
+
+HRESULT NoxFrmStWinCmd::Activate(NoxCommand*, NoxNotification*) {
+    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    if (NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr) {
+        if (_argument != "BKGColor") {
+            window->ExecuteCommand(_argument);
+        } else if (!NoxFrmBackgroundColorCmd::CurrentColorChooser) {
+            new NoxFrmBackgroundColorCmd;
+        }
+    }
+    RequestDelayedDestruction();
+    return S_OK;
+}

@@ -1,0 +1,223 @@
+// The window's entries in the View menu, what they do, and their marks.
+
+#include "Nox2DViewer.h"
+#include "Nox3DViewer.h"
+#include "NoxCheckHeader.h"
+#include "NoxDlgDocument.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmNavigGraphicWindow.h"
+#include "NoxFrmWindowCommand.h"
+#include "NoxJournal.h"
+#include "NoxOverview3DWindow.h"
+#include "NoxStereoEditPanel.h"
+#include "NoxSubTreeDlgManager.h"
+#include "WindowSupport.h"
+
+#include <utility>
+
+using namespace nox::windows;
+
+namespace {
+
+constexpr const char* kGeometryDisplay = "GeometryDisplay";
+constexpr const char* kTreeDisplay = "TreeDisplay";
+constexpr const char* kSubTreeDisplay = "SubTreeDisplay";
+constexpr const char* kCompassDisplay = "CompassDisplay";
+constexpr const char* kCompassReset = "CompassReset";
+constexpr const char* kTreeExpansion = "TreeExpansion";
+constexpr const char* kTreeOverview = "Navig2DOverview";
+constexpr const char* kOverview3D = "Overview3D";
+constexpr const char* kStereoscopic = "Stereoscopic";
+constexpr const char* kViewpointSnap = "ViewpointSnap";
+constexpr const char* kMultiViewWizard = "MultiViewWizard";
+constexpr const char* kMultiViewpoint = "MultiViewpoint";
+constexpr const char* kNavigationMode = "Navigation_Mode";
+constexpr const char* kReframe = "Reframe";
+constexpr const char* kFullScreen = "FScreen";
+
+constexpr NoxDlgStyle kStereoPanelStyle = 0x40000;
+
+struct MenuEntry {
+    const char* name;
+    bool offered;
+    bool separated = false;
+    const char* label = nullptr; ///< The name by default.
+    const char* menu = NoxFrmWindowCommand::kViewMenu;
+    const char* group = "";
+};
+
+std::vector<MenuEntry> DescribeMenu(bool combined, bool in3D) {
+    const int uiClass = GetUIClass();
+    const bool richLook = GetLookLevel() > kPlainLook;
+    const bool immersive = uiClass == kImmersiveUI;
+    const bool full = immersive || uiClass == kStandardUI || (uiClass != kPlainUI && richLook && combined);
+    const bool multiView = full && in3D && !immersive;
+    return {
+        {.name = kGeometryDisplay, .offered = full || (richLook && combined), .separated = true},
+        {.name = kTreeDisplay, .offered = true, .separated = !full},
+        {.name = kSubTreeDisplay, .offered = true},
+        {.name = kCompassDisplay, .offered = full || richLook, .label = "3D Compass Display"},
+        {.name = kCompassReset, .offered = full || richLook, .label = "Reset Compass"},
+        {.name = kTreeExpansion, .offered = full},
+        {.name = "SpecificationsLevel2", .offered = full, .menu = kTreeExpansion},
+        {.name = "SpecificationsLevel3", .offered = full, .menu = kTreeExpansion},
+        {.name = "SpecificationsLevelAll", .offered = full, .menu = kTreeExpansion},
+        {.name = "SpecificationsLevel1", .offered = full, .separated = true, .menu = kTreeExpansion},
+        {.name = "SpecificationsLevelSelect", .offered = full, .separated = true, .menu = kTreeExpansion},
+        {.name = kTreeOverview, .offered = full, .separated = true, .label = "Overview"},
+        {.name = kOverview3D, .offered = true, .label = "Overview"},
+        {.name = kStereoscopic, .offered = immersive && combined, .label = "Stereoscopic..."},
+        {.name = kViewpointSnap, .offered = in3D, .separated = true, .group = kNavigationMode},
+        {.name = kMultiViewWizard, .offered = multiView, .separated = true, .group = kNavigationMode},
+        {.name = kMultiViewpoint, .offered = multiView, .separated = true, .group = kNavigationMode},
+    };
+}
+
+std::unique_ptr<NoxFrmWindowCommand> MakeCommand(const MenuEntry& entry) {
+    const char* const label = entry.label ? entry.label : entry.name;
+    if (std::string_view(entry.name) == kTreeExpansion) {
+        return std::make_unique<NoxFrmWindowCommand>(entry.name, label, entry.menu,
+                                                     NoxFrmWindowCommand::ItemType::Submenu, entry.separated);
+    }
+    return std::make_unique<NoxFrmWindowCommand>(entry.name, label, entry.menu, entry.group, entry.separated);
+}
+
+bool IsNavigationMode(const NoxString& name) {
+    return name == kViewpointSnap || name == kMultiViewWizard || name == kMultiViewpoint;
+}
+
+void Mark(const char* headerId, bool marked) {
+    NoxAfrCheckHeaderAccessor(headerId).SetCheck(marked, false);
+}
+
+void SetAvailable(const char* headerId, bool available) {
+    if (NoxCommandHeader* const header = NoxCommandHeader::GetHeaderFromList(headerId)) {
+        available ? header->BecomeAvailable() : header->BecomeUnavailable();
+    }
+}
+
+} // namespace
+
+void NoxFrmNavigGraphicWindow::InitWindowCmd() {
+    _commands.clear();
+    for (const MenuEntry& entry : DescribeMenu(IsCombined(), NoxCast<Nox3DViewer>(GetGraphicViewer()) != nullptr)) {
+        if (entry.offered) {
+            _commands.push_back(MakeCommand(entry));
+        }
+    }
+    InitViewCommand();
+}
+
+void NoxFrmNavigGraphicWindow::AddCommand() {
+    for (const auto& command : _commands) {
+        if (!IsNavigationMode(command->GetName())) {
+            command->AddToMenu();
+        }
+    }
+    NoxFrmWindow::AddCommand();
+    for (const auto& command : _commands) {
+        if (IsNavigationMode(command->GetName())) {
+            command->AddToMenu(command->GetName() == kMultiViewpoint ? "QuickView" : "");
+        }
+    }
+}
+
+void NoxFrmNavigGraphicWindow::RemoveCommand() {
+    for (const auto& command : _commands) {
+        command->RemoveFromMenu();
+    }
+    NoxFrmWindow::RemoveCommand();
+}
+
+void NoxFrmNavigGraphicWindow::ExecuteCommand(std::string_view command) {
+    // While the window's automation object lives, it may write the command to the journal.
+    const NoxBaseUnknown_var automation = NoxIExecLogEnv::IsLogActive() ? FindAdapter("OrbexSpecsAndGeomWindow") : nullptr;
+    RunWindowCommand(command);
+    PassCommandOn(command);
+    UpdateCommand();
+}
+
+void NoxFrmNavigGraphicWindow::RunWindowCommand(std::string_view command) {
+    constexpr std::string_view kOn = "On";
+    constexpr std::string_view kOff = "Off";
+    if (command.ends_with(kOn)) {
+        RunSwitch(command.substr(0, command.size() - kOn.size()), true);
+    } else if (command.ends_with(kOff)) {
+        RunSwitch(command.substr(0, command.size() - kOff.size()), false);
+    } else if (command == kReframe) {
+        NoxFrmWindow::ExecuteCommand(command);
+    } else if (auto* const viewer = NoxCast<Nox3DViewer>(GetViewer()); viewer && command == kStereoscopic) {
+        new NoxStereoEditPanel(NoxFrmLayout::applicationWindow, *viewer, "StereoscopicPanel", kStereoPanelStyle);
+    }
+}
+
+void NoxFrmNavigGraphicWindow::RunSwitch(std::string_view name, bool on) {
+    if (name == kTreeDisplay) {
+        SetWindowState(StateShowing(on, ShowsGeometry(_state)));
+    } else if (name == kGeometryDisplay) {
+        SetWindowState(StateShowing(ShowsTree(_state), on));
+    } else if (name == kSubTreeDisplay && _subTrees) {
+        on ? _subTrees->ShowAll() : _subTrees->HideAll();
+    } else if (name == kTreeOverview && _navigViewer) {
+        _navigViewer->SetOverviewVisibility(on);
+    } else if (name == kOverview3D) {
+        on ? OpenOverview() : CloseOverview();
+    } else if (name == kViewpointSnap) {
+        _viewpointSnap = on;
+    }
+}
+
+void NoxFrmNavigGraphicWindow::PassCommandOn(std::string_view command) {
+    if (GetUIClass() != kPlainUI || (command != kFullScreen && command != kReframe)) {
+        NoxFrmWindow::ExecuteCommand(command);
+    } else if (NoxViewer* const viewer = _state == State::TreeOnly ? GetNavigViewer() : GetViewer()) {
+        command == kReframe ? viewer->Reframe() : viewer->SetFullScreen(true);
+    }
+}
+
+void NoxFrmNavigGraphicWindow::OpenOverview() {
+    if (auto* const viewer = NoxCast<Nox3DViewer>(GetViewer())) {
+        CloseOverview();
+        _overview = new NoxOverview3DWindow(viewer->GetParent(), viewer, kOverview3D);
+        _overviewSubscription = AddCallback(this, _frameLayout.get(), NoxOverview3DWindow::OVERVIEW3DWINDOW_DELETED(),
+                                            &NoxFrmNavigGraphicWindow::WindowCB);
+    }
+}
+
+void NoxFrmNavigGraphicWindow::CloseOverview() {
+    NoxCommandDeletion(std::exchange(_overview, {}).get());
+    RemoveCallback(this, _overviewSubscription);
+}
+
+void NoxFrmNavigGraphicWindow::HideTreeOverview() {
+    if (_navigViewer) {
+        _navigViewer->SetOverviewVisibility(false);
+    }
+}
+
+void NoxFrmNavigGraphicWindow::UpdateCommand() {
+    Mark(kTreeDisplay, ShowsTree(_state));
+    NoxSubTreeDlgManager::UpdateViewHeader(_subTrees.get());
+    if (GetUIClass() == kImmersiveUI || GetUIClass() == kStandardUI || (GetLookLevel() > kPlainLook && IsCombined())) {
+        Mark(kGeometryDisplay, ShowsGeometry(_state));
+    }
+    SetAvailable(kCompassDisplay, !NoxCast<Nox2DViewer>(GetViewer()));
+    SetAvailable(kCompassReset, NoxCast<Nox3DViewer>(GetViewer()) != nullptr);
+    // All windows share the header, so it has to show this one's choice.
+    Mark(kViewpointSnap, _viewpointSnap);
+    UpdateOverviewCommands();
+}
+
+void NoxFrmNavigGraphicWindow::UpdateOverviewCommands() {
+    if (!ShowsTree(_state)) {
+        HideTreeOverview();
+    }
+    SetAvailable(kTreeOverview, ShowsTree(_state));
+    Mark(kTreeOverview, _navigViewer && _navigViewer->GetOverviewVisibility());
+
+    if (!ShowsGeometry(_state)) {
+        CloseOverview();
+    }
+    SetAvailable(kOverview3D, NoxCast<Nox3DViewer>(GetViewer()) && ShowsGeometry(_state));
+    Mark(kOverview3D, _overview && _overview->IsShown());
+}

@@ -1,0 +1,129 @@
+// How the window shows and hides its tree and its geometry.
+
+#include "Nox2DViewpoint.h"
+#include "NoxDlgContainers.h"
+#include "NoxDlgSplitter.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmNavigGraphicWindow.h"
+#include "NoxNavigViewer.h"
+#include "NoxNavigation3DViewer.h"
+#include "WindowSupport.h"
+
+using namespace nox::windows;
+
+const char* NoxFrmNavigGraphicWindow::TREE_DISPLAY_ON() {
+    return "NoxFrmNavigGraphicWindowTREE_DISPLAY_ONEvt";
+}
+
+const char* NoxFrmNavigGraphicWindow::TREE_DISPLAY_OFF() {
+    return "NoxFrmNavigGraphicWindowTREE_DISPLAY_OFFEvt";
+}
+
+bool NoxFrmNavigGraphicWindow::IsCombined() const {
+    return GetNavigViewer() == GetGraphicViewer();
+}
+
+bool NoxFrmNavigGraphicWindow::IsSingleViewer() const {
+    return IsCombined() && (GetUIClass() != kPlainUI || GetLookLevel() > kPlainLook);
+}
+
+void NoxFrmNavigGraphicWindow::SetWindowState(ItemStateEnum state) {
+    if (state == _state) {
+        return;
+    }
+    if (!IsSingleViewer()) {
+        SwitchFrames(state);
+    } else if (NoxViewer* const viewer = GetGraphicViewer()) {
+        SwitchViewpoints(state, *viewer);
+    } else {
+        return;
+    }
+    GetViewerFrame()->SetVisibility(Visibility::Shown);
+    _state = state;
+}
+
+void NoxFrmNavigGraphicWindow::AnnounceTree(ItemStateEnum state) {
+    if (_frameLayout && ShowsTree(state) != ShowsTree(_state)) {
+        _frameLayout->GetCallbackManager()->DispatchCallbacks(ShowsTree(state) ? TREE_DISPLAY_ON() : TREE_DISPLAY_OFF(),
+                                                              this);
+    }
+}
+
+void NoxFrmNavigGraphicWindow::SwitchFrames(ItemStateEnum state) {
+    HideFrame(_graphicFrame.get());
+    HideFrame(_treeFrame.get());
+    NoxViewer* viewer = nullptr;
+    if (ShowsTree(state)) {
+        ShowFrame(_treeFrame.get());
+        viewer = GetNavigViewer();
+    }
+    if (ShowsGeometry(state)) {
+        ShowFrame(_graphicFrame.get());
+        viewer = GetGraphicViewer();
+    }
+    AnnounceTree(state);
+    SetViewer(viewer);
+}
+
+void NoxFrmNavigGraphicWindow::HideFrame(NoxDialog* frame) {
+    if (frame) {
+        _sashPosition = _splitter->GetSashPosition();
+        frame->SetParent(nullptr);
+        frame->SetVisibility(Visibility::Hidden);
+    }
+}
+
+void NoxFrmNavigGraphicWindow::ShowFrame(NoxDialog* frame) {
+    if (frame) {
+        frame->SetParent(_splitter);
+        frame->SetVisibility(Visibility::Shown);
+        _splitter->SetSashPosition(_sashPosition);
+    }
+}
+
+void NoxFrmNavigGraphicWindow::SwitchViewpoints(ItemStateEnum state, NoxViewer& viewer) {
+    RemoveGraphViewPoint();
+    RemoveGeomViewPoint();
+    if (ShowsTree(state) && _graphViewpoint) {
+        AddGraphViewPoint();
+        _graphViewpoint->SetPrinted(state == State::TreeOnly);
+        if (state == State::TreeOnly) {
+            viewer.SetMainViewpoint(*_graphViewpoint.get());
+        }
+    }
+    if (ShowsGeometry(state) && _mainViewpoint) {
+        AddGeomViewPoint();
+        _mainViewpoint->SetPrinted(true);
+    }
+    AnnounceTree(state);
+    if (auto* const viewer3D = NoxCast<NoxNavigation3DViewer>(&viewer)) {
+        viewer3D->ShowReferenceAxis(ShowsGeometry(state));
+        viewer3D->SetAxisPickable(state == State::Both);
+    }
+    viewer.Draw();
+}
+
+void NoxFrmNavigGraphicWindow::AddGeomViewPoint() {
+    if (NoxViewer* const viewer = GetGraphicViewer(); viewer && _mainViewpoint) {
+        viewer->AddViewpoint(*_mainViewpoint.get());
+        viewer->SetMainViewpoint(*_mainViewpoint.get());
+    }
+}
+
+void NoxFrmNavigGraphicWindow::RemoveGeomViewPoint() {
+    if (NoxViewer* const viewer = GetGraphicViewer(); viewer && _mainViewpoint) {
+        viewer->RemoveViewpoint(*_mainViewpoint.get());
+    }
+}
+
+void NoxFrmNavigGraphicWindow::AddGraphViewPoint() {
+    if (NoxViewer* const viewer = GetGraphicViewer(); viewer && _graphViewpoint) {
+        viewer->AddViewpoint(*_graphViewpoint.get(), true);
+    }
+}
+
+void NoxFrmNavigGraphicWindow::RemoveGraphViewPoint() {
+    if (NoxViewer* const viewer = GetGraphicViewer(); viewer && _graphViewpoint) {
+        viewer->RemoveViewpoint(*_graphViewpoint.get());
+    }
+}

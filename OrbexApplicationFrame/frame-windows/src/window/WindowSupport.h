@@ -1,0 +1,56 @@
+#pragma once
+
+#include "NoxApplication.h"
+#include "NoxFrmNavigGraphicWindow.h"
+#include "NoxSettingRepository.h"
+
+/// What the files of the document windows share.
+namespace nox::windows {
+
+using State = NoxFrmNavigGraphicWindow::ItemStateEnum;
+
+constexpr bool ShowsTree(State state) {
+    return state == State::TreeOnly || state == State::Both;
+}
+
+constexpr bool ShowsGeometry(State state) {
+    return state == State::GeometryOnly || state == State::Both;
+}
+
+constexpr State StateShowing(bool tree, bool geometry) {
+    if (tree) {
+        return geometry ? State::Both : State::TreeOnly;
+    }
+    return geometry ? State::GeometryOnly : State::Neither;
+}
+
+inline constexpr int kPlainUI = 1;
+inline constexpr int kStandardUI = 2;
+inline constexpr int kImmersiveUI = 3;
+inline constexpr int kPlainLook = 1;
+
+/// Without an application, everything is plain.
+inline int GetUIClass() {
+    const NoxInteractiveApplication* const application = NoxInteractiveApplication::MainInteractiveApplication();
+    return application ? application->GetUIClass() : kPlainUI;
+}
+
+inline int GetLookLevel() {
+    const NoxInteractiveApplication* const application = NoxInteractiveApplication::MainInteractiveApplication();
+    return application ? application->L1LookLevel() : kPlainLook;
+}
+
+inline NoxSettingRepository& NoxFrmGenSettings() {
+    return *NoxSettingRepository::GetRepository("FrameGeneral");
+}
+
+inline constexpr const char* kDefaultClassId = "Default";
+
+/// The sizes with which the viewers are made, until the window gets one.
+inline constexpr int kTreeWidth = 150;
+inline constexpr int kGeometryWidth = 300;
+inline constexpr int kViewerHeight = 400;
+
+inline constexpr NoxDlgStyle kViewerStyle = 0xC0000;
+
+} // namespace nox::windows
