@@ -70,6 +70,8 @@ class NOX_API NoxFrmNavigGraphicWindow : public NoxFrmWindow, public NoxIWindowW
     virtual void SetGraphicFrame(NoxDialog* frame) { _graphicFrame = frame; }
     /// The viewer of the geometry; the base has none.
     virtual NoxViewer* GetGraphicViewer() const { return nullptr; }
+    /// That of the geometry, also while the tree's is the viewer's main one.
+    NoxViewpoint* GetGeometryViewpoint() const;
 
     NoxNavigBox* GetNavigBox() override;
     /// The same box.
@@ -105,8 +107,6 @@ class NOX_API NoxFrmNavigGraphicWindow : public NoxFrmWindow, public NoxIWindowW
 
 protected:
     NoxBaseUnknown* GetRoot() const { return _root.get(); }
-    /// That of the geometry, also while the tree's is the viewer's main one.
-    NoxViewpoint* GetGeometryViewpoint() const;
 
     /// Makes a derived window's new viewer the window's own, and puts the tree into it unless there is one beside it.
     void AdoptGraphicViewer(NoxViewer& viewer, const char* classId, bool duplicate, int depth, bool extensionMode);

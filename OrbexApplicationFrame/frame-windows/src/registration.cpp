@@ -1,5 +1,12 @@
 #include "NoxCommandFactory.h"
+#include "NoxFrmNavigGraphicWindow.h"
+#include "NoxFrmStWinCmd.h"
+#include "NoxRegistration.h"
 #include "tree-commands/NoxReorderGraphCmd.h"
+
+NOX_BIND(NoxIWindowWithGraph, NoxFrmNavigGraphicWindow);
+NOX_REGISTER_COMMAND(NoxFrmStWinCmd);
+NOX_REGISTER_TYPE(NoxIWindowWithGraph);
 
 NOX_REGISTER_CREATOR(NoxReorderChildrenGraphCmd, NoxReorderInterfaces,
                      NoxReorderGraphCmd::Create<NoxReorderGraphCmd::Mode::Children>);

@@ -8,8 +8,8 @@
 #include "NoxFrmEditor.h"
 #include "NoxSession.h"
 #include "PrtFormat.h"
+#include "Windows.h"
 #include "Workshop.h"
-#include "drawing/DrawingWindow.h"
 
 #include <string>
 #include <utility>
@@ -37,7 +37,7 @@ class ModelEditor final : public NoxFrmEditor {
         NoxApplicationFrame::GetFrame()->SetCurrentWorkshop(kWorkshopName);
     }
 
-    NoxFrmWindow* MakeWindow() override { return IsDrawing() ? MakeDrawingWindow(*this) : NoxFrmEditor::MakeWindow(); }
+    NoxFrmWindow* MakeWindow() override { return IsDrawing() ? MakeDrawingWindow(*this) : MakeModelWindow(*this); }
 
 private:
     bool IsDrawing() const { return GetDocument()->IsAKindOf(kDrawingKind); }

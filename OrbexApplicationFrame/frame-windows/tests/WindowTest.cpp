@@ -1,0 +1,364 @@
+#include "FrameTest.h"
+#include "Nox2DViewpoint.h"
+#include "Nox3DViewer.h"
+#include "Nox3DViewpoint.h"
+#include "NoxApplicationFrame.h"
+#include "NoxCheckHeader.h"
+#include "NoxDlgMenu.h"
+#include "NoxDlgSplitter.h"
+#include "NoxDocument.h"
+#include "NoxFrmEditor.h"
+#include "NoxFrmGraphAnd3DWindow.h"
+#include "NoxFrmLayout.h"
+#include "NoxGraphViewer.h"
+#include "NoxIApfTreeVizManipSettingAtt.h"
+#include "NoxInteraction.h"
+#include "NoxPixelImage.h"
+#include "NoxSettingRepository.h"
+#include "NoxSubTreeDlgManager.h"
+#include "OrbexSettingController.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using Window = NoxFrmNavigGraphicWindow;
+using State = Window::ItemStateEnum;
+
+constexpr const char* kModel = R"(
+    Part "Root"
+      Group "Assembly"
+        Group "B"
+          Box "C" size=40,40,40)";
+
+constexpr const char* kDrawing = R"(
+    Drawing "Sheet"
+      Rectangle "Frame" size=100,60,0)";
+
+class WindowTest : public FrameTest {
+protected:
+    explicit WindowTest(orbex::SessionOptions options = {}) : FrameTest(std::move(options)) { Open(kModel); }
+
+    Window& Current() const { return *NoxCast<Window>(&GetWindow()); }
+    void Command(std::string_view command) { Start("NoxFrmStWinCmd", command); }
+
+    void Choose(std::string_view entry) {
+        PressWidget("VIEW");
+        PressWidget("ViewMenu/" + std::string(entry));
+    }
+
+    std::vector<std::string> ListViewMenu() {
+        PressWidget("VIEW");
+        std::vector<std::string> names;
+        for (const NoxDialog* const entry : NoxDlgContextualMenu::GetOpen()->GetChildren()) {
+            names.push_back(NoxCast<NoxDlgSeparatorItem>(entry) ? "-" : entry->GetName().Str());
+        }
+        PressEscape();
+        return names;
+    }
+
+    static bool IsMarked(const char* header) { return NoxAfrCheckHeaderAccessor(header).IsChecked(); }
+    static bool IsAvailable(const char* header) { return NoxCommandHeader::GetHeaderFromList(header)->IsAvailable(); }
+
+    /// Whether anything is drawn in a box of the window's picture. The background is even along each row.
+    bool IsDrawnIn(NoxPixel corner, int side) const {
+        const NoxHandle<NoxPixelImage> picture = GetWindow().TakeSnapshot();
+        for (int y = corner.y; y < corner.y + side; ++y) {
+            const int row = picture->GetHeight() - 1 - y;
+            for (int x = corner.x; x < corner.x + side; ++x) {
+                if (picture->GetPixel(x, row) != picture->GetPixel(picture->GetWidth() - 1, row)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    bool IsTreeDrawn() const { return IsDrawnIn({0, 0}, 60); }
+
+    std::string GetStateKey() const { return std::string("WindowState.") + GetEditor().GetDocument()->IsA(); }
+
+    void Reopen(const char* model = kModel) {
+        Execute(".close");
+        Open(model);
+    }
+};
+
+struct Look {
+    int uiClass;
+    int lookLevel;
+};
+
+orbex::SessionOptions OptionsFor(Look look) {
+    orbex::SessionOptions options;
+    options.uiClass = look.uiClass;
+    options.lookLevel = look.lookLevel;
+    return options;
+}
+
+class SplitWindowTest : public WindowTest {
+protected:
+    SplitWindowTest() : WindowTest(OptionsFor({1, 1})) {}
+};
+
+class ImmersiveWindowTest : public WindowTest {
+protected:
+    ImmersiveWindowTest() : WindowTest(OptionsFor({3, 2})) {}
+};
+
+class AnyWindowTest : public WindowTest, public testing::WithParamInterface<Look> {
+protected:
+    AnyWindowTest() : WindowTest(OptionsFor(GetParam())) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, AnyWindowTest, testing::Values(Look{1, 1}, Look{2, 2}));
+
+TEST_P(AnyWindowTest, TheSwitchesShowAndHideEachHalfAndAnnounceOnlyTheTree) {
+    std::string events;
+    NoxEventSubscriber listener;
+    AddCallback(&listener, NoxFrmLayout::GetCurrentLayout(), Window::TREE_DISPLAY_ON(), [&] { events += "on"; });
+    AddCallback(&listener, NoxFrmLayout::GetCurrentLayout(), "NoxFrmNavigGraphicWindowTREE_DISPLAY_OFFEvt",
+                [&] { events += "off"; });
+    const struct {
+        const char* command;
+        State state;
+        const char* events;
+    } steps[] = {
+        {"TreeDisplayOn", State::Both, ""},
+        {"TreeDisplayOff", State::GeometryOnly, "off"},
+        {"GeometryDisplayOff", State::Neither, ""},
+        {"Reframe", State::Neither, ""},
+        {"FScreen", State::Neither, ""},
+        {"TreeDisplayOn", State::TreeOnly, "on"},
+        {"GeometryDisplayOn", State::Both, ""},
+        {"GeometryDisplayOff", State::TreeOnly, ""},
+        {"TreeDisplayOff", State::Neither, "off"},
+        {"GeometryDisplayOn", State::GeometryOnly, ""},
+        {"TreeDisplayOn", State::Both, "on"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.command);
+        Command(step.command);
+        const bool tree = step.state == State::Both || step.state == State::TreeOnly;
+        const bool geometry = step.state == State::Both || step.state == State::GeometryOnly;
+        EXPECT_EQ(Current().GetWindowState(), step.state);
+        EXPECT_EQ(std::exchange(events, ""), step.events);
+        EXPECT_EQ(IsTreeDrawn(), tree);
+        EXPECT_EQ(IsDrawnIn({460, 290}, 20), geometry);
+        EXPECT_EQ(IsMarked("TreeDisplay"), tree);
+        EXPECT_EQ(IsAvailable("Overview3D"), geometry);
+    }
+    Click("Root/Assembly/B/C");
+    EXPECT_THAT(GetSelection(), ElementsAre("Root/Assembly/B/C"));
+    ClickNode("Root/Assembly");
+    EXPECT_THAT(GetSelection(), ElementsAre("Root/Assembly"));
+}
+
+TEST_P(AnyWindowTest, TheNextWindowOpensInTheStateOfTheLastUnlessThatShowedNothing) {
+    Command("GeometryDisplayOff");
+    Reopen();
+    EXPECT_EQ(Current().GetWindowState(), State::TreeOnly);
+
+    // In split mode an empty window has no viewer, and stores nothing.
+    Command("TreeDisplayOff");
+    Reopen();
+    EXPECT_EQ(Current().GetWindowState(), GetParam().uiClass == 1 ? State::TreeOnly : State::Both);
+
+    const std::string key = GetStateKey();
+    Execute(".close");
+    Execute(".setting FrameGeneral " + key + " 4");
+    Open(kModel);
+    EXPECT_EQ(Current().GetWindowState(), State::Both);
+}
+
+TEST_P(AnyWindowTest, ACopyHasTheSameCameraAndOutlivesTheOriginal) {
+    Navigate({400, 500}, {450, 520});
+    const NoxClippingPlane plane{{1, 2, 3}, {0, 0, 1}};
+    NoxCast<Nox3DViewer>(&GetViewer())->AddClippingPlanes({&plane, 1});
+    const std::string camera = Execute(".camera");
+    Window& original = Current();
+    Command("GeometryDisplayOff");
+
+    Start("NewWindow");
+    ASSERT_NE(&Current(), &original);
+    EXPECT_EQ(Execute(".camera"), camera);
+    EXPECT_EQ(GetViewer().GetSupport().GetClippingPlanes().size(), 1U);
+
+    original.PressWindowClose();
+    Click("Root/Assembly/B/C");
+    EXPECT_EQ(Execute(".tree"), "Root\n  Assembly [selected] [preselected]\n");
+}
+
+TEST_P(AnyWindowTest, ADrawingKeepsItsViewThroughEveryStateAndInACopy) {
+    Reopen(kDrawing);
+    Navigate({400, 500}, {430, 500});
+    const NoxPixel place = GetPixel("Sheet/Frame");
+    EXPECT_FALSE(IsAvailable("Overview3D"));
+
+    Command("GeometryDisplayOff");
+    Start("NewWindow");
+    EXPECT_EQ(GetPixel("Sheet/Frame"), place);
+    EXPECT_TRUE(IsTreeDrawn());
+
+    // It closes with the tree's viewpoint out of the viewer, and the first window with it inside.
+    Command("TreeDisplayOff");
+    EXPECT_FALSE(IsTreeDrawn());
+}
+
+TEST_F(WindowTest, TheViewMenuHidesTheTreeAndTheStateIsStoredForTheDocumentClass) {
+    EXPECT_THAT(ListViewMenu(),
+                ElementsAre("GeometryDisplay", "TreeDisplay", "SubTreeDisplay", "CompassDisplay", "CompassReset",
+                            "TreeExpansion", "-", "Navig2DOverview", "Overview3D", "Navigation_Mode", "QuickView"));
+    Choose("Navig2DOverview");
+    EXPECT_THAT(Execute(".dialog"), HasSubstr("Overview2D"));
+
+    Choose("TreeDisplay");
+    EXPECT_EQ(Current().GetWindowState(), State::GeometryOnly);
+    EXPECT_FALSE(IsAvailable("Navig2DOverview"));
+    EXPECT_FALSE(IsMarked("Navig2DOverview"));
+    EXPECT_EQ(Execute(".dialog"), "");
+
+    const std::string key = GetStateKey();
+    Execute(".close");
+    EXPECT_EQ(Execute(".setting FrameGeneral " + key), "1\n");
+}
+
+TEST_F(WindowTest, TheTreeFollowsItsSettingsButInADrawingStaysClassic) {
+    using Settings = NoxIApfTreeVizManipSettingAtt;
+    const auto settings = NoxInstantiateComponent<Settings>(Settings::kComponent);
+    settings->SetLeavesSize(5);
+    settings->SetLeavesDependant(0);
+    settings->SetStructState(Settings::kHistorical);
+    settings->SetOrientation(Settings::kHorizontal);
+
+    EXPECT_EQ(GetTree().GetLayout(), NoxGraphLayout::HorizontalCentered);
+    EXPECT_TRUE(GetTree().HasSquareArcs());
+    EXPECT_EQ(GetTree().getTextMaxLength(), 5);
+    EXPECT_THAT(Execute(".tree"), Not(HasSubstr("Assembly")));
+    EXPECT_EQ(GetNodePixel("Root").y, GetNodePixel("Root/Assembly").y);
+
+    Open(kDrawing);
+    EXPECT_EQ(GetTree().GetLayout(), NoxGraphLayout::HorizontalIndented);
+}
+
+TEST_F(WindowTest, ThereIsOneOverviewAndItGoesWithTheGeometryOrWhenAnotherWindowComesForward) {
+    GetWindow().Resize({0, 0, 901, 600});
+    Command("Overview3DOn");
+    Command("Overview3DOn");
+    const auto& overview = *NoxCast<NoxViewer>(&GetWidget("Overview3D/OverView"));
+    EXPECT_EQ(overview.GetRectDimensions(), (NoxDlgRect{0, 0, 300, 200}));
+    EXPECT_TRUE(overview.PickModel({150, 100}));
+
+    const std::function<void()> endings[] = {
+        [&] { PressWidget("Overview3D/WindowClose"); },
+        [&] { Choose("Overview3D"); },
+        [&] { Start("NewWindow"); },
+        [&] { Command("GeometryDisplayOff"); },
+    };
+    for (const auto& end : endings) {
+        EXPECT_TRUE(IsMarked("Overview3D"));
+        end();
+        EXPECT_EQ(Execute(".dialog"), "");
+        EXPECT_FALSE(IsMarked("Overview3D"));
+        Command("Overview3DOn");
+    }
+    Command("GeometryDisplayOn");
+    Command("Overview3DOn");
+}
+
+TEST_F(WindowTest, ClosingTheTreesOverviewUnmarksIt) {
+    Choose("Navig2DOverview");
+    EXPECT_TRUE(IsMarked("Navig2DOverview"));
+    PressWidget("Overview2D/WindowClose");
+    EXPECT_FALSE(IsMarked("Navig2DOverview"));
+}
+
+TEST_P(AnyWindowTest, WithSnapATurnEndsOnTheNearestStandardViewAndTiesGoToTheFirst) {
+    Nox3DViewpoint& camera = *GetViewer().GetMain3DViewpoint();
+    camera.Set(camera.GetOrigin(), {-1, 0, 0}, {0, 0, 1});
+    Navigate({300, 500}, {340, 500});
+    EXPECT_LT(camera.GetSightDirection().y, 0.99);
+    EXPECT_GT(camera.GetSightDirection().y, 0.1);
+
+    Choose("ViewpointSnap");
+    Navigate({300, 500}, {500, 500});
+    EXPECT_THAT(Execute(".camera"), HasSubstr("sight=0,1,0\nup=0,0,1\n"));
+
+    camera.Set(camera.GetOrigin(), {0, 1, -1}, {0, 0, 1});
+    Navigate({300, 500}, {300, 500});
+    EXPECT_THAT(Execute(".camera"), HasSubstr("sight=0,1,0\n"));
+
+    Start("NewWindow");
+    EXPECT_FALSE(IsMarked("ViewpointSnap"));
+}
+
+TEST_F(WindowTest, SubTreesOpenFromTheTreesMenuAndAreHiddenWithTheirWindow) {
+    EXPECT_FALSE(IsAvailable("SubTreeDisplay"));
+    RightClickNode("Root/Assembly");
+    PressWidget("OpenNewSubTree");
+    const NoxSubTreeDlgManager& subTrees = *NoxSubTreeDlgManager::GetManagerFromWindow(&GetWindow());
+    ASSERT_EQ(subTrees.GetNumSubTree(), 1);
+    EXPECT_EQ(subTrees.GetGraph(0)->GetRootNodes().at(0)->firstLine(), "Assembly");
+
+    Choose("SubTreeDisplay");
+    EXPECT_EQ(Execute(".dialog"), "");
+    Choose("SubTreeDisplay");
+    EXPECT_NE(Execute(".dialog"), "");
+    Start("NewWindow");
+    EXPECT_EQ(Execute(".dialog"), "");
+}
+
+TEST_F(SplitWindowTest, TheTreeHasItsOwnPaneAndTheSashStaysWhereTheUserPutIt) {
+    EXPECT_THAT(ListViewMenu(), ElementsAre("TreeDisplay", "SubTreeDisplay", "Overview3D", "Navigation_Mode"));
+    Current().GetGraphicViewerBox()->Enter("0.25");
+
+    Command("TreeDisplayOff");
+    EXPECT_EQ(Current().GetGraphicViewer()->GetRectDimensions(), (NoxDlgRect{0, 0, 800, 600}));
+    Command("TreeDisplayOn");
+    EXPECT_EQ(Current().GetNavigViewer()->GetRectDimensions(), (NoxDlgRect{0, 0, 200, 600}));
+    EXPECT_EQ(Current().GetGraphicViewer()->GetRectDimensions(), (NoxDlgRect{200, 0, 600, 600}));
+
+    Command("GeometryDisplayOff");
+    Command("FScreen");
+    EXPECT_EQ(&GetViewer(), Current().GetNavigViewer());
+    EXPECT_TRUE(GetViewer().IsFullScreen());
+}
+
+TEST_F(SplitWindowTest, TheBackgroundColourIsClampedAndReachesBothViewers) {
+    GetWindow().SetBackgroundColor(1.5F, -0.2F, 0.5F);
+    EXPECT_EQ(Current().GetNavigViewer()->GetBackgroundColor(), (NoxBackgroundColor{1, 0, 0.5F}));
+    EXPECT_EQ(Current().GetGraphicViewer()->GetBackgroundColor(), (NoxBackgroundColor{1, 0, 0.5F}));
+}
+
+std::vector<bool> horizons;
+
+NoxBaseUnknown* CreateHorizon(void* argument) {
+    horizons.push_back(static_cast<NoxL3HorizonArgument*>(argument)->root != nullptr);
+    return nullptr;
+}
+
+TEST_F(ImmersiveWindowTest, ItHasAHorizonAndAStereoPanelButNoMultiView) {
+    const NoxCreatorRegistration horizon("NoxL3HorizonCmd", &CreateHorizon, typeid(NoxL3HorizonArgument));
+    Reopen();
+    EXPECT_THAT(std::exchange(horizons, {}), ElementsAre(false, true));
+    EXPECT_TRUE(GetTree().GetOptions().backgroundVisible);
+    EXPECT_THAT(ListViewMenu(), Not(testing::Contains("QuickView")));
+
+    Choose("Stereoscopic");
+    PressWidget("StereoscopicPanel/Stereo");
+    EXPECT_TRUE(NoxCast<Nox3DViewer>(&GetViewer())->IsStereoscopic());
+    Execute(".close");
+    EXPECT_EQ(Execute(".dialog"), "");
+}
+
+TEST_F(FrameTest, AWindowCommandWithoutAWindowEnds) {
+    NoxWeak<NoxCommand> command;
+    {
+        const NoxInteraction interaction;
+        const NoxString argument = "TreeDisplayOff";
+        command = NoxCreateCommand("NoxFrmStWinCmd", &argument);
+    }
+    EXPECT_FALSE(command);
+}
+
+} // namespace
