@@ -5,6 +5,7 @@
 #include "NoxFrmBackgroundColorCmd.h"
 #include "NoxFrmLayout.h"
 #include "NoxIApfTreeVizManipSettingAtt.h"
+#include "NoxObject.h"
 #include "OrbexSettingController.h"
 #include "window/WindowSupport.h"
 

@@ -2,7 +2,6 @@
 #include "Nox2DViewpoint.h"
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
-#include "NoxApplicationFrame.h"
 #include "NoxCheckHeader.h"
 #include "NoxDlgMenu.h"
 #include "NoxDlgSplitter.h"
@@ -13,10 +12,9 @@
 #include "NoxGraphViewer.h"
 #include "NoxIApfTreeVizManipSettingAtt.h"
 #include "NoxInteraction.h"
+#include "NoxObject.h"
 #include "NoxPixelImage.h"
-#include "NoxSettingRepository.h"
 #include "NoxSubTreeDlgManager.h"
-#include "OrbexSettingController.h"
 
 namespace {
 

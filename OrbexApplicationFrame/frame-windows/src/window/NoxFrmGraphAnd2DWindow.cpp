@@ -19,7 +19,8 @@ bool duplicating = false;
 NoxFrmGraphAnd2DWindow::NoxFrmGraphAnd2DWindow(const NoxString& name, NoxBaseUnknown_var root, NoxFrmEditor* editor,
                                                const char* classId, bool duplicate, int depth, bool extensionMode)
     : NoxFrmNavigGraphicWindow(name, editor, std::move(root), classId, depth, duplicate),
-      _classId(classId ? classId : kDefaultClassId), _duplicate(duplicate), _depth(depth), _extensionMode(extensionMode),
+      _classId(classId ? classId : kDefaultClassId), _duplicate(duplicate), _depth(depth),
+      _extensionMode(extensionMode),
       _graphicViewer(new NoxNavigation2DViewer(GetGraphicViewerBox(), name + "Nav2DViewer", kViewerStyle,
                                                kGeometryWidth, kViewerHeight)) {
     NoxViewer& viewer = *_graphicViewer.get();
@@ -48,8 +49,8 @@ void NoxFrmGraphAnd2DWindow::DeleteWindow() {
 NoxFrmWindow* NoxFrmGraphAnd2DWindow::DuplicateWindow() {
     duplicating = true;
     const NoxScopeGuard done([] { duplicating = false; });
-    auto* const copy = new NoxFrmGraphAnd2DWindow(GetBaseName(), GetRoot(), GetEditor(), _classId.CastToCharPtr(),
-                                                  _duplicate, _depth, _extensionMode);
+    auto* const copy = new NoxFrmGraphAnd2DWindow(GetBaseName(), GetRoot(), GetEditor(), _classId.CStr(), _duplicate,
+                                                  _depth, _extensionMode);
     InitDuplicatedWindow(copy);
     const auto* const camera = NoxCast<Nox2DViewpoint>(GetGeometryViewpoint());
     if (auto* const target = NoxCast<Nox2DViewpoint>(copy->GetGeometryViewpoint()); target && camera) {

@@ -143,8 +143,8 @@ NoxNavigBox* NoxFrmNavigGraphicWindow::CreateNavigBox(NoxViewer* viewer, NoxBase
     TakeViewpoints(viewer);
     const NoxString name = classId ? classId : kDefaultClassId;
     const NoxString graphId = name == kDefaultClassId ? NoxString(GetBaseName() + "Graph") : name;
-    _navigBox = new NoxNavigBox(_splitter, name, GetEditor(), NoxGraphStyle::Indented, graphId.CastToCharPtr(), width,
-                                height, viewer, _ownGraphViewpoint.get());
+    _navigBox = new NoxNavigBox(_splitter, name, GetEditor(), NoxGraphStyle::Indented, graphId.CStr(), width, height,
+                                viewer, _ownGraphViewpoint.get());
 
     NoxNavigViewer& tree = *GetTree();
     tree.ManageZoomWithSettings();

@@ -1,8 +1,8 @@
 // What the window shows in its viewer, and the events that it follows.
 
+#include "Nox2DViewpoint.h"
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
-#include "Nox2DViewpoint.h"
 #include "NoxCamera.h"
 #include "NoxCommandFactory.h"
 #include "NoxFrmEditor.h"
@@ -117,7 +117,7 @@ void NoxFrmNavigGraphicWindow::SnapViewpoint(NoxViewer* viewer) {
     double bestAlignment = 0;
     for (const NoxICamera_var& standard : CreateStandardCameraList(*viewer)) {
         const NoxI3DCamera_var camera = NoxQuery<NoxI3DCamera>(standard);
-        if (const double alignment = camera ? sight * camera->GetSightDirection() : 0; alignment > bestAlignment) {
+        if (const double alignment = camera ? sight.Dot(camera->GetSightDirection()) : 0; alignment > bestAlignment) {
             bestAlignment = alignment;
             nearest = camera->GetName();
         }
