@@ -2,6 +2,7 @@
 #include "NoxDlgMenu.h"
 #include "NoxExtIContextualMenu.h"
 #include "NoxFrmSwitches.h"
+#include "NoxNavigWndMenuItem.h"
 #include "NoxSelectNotifications.h"
 #include "SelectFixture.h"
 
@@ -9,11 +10,14 @@ namespace {
 
 class MenuTest : public SelectTest {
 protected:
+    /// Without the items that the window adds.
     static std::vector<std::string> GetMenu() {
         std::vector<std::string> names;
         if (const NoxDlgContextualMenu* const menu = NoxDlgContextualMenu::GetOpen()) {
             for (const NoxDialog* const item : menu->GetChildren()) {
-                names.push_back(item->GetName().Str());
+                if (!dynamic_cast<const NoxNavigWndMenuItem*>(item)) {
+                    names.push_back(item->GetName().Str());
+                }
             }
         }
         return names;

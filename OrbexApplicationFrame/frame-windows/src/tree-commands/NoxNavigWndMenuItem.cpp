@@ -5,6 +5,7 @@
 #include "NoxCommandHeader.h"
 #include "NoxCommandSelector.h"
 #include "NoxDlgDialog.h"
+#include "NoxEnvironment.h"
 #include "NoxFrmEditor.h"
 #include "NoxGestureNotifications.h"
 #include "NoxMsgCatalog.h"
@@ -80,6 +81,10 @@ int GetViewerRecordLevel() {
     int level = 0;
     NoxRecord::GetMain()->GetSoftwareRecordLevel(NoxRecord::kViewerLevelName, level);
     return level;
+}
+
+bool IsManipulationOnContext() {
+    return !NoxGetEnv("NoxTreeManipulationOnContext").value_or("").empty();
 }
 
 } // namespace nox::tree
