@@ -167,7 +167,6 @@ void NoxFrmNavigGraphicWindow::TakeViewpoints(NoxViewer* viewer) {
         _graphViewpoint = _ownGraphViewpoint = NoxNew<Nox2DViewpoint>();
         _ownGraphViewpoint->SetEditor(NoxNew<Nox2DPickViewpointEditor>("GraphViewpointEditor", *_ownGraphViewpoint));
         viewer->AddViewpoint(*_ownGraphViewpoint, true);
-        viewer->SetOverviewViewpoint(_ownGraphViewpoint.get());
     }
 }
 
