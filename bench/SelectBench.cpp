@@ -22,7 +22,7 @@ void RequireSelected(const Workload& workload, std::int64_t count) {
 
 void TrapEverything(Workload& workload) {
     const NoxGraphicSize size = workload.GetViewer().GetGraphicSize();
-    workload.Drag({{0, 0}, {size.width - 1, size.height - 1}});
+    workload.Drag({{size.width - 1, size.height - 1}, {0, 0}});
 }
 
 template <class Work>

@@ -73,9 +73,9 @@ TEST_F(SelectTest, TheKeysChooseHowAPickIsAdded) {
         {kB, kControl | kShift, {kA, kB}},
         {kC, kControl | kShift, {kA, kB, kC}},
         {kA, kControl, {kB, kC}},
-        {"2,2", kControl, {kB, kC}},
+        {"797,2", kControl, {kB, kC}},
         {kA, kShift, {kA}},
-        {"2,2", kShift, {}},
+        {"797,2", kShift, {}},
     };
     for (const auto& [place, keys, selection] : steps) {
         Click(place, keys);

@@ -18,7 +18,8 @@ protected:
     static constexpr const char* kB = "Assembly/B";
     static constexpr const char* kC = "Assembly/C";
     static constexpr const char* kScrew = "Assembly/Bracket/Screw";
-    static constexpr NoxPixel kNowhere{2, 2};
+    /// Far from the geometry, and from the tree in the top left corner.
+    static constexpr NoxPixel kNowhere{797, 2};
 
     void SetUp() override {
         Open(R"(

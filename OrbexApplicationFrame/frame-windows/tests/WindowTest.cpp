@@ -184,7 +184,7 @@ TEST_P(AnyWindowTest, ACopyHasTheSameCameraAndOutlivesTheOriginal) {
 
     original.PressWindowClose();
     Click("Root/Assembly/B/C");
-    EXPECT_EQ(Execute(".tree"), "Root\n  Assembly [selected] [preselected]\n");
+    EXPECT_EQ(Execute(".tree"), "Root\n  Assembly [selected]\n");
 }
 
 TEST_P(AnyWindowTest, ADrawingKeepsItsViewThroughEveryStateAndInACopy) {

@@ -60,7 +60,7 @@ TEST_F(ModelTest, APathAgentIsValuedWithTheWholePathOfWhatIsClicked) {
           Box "Father" at=-30,0,0
             Sphere "Child" at=0,0,20)");
     StartPicking();
-    Click({1, 1});
+    Click({798, 1});
     EXPECT_THAT(_picked, IsEmpty());
 
     const std::vector<std::string> paths = {"P/A/G/Rod", "P/A/G/Line", "P/Father/Child"};
