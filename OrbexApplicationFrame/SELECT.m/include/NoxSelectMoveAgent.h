@@ -1,13 +1,13 @@
 #pragma once
 
 #include "NoxCallbackManager.h"
-#include "NoxI3DCompass.h"
 #include "NoxISelectMove.h"
 #include "NoxWeak.h"
 
 #include <memory>
 
 class NoxFrmEditor;
+class NoxGliderAgent;
 class NoxPathElement;
 
 namespace nox::select {
@@ -16,7 +16,8 @@ class MoveGroup;
 }
 
 /// Moves an editor's selection as a whole. It keeps one move agent for each selected object that can be moved, passes
-/// the move that one of them drives on to the others, and publishes NoxEndDirectManipulation when that is over.
+/// the move that one of them drives on to the others and to the compass, and publishes NoxEndDirectManipulation when
+/// that is over.
 class NOX_API NoxSelectMoveAgent : public NoxEventSubscriber {
     NOX_CLASS(NoxSelectMoveAgent, NoxEventSubscriber);
 
@@ -56,12 +57,17 @@ class NOX_API NoxSelectMoveAgent : public NoxEventSubscriber {
     /// Null when there is no compass.
     NoxFrmEditor* GetCompassEditor() const;
 
+    /// Tells the compass, if there is one, whether Shift is held in the drag of a bounding box.
+    void SetBoxShiftState(bool down);
+
 private:
     enum class Phase { NoMove, Move3D, Move2D };
     struct Found;
 
     void LinkCompass(NoxFrmEditor& editor);
     void ShowCompassLook();
+    void SnapCompass(const NoxMathAxis& axis);
+    bool CompassFollows() const;
     void OnEndDragPreview();
 
     Found FindImplementation(const NoxPathElement& path) const;
@@ -70,14 +76,14 @@ private:
     void Add3DAgent(NoxISelectMove3D& movable);
     void Add2DAgent(NoxISelectMove2D& movable);
 
+    /// Both answer whether the move is under way afterwards.
     template <int N>
-    void Begin(nox::select::MoveGroup<N>& group, Phase phase, const NoxBasicTransformation<double, N>& total);
+    bool Begin(nox::select::MoveGroup<N>& group, Phase phase, const NoxBasicTransformation<double, N>& total);
     template <int N>
-    void Step(nox::select::MoveGroup<N>& group, const NoxBasicTransformation<double, N>& total);
+    bool Step(nox::select::MoveGroup<N>& group, const NoxBasicTransformation<double, N>& total);
     void AnnounceEnd();
 
-    NoxWeak<NoxFrmEditor> _editor;
-    NoxI3DCompass_var _compass;
+    NoxHandle<NoxGliderAgent> _compass;
     std::unique_ptr<nox::select::MoveGroup<3>> _in3D;
     std::unique_ptr<nox::select::MoveGroup<2>> _in2D;
     Phase _phase = Phase::NoMove;

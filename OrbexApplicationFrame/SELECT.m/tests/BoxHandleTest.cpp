@@ -70,6 +70,23 @@ TEST_F(BoxHandleTest, AnEdgeMovesTheSelectionByWholeStepsInOneUndoStep) {
     expectMoved();
 }
 
+TEST_F(BoxHandleTest, ADragCarriesTheCompassAlongAndTellsItOfShift) {
+    TestCompass& compass = AddCompass();
+    compass.SetStepValue(TranslationX, 10);
+    Select({kB});
+    const auto isShiftDown = [&compass] {
+        bool down = false;
+        compass.GetShiftStateForBoxOrCompass(&down);
+        return down;
+    };
+    Drag({At(0, -5, 5), At(12, -5, 5), At(25, -5, 5)}, NoxMouseEvent::kShift);
+    EXPECT_EQ(compass.carried, "BME");
+    EXPECT_EQ(compass.carriedBy.GetVector(), NoxMathVector(20, 0, 0));
+    EXPECT_TRUE(isShiftDown());
+    Drag({At(20, -5, 5), At(32, -5, 5)});
+    EXPECT_FALSE(isShiftDown());
+}
+
 TEST_F(BoxHandleTest, WithoutACompassItFollowsThePointerAndTheFileFollowsIt) {
     Click(kB);
     Click(At(0, -5, 5));

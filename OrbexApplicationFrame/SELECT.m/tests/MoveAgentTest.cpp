@@ -266,9 +266,9 @@ TEST_F(MoveAgentTest, AWorkbenchMayAskForAnotherInterfaceAndAWorkshopForAnotherS
 }
 
 TEST_F(MoveAgentTest, TheCompassShowsWhetherItHasSomethingToMove) {
-    TestCompass& stranger = AddCompass("Stranger");
+    GetEditor().SetCompass(new NoxCommand(GetEditor().GetCommandSelector(), "Stranger"));
+    Start("Select");
     Toggle(a);
-    EXPECT_EQ(stranger.look, NoxCompassLook::Docked);
     NoxFrmEditor* editor = &GetEditor();
     EXPECT_EQ(NoxQuery<NoxI3DMoveContext>(a.agent.get())->GetEditor(&editor), S_OK);
     EXPECT_EQ(editor, nullptr);
@@ -282,6 +282,48 @@ TEST_F(MoveAgentTest, TheCompassShowsWhetherItHasSomethingToMove) {
     EXPECT_EQ(compass.look, NoxCompassLook::Active);
     Toggle(a);
     EXPECT_EQ(compass.look, NoxCompassLook::Idle);
+}
+
+TEST_F(MoveAgentTest, TheCompassDrivesTheSelectionWhileSelectMovesObjects) {
+    TestCompass& compass = AddCompass();
+    Toggle(a);
+    int count = 0;
+    EXPECT_EQ(compass.GetManipulatedElementCount(&count), S_OK);
+    ASSERT_EQ(count, 1);
+
+    NoxSelectMoveAgent& selection = *compass.GetSelectMoveAgent();
+    selection.Set3DMoveOriginator(&compass);
+    selection.BeginMove3D(kShift);
+    selection.Move3D(kShift);
+    selection.EndMove3D(kShift);
+    EXPECT_EQ(TakeStory(), "a.init a.begin a'.begin a.move a'.move a.end a'.end");
+    EXPECT_EQ(compass.carried, "");
+
+    compass.SetAliveMode(false);
+    Start("NoxSelect", "NoMove");
+    EXPECT_EQ(compass.GetManipulatedElementCount(&count), E_FAIL);
+    EXPECT_TRUE(compass.IsAlive());
+}
+
+TEST_F(MoveAgentTest, ACompassThatSnapsByItselfGoesOntoEachObjectSelected) {
+    TestCompass& compass = AddCompass();
+    compass.state = NoxCompassState::Docked;
+    Select({kA});
+    EXPECT_EQ(compass.state, NoxCompassState::Docked);
+    compass.SetAutoSnapState(true);
+    Select({kC});
+    EXPECT_EQ(compass.state, NoxCompassState::Placed);
+    EXPECT_EQ(compass.position.GetOrigin(), NoxMathPoint(42, 30, 0));
+}
+
+TEST_F(MoveAgentTest, AnObjectThatIsNotDrawnMovesWithoutABox) {
+    Start("BoundingBoxes");
+    Toggle(a);
+    Toggle(b);
+    TakeStory();
+    a.agent->BeginMoveSelection(kShift);
+    a.agent->EndMoveSelection(kShift);
+    EXPECT_EQ(TakeStory(), "b.begin b'.begin b.end b'.end");
 }
 
 TEST_F(MoveAgentTest, WithLateManipulationThereAreAgentsOnlyWhileTheCompassIsPlaced) {

@@ -3,18 +3,19 @@
 #include "ModelObject.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCallbackManager.h"
-#include "NoxI3DCompass.h"
+#include "NoxGliderAgent.h"
 #include "NoxViewer.h"
 #include "SelectFixture.h"
 
 #include <array>
+#include <string>
 
 /// As much of a compass as the selection talks to.
-class TestCompass final : public NoxCommand, public NoxI3DCompass, public NoxI3DCompassPilot {
-    NOX_CLASS(TestCompass, NoxCommand, NoxI3DCompass, NoxI3DCompassPilot);
+class TestCompass final : public NoxGliderAgent {
+    NOX_CLASS(TestCompass, NoxGliderAgent);
 
-    TestCompass(NoxFrmEditor& editor, const char* type) : NoxCommand(editor.GetCommandSelector()) {
-        SetLateType(type);
+    explicit TestCompass(NoxFrmEditor& editor) : NoxGliderAgent(editor.GetCommandSelector()) {
+        SetEditor(&editor);
         editor.SetCompass(this);
     }
 
@@ -23,6 +24,12 @@ class TestCompass final : public NoxCommand, public NoxI3DCompass, public NoxI3D
     NoxMathAxis position;
     bool late = false;
     std::array<double, 6> steps{};
+    std::string carried; ///< A letter for each begin, step and end of a move that it was told to follow.
+    NoxMathTransformation carriedBy;
+
+    void BeginMoveHandle(const NoxMathTransformation& total) override { Carry('B', total); }
+    void MoveHandle(const NoxMathTransformation& total) override { Carry('M', total); }
+    void EndMoveHandle(const NoxMathTransformation& total) override { Carry('E', total); }
 
     template <class Event>
     void Publish(NoxNotification* notification = nullptr) {
@@ -33,7 +40,7 @@ class TestCompass final : public NoxCommand, public NoxI3DCompass, public NoxI3D
     HRESULT GetState(NoxCompassState* result) override { return Copy(state, *result); }
     HRESULT GetPosition(NoxMathAxis* result) override { return Copy(position, *result); }
     HRESULT SetLook(const NoxCompassLook* value) override { return Copy(*value, look); }
-    HRESULT GetEventPublisher(NoxBaseUnknown** result) override { return Copy(GetImpl(), *result); }
+    HRESULT GetShiftModifierState(bool* result) override { return Copy(false, *result); }
     HRESULT GetLateManipulationState(bool* result) override { return Copy(late, *result); }
     HRESULT GetStepValue(ParameterType type, double& value) override { return Copy(Step(type), value); }
 
@@ -59,6 +66,10 @@ private:
         to = from;
         return S_OK;
     }
+    void Carry(char stage, const NoxMathTransformation& total) {
+        carried += stage;
+        carriedBy = total;
+    }
     double& Step(ParameterType type) { return steps.at(static_cast<std::size_t>(type)); }
 
     HRESULT Show() override { return E_FAIL; }
@@ -66,7 +77,6 @@ private:
     HRESULT GetVisibility(bool*) override { return E_FAIL; }
     HRESULT GetLook(NoxCompassLook*) override { return E_FAIL; }
     HRESULT GetCurrentTransformation(NoxMathTransformation**) override { return E_FAIL; }
-    HRESULT GetShiftModifierState(bool*) override { return E_FAIL; }
     HRESULT GetControlModifierState(bool*) override { return E_FAIL; }
     HRESULT GetTransformationType(NoxCompassTransformationType*) override { return E_FAIL; }
     HRESULT GetDragPreviewPosition(NoxPathElement**, NoxMathAxis**) override { return E_FAIL; }
@@ -80,9 +90,7 @@ private:
     HRESULT SetMostViewPlaneState(bool*) override { return E_FAIL; }
     HRESULT GetMostViewPlaneState(bool*) override { return E_FAIL; }
     HRESULT Move(NoxMathTransformation*) override { return E_FAIL; }
-    HRESULT GetManipulatedElementCount(int*) override { return E_FAIL; }
     HRESULT SetCompassPanelClosed() override { return E_FAIL; }
-    HRESULT GetShiftStateForBoxOrCompass(bool*) override { return E_FAIL; }
     HRESULT AllowLateManipulation(bool*) override { return E_FAIL; }
     HRESULT GetDeviceType(int*) override { return E_FAIL; }
     HRESULT SetDeviceManipulationMode(int, NoxMathAxis*) override { return E_FAIL; }
@@ -94,8 +102,8 @@ private:
 class MoveTest : public SelectTest {
 protected:
     /// The Select command is made anew, so that it finds the compass.
-    TestCompass& AddCompass(const char* type = "NoxGliderAgent") {
-        TestCompass& compass = *new TestCompass(GetEditor(), type);
+    TestCompass& AddCompass() {
+        TestCompass& compass = *new TestCompass(GetEditor());
         Start("Select");
         return compass;
     }

@@ -11,6 +11,6 @@ void NoxGliderSelectCmd::SelectPath(NoxPathElement* path) {
 }
 
 NoxHandle<NoxBaseUnknown> NoxGliderSelectCmd::SendCommandSpecificObject(const char* className, NoxNotification*) {
-    nox::select::compassTrace.Print("NoxGliderSelectCmd::SendCommandSpecificObject");
+    nox::select::compassTrace.Print("NoxGliderSelectCmd::SendCommandSpecificObject\n");
     return className == NoxPathElement::ClassName() ? _path : nullptr;
 }

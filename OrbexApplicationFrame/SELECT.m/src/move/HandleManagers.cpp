@@ -3,7 +3,9 @@
 #include "Nox2DVisuHandle.h"
 #include "Nox3DBoxHandle.h"
 #include "NoxGestureNotifications.h"
+#include "NoxMouseEvent.h"
 #include "NoxRep.h"
+#include "NoxSelectMoveAgent.h"
 #include "NoxViewerEvent.h"
 
 #include <utility>
@@ -18,13 +20,15 @@ void HandleManager<N>::FollowDragsOf(NoxCommand& handle) {
 }
 
 template <int N>
-void HandleManager<N>::HandleBeginManipulate() {
+void HandleManager<N>::HandleBeginManipulate(NoxCommand* sender, NoxNotification* notification) {
+    ReportShift(*sender, notification);
     _firstMovePending = true;
     _total = {};
 }
 
 template <int N>
 void HandleManager<N>::HandleManipulate(NoxCommand* sender, NoxNotification* notification) {
+    ReportShift(*sender, notification);
     if (const auto step = sender->SendObject<typename MoveSpace<N>::StepNotification>(notification)) {
         _total = step->GetTransformation() * _total;
         Spread(std::exchange(_firstMovePending, false) ? MoveStage::Begin : MoveStage::Step);
@@ -32,9 +36,22 @@ void HandleManager<N>::HandleManipulate(NoxCommand* sender, NoxNotification* not
 }
 
 template <int N>
-void HandleManager<N>::HandleEndManipulate() {
+void HandleManager<N>::HandleEndManipulate(NoxCommand* sender, NoxNotification* notification) {
     if (!_firstMovePending) {
+        ReportShift(*sender, notification);
         Spread(MoveStage::End);
+    }
+}
+
+/// Objects ask the compass for Shift, whether it is dragged itself or a box is. A move in the plane has no compass.
+template <int N>
+void HandleManager<N>::ReportShift(NoxCommand& sender, NoxNotification* notification) {
+    NoxSelectMoveAgent* const selection = _agent ? _agent->GetSelectMoveAgent() : nullptr;
+    if (N != 3 || !selection) {
+        return;
+    }
+    if (const auto mouse = sender.SendObject<NoxMouseEvent>(notification)) {
+        selection->SetBoxShiftState(mouse->IsShiftDown());
     }
 }
 

@@ -19,9 +19,10 @@ protected:
     void ForgetAgent() { _agent.reset(); }
 
 private:
-    void HandleBeginManipulate();
+    void HandleBeginManipulate(NoxCommand* sender, NoxNotification* notification);
     void HandleManipulate(NoxCommand* sender, NoxNotification* notification);
-    void HandleEndManipulate();
+    void HandleEndManipulate(NoxCommand* sender, NoxNotification* notification);
+    void ReportShift(NoxCommand& sender, NoxNotification* notification);
     void Spread(MoveStage stage);
 
     NoxWeak<MoveAgent<N>> _agent;

@@ -9,11 +9,11 @@
 #include <utility>
 
 NoxMoveAgent::NoxMoveAgent(NoxBaseUnknown& object) : _element(object.GetImpl()) {
-    nox::select::moveAgentTrace.Print("In NoxMoveAgent::NoxMoveAgent");
+    nox::select::moveAgentTrace.Print("In NoxMoveAgent::NoxMoveAgent\n");
 }
 
 NoxMoveAgent::~NoxMoveAgent() {
-    nox::select::moveAgentTrace.Print("In NoxMoveAgent::~NoxMoveAgent");
+    nox::select::moveAgentTrace.Print("In NoxMoveAgent::~NoxMoveAgent\n");
 }
 
 void NoxMoveAgent::SetSelectMoveAgent(NoxSelectMoveAgent* agent) {

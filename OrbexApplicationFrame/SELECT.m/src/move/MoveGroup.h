@@ -36,13 +36,14 @@ public:
     }
 
     bool HasOriginator() const { return static_cast<bool>(_originator); }
+    bool IsOriginator(const NoxBaseUnknown* driver) const { return NoxSameObject(driver, _originator.get()); }
     void SetOriginator(NoxBaseUnknown* originator) { _originator = originator; }
 
     /// All but the originator. It is a copy, since a move may change the selection; an agent that was removed meanwhile
     /// tells nobody any more.
     std::vector<Agent> GetFollowers() const {
         std::vector<Agent> followers(_agents.begin(), _agents.end());
-        std::erase_if(followers, [this](const Agent& agent) { return NoxSameObject(agent.get(), _originator.get()); });
+        std::erase_if(followers, [this](const Agent& agent) { return IsOriginator(agent.get()); });
         return followers;
     }
 

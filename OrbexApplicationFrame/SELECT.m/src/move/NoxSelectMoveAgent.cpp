@@ -7,6 +7,7 @@
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
+#include "NoxGliderAgent.h"
 #include "NoxIWorkshopCustomInterface.h"
 #include "NoxObject.h"
 #include "NoxSelectNotifications.h"
@@ -54,27 +55,51 @@ struct NoxSelectMoveAgent::Found {
 };
 
 NoxSelectMoveAgent::NoxSelectMoveAgent(NoxFrmEditor& editor)
-    : _editor(&editor), _in3D(std::make_unique<MoveGroup<3>>()), _in2D(std::make_unique<MoveGroup<2>>()) {
+    : _in3D(std::make_unique<MoveGroup<3>>()), _in2D(std::make_unique<MoveGroup<2>>()) {
     LinkCompass(editor);
     UpdateMoveInterfaces();
 }
 
-NoxSelectMoveAgent::~NoxSelectMoveAgent() = default;
+NoxSelectMoveAgent::~NoxSelectMoveAgent() {
+    // The agent of a later Select command may have taken the compass over.
+    if (_compass && _compass->GetSelectMoveAgent() == this) {
+        _compass->SetSelectMoveAgent(nullptr);
+        _compass->SetAliveMode(true);
+    }
+}
 
 // The compass.
 
 void NoxSelectMoveAgent::LinkCompass(NoxFrmEditor& editor) {
-    NoxCommand* const compass = editor.GetCompass();
-    if (!compass || !compass->IsAKindOf("NoxGliderAgent")) {
+    _compass = NoxCast<NoxGliderAgent>(editor.GetCompass());
+    if (!_compass) {
         return;
     }
-    _compass = NoxQuery<NoxI3DCompass>(compass);
-    NoxQuery<NoxI3DCompassPilot>(compass)->SetDeviceManipulationMode(0, nullptr);
-    AddCallback(this, compass, NoxGliderEndDrag::ClassName(), &NoxSelectMoveAgent::OnEndDragPreview);
+    _compass->SetSelectMoveAgent(this);
+    _compass->SetDeviceManipulationMode(0, nullptr);
+    AddCallback(this, _compass.get(), NoxGliderEndDrag::ClassName(), &NoxSelectMoveAgent::OnEndDragPreview);
 }
 
 NoxFrmEditor* NoxSelectMoveAgent::GetCompassEditor() const {
-    return _compass ? _editor.get() : nullptr;
+    return _compass ? _compass->GetEditor() : nullptr;
+}
+
+void NoxSelectMoveAgent::SetBoxShiftState(bool down) {
+    if (_compass) {
+        _compass->SetBoxShiftState(down);
+    }
+}
+
+void NoxSelectMoveAgent::SnapCompass(const NoxMathAxis& axis) {
+    if (_compass && _compass->IsAutoSnap()) {
+        constexpr NoxCompassState kPlaced = NoxCompassState::Placed;
+        _compass->SetState(&kPlaced);
+        _compass->SetPosition(&axis);
+    }
+}
+
+bool NoxSelectMoveAgent::CompassFollows() const {
+    return _compass && !_in3D->IsOriginator(_compass.get());
 }
 
 void NoxSelectMoveAgent::ShowCompassLook() {
@@ -166,6 +191,7 @@ void NoxSelectMoveAgent::Add3DAgent(NoxISelectMove3D& movable) {
     agent->CreateStandardHandleManager();
     if (Introduce<3>(*agent, movable)) {
         _in3D->Add(agent);
+        SnapCompass(agent->GetAxis());
         ShowCompassLook();
     }
 }
@@ -215,34 +241,41 @@ void NoxSelectMoveAgent::Set2DMoveOriginator(NoxBaseUnknown* originator) {
 }
 
 template <int N>
-void NoxSelectMoveAgent::Begin(MoveGroup<N>& group, Phase phase, const NoxBasicTransformation<double, N>& total) {
+bool NoxSelectMoveAgent::Begin(MoveGroup<N>& group, Phase phase, const NoxBasicTransformation<double, N>& total) {
     if (!group.HasOriginator()) {
-        return;
+        return false;
     }
     _phase = phase;
     for (const auto& agent : group.GetFollowers()) {
         agent->Follow(MoveStage::Begin, total);
         if (_phase == Phase::NoMove) {
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 template <int N>
-void NoxSelectMoveAgent::Step(MoveGroup<N>& group, const NoxBasicTransformation<double, N>& total) {
-    if (_phase != Phase::NoMove && group.HasOriginator()) {
-        for (const auto& agent : group.GetFollowers()) {
-            agent->Follow(MoveStage::Step, total);
-        }
+bool NoxSelectMoveAgent::Step(MoveGroup<N>& group, const NoxBasicTransformation<double, N>& total) {
+    if (_phase == Phase::NoMove || !group.HasOriginator()) {
+        return false;
     }
+    for (const auto& agent : group.GetFollowers()) {
+        agent->Follow(MoveStage::Step, total);
+    }
+    return _phase != Phase::NoMove;
 }
 
 void NoxSelectMoveAgent::BeginMove3D(const NoxMathTransformation& total) {
-    Begin(*_in3D, Phase::Move3D, total);
+    if (Begin(*_in3D, Phase::Move3D, total) && CompassFollows()) {
+        _compass->BeginMoveHandle(total);
+    }
 }
 
 void NoxSelectMoveAgent::Move3D(const NoxMathTransformation& total) {
-    Step(*_in3D, total);
+    if (Step(*_in3D, total) && CompassFollows()) {
+        _compass->MoveHandle(total);
+    }
 }
 
 void NoxSelectMoveAgent::EndMove3D(const NoxMathTransformation& total) {
@@ -256,6 +289,9 @@ void NoxSelectMoveAgent::EndMove3D(const NoxMathTransformation& total) {
     }
     for (const auto& agent : followers) {
         agent->TellHandles(MoveStage::End, total);
+    }
+    if (CompassFollows()) {
+        _compass->EndMoveHandle(total);
     }
     AnnounceEnd();
 }

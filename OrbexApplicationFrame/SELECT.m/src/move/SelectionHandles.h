@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxCallbackManager.h"
+#include "NoxI3DCompass.h"
 #include "NoxIEditMove2D.h"
 #include "NoxList.h"
 #include "NoxSelectMoveAgent.h"
