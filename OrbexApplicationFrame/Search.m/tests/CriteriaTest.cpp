@@ -1,0 +1,144 @@
+#include "FrameTest.h"
+#include "NoxITypeDictionary.h"
+#include "NoxObject.h"
+#include "NoxSearchCombinationCriteria.h"
+#include "NoxSearchNameCriteria.h"
+#include "NoxSearchTypeCriteria.h"
+#include "NoxType.h"
+#include "NoxValue.h"
+
+namespace {
+
+using Criterion = NoxHandle<NoxSearchCriteria>;
+using Comparison = NoxSearchCriteria::Comparison;
+using Criteria = FrameTest;
+
+Criterion And(Criterion left, Criterion right) {
+    return NoxNew<NoxSearchINTERCriteria>(left, right);
+}
+
+Criterion Or(Criterion left, Criterion right) {
+    return NoxNew<NoxSearchUNIONCriteria>(left, right);
+}
+
+Criterion Except(Criterion left, Criterion right) {
+    return NoxNew<NoxSearchSOUSTCriteria>(left, right);
+}
+
+Criterion Named(const char* pattern, Comparison comparison = Comparison::Equal) {
+    return NoxNew<NoxSearchNameCriteria>(pattern, false, false, comparison);
+}
+
+/// Asks for cells of one kind, or for none, and counts the questions.
+class Probe final : public NoxSearchCriteria {
+public:
+    explicit Probe(const char* cells = "") : _cells(cells) {}
+
+    HRESULT IsTopologyCriterion() override {
+        ++questions;
+        return Answer(!_cells.IsEmpty());
+    }
+    HRESULT GetTopologyType(NoxString& type) override {
+        type = _cells;
+        return S_OK;
+    }
+
+    int questions = 0;
+
+private:
+    NoxString _cells;
+};
+
+TEST_F(Criteria, OperatorsCombineTheKindsOfCellThatTheirOperandsAskFor) {
+    const Criterion face = NoxNew<Probe>("VmxFace");
+    const Criterion edge = NoxNew<Probe>("VmxEdge");
+    const Criterion any = NoxNew<Probe>("VmxTopology");
+    const Criterion none = NoxNew<Probe>();
+    const std::tuple<Criterion, HRESULT, const char*> cases[] = {
+        {And(none, face), S_OK, "VmxFace"},
+        {And(face, edge), S_OK, "VmxTopology"},
+        {And(none, none), E_FAIL, ""},
+        {And(none, nullptr), S_FALSE, ""},
+        {Or(face, none), S_FALSE, "VmxFace"},
+        {Or(none, none), E_FAIL, ""},
+        {Or(nullptr, face), S_FALSE, "VmxFace"},
+        {Or(any, face), S_OK, "VmxTopology"},
+        {Or(face, Or(edge, NoxNew<Probe>("VmxPoint"))), S_OK, "VmxTopology"},
+        {Or(Except(none, none), face), S_FALSE, "VmxFace"},
+        {Except(face, edge), S_OK, "VmxFace"},
+        {Except(none, face), E_FAIL, "VmxTopology"},
+    };
+    for (int row = 0; const auto& [criterion, answer, cells] : cases) {
+        SCOPED_TRACE(row++);
+        NoxString type;
+        EXPECT_EQ(criterion->IsTopologyCriterion(), answer);
+        EXPECT_EQ(criterion->GetTopologyType(type), S_OK);
+        EXPECT_EQ(type, cells);
+    }
+}
+
+TEST_F(Criteria, AChainOfOperatorsAsksItsDeepestOperandOnce) {
+    for (const auto join : {And, Or}) {
+        const auto deepest = NoxNew<Probe>();
+        Criterion chain = deepest;
+        for (int depth = 0; depth < 10; ++depth) {
+            chain = join(chain, NoxNew<Probe>());
+        }
+        chain->IsTopologyCriterion();
+        EXPECT_EQ(deepest->questions, 1);
+    }
+}
+
+TEST_F(Criteria, OnlyAUnionDoesWithoutAnOperand) {
+    const auto object = NoxNew<NoxObject>("Anything");
+    NoxUnicodeString text;
+    for (const Criterion& incomplete : {And(Named("*"), nullptr), Except(Named("*"), nullptr), Or(nullptr, nullptr)}) {
+        EXPECT_EQ(incomplete->IsSelected(object), E_FAIL);
+        EXPECT_EQ(incomplete->GetNLSQuery(text), E_FAIL);
+    }
+    const Criterion single = Or(nullptr, Named("*"));
+    EXPECT_EQ(single->IsSelected(object), S_OK);
+    EXPECT_EQ(single->GetTransFormatQuery(text), E_FAIL);
+    EXPECT_EQ(single->GetNLSQuery(text), S_OK);
+    EXPECT_EQ(text, "name=*");
+}
+
+TEST_F(Criteria, AreSetThroughTheirInterfaces) {
+    const auto name = NoxInstantiateComponent<NoxIIniSearchNameCriterion>("NoxSearchNameCriteria");
+    EXPECT_EQ(name->SetParameters("a", true, Comparison::Different), S_OK);
+    const auto except = NoxQuery<NoxIIniSearchExceptCriterion>(Except(nullptr, nullptr));
+    EXPECT_EQ(except->SetParameters(name.get(), Named("b").get()), S_OK);
+    NoxUnicodeString text;
+    EXPECT_EQ(except->GetTransFormatQuery(text), S_OK);
+    EXPECT_EQ(text, "(Name_CAP!=a - Name=b)");
+
+    EXPECT_EQ(except->SetParameters(name.get(), nullptr), E_FAIL);
+    EXPECT_EQ(except->GetTransFormatQuery(text), E_FAIL);
+}
+
+TEST_F(Criteria, AnObjectWithoutANameIsSelectedByTheWildcardAlone) {
+    const auto nameless = NoxNew<NoxObject>("Anything");
+    EXPECT_EQ(Named("a", Comparison::Different)->IsSelected(nameless), E_FAIL);
+    EXPECT_EQ(Named("**")->IsSelected(nameless), E_FAIL);
+    EXPECT_EQ(Named("*", Comparison::Different)->IsSelected(nameless), S_OK);
+}
+
+TEST_F(Criteria, AValueIsOfEveryLiteralTypeAndAVirtualNodeOfNone) {
+    const auto value = NoxNew<NoxValue>(1);
+    const auto virtualNode = NoxNew<NoxObject>("VirtualNode");
+    const NoxIType_var text = NoxGlobalFunctions::FindType(NoxBuiltInType::kString);
+
+    NoxSearchTypeCriteria criterion;
+    EXPECT_EQ(criterion.IsSelected(virtualNode), S_OK);
+    EXPECT_EQ(criterion.RemoveType(text, ""), S_OK);
+    EXPECT_EQ(criterion.IsSelected(virtualNode), E_FAIL);
+    EXPECT_EQ(criterion.IsSelected(value), E_FAIL);
+
+    EXPECT_EQ(criterion.AddType(text, ""), S_FALSE) << "only cancels the exclusion";
+    EXPECT_EQ(criterion.AddType(NoxNew<NoxType>("Feature", "Feature"), ""), S_OK);
+    EXPECT_EQ(criterion.IsSelected(value), E_FAIL);
+    EXPECT_EQ(criterion.AddType(text, ""), S_OK);
+    EXPECT_EQ(criterion.IsSelected(value), S_OK);
+}
+
+} // namespace
