@@ -16,7 +16,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 using Listing = NoxITypeDictionary::Listing;
 
@@ -135,7 +134,7 @@ TEST_F(TypeCatalogue, ListsTheEditorsThatCanBeMadeAndThenTheSearchInformation) {
 
     EXPECT_THAT(_catalogue->_TypesNamesList[kOlder].value(), ElementsAre("Face", "Edge", "Face"));
     EXPECT_THAT(_catalogue->_SortedTypesNamesList[0].value(), ElementsAre("Edge", "Face"));
-    EXPECT_THAT(_catalogue->_TypesNamesList[kBare].value(), IsEmpty());
+    EXPECT_THAT(_catalogue->_TypesNamesList[kBare].value(), ElementsAre());
     EXPECT_FALSE(_catalogue->_TypesNamesList[kShapes]) << "built on demand";
 }
 
@@ -192,7 +191,7 @@ TEST_F(TypeCatalogue, ListsTheAttributesThatAQueryCanTest) {
 
     const int rod = _catalogue->_TypesInternalNamesList[kShapes]->Locate("ShpRod");
     _catalogue->BuildAttributesNamesList("Shapes", "Rod");
-    EXPECT_THAT(_catalogue->_AttributesInternalNamesList[kShapes][rod], IsEmpty());
+    EXPECT_THAT(_catalogue->_AttributesInternalNamesList[kShapes][rod], ElementsAre());
     _catalogue->BuildAttributesNamesList("ShapesSearch", "ShpRod");
     EXPECT_THAT(_catalogue->_AttributesInternalNamesList[kShapes][rod], ElementsAre("ShpLength"));
     EXPECT_THAT(_catalogue->_AttributesNamesList[kShapes][rod], ElementsAre("Length")) << "refilled, not appended to";
@@ -212,7 +211,7 @@ TEST_F(TypeCatalogue, AChangeOfTheDictionaryOutdatesOnlyTheWorkbenchesOfThatPack
     EXPECT_THAT(_catalogue->_TypesNamesList[kPiping].value(), ElementsAre("Valve")) << "until the next request";
     _catalogue->BuildTypesNamesList("Shapes");
     EXPECT_FALSE(_catalogue->_TypesNamesList[kPiping]);
-    EXPECT_THAT(_catalogue->_AttributesNamesList[kPiping], IsEmpty());
+    EXPECT_THAT(_catalogue->_AttributesNamesList[kPiping], ElementsAre());
     EXPECT_THAT(_catalogue->_SortedTypesNamesList[0].value(), testing::AllOf(Contains("Box"), Not(Contains("Valve"))));
 }
 

@@ -1,10 +1,17 @@
 #include "NoxSearchNameCriteria.h"
 
 #include "NoxCheck.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+#include "NoxGraphNode.h"
 #include "NoxIAlias.h"
 #include "NoxICkeParm.h"
+#include "NoxIGraphNode.h"
 #include "NoxINavigateObject.h"
 #include "NoxITypeDictionary.h"
+#include "NoxIWindowWithGraph.h"
+#include "NoxNavigBox.h"
+#include "NoxNavigController.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 
 #include <algorithm>
@@ -32,6 +39,24 @@ NoxUnicodeString NameOfParameter(const NoxICkeParm_var& parameter) {
         return {};
     }
     return parameter->IsRenamed() ? parameter->Name() : parameter->RelativeName(nullptr);
+}
+
+/// The first line of each of the object's nodes in the tree of the current window.
+NoxListValNoxUnicodeString GetTreeLabels(const NoxINavigateObject& object) {
+    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    auto* const window = layout ? NoxCast<NoxIWindowWithGraph>(layout->GetCurrentWindow()) : nullptr;
+    const NoxNavigBox* const box = window ? window->GetNavigBox() : nullptr;
+    const NoxNavigController* const controller = box ? box->GetController() : nullptr;
+    if (!controller) {
+        return {};
+    }
+    NoxListValNoxUnicodeString labels;
+    for (const NoxBaseUnknown_var& element : controller->GetAssociatedElements(object.GetImpl())) {
+        if (const auto node = NoxQuery<NoxImplNode>(element); node && node->GetGraphNode().nLine() > 0) {
+            labels.Append(node->GetGraphNode().firstLine());
+        }
+    }
+    return labels;
 }
 
 } // namespace
@@ -153,12 +178,16 @@ HRESULT NoxSearchGraphNameCriteria::CreateCriteria(const NoxUnicodeString& text,
 
 HRESULT NoxSearchGraphNameCriteria::GetObjectGraphNames(const NoxBaseUnknown_var& object,
                                                         NoxListValNoxUnicodeString& names) {
-    NoxUnicodeString name;
-    if (Failed(GetObjectName(object, name))) {
+    const auto navigation = NoxQuery<NoxINavigateObject>(object);
+    if (!navigation) {
         return E_FAIL;
     }
-    names.Append(name);
-    return S_OK;
+    NoxListValNoxUnicodeString labels = GetTreeLabels(*navigation);
+    if (NoxUnicodeString name; labels.IsEmpty() && Succeeded(GetObjectName(object, name))) {
+        labels.Append(name);
+    }
+    names.Append(labels);
+    return Answer(!labels.IsEmpty());
 }
 
 HRESULT NoxSearchGraphNameCriteria::GetObjectName(const NoxBaseUnknown_var& object, NoxUnicodeString& name) {
