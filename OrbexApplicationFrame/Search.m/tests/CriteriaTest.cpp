@@ -1,4 +1,5 @@
 #include "FrameTest.h"
+#include "NoxIAlias.h"
 #include "NoxITypeDictionary.h"
 #include "NoxObject.h"
 #include "NoxSearchCombinationCriteria.h"
@@ -121,6 +122,16 @@ TEST_F(Criteria, AnObjectWithoutANameIsSelectedByTheWildcardAlone) {
     EXPECT_EQ(Named("a", Comparison::Different)->IsSelected(nameless), E_FAIL);
     EXPECT_EQ(Named("**")->IsSelected(nameless), E_FAIL);
     EXPECT_EQ(Named("*", Comparison::Different)->IsSelected(nameless), S_OK);
+}
+
+TEST_F(Criteria, TheNameInGraphIsTheLabelThatTheTreeShows) {
+    Open(R"(Part "Frame")");
+    const NoxBaseUnknown_var root = GetPath("Frame")->GetLeaf();
+    // Nobody tells the tree, which keeps its label.
+    NoxQuery<NoxIAlias>(root)->SetAlias("Renamed");
+
+    EXPECT_EQ(NoxSearchGraphNameCriteria("Frame", false, false, Comparison::Equal).IsSelected(root), S_OK);
+    EXPECT_EQ(Named("Frame")->IsSelected(root), E_FAIL);
 }
 
 TEST_F(Criteria, AValueIsOfEveryLiteralTypeAndAVirtualNodeOfNone) {
