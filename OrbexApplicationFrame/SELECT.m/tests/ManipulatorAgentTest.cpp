@@ -49,10 +49,10 @@ class Element final : public NoxIEditMove2D, public NoxIGraphicProperties {
 };
 
 /// Sends exact steps, which no mouse would.
-class Handle final : public Nox2DVisuHandle {
-    NOX_CLASS(Handle, Nox2DVisuHandle);
+class ExactHandle final : public Nox2DVisuHandle {
+    NOX_CLASS(ExactHandle, Nox2DVisuHandle);
 
-    explicit Handle(NoxCommand* father, const Point& place = {})
+    explicit ExactHandle(NoxCommand* father, const Point& place = {})
         : Nox2DVisuHandle(father, "Handle", ManipulationStyle::InPlane, new Nox2DPointRep({})) {
         SetPosition(NoxMathAxis2D(place));
     }
@@ -104,11 +104,11 @@ protected:
     }
 
     /// A new agent with a scale handle at each place.
-    std::vector<Handle*> AddScaled(std::initializer_list<Point> places) {
+    std::vector<ExactHandle*> AddScaled(std::initializer_list<Point> places) {
         Nox2DManipulatorAgent& agent = AddAgent();
-        std::vector<Handle*> handles;
+        std::vector<ExactHandle*> handles;
         for (const Point& place : places) {
-            agent.AddScaleManipulator(handles.emplace_back(new Handle(&agent, place)));
+            agent.AddScaleManipulator(handles.emplace_back(new ExactHandle(&agent, place)));
         }
         return handles;
     }
@@ -164,10 +164,10 @@ TEST_F(ManipulatorAgentTest, ABoxScalesAlongItsSidesWhateverTheOrderOfItsHandles
 TEST_F(ManipulatorAgentTest, EachAgentWithARotationHandleTurnsAboutItsOwnPoint) {
     Nox2DManipulatorAgent& agent = AddAgent();
     agent.Set1DBounds({-10, 0}, {10, 0});
-    auto* const second = new Handle(&agent);
-    agent.Add1DRotationHandle(std::array<Nox2DVisuHandle*, 2>{new Handle(&agent), second});
+    auto* const second = new ExactHandle(&agent);
+    agent.Add1DRotationHandle(std::array<Nox2DVisuHandle*, 2>{new ExactHandle(&agent), second});
     Nox2DManipulatorAgent& sibling = AddAgent();
-    auto* const only = new Handle(&sibling, {110, 0});
+    auto* const only = new ExactHandle(&sibling, {110, 0});
     only->SetRotationPoint({100, 0});
     sibling.AddRotationManipulator(only);
     AddScaled({{0, 0}, {10, 0}});
@@ -186,7 +186,8 @@ TEST_F(ManipulatorAgentTest, BoundsAreTheCornersOfAParallelogramAlongTheAxis) {
     const auto placeHandles = [&agent](const NoxMathDirection2D& second) {
         agent.Set2DAxis({}, NoxMathI2D, second);
         agent.Set2DBounds({1, 1}, {11, 5});
-        const std::array<Nox2DVisuHandle*, 4> handles{nullptr, new Handle(&agent), new Handle(&agent), nullptr};
+        const std::array<Nox2DVisuHandle*, 4> handles{nullptr, new ExactHandle(&agent), new ExactHandle(&agent),
+                                                      nullptr};
         agent.Add2DScaleHandle(handles);
         return std::array{handles[1]->GetPosition().GetOrigin(), handles[2]->GetPosition().GetOrigin()};
     };
@@ -197,8 +198,8 @@ TEST_F(ManipulatorAgentTest, BoundsAreTheCornersOfAParallelogramAlongTheAxis) {
 
 TEST_F(ManipulatorAgentTest, ADragMovesNothingWithoutAStepAListOrAKnownHandle) {
     Nox2DManipulatorAgent& agent = AddAgent();
-    auto* const turning = new Handle(&agent);
-    auto* const scaling = new Handle(&agent);
+    auto* const turning = new ExactHandle(&agent);
+    auto* const scaling = new ExactHandle(&agent);
     agent.AddRotationManipulator(turning);
     agent.AddScaleManipulator(scaling);
 
@@ -220,7 +221,7 @@ TEST_F(ManipulatorAgentTest, ADestroyedHandleLeavesEveryListAndTheView) {
     const auto kept = AddScaled({{0, 0}, {10, 0}});
     const auto lost = AddScaled({{0, 0}, {10, 0}});
     auto& agent = *NoxCast<Nox2DManipulatorAgent>(agents[2]);
-    const NoxWeak<Handle> handle = lost[1];
+    const NoxWeak<ExactHandle> handle = lost[1];
     const NoxWeak<NoxRep> rep = lost[1]->GetGrabbableRep();
     {
         const NoxInteraction interaction;
@@ -235,7 +236,7 @@ TEST_F(ManipulatorAgentTest, ADestroyedHandleLeavesEveryListAndTheView) {
     kept[1]->DragBy({By(5, 0)});
     EXPECT_EQ(elements[1].calls, "");
 
-    auto* const late = new Handle(&agent);
+    auto* const late = new ExactHandle(&agent);
     agent.AddScaleManipulator(late);
     EXPECT_FALSE(GetEditor().GetISO()->IsMember(late));
 }
@@ -244,7 +245,7 @@ TEST_F(ManipulatorAgentTest, TheHandlesOfAHiddenElementAreHidden) {
     Nox2DManipulatorAgent& agent = AddAgent();
     for (const auto& [show, hidden] : {std::pair{0, true}, {1, false}, {3, false}, {4, true}}) {
         elements[0].show = show;
-        auto* const handle = new Handle(&agent);
+        auto* const handle = new ExactHandle(&agent);
         agent.AddTranslationManipulator(handle);
         EXPECT_EQ(handle->GiveRep()->GetGraphicAttributeSet().IsHidden(), hidden) << show;
     }
