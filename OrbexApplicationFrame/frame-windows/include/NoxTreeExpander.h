@@ -1,0 +1,28 @@
+#pragma once
+
+#include "NoxIGraphNode.h"
+
+#include <unordered_set>
+
+class NoxNavigController;
+
+/// Brings the nodes of objects to one level of expansion. Use it under a lock of the graph's updates, for one batch of
+/// objects: it remembers what it has opened in full. No walk recurses, and a loop in the tree is entered once.
+class NoxTreeExpander {
+public:
+    static constexpr int kAllLevels = -1;
+    static constexpr int kCollapse = 0;
+
+    /// `levels` below each node are shown, and whatever lies deeper is collapsed.
+    NoxTreeExpander(const NoxNavigController& controller, int levels) : _controller(controller), _levels(levels) {}
+
+    void Apply(const NoxBaseUnknown* object);
+
+private:
+    void ExpandAll(const NoxIGraphNode_var& top);
+
+    const NoxNavigController& _controller;
+    int _levels;
+    std::unordered_set<const NoxBaseUnknown*> _doneObjects;
+    std::unordered_set<NoxIGraphNode_var> _openedFathers;
+};

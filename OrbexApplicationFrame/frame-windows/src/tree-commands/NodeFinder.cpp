@@ -1,0 +1,152 @@
+#include "NodeFinder.h"
+
+#include "NoxNavigController.h"
+#include "NoxNodeExtension.h"
+#include "NoxPathElement.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace nox::tree {
+namespace {
+
+/// Objects of these kinds stand in paths but never in the tree.
+constexpr std::string_view kSkippedKinds[] = {"lgr"};
+/// From here on a path names pieces of a drawing.
+constexpr std::string_view kGraphicKind = "NoxModelForRep3D";
+
+bool IsSkipped(const NoxBaseUnknown& object) {
+    return std::ranges::any_of(kSkippedKinds, [&object](std::string_view kind) { return object.IsAKindOf(kind); });
+}
+
+bool IsGrandchild(const NoxIGraphNode& node, const NoxIGraphNode_var& grandfather) {
+    return std::ranges::any_of(node.GetFathers(), [&grandfather](const NoxIGraphNode_var& father) {
+        return std::ranges::count(father->GetFathers(), grandfather) > 0;
+    });
+}
+
+} // namespace
+
+NoxIGraphNode_var NodeFinder::Find(const NoxPathElement& path) {
+    NoxIGraphNode_var node;
+    for (int index = 0; index < path.GetSize(); ++index) {
+        const NoxBaseUnknown& object = *path[index];
+        if (IsSkipped(object)) {
+            continue;
+        }
+        if (object.IsAKindOf(kGraphicKind)) {
+            break;
+        }
+        if (NoxIGraphNode_var next = FindStep(node, path, index)) {
+            node = std::move(next);
+        }
+    }
+    return node;
+}
+
+NoxIGraphNode_var NodeFinder::FindStep(const NoxIGraphNode_var& previous, const NoxPathElement& path, int index) {
+    const NoxBaseUnknown& object = *path[index];
+    if (previous) {
+        SetExpanded(*previous, true);
+        if (NoxIGraphNode_var child = previous->FindChild(object)) {
+            return child;
+        }
+    }
+    const NoxListValNoxBaseUnknown_var components = _controller.GetAssociatedElements(&object);
+    if (components.IsEmpty()) {
+        return previous ? Search(previous, object, Accept::Any) : nullptr;
+    }
+    if (previous) {
+        for (const NoxBaseUnknown_var& component : components) {
+            if (NoxIGraphNode_var node = NoxQuery<NoxIGraphNode>(component); node && IsGrandchild(*node, previous)) {
+                return node;
+            }
+        }
+        // Then the existing nodes may all belong to other uses of that ancestor.
+        if (HasAncestorWithMoreNodes(path, index, components.Size())) {
+            if (NoxIGraphNode_var selected = Search(previous, object, Accept::Selected)) {
+                return selected;
+            }
+        }
+    }
+    return NoxQuery<NoxIGraphNode>(components[1]);
+}
+
+bool NodeFinder::HasAncestorWithMoreNodes(const NoxPathElement& path, int index, int nodeCount) const {
+    return std::ranges::any_of(path.GetPrefix(index), [&](const NoxBaseUnknown* ancestor) {
+        return _controller.GetAssociatedElements(ancestor).Size() > nodeCount;
+    });
+}
+
+NoxIGraphNode_var NodeFinder::Search(const NoxIGraphNode_var& top, const NoxBaseUnknown& object, Accept accept) {
+    if (NoxIGraphNode_var existing = ChooseExisting(object, accept)) {
+        return existing;
+    }
+    auto& missing = (accept == Accept::Any ? _withoutAnyNode : _withoutSelectedNode)[top];
+    NoxIGraphNode_var found = missing.contains(&object) ? nullptr : Descend(top, object, accept);
+    if (!found) {
+        missing.insert(&object);
+    }
+    return found;
+}
+
+/// Opens the branch depth first until the object gets a node, and closes again what it has opened in vain.
+NoxIGraphNode_var NodeFinder::Descend(const NoxIGraphNode_var& top, const NoxBaseUnknown& object, Accept accept) {
+    struct Level {
+        NoxIGraphNode_var node;
+        bool openedHere;
+        std::vector<NoxIGraphNode_var> children;
+        std::size_t next = 0;
+    };
+    std::vector<Level> descent;
+    // The tree opens no second node for an object that is its own ancestor, but its single node may close a loop.
+    std::unordered_set<const NoxIGraphNode*> onDescent;
+
+    const auto enter = [&](const NoxIGraphNode_var node) -> NoxIGraphNode_var {
+        if (!onDescent.insert(node.get()).second) {
+            return nullptr;
+        }
+        const bool openedHere = SetExpanded(*node, true);
+        descent.push_back({node, openedHere, node->GetChildren()});
+        return openedHere ? ChooseExisting(object, accept) : nullptr;
+    };
+
+    NoxIGraphNode_var found = enter(top);
+    while (!found && !descent.empty()) {
+        Level& level = descent.back();
+        if (level.next < level.children.size()) {
+            found = enter(level.children[level.next++]);
+            continue;
+        }
+        if (level.openedHere && !level.children.empty()) {
+            SetExpanded(*level.node, false);
+        }
+        onDescent.erase(level.node.get());
+        descent.pop_back();
+    }
+    return found;
+}
+
+NoxIGraphNode_var NodeFinder::ChooseExisting(const NoxBaseUnknown& object, Accept accept) const {
+    const NoxListValNoxBaseUnknown_var components = _controller.GetAssociatedElements(&object);
+    for (const NoxBaseUnknown_var& component : components) {
+        if (const NoxINavigModify_var node = NoxQuery<NoxINavigModify>(component); node && node->IsSelected()) {
+            return NoxQuery<NoxIGraphNode>(component);
+        }
+    }
+    return accept == Accept::Any && !components.IsEmpty() ? NoxQuery<NoxIGraphNode>(components[1]) : nullptr;
+}
+
+/// Toggles the node as a click would, unless it is so already. Answers whether it did.
+bool NodeFinder::SetExpanded(NoxIGraphNode& node, bool expanded) {
+    const NoxINavigElement_var element = node.IsExpanded() == expanded ? nullptr : NoxQuery<NoxINavigElement>(&node);
+    if (!element) {
+        return false;
+    }
+    element->ProcessAfterExpand();
+    ++_toggleCount;
+    return true;
+}
+
+} // namespace nox::tree

@@ -1,0 +1,87 @@
+#include "NoxTreeExpander.h"
+
+#include "NoxNavigController.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+void SetExpanded(NoxIGraphNode& node, bool expanded) {
+    if (node.IsExpanded() == expanded) {
+        return;
+    }
+    node.SetDriven(true);
+    if (const NoxINavigNodeCtrl_var control = NoxQuery<NoxINavigNodeCtrl>(&node)) {
+        expanded ? control->Expand() : control->Collapse();
+    }
+}
+
+/// From the bottom up, since a descendant that has another father outlives the branch.
+void CollapseBranch(const NoxIGraphNode_var& top) {
+    if (!top->IsExpanded()) {
+        return;
+    }
+    std::vector<NoxIGraphNode_var> open = {top};
+    std::unordered_set<const NoxIGraphNode*> met = {top.get()};
+    for (std::size_t next = 0; next < open.size(); ++next) {
+        for (NoxIGraphNode_var& child : open[next]->GetChildren()) {
+            if (child->IsExpanded() && met.insert(child.get()).second) {
+                open.push_back(std::move(child));
+            }
+        }
+    }
+    for (auto node = open.rbegin(); node != open.rend(); ++node) {
+        SetExpanded(**node, false);
+    }
+}
+
+void ExpandLevels(const NoxIGraphNode_var& top, int levels) {
+    std::vector<std::pair<NoxIGraphNode_var, int>> waiting = {{top, levels}};
+    while (!waiting.empty()) {
+        const auto [node, levelsLeft] = std::move(waiting.back());
+        waiting.pop_back();
+        if (levelsLeft == 0) {
+            CollapseBranch(node);
+            continue;
+        }
+        SetExpanded(*node, true);
+        std::vector<NoxIGraphNode_var> children = node->GetChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            waiting.emplace_back(std::move(*child), levelsLeft - 1);
+        }
+    }
+}
+
+} // namespace
+
+void NoxTreeExpander::Apply(const NoxBaseUnknown* object) {
+    // Only with a limited level can one object undo the work of another, and make a second visit count.
+    if (_levels <= kCollapse && !_doneObjects.insert(object).second) {
+        return;
+    }
+    for (const NoxBaseUnknown_var& component : _controller.GetAssociatedElements(object)) {
+        if (const NoxIGraphNode_var node = NoxQuery<NoxIGraphNode>(component)) {
+            _levels < 0 ? ExpandAll(node) : ExpandLevels(node, _levels);
+        }
+    }
+}
+
+/// The tree itself refuses to open a further node for an object that is its own ancestor. Where that object has a
+/// single node, the set ends the loop.
+void NoxTreeExpander::ExpandAll(const NoxIGraphNode_var& top) {
+    std::vector<NoxIGraphNode_var> waiting = {top};
+    while (!waiting.empty()) {
+        const NoxIGraphNode_var node = std::move(waiting.back());
+        waiting.pop_back();
+        if (node->IsExpanded() && _openedFathers.contains(node)) {
+            continue;
+        }
+        SetExpanded(*node, true);
+        const std::vector<NoxIGraphNode_var> children = node->GetChildren();
+        if (!children.empty()) {
+            _openedFathers.insert(node);
+            waiting.insert(waiting.end(), children.rbegin(), children.rend());
+        }
+    }
+}
