@@ -1,6 +1,7 @@
 #include "NoxCommandFactory.h"
 #include "NoxEnvironment.h"
 #include "NoxI3DCompass.h"
+#include "NoxIAlternateSelection.h"
 #include "NoxIContextualMenu.h"
 #include "NoxIEditMove2D.h"
 #include "NoxIFilteredSelection.h"
@@ -15,6 +16,7 @@
 #include "select/AreaSelectCommands.h"
 #include "select/NoxECmdSelect.h"
 #include "select/NoxExtIVisuAliasPElt.h"
+#include "select/NoxOtherSelections.h"
 #include "select/NoxSelect.h"
 #include "select/PickAgents.h"
 
@@ -28,6 +30,7 @@ NOX_BIND(NoxI3DMoveConfiguration, Nox3DMoveAgent);
 NOX_BIND(NoxI3DMoveContext, Nox3DMoveAgent);
 NOX_BIND_DATA_EXTENSION(NoxICmdSelect, NoxECmdSelect, "NoxSelectArrowHeader");
 NOX_BIND_DATA_EXTENSION(NoxIVisuAlias, NoxExtIVisuAliasPElt, "NoxPathElement");
+NOX_BIND_DATA_EXTENSION(NoxIFrmEditorOtherSelection, NoxFrmEditorOtherSelection, "NoxFrmEditor");
 
 NOX_REGISTER_TYPE(NoxI2DCustomHandle);
 NOX_REGISTER_TYPE(NoxI2DCustomHandleManager);
@@ -36,10 +39,12 @@ NOX_REGISTER_TYPE(NoxI3DCustomHandle);
 NOX_REGISTER_TYPE(NoxI3DCustomHandleManager);
 NOX_REGISTER_TYPE(NoxI3DMoveConfiguration);
 NOX_REGISTER_TYPE(NoxI3DMoveContext);
+NOX_REGISTER_TYPE(NoxIAlternateSelection);
 NOX_REGISTER_TYPE(NoxIContextualMenu);
 NOX_REGISTER_TYPE(NoxIEditMove2D);
 NOX_REGISTER_TYPE(NoxIEditMovePanel);
 NOX_REGISTER_TYPE(NoxIFilteredSelection);
+NOX_REGISTER_TYPE(NoxIFrmEditorOtherSelection);
 NOX_REGISTER_TYPE(NoxIMove);
 NOX_REGISTER_TYPE(NoxISelectMove2D);
 NOX_REGISTER_TYPE(NoxISelectMove3D);
@@ -55,6 +60,7 @@ NOX_REGISTER_TYPE(NoxI3DCompassSniff);
 NOX_REGISTER_COMMAND(NoxLassoNotOccludedSelect);
 NOX_REGISTER_COMMAND(NoxLassoSelect);
 NOX_REGISTER_COMMAND(NoxNoCustomFilterAgent);
+NOX_REGISTER_COMMAND(NoxOtherSelections);
 NOX_REGISTER_COMMAND(NoxPolygonSelect);
 NOX_REGISTER_COMMAND(NoxSelect);
 NOX_REGISTER_COMMAND(NoxTrapSelect);

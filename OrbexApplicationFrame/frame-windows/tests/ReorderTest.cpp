@@ -97,6 +97,7 @@ TEST_F(ReorderTest, AChildMovesAsFarAsEitherEndAndStaysSelected) {
     EXPECT_THAT(GetList().GetLineTexts(), ElementsAre("Y", "X", "Z"));
     EXPECT_EQ(GetList().GetSelectedLine(), 0);
     EXPECT_EQ(GetModelOrder(), "YXZ");
+    EXPECT_THAT(GetNode("Root")->GetChildren(), ElementsAre(GetNode("Root/Y"), GetNode("Root/X"), GetNode("Root/Z")));
     PressWidget("btnUp");
     ExpectRefusal("It is already at the end of the list.");
 

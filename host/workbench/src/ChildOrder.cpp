@@ -2,6 +2,7 @@
 
 #include "NoxDiaNoEngine.h"
 #include "NoxMsgCatalog.h"
+#include "NoxNavigController.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,6 +15,12 @@ constexpr const char* kDescending = "descending sort";
 
 void SetOrder(ModelObject& father, std::vector<NoxHandle<ModelObject>> order) {
     father.SetChildOrder(std::move(order));
+    for (const NoxNavigController* const controller : NoxNavigController::GetControllers()) {
+        // A tree that follows another structure, such as the alternatives of a selection, has not changed.
+        if (!controller->GetNavigationInterface() && !controller->GetAssociatedElements(&father).IsEmpty()) {
+            controller->GetContainer()->Refresh();
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Alternatives.h"
 #include "ChildOrder.h"
 #include "ModelObject.h"
 #include "Movable.h"
@@ -17,6 +18,7 @@ using namespace orbex;
 NOX_REGISTER_TYPE(ModelObject);
 NOX_BIND_DATA_EXTENSION(NoxISelectMove3D, Movable, "SpatialObject");
 NOX_BIND_CODE_EXTENSION(NoxINavigateObjectMove, ChildOrder, "ModelObject");
+NOX_BIND_DATA_EXTENSION(NoxIAlternateSelection, Alternatives, "ModelObject");
 
 NOX_BIND_DATA_EXTENSION(NoxI2DGeoVisu, DrawingVisu, "Drawing");
 NOX_BIND_DATA_EXTENSION(NoxI2DGeoVisu, DrawingElementVisu, "DrawingElement");

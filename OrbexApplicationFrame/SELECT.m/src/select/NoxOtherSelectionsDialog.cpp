@@ -6,6 +6,7 @@
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxGestureNotifications.h"
+#include "NoxGraphicPathElement.h"
 #include "NoxIAlternateSelection.h"
 #include "NoxNavigController.h"
 #include "NoxNavigViewer.h"
@@ -22,6 +23,11 @@ constexpr NoxDlgStyle kViewerStyle = 0x80000;
 constexpr int kTreeWidth = 180;
 constexpr int kTreeHeight = 250;
 constexpr int kGravity = 1;
+
+const NoxPathElement& GetModelPath(const NoxPathElement& path) {
+    const NoxGraphicPathElement* const graphic = NoxCast<NoxGraphicPathElement>(&path);
+    return graphic && graphic->GetModelPath() ? *graphic->GetModelPath() : path;
+}
 
 } // namespace
 
@@ -87,9 +93,10 @@ void NoxOtherSelectionsDialog::PassOnAndClose(NoxCommand* sender, NoxNotificatio
 void NoxOtherSelectionsDialog::AddPaths(const NoxSO& source) {
     const NoxGraphUpdateLock lock(*_tree);
     std::vector<NoxIAlternateSelection_var> roots;
-    for (const NoxHandle<NoxPathElement>& path : source.GetPaths()) {
-        if (NoxIAlternateSelection_var offer = NoxQuery<NoxIAlternateSelection>((*path)[0])) {
-            offer->SetSelectedPath(*path);
+    for (const NoxHandle<NoxPathElement>& element : source.GetPaths()) {
+        const NoxPathElement& path = GetModelPath(*element);
+        if (NoxIAlternateSelection_var offer = NoxQuery<NoxIAlternateSelection>(path[0])) {
+            offer->SetSelectedPath(path);
             _container->AddRoot(offer);
             roots.push_back(std::move(offer));
         }

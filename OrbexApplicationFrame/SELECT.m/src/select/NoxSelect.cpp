@@ -19,6 +19,7 @@
 #include "NoxSelectNotifications.h"
 #include "NoxSettingRepository.h"
 #include "NoxXSO.h"
+#include "NoxOtherSelections.h"
 #include "PickAgents.h"
 #include "SelectModule.h"
 #include "StatusLine.h"
@@ -278,6 +279,7 @@ HRESULT NoxSelect::Cancel(NoxCommand* sender, NoxNotification* notification) {
     }
     RemoveSubscriberCallbacks(&_untilCancelled);
     _handles.reset();
+    NoxOtherSelections::CloseDialogOf(GetEditor());
     return S_OK;
 }
 
