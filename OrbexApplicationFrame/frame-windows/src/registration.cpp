@@ -2,8 +2,12 @@
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxFrmStWinCmd.h"
 #include "NoxRegistration.h"
+#include "tree-commands/NoxApfSpecificationsLevelCmd.h"
+#include "tree-commands/NoxCenterGraphCmd.h"
 #include "tree-commands/NoxReorderGraphCmd.h"
 
+NOX_REGISTER_COMMAND(NoxApfSpecificationsLevelCmd);
+NOX_REGISTER_COMMAND(NoxApfSpecificationsLevelOnNodeCmd);
 NOX_BIND(NoxIWindowWithGraph, NoxFrmNavigGraphicWindow);
 NOX_REGISTER_COMMAND(NoxFrmStWinCmd);
 NOX_REGISTER_TYPE(NoxIWindowWithGraph);
@@ -12,3 +16,4 @@ NOX_REGISTER_CREATOR(NoxReorderChildrenGraphCmd, NoxReorderInterfaces,
                      NoxReorderGraphCmd::Create<NoxReorderGraphCmd::Mode::Children>);
 NOX_REGISTER_CREATOR(NoxReorderElementGraphCmd, NoxReorderInterfaces,
                      NoxReorderGraphCmd::Create<NoxReorderGraphCmd::Mode::Element>);
+NOX_REGISTER_COMMAND(NoxCenterGraphCmd);
