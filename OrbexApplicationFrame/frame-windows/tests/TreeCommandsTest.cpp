@@ -195,7 +195,7 @@ TEST_F(TreeCommandsTest, NoWalkGoesRoundALoop) {
         EXPECT_EQ(GetShape(), "Top(Left)");
 
         Start("SpecificationsLevelAll");
-        EXPECT_EQ(GetController().GetNodeCount(), noDuplicate ? 4 : 5);
+        EXPECT_EQ(GetController().GetNodeCount(), 5) << "the loop ends at a second, closed node of Left";
         Start("SpecificationsLevel1");
         EXPECT_EQ(GetShape(), "Top(Left)");
     }

@@ -100,7 +100,7 @@ NoxIGraphNode_var NodeFinder::Descend(const NoxIGraphNode_var& top, const NoxBas
         std::size_t next = 0;
     };
     std::vector<Level> descent;
-    // The tree opens no second node for an object that is its own ancestor, but its single node may close a loop.
+    // The tree never opens an object that is its own ancestor. This stops at a shared node that comes round again.
     std::unordered_set<const NoxIGraphNode*> onDescent;
 
     const auto enter = [&](const NoxIGraphNode_var node) -> NoxIGraphNode_var {

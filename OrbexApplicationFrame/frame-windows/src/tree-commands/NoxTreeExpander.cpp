@@ -67,8 +67,7 @@ void NoxTreeExpander::Apply(const NoxBaseUnknown* object) {
     }
 }
 
-/// The tree itself refuses to open a further node for an object that is its own ancestor. Where that object has a
-/// single node, the set ends the loop.
+/// The tree never opens an object that is its own ancestor, and no father, shared or not, is walked twice.
 void NoxTreeExpander::ExpandAll(const NoxIGraphNode_var& top) {
     std::vector<NoxIGraphNode_var> waiting = {top};
     while (!waiting.empty()) {
