@@ -9,6 +9,7 @@
 #include <vector>
 
 class NoxAttributeInfos;
+class NoxSearchContext;
 class NoxSearchCriteria;
 class NoxSearchType;
 
@@ -48,6 +49,11 @@ class NOX_API NoxSearchGrammaticalAnalyser final : public virtual NoxBaseUnknown
     /// Both take either form. E_FAIL leaves `result` alone.
     static HRESULT ConvertFromNLSToTransFormat(const NoxUnicodeString& query, NoxUnicodeString& result);
     static HRESULT ConvertFromTransFormatToNLS(const NoxUnicodeString& query, NoxUnicodeString& result);
+
+    /// Cuts a text at its last separator, and makes the context of the scope that follows, if any. E_FAIL for an
+    /// unknown scope. `context` must be null.
+    static HRESULT GetQueryAndContextFromString(const NoxUnicodeString& text, NoxUnicodeString& query,
+                                                NoxHandle<NoxSearchContext>& context, bool transFormat);
 
     // Texts. A quoted segment runs from one quote to the next, and two quotes side by side stand for one.
 

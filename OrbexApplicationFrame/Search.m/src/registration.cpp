@@ -1,18 +1,40 @@
+#include "NoxCommandFactory.h"
+#include "NoxISearch.h"
+#include "NoxMultiselManager.h"
 #include "NoxRegistration.h"
 #include "NoxSearchCombinationCriteria.h"
 #include "NoxSearchNameCriteria.h"
 #include "NoxSearchType.h"
 #include "NoxSearchTypeCriteria.h"
+#include "power-input/NoxAnalyserCommand.h"
 #include "settings/NoxApfSearchSettingCtrl.h"
 
-class NoxSearchNameCriteriaExt final : public NoxICreateInstance {
-    NOX_CLASS(NoxSearchNameCriteriaExt, NoxBaseUnknown, NoxICreateInstance);
-
+template <class Component>
+class NoxSearchComponentCreator : public NoxICreateInstance {
+public:
     HRESULT CreateInstance(NoxBaseUnknown_var& instance) override {
-        instance = NoxNew<NoxSearchNameCriteria>();
+        instance = NoxNew<Component>();
         return S_OK;
     }
 };
+
+class NoxMultiselManagerExt final : public NoxSearchComponentCreator<NoxMultiselManager> {
+    NOX_CLASS(NoxMultiselManagerExt, NoxBaseUnknown, NoxICreateInstance);
+};
+
+class NoxSearchContextExt final : public NoxSearchComponentCreator<NoxSearchContext> {
+    NOX_CLASS(NoxSearchContextExt, NoxBaseUnknown, NoxICreateInstance);
+};
+
+class NoxSearchNameCriteriaExt final : public NoxSearchComponentCreator<NoxSearchNameCriteria> {
+    NOX_CLASS(NoxSearchNameCriteriaExt, NoxBaseUnknown, NoxICreateInstance);
+};
+
+NOX_BIND_DATA_EXTENSION(NoxISearch, NoxExtISearch, "NoxBaseUnknown");
+NOX_BIND(NoxIIniSearchEngine, NoxMultiselManager);
+NOX_BIND_CODE_EXTENSION(NoxICreateInstance, NoxMultiselManagerExt, "NoxMultiselManager");
+NOX_BIND(NoxIIniSearchContext, NoxSearchContext);
+NOX_BIND_CODE_EXTENSION(NoxICreateInstance, NoxSearchContextExt, "NoxSearchContext");
 
 NOX_BIND(NoxIIniSearchCriterion, NoxSearchCriteria);
 NOX_BIND(NoxIIniSearchCombinationCriterion, NoxSearchCOMBINATIONCriteria);
@@ -31,3 +53,6 @@ NOX_BIND(NoxISysSettingController, NoxApfSearchSettingCtrl);
 NOX_BIND_DATA_EXTENSION(OrbexSearchSettingAtt, NoxApfSearchAutoSettingCtrl, NoxIApfSearchSettingAtt::kComponent);
 
 NOX_REGISTER_TYPE(NoxIApfSearchSettingAtt);
+NOX_REGISTER_TYPE(NoxISearch);
+
+NOX_REGISTER_COMMAND(NoxAnalyserCommand);

@@ -13,4 +13,7 @@ class NOX_API NoxIGraphicProperties : public virtual NoxBaseUnknown {
 
     /// kShown or kHidden; 2 and more mean that the object gives no answer.
     virtual int GetShow() = 0;
+
+    /// 0 when the object cannot be picked.
+    virtual int GetPick() { return 1; }
 };

@@ -5,22 +5,10 @@
 #include "NoxSO.h"
 #include "NoxScopeGuard.h"
 #include "NoxSearchGrammaticalAnalyser.h"
-#include "NoxSearchNameCriteria.h"
 #include "NoxSearchState.h"
-
-NoxHandle<NoxPathElement> __ApfSearchCurrentFatherPath;
+#include "engine/SearchPaths.h"
 
 namespace {
-
-void TracePath(const NoxPathElement& path) {
-    NoxUnicodeString line;
-    for (NoxBaseUnknown* const object : path) {
-        NoxUnicodeString name;
-        NoxSearchNameCriteria::GetObjectName(object, name);
-        line.Append(" /").Append(name).Append(" ").Append(object->IsA());
-    }
-    NoxSearchTraceLine(line);
-}
 
 /// Asks about the leaf of a path, as a walk that had come down that path would.
 bool IsLeafSelected(NoxSearchCriteria& criterion, const NoxPathElement& path) {
@@ -82,9 +70,7 @@ HRESULT NoxSearchCriteria::GetSelectedList(NoxSO* input, NoxHandle<NoxSO>& outpu
         if (!NOX_CHECK(Path)) {
             continue;
         }
-        if (NoxSearchTracing()) {
-            TracePath(*Path);
-        }
+        LocalDumpPath("", Path);
         if (IsLeafSelected(*this, *Path)) {
             NoxSearchTraceLine("  >>> criteria is Selected.");
             if (const NoxHandle<NoxPathElement> reported = GetReportedPath(*Path)) {
@@ -99,7 +85,7 @@ HRESULT NoxSearchCriteria::GetSelectedList(NoxSO* input, NoxHandle<NoxSO>& outpu
 }
 
 NoxHandle<NoxPathElement> NoxSearchCriteria::GetReportedPath(NoxPathElement& path) {
-    return path.Clone();
+    return LocalCreateModifiedPath(&path);
 }
 
 HRESULT NoxSearchCriteria::IsTopologyCriterion() {

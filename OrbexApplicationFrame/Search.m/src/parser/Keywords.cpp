@@ -1,5 +1,7 @@
 #include "Lexis.h"
 #include "NoxApfSearchTrace.h"
+#include "NoxCheck.h"
+#include "NoxSearchContext.h"
 
 #include <utility>
 
@@ -110,4 +112,17 @@ Analyser::prefix Analyser::GetPrefix(int& index) {
 Analyser::scope Analyser::GetScope(int& index) {
     static const std::vector<scope> table = ReadScopes();
     return TakeAndAdvance(table, index);
+}
+
+HRESULT Analyser::GetQueryAndContextFromString(const NoxUnicodeString& text, NoxUnicodeString& query,
+                                               NoxHandle<NoxSearchContext>& context, bool transFormat) {
+    if (context) {
+        NoxSysCheckFailure("ExpressionCheck:NULL", __FILE__, __LINE__);
+        return E_FAIL;
+    }
+    const NoxUnicodeString separator(transFormat ? _TRANS_FORMAT_SEPARATOR : GetSeparator());
+    const int position = SearchSubString(text, separator, NoxUnicodeString::NoxSearchMode::Backward);
+    const NoxUnicodeString scopeWord = position < 0 ? NoxUnicodeString() : text.SubString(position + 1).Strip();
+    query = position < 0 ? text : text.SubString(0, position);
+    return NoxSearchContext::CreateContext(scopeWord, context);
 }

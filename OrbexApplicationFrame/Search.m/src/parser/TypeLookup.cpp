@@ -4,6 +4,7 @@
 #include "NoxSearchEditor.h"
 #include "NoxSearchPattern.h"
 #include "NoxSearchType.h"
+#include "engine/NoxApfSearchStaticManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -142,6 +143,7 @@ Analyser::TypeTable Analyser::FindTypeThroughAttribute(const NoxUnicodeString& w
 }
 
 void Analyser::InitTypeList() {
+    NoxApfSearchStaticManager::GetInstance();
     // Set first: the catalogue makes search editors, which may make criteria, which come here.
     if (static bool done = false; std::exchange(done, true)) {
         return;

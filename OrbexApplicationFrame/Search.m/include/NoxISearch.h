@@ -1,0 +1,78 @@
+#pragma once
+
+#include "NoxList.h"
+#include "NoxPathElement.h"
+#include "NoxSO.h"
+#include "NoxSearchContext.h"
+#include "NoxSearchCriteria.h"
+
+NOX_DECLARE_INTERFACE(NoxISearch, "837E2CD7-5A7B-0000-0280-030B27000000");
+
+/// The search of one object and of what lies below it. Every object answers it, by default through NoxExtISearch.
+///
+/// A modified path is the one under which an object is reported: see NoxINavigateObjectModify.
+class NOX_API NoxISearch : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(NoxISearch, NoxBaseUnknown);
+
+    enum class ContextCase { Ordinary = 0, OtherActivable = 1 };
+
+    /// The paths selected at and below this object, depth first; null when there is none.
+    virtual NoxHandle<NoxSO> Search(const NoxPathElement& fatherPath, NoxSearchContext* context,
+                                    NoxSearchCriteria* criterion) = 0;
+    virtual NoxHandle<NoxSO> OptimizedSearch(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                                             NoxSearchContext* context, NoxSearchCriteria* criterion) = 0;
+
+    /// These add to `out`, and only work during OptimizedSearch.
+    virtual void SearchOnSameLevel(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                                   NoxBaseUnknown* object, NoxSO* out) = 0;
+    virtual void Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                         NoxBaseUnknown* object, NoxSO* out, bool recurse) = 0;
+    virtual void Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                         NoxBaseUnknown* object, NoxSO* out) = 0;
+    virtual void Analyse(const NoxPathElement& fatherPath, NoxBaseUnknown* object, NoxSO* out) = 0;
+
+    virtual HRESULT GetListOfChildren(NoxBaseUnknown* object, NoxListValNoxBaseUnknown_var& children) = 0;
+    virtual HRESULT GetContextualListOfChildren(NoxBaseUnknown* object, NoxListValNoxBaseUnknown_var& children,
+                                                ContextCase contextCase) = 0;
+
+    virtual NoxHandle<NoxPathElement> CreateModifiedPath(const NoxPathElement* path,
+                                                         const NoxPathElement* fatherModifiedPath,
+                                                         NoxBaseUnknown* fatherObject) = 0;
+    virtual NoxHandle<NoxPathElement> CreateModifiedPath(const NoxPathElement* path) = 0;
+
+    virtual void DumpPath(const NoxString& label, const NoxPathElement* path) = 0;
+};
+
+/// The default walk, and the base of a workbench's own. An object that is bound to anything else is asked to search
+/// itself; all others are walked in one loop, and get no extension.
+class NOX_API NoxExtISearch : public virtual NoxISearch {
+    NOX_CLASS(NoxExtISearch, NoxBaseUnknown, NoxISearch);
+
+    NoxHandle<NoxSO> Search(const NoxPathElement& fatherPath, NoxSearchContext* context,
+                            NoxSearchCriteria* criterion) override;
+    NoxHandle<NoxSO> OptimizedSearch(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                                     NoxSearchContext* context, NoxSearchCriteria* criterion) override;
+    void SearchOnSameLevel(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                           NoxBaseUnknown* object, NoxSO* out) override;
+    void Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath, NoxBaseUnknown* object,
+                 NoxSO* out, bool recurse) override;
+    void Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath, NoxBaseUnknown* object,
+                 NoxSO* out) override;
+    void Analyse(const NoxPathElement& fatherPath, NoxBaseUnknown* object, NoxSO* out) override;
+    HRESULT GetListOfChildren(NoxBaseUnknown* object, NoxListValNoxBaseUnknown_var& children) override;
+    HRESULT GetContextualListOfChildren(NoxBaseUnknown* object, NoxListValNoxBaseUnknown_var& children,
+                                        ContextCase contextCase) override;
+    NoxHandle<NoxPathElement> CreateModifiedPath(const NoxPathElement* path, const NoxPathElement* fatherModifiedPath,
+                                                 NoxBaseUnknown* fatherObject) override;
+    NoxHandle<NoxPathElement> CreateModifiedPath(const NoxPathElement* path) override;
+    void DumpPath(const NoxString& label, const NoxPathElement* path) override;
+
+    /// The start object of the walk in progress, when its scope is InWorkbench.
+    static NoxBaseUnknown_var __rootInWorkbench_var;
+
+private:
+    void SearchFromSelection(NoxSO& out);
+
+    NoxHandle<NoxSearchContext> _context;
+    NoxHandle<NoxSearchCriteria> _criterion;
+};

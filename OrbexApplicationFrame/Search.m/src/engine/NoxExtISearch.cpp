@@ -1,0 +1,309 @@
+#include "NoxCheck.h"
+#include "NoxINavigateObject.h"
+#include "NoxIProdWorkMode.h"
+#include "NoxISearch.h"
+#include "NoxIUIActivate.h"
+#include "NoxMultiselManager.h"
+#include "NoxScopeGuard.h"
+#include "NoxSearchNameCriteria.h"
+#include "NoxSearchState.h"
+#include "SearchPaths.h"
+#include "TreeAccess.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+NoxHandle<NoxPathElement> __ApfSearchCurrentFatherPath;
+bool __ApfPublishedElementsOnly = false;
+bool __ApfDeepSearch = false;
+NoxBaseUnknown_var NoxExtISearch::__rootInWorkbench_var;
+
+using namespace nox::search;
+
+namespace {
+
+using Scope = NoxSearchContext::Scope;
+
+/// During a deep search, holds a product in edit mode for as long as it lives.
+class EditMode {
+public:
+    explicit EditMode(NoxBaseUnknown& object) {
+        const auto product = __ApfDeepSearch ? NoxQuery<NoxIProdWorkMode>(&object) : nullptr;
+        if (!product) {
+            return;
+        }
+        const NoxString mode = product->GetWorkMode();
+        _wasProdMode = mode == NoxIProdWorkMode::kProdMode;
+        if (_wasProdMode || mode == NoxIProdWorkMode::kVisuMode) {
+            _product = product;
+            _product->SetWorkMode(NoxIProdWorkMode::kEditMode);
+        }
+    }
+    EditMode(EditMode&&) = default;
+
+    ~EditMode() {
+        if (_product) {
+            _product->SetWorkMode(NoxIProdWorkMode::kVisuMode);
+            if (_wasProdMode) {
+                _product->SetWorkMode(NoxIProdWorkMode::kProdMode);
+            }
+        }
+    }
+
+private:
+    NoxIProdWorkMode_var _product;
+    bool _wasProdMode = false;
+};
+
+bool IsTested(const NoxBaseUnknown& object) {
+    if (!__ApfPublishedElementsOnly || object.IsAKindOf("NoxPublishGraphNode") || object.IsAKindOf("PUBLISHING")) {
+        return true;
+    }
+    NoxSearchTraceLine("  this is not a publication.");
+    return false;
+}
+
+/// One descent. It keeps its own stack, so that the depth of a model costs no call stack.
+class Walk {
+public:
+    Walk(NoxSearchContext& context, NoxSearchCriteria& criterion, NoxSO& out)
+        : _context(context), _criterion(criterion), _out(out), _cellsOnly(criterion.IsTopologyCriterion() == S_OK) {}
+
+    /// Enters the leaf of a path in the last scope, and answers whether the criterion selects it.
+    bool Test(NoxPathElement& path) {
+        NoxBaseUnknown* const object = path.GetLeaf();
+        if (NoxSearchTracing()) {
+            NoxSearchTraceValue("************ Search ************", path.GetSize());
+            LocalDumpPath("  path", &path);
+        }
+        if (__ApfSearchLastScopeSO && !_cellsOnly) {
+            __ApfSearchLastScopeSO->AddElement(&path);
+        }
+        if (!IsTested(*object) || Failed(_criterion.IsSelected(object))) {
+            return false;
+        }
+        NoxSearchTraceLine("  >>> criteria is Selected.");
+        if (NoxUnicodeString name; Succeeded(NoxSearchNameCriteria::GetObjectName(object, name))) {
+            NoxMultiselManager::_searchList.push_back({object, std::move(name)});
+        }
+        return true;
+    }
+
+    bool StopsAt(NoxBaseUnknown& object) const {
+        const bool stops = _context.GetScope() == Scope::InWorkbench && object.FindAdapter(IID_NoxIUIActivate) &&
+                           !NoxSameObject(&object, NoxExtISearch::__rootInWorkbench_var.get());
+        if (stops) {
+            NoxSearchTraceLine("  other UIActive object found : Stop");
+        }
+        return stops;
+    }
+
+    void Descend(NoxHandle<NoxPathElement> path, std::vector<NoxBaseUnknown_var> children, EditMode mode) {
+        _levels.push_back({std::move(path), std::move(children), std::move(mode)});
+        while (!_levels.empty()) {
+            Level& level = _levels.back();
+            if (level.next == level.children.size()) {
+                _levels.pop_back();
+            } else if (const NoxBaseUnknown_var child = std::move(level.children[level.next++]); !child) {
+                continue;
+            } else if (child->GetImpl() == level.path->GetLeaf()) {
+                NoxSearchTraceLine("  !!! Child = Father");
+            } else {
+                Visit(level.path, *child->GetImpl());
+            }
+        }
+    }
+
+    void Delegate(const NoxPathElement& fatherPath, NoxISearch& search) {
+        if (const NoxHandle<NoxSO> found = search.Search(fatherPath, &_context, &_criterion)) {
+            _out.Gather(*found);
+        }
+    }
+
+private:
+    struct Level {
+        NoxHandle<NoxPathElement> path;
+        std::vector<NoxBaseUnknown_var> children;
+        EditMode mode;
+        std::size_t next = 0;
+    };
+
+    /// Asking makes an extension that lasts, so only one object of each type is asked.
+    bool HasOwnSearch(NoxBaseUnknown& object) {
+        const auto [entry, isNew] = _ownSearch.try_emplace({object.GetClassMetaObject(), object.GetMetaObject()});
+        if (isNew) {
+            const NoxBaseUnknown* const search = object.FindAdapter(IID_NoxISearch);
+            entry->second = search && search->GetClassMetaObject() != NoxExtISearch::MetaObject();
+        }
+        return entry->second;
+    }
+
+    void Visit(NoxHandle<NoxPathElement> fatherPath, NoxBaseUnknown& object) {
+        if (HasOwnSearch(object)) {
+            Delegate(*fatherPath, *NoxQuery<NoxISearch>(&object));
+            return;
+        }
+        EditMode mode(object);
+        NoxHandle<NoxPathElement> path = fatherPath->Clone();
+        path->AddChildElement(&object);
+        __ApfSearchCurrentFatherPath = std::move(fatherPath);
+        if (Test(*path)) {
+            _out.AddElement(LocalCreateModifiedPath(path.get()).get());
+        }
+        if (const auto navigation = StopsAt(object) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
+            if (std::vector<NoxBaseUnknown_var> children = navigation->GetChildren(); !children.empty()) {
+                _levels.push_back({std::move(path), std::move(children), std::move(mode)});
+            }
+        }
+    }
+
+    NoxSearchContext& _context;
+    NoxSearchCriteria& _criterion;
+    NoxSO& _out;
+    bool _cellsOnly;
+    std::vector<Level> _levels;
+    std::map<std::pair<const NoxMetaClass*, const NoxMetaClass*>, bool> _ownSearch;
+};
+
+} // namespace
+
+NoxHandle<NoxSO> NoxExtISearch::Search(const NoxPathElement& fatherPath, NoxSearchContext* context,
+                                       NoxSearchCriteria* criterion) {
+    __ApfSearchCurrentFatherPath = fatherPath.Clone();
+    const NoxScopeGuard outsideAgain([] { __ApfSearchCurrentFatherPath = nullptr; });
+    return OptimizedSearch(fatherPath, NoxPathElement(), context, criterion);
+}
+
+NoxHandle<NoxSO> NoxExtISearch::OptimizedSearch(const NoxPathElement& fatherPath,
+                                                const NoxPathElement& fatherModifiedPath, NoxSearchContext* context,
+                                                NoxSearchCriteria* criterion) {
+    if (!criterion) {
+        return nullptr;
+    }
+    _context = context ? NoxHandle<NoxSearchContext>(context) : NoxNew<NoxSearchContext>();
+    _criterion = criterion;
+    const NoxScopeGuard forget([this] {
+        _context = nullptr;
+        _criterion = nullptr;
+    });
+    const EditMode mode(*GetImpl());
+    const auto found = NoxNew<NoxSO>();
+    if (_context->GetScope() == Scope::OnSameLevel) {
+        SearchOnSameLevel(fatherPath, fatherModifiedPath, GetImpl(), found.get());
+    } else if (_context->GetScope() == Scope::FromSelection) {
+        SearchFromSelection(*found);
+    } else {
+        Analyse(fatherPath, fatherModifiedPath, GetImpl(), found.get());
+    }
+    return found->IsEmpty() ? nullptr : found;
+}
+
+void NoxExtISearch::SearchFromSelection(NoxSO& out) {
+    if (const NoxHandle<NoxPathElement> selected = _context->GetSelection()) {
+        _context = NoxNew<NoxSearchContext>();
+        _context->SetScope(Scope::FromWorkbench);
+        Analyse(WithoutLeaf(*selected), selected->GetLeaf(), &out);
+    }
+}
+
+void NoxExtISearch::SearchOnSameLevel(const NoxPathElement&, const NoxPathElement&, NoxBaseUnknown*, NoxSO* out) {
+    if (!_context) {
+        NoxSysCheckFailure("ExpressionCheck:_Context", __FILE__, __LINE__);
+        return;
+    }
+    const NoxHandle<NoxPathElement> reference = _context->GetSelection();
+    if (!reference || reference->IsEmpty()) {
+        return;
+    }
+    const NoxPathElement fatherPath = WithoutLeaf(*reference);
+    for (const NoxBaseUnknown_var& father : GetFathersInTrees(*reference->GetLeaf())) {
+        NoxListValNoxBaseUnknown_var siblings;
+        GetListOfChildren(father.get(), siblings);
+        for (const NoxBaseUnknown_var& sibling : siblings) {
+            if (!NoxSameObject(sibling.get(), reference->GetLeaf())) {
+                Analyse(fatherPath, sibling.get(), out);
+            }
+        }
+    }
+}
+
+void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                            NoxBaseUnknown* object, NoxSO* out, bool recurse) {
+    if (!out || !object || !_criterion) {
+        return;
+    }
+    const NoxHandle<NoxSearchContext> context = _context;
+    const NoxHandle<NoxSearchCriteria> criterion = _criterion;
+    const bool isRoot = context->GetScope() == Scope::InWorkbench && !__rootInWorkbench_var;
+    if (isRoot) {
+        __rootInWorkbench_var = GetImpl();
+    }
+    const NoxScopeGuard leaveRoot([isRoot] {
+        if (isRoot) {
+            __rootInWorkbench_var = nullptr;
+        }
+    });
+
+    Walk walk(*context, *criterion, *out);
+    const bool sameLevel = context->GetScope() == Scope::OnSameLevel;
+    if (const auto own = sameLevel || NoxSameObject(object, this) ? nullptr : NoxQuery<NoxISearch>(object)) {
+        walk.Delegate(fatherPath, *own);
+        return;
+    }
+    const NoxHandle<NoxPathElement> path = fatherPath.Clone();
+    path->AddChildElement(object);
+    if (walk.Test(*path)) {
+        const auto reported = fatherModifiedPath.IsEmpty()
+                                  ? CreateModifiedPath(path.get())
+                                  : CreateModifiedPath(path.get(), &fatherModifiedPath, fatherPath.GetLeaf());
+        out->AddElement(reported.get());
+    }
+    if (recurse && !sameLevel) {
+        NoxListValNoxBaseUnknown_var children;
+        GetContextualListOfChildren(object, children,
+                                    walk.StopsAt(*object) ? ContextCase::OtherActivable : ContextCase::Ordinary);
+        walk.Descend(path, {children.begin(), children.end()}, EditMode(*object));
+    }
+}
+
+void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                            NoxBaseUnknown* object, NoxSO* out) {
+    Analyse(fatherPath, fatherModifiedPath, object, out, true);
+}
+
+void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, NoxBaseUnknown* object, NoxSO* out) {
+    Analyse(fatherPath, NoxPathElement(), object, out);
+}
+
+HRESULT NoxExtISearch::GetListOfChildren(NoxBaseUnknown* object, NoxListValNoxBaseUnknown_var& children) {
+    // A tree may have chosen one of several navigation interfaces of the object.
+    NoxINavigateObject_var navigation = NoxCast<NoxINavigateObject>(object);
+    if (!navigation || object == object->GetImpl()) {
+        navigation = NoxQuery<NoxINavigateObject>(object);
+    }
+    if (!navigation) {
+        return E_FAIL;
+    }
+    children = NoxListValNoxBaseUnknown_var(navigation->GetChildren());
+    return S_OK;
+}
+
+HRESULT NoxExtISearch::GetContextualListOfChildren(NoxBaseUnknown* object, NoxListValNoxBaseUnknown_var& children,
+                                                   ContextCase contextCase) {
+    return contextCase == ContextCase::Ordinary ? GetListOfChildren(object, children) : S_OK;
+}
+
+NoxHandle<NoxPathElement> NoxExtISearch::CreateModifiedPath(const NoxPathElement* path,
+                                                            const NoxPathElement* fatherModifiedPath,
+                                                            NoxBaseUnknown* fatherObject) {
+    return LocalCreateModifiedPath(path, fatherModifiedPath, fatherObject);
+}
+
+NoxHandle<NoxPathElement> NoxExtISearch::CreateModifiedPath(const NoxPathElement* path) {
+    return CreateModifiedPath(path, nullptr, nullptr);
+}
+
+void NoxExtISearch::DumpPath(const NoxString& label, const NoxPathElement* path) {
+    LocalDumpPath(label, path);
+}

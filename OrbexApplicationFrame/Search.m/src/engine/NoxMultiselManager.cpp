@@ -1,0 +1,116 @@
+#include "NoxMultiselManager.h"
+
+#include "NoxGestureNotifications.h"
+#include "NoxSearchState.h"
+#include "NoxSelectNotifications.h"
+#include "ScopeSearch.h"
+#include "SearchPaths.h"
+
+bool __ApfSearchNavigationContext = false;
+NoxHandle<NoxSO> __ApfSearchLastScopeSO;
+
+std::vector<NoxMultiselManager::NamedObject> NoxMultiselManager::_searchList;
+std::vector<NoxMultiselManager::NamedObject> NoxMultiselManager::_advSearchList;
+std::unordered_map<const NoxBaseUnknown*, NoxUnicodeString> NoxMultiselManager::pathmap;
+
+namespace {
+
+void EmptySharedLists() {
+    NoxMultiselManager::_searchList.clear();
+    NoxMultiselManager::_advSearchList.clear();
+    NoxMultiselManager::pathmap.clear();
+}
+
+} // namespace
+
+NoxMultiselManager::~NoxMultiselManager() {
+    EmptySharedLists();
+}
+
+HRESULT NoxMultiselManager::SetCriterionAndContext(const NoxIIniSearchCriterion* criterion,
+                                                   const NoxIIniSearchContext* context) {
+    auto* const ownCriterion = criterion ? NoxCast<NoxSearchCriteria>(criterion->GetImpl()) : nullptr;
+    if (!ownCriterion) {
+        return E_FAIL;
+    }
+    SetCriteria(ownCriterion);
+    if (context) {
+        auto* const ownContext = NoxCast<NoxSearchContext>(context->GetImpl());
+        if (!ownContext) {
+            return E_FAIL;
+        }
+        SetContext(ownContext);
+    }
+    return S_OK;
+}
+
+HRESULT NoxMultiselManager::LaunchSearchOnDocument(const NoxDocument* document) {
+    Run(document, false);
+    return S_OK;
+}
+
+void NoxMultiselManager::Run(const NoxDocument* document, bool keepsLastScope) {
+    NoxSearchTraceCall(ClassName(), this, "SearchSO");
+    _result = nullptr;
+    if (!_context) {
+        _context = NoxNew<NoxSearchContext>();
+    }
+    if (!_criterion) {
+        _result = _context->GetScope() == NoxSearchContext::Scope::InList ? _input : nullptr;
+        return;
+    }
+    EmptySharedLists();
+    __ApfSearchNavigationContext = false;
+    if (!keepsLastScope) {
+        __ApfSearchLastScopeSO = nullptr;
+    } else if (!__ApfSearchLastScopeSO) {
+        __ApfSearchLastScopeSO = NoxNew<NoxSO>();
+    }
+    _result = nox::search::SearchScope(document, *_context, *_criterion, _input.get());
+    if (_result && NoxSearchTracing()) {
+        for (const NoxHandle<NoxPathElement>& path : _result->GetPaths()) {
+            LocalDumpPath("  found", path.get());
+        }
+    }
+}
+
+HRESULT NoxMultiselManager::GetFoundObjects(NoxHandle<NoxSO>& found) {
+    if (found || !_result) {
+        return E_FAIL;
+    }
+    found = _result;
+    return S_OK;
+}
+
+void NoxMultiselManager::SendResult() {
+    SendNotification(GetFather(), NoxNew<NoxSearchNotificationBeforeResults>().get());
+    if (!_result || _result->IsEmpty()) {
+        return;
+    }
+    _severalResults = _result->GetSize() > 1;
+    if (_severalResults) {
+        SendNotification(GetFather(), NoxNew<NoxMultiSel>().get());
+    } else {
+        SendNotification(GetFather(), NoxNew<NoxActivate>().get());
+    }
+}
+
+NoxHandle<NoxBaseUnknown> NoxMultiselManager::SendCommandSpecificObject(const char* className, NoxNotification*) {
+    if (!_result || !className || std::string_view(className) != NoxPathElement::ClassName()) {
+        return nullptr;
+    }
+    if (_severalResults) {
+        const auto all = NoxNew<NoxSO>();
+        all->Gather(*_result);
+        return all;
+    }
+    const auto* const first = NoxCast<NoxPathElement>((*_result)[0]);
+    return first ? first->Clone() : nullptr;
+}
+
+NoxMultiselManager::Kinship NoxMultiselManager::IsParent(const NoxPathElement* first, const NoxPathElement* second) {
+    if (!first || !second) {
+        return kUnrelated;
+    }
+    return second->StartsWith(*first) ? kFirstIsAboveOrSame : first->StartsWith(*second) ? kSecondIsAbove : kUnrelated;
+}

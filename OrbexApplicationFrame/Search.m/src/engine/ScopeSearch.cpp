@@ -1,0 +1,255 @@
+#include "ScopeSearch.h"
+
+#include "NoxCSO.h"
+#include "NoxDocument.h"
+#include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+#include "NoxGraphicPropertiesHeader.h"
+#include "NoxIGraphicProperties.h"
+#include "NoxINavigateObject.h"
+#include "NoxISearch.h"
+#include "NoxIUIActivate.h"
+#include "NoxPickPath.h"
+#include "NoxSearchState.h"
+#include "NoxViewer.h"
+#include "NoxVisManager.h"
+#include "SearchPaths.h"
+#include "TreeAccess.h"
+
+#include <algorithm>
+
+namespace nox::search {
+namespace {
+
+using Scope = NoxSearchContext::Scope;
+
+NoxFrmWindow* GetCurrentWindow() {
+    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    return layout ? layout->GetCurrentWindow() : nullptr;
+}
+
+bool IsPickable(NoxPathElement& path) {
+    NoxPathElement carrier;
+    NoxGraphicPropertiesHeader::FindProperty(carrier, &path, NoxVPPick);
+    NoxBaseUnknown* const object = carrier.IsEmpty() ? path.GetLeaf() : carrier.GetLeaf();
+    const auto properties = NoxQuery<NoxIVisProperties>(object);
+    if (properties && properties->HasGeometry(NoxVPGlobal) != kNoxVisUseOlderInterfaces) {
+        NoxVisPropertiesValues values;
+        bool pickable = true;
+        if (Succeeded(properties->GetPropertiesAtt(values, NoxVPPick))) {
+            values.GetPickAttr(pickable);
+        }
+        return pickable;
+    }
+    const auto older = NoxQuery<NoxIGraphicProperties>(object);
+    return object && (!older || older->GetPick() != 0);
+}
+
+/// The selected paths that lie below no other. Each stands at the place of the first path that it covers.
+std::vector<NoxHandle<NoxPathElement>> GetTopmostPaths(const NoxCSO& selection) {
+    NoxOrderedSet kept;
+    std::vector<NoxHandle<NoxPathElement>> topmost;
+    for (NoxHandle<NoxPathElement>& path : selection.GetPaths()) {
+        for (int size = 1; size < path->GetSize(); ++size) {
+            if (const NoxPathElement above = path->GetPrefix(size); selection.IsMember(&above)) {
+                path = above.Clone();
+            }
+        }
+        if (kept.AppendUnique(path.get())) {
+            topmost.push_back(path);
+        }
+    }
+    return topmost;
+}
+
+NoxBaseUnknown* FindRoot(const NoxPathElement& path) {
+    const auto root = std::find_if(path.begin(), path.end(), [](NoxBaseUnknown* element) {
+        return element->FindAdapter(IID_NoxINavigateObject) && element->FindAdapter(IID_NoxIUIActivate);
+    });
+    return root == path.end() ? nullptr : *root;
+}
+
+/// The elements from `first` down to the father of `end`, or to the leaf.
+NoxPathElement Between(const NoxPathElement& path, const NoxBaseUnknown* first, const NoxBaseUnknown* end) {
+    NoxPathElement part;
+    for (auto element = std::find(path.begin(), path.end(), first); element != path.end() && *element != end;
+         ++element) {
+        part.AddChildElement(*element);
+    }
+    return part;
+}
+
+class ScopeSearch {
+public:
+    ScopeSearch(const NoxDocument* document, NoxSearchContext& context, NoxSearchCriteria& criterion)
+        : _document(const_cast<NoxDocument*>(document)), _context(context), _criterion(criterion) {
+        if (document) {
+            NoxAfrGetEditorFromDocument(document, _editor);
+        } else if ((_editor = NoxFrmEditor::GetCurrentEditor())) {
+            _document = _editor->GetDocument();
+        }
+    }
+
+    NoxHandle<NoxSO> Run(NoxSO* list) {
+        switch (_context.GetScope()) {
+        case Scope::InList:
+            _criterion.GetSelectedList(list, _found);
+            break;
+        case Scope::FromLastScope:
+            FilterObjects(__ApfSearchLastScopeSO.get());
+            break;
+        case Scope::VisibleOnScreen:
+            SearchScreen();
+            break;
+        case Scope::FromSelection:
+            SearchSelection();
+            break;
+        case Scope::OnSameLevel:
+            BeginScope();
+            SearchThroughActivable(_context.GetSelection().get());
+            break;
+        case Scope::InWorkbench:
+        case Scope::FromWorkbench:
+            SearchWorkbench();
+            break;
+        case Scope::Everywhere:
+            SearchEverywhere();
+            break;
+        }
+        return _found;
+    }
+
+private:
+    static void BeginScope() {
+        if (__ApfSearchLastScopeSO) {
+            __ApfSearchLastScopeSO->Empty();
+        }
+    }
+
+    NoxPathElement GetActivePath() const { return _editor ? _editor->GetUIActiveObject() : NoxPathElement(_document); }
+
+    bool SelectsCellsOnly() const { return _criterion.IsTopologyCriterion() == S_OK; }
+
+    void FilterObjects(NoxSO* paths) {
+        if (!SelectsCellsOnly()) {
+            _criterion.GetSelectedList(paths, _found);
+        }
+    }
+
+    void SearchFrom(NoxBaseUnknown* start, const NoxPathElement& fatherPath, NoxSearchContext& context) {
+        const auto search = NoxQuery<NoxISearch>(start);
+        const NoxHandle<NoxSO> found = search ? search->Search(fatherPath, &context, &_criterion) : nullptr;
+        if (!_found) {
+            _found = found;
+        } else if (found) {
+            _found->Gather(*found);
+        }
+    }
+
+    /// The nearest object that can be activated decides how what it holds is searched.
+    void SearchThroughActivable(const NoxPathElement* path) {
+        if (const NoxHandle<NoxPathElement> activable = path ? path->GetSubPath(IID_NoxIUIActivate) : nullptr) {
+            SearchFrom(activable->GetLeaf(), WithoutLeaf(*activable), _context);
+        }
+    }
+
+    void SearchScreen() {
+        BeginScope();
+        const NoxFrmWindow* const window = GetCurrentWindow();
+        const NoxViewer* const viewer = window ? window->GetViewer() : nullptr;
+        if (!viewer || SelectsCellsOnly()) {
+            return;
+        }
+        const NoxGraphicSize size = viewer->GetGraphicSize();
+        const double x = size.width / 2.0;
+        const double y = size.height / 2.0;
+        NoxSO visible;
+        for (const NoxPickPath& pick : viewer->Pick({x, y}, {x, y})) {
+            const auto path = NoxVisManager::GetVisManager()->GeneratePathElementFromPickPath(pick);
+            if (path && IsPickable(*path)) {
+                visible.AddElement(path.get());
+            }
+        }
+        if (__ApfSearchLastScopeSO) {
+            __ApfSearchLastScopeSO->Gather(visible);
+        }
+        _criterion.GetSelectedList(&visible, _found);
+    }
+
+    void SearchSelection() {
+        if (!_editor) {
+            return;
+        }
+        BeginScope();
+        for (const NoxHandle<NoxPathElement>& path : GetTopmostPaths(*_editor->GetCSO())) {
+            _context.SetSelection(path.get());
+            SearchThroughActivable(path.get());
+        }
+    }
+
+    void SearchWorkbench() {
+        __ApfSearchNavigationContext = true;
+        BeginScope();
+        const NoxPathElement active = GetActivePath();
+        const NoxBaseUnknown* const root = FindRoot(active);
+        if (!root) {
+            return;
+        }
+        const NoxHandle<NoxPathElement> given = _context.GetSelection();
+        NoxBaseUnknown* const start = given ? given->GetLeaf() : active.GetLeaf();
+        const bool offActivePath = given && !active.Contains(start) && given->Contains(root);
+        SearchFrom(start, Between(offActivePath ? *given : active, root, start), _context);
+    }
+
+    void SearchEverywhere() {
+        __ApfSearchNavigationContext = true;
+        BeginScope();
+        if (!_document) {
+            return;
+        }
+        const NoxFrmWindow* const window = GetCurrentWindow();
+        const bool inFront = window && _editor && window->GetEditor() == _editor;
+        const auto roots = inFront ? GetTreeRoots() : std::vector<NoxBaseUnknown_var>();
+        if (_document->IsAKindOf("NoxProcess")) {
+            if (!roots.empty()) {
+                SearchProcess(*roots.front());
+            }
+        } else if (!__ApfPublishedElementsOnly || !_document->IsAKindOf("NoxPart")) {
+            const NoxPathElement active = GetActivePath();
+            NoxBaseUnknown* const root = FindRoot(active);
+            if (!root) {
+                return;
+            }
+            SearchFrom(root, {}, _context);
+        }
+        for (std::size_t i = 1; i < roots.size(); ++i) {
+            if (NoxQuery<NoxINavigateObject>(roots[i])) {
+                SearchFrom(roots[i].get(), {}, _context);
+            }
+        }
+    }
+
+    void SearchProcess(NoxBaseUnknown& root) {
+        const auto path = NoxNew<NoxPathElement>(&root);
+        const auto context = NoxNew<NoxSearchContext>();
+        context->SetScope(Scope::FromSelection);
+        context->SetSelection(path.get());
+        SearchFrom(&root, *path, *context);
+    }
+
+    NoxDocument* _document;
+    NoxFrmEditor* _editor = nullptr;
+    NoxSearchContext& _context;
+    NoxSearchCriteria& _criterion;
+    NoxHandle<NoxSO> _found;
+};
+
+} // namespace
+
+NoxHandle<NoxSO> SearchScope(const NoxDocument* document, NoxSearchContext& context, NoxSearchCriteria& criterion,
+                             NoxSO* list) {
+    return ScopeSearch(document, context, criterion).Run(list);
+}
+
+} // namespace nox::search

@@ -1,0 +1,95 @@
+#include "NoxCSO.h"
+#include "NoxFrmEditor.h"
+#include "NoxIApfSearchSettingAtt.h"
+#include "NoxKeyboardAnalyser.h"
+#include "NoxMultiselManager.h"
+#include "NoxObject.h"
+#include "NoxScopeGuard.h"
+#include "NoxSearchCallTrace.h"
+#include "NoxSearchGrammaticalAnalyser.h"
+
+#include <optional>
+
+namespace {
+
+using Parser = NoxSearchGrammaticalAnalyser;
+
+struct ScopedQuery {
+    NoxUnicodeString query;
+    NoxUnicodeString scope = {};
+};
+
+/// Nothing when the text begins with its last separator.
+std::optional<ScopedQuery> SplitOffScope(const NoxUnicodeString& text) {
+    const auto findLast = [&](NoxUnicodeChar separator) {
+        return Parser::SearchSubString(text, NoxUnicodeString(separator), NoxUnicodeString::NoxSearchMode::Backward);
+    };
+    const int localized = findLast(Parser::GetSeparator());
+    const int neutral = findLast(Parser::_TRANS_FORMAT_SEPARATOR);
+    if (localized == 0 || neutral == 0) {
+        return std::nullopt;
+    }
+    const int position = localized > 0 ? localized : neutral;
+    return position < 0 ? ScopedQuery{text} : ScopedQuery{text.SubString(0, position), text.SubString(position + 1)};
+}
+
+/// An unknown scope word counts as none.
+NoxHandle<NoxSearchContext> MakeContext(const NoxUnicodeString& scopeWord) {
+    NoxHandle<NoxSearchContext> context;
+    if (!scopeWord.IsEmpty() && Succeeded(NoxSearchContext::CreateContext(scopeWord, context))) {
+        return context;
+    }
+    int scope = static_cast<int>(NoxSearchContext::Scope::InWorkbench);
+    if (const auto settings = NoxInstantiateComponent<NoxIApfSearchSettingAtt>(NoxIApfSearchSettingAtt::kComponent)) {
+        settings->GetContextScope(&scope);
+    }
+    context = NoxNew<NoxSearchContext>();
+    context->SetScope(static_cast<NoxSearchContext::Scope>(scope));
+    return context;
+}
+
+void EmptySelection(const NoxDocument* document) {
+    NoxFrmEditor* editor = NoxFrmEditor::GetCurrentEditor();
+    if (document) {
+        NoxAfrGetEditorFromDocument(document, editor);
+    }
+    if (editor) {
+        editor->GetCSO()->Empty();
+    }
+}
+
+} // namespace
+
+NoxKeyboardAnalyser::Result NoxKeyboardAnalyser::AnalyseMultisel(const NoxDocument* document,
+                                                                 const NoxUnicodeString& text, bool notify) {
+    static NoxUnicodeString lastQuery;
+    _lastResult = nullptr;
+    if (const NoxUnicodeString line = text.Strip(); !line.IsEmpty()) {
+        lastQuery = line;
+    }
+    const std::optional<ScopedQuery> typed = SplitOffScope(lastQuery);
+    if (!typed) {
+        return Result::NotHandled;
+    }
+    _ErrorList.RemoveAll();
+    const Parser::Criteria criterion = Parser::DecodeStringToCriteria(typed->query, notify);
+    if (!criterion) {
+        return Result::NotHandled;
+    }
+
+    auto* const engine = new NoxMultiselManager(nullptr);
+    const NoxScopeGuard dismiss([engine] { engine->RequestDelayedDestruction(); });
+    engine->SetCriteria(criterion.get());
+    engine->SetContext(MakeContext(typed->scope).get());
+    engine->SearchSO(document);
+    _lastResult = engine->GetSO();
+    if (_lastResult) {
+        engine->SendResult();
+    } else {
+        EmptySelection(document);
+    }
+
+    NoxUnicodeString neutral;
+    NoxSearchCallTrace::LogFindQuery(Succeeded(criterion->GetTransFormatQuery(neutral)) ? neutral : typed->query);
+    return Result::Handled;
+}

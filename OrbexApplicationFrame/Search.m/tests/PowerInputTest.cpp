@@ -1,0 +1,134 @@
+#include "FrameTest.h"
+#include "NoxCommandHeader.h"
+#include "NoxDlgNotify.h"
+#include "NoxMultiselManager.h"
+#include "NoxObject.h"
+#include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSearchState.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class EchoHeader : public NoxCommandHeader {
+public:
+    EchoHeader() : NoxCommandHeader("TestEcho") { SetTitle("Say Again..."); }
+
+    void StartCommand() override {
+        const auto* const argument = GetPtrArgument().As<NoxString>();
+        heard.push_back(argument ? argument->Str() : "nothing");
+    }
+
+    std::vector<std::string> heard;
+};
+
+class PowerInput : public FrameTest {
+protected:
+    PowerInput() {
+        Open(R"(
+            Part "Frame"
+              Box "Plate"
+              Box "Top Plate" at=20,0,0
+              Sphere "Ball.1" at=40,0,0
+              Group "Spares" hidden
+                Rod "Bolt-1"
+                Rod "bolt2"
+              Part "Motor" at=60,0,0
+                Rod "Shaft"
+              Line "Axis" at=80,0,0)");
+    }
+
+    /// The names of the objects selected afterwards, joined by commas.
+    std::string Type(std::string_view text) {
+        EnterPowerInput(text);
+        std::string names;
+        for (const std::string& path : GetSelection()) {
+            names += (names.empty() ? "" : ",") + path.substr(path.rfind('/') + 1);
+        }
+        return names;
+    }
+
+    static std::string TakeMessage() {
+        const auto messages = NoxDlgNotify::TakeMessages();
+        return messages.empty() ? "" : messages.back().text.Str();
+    }
+};
+
+TEST_F(PowerInput, AQueryReplacesTheSelectionWithWhatItsScopeHolds) {
+    const std::pair<const char*, const char*> steps[] = {
+        {"n:*plate", "Plate,Top Plate"},
+        {"n:Shaft", ""},
+        {"n:Shaft,nonsense", ""},
+        {"n:Shaft, ALL", "Shaft"},
+        {"n:Motor", "Motor"},
+        {"t:Rod,sel", "Shaft"},
+        {"n:*t*,keep", "Motor,Shaft"},
+        {"t:Rod,from", "Bolt-1,bolt2,Shaft"},
+        {"t:Rod,scr", "Shaft"},
+        {"n:Spares + n:bolt2 + n:Axis", "Spares,bolt2,Axis"},
+        {"n:*,sel", "Spares,Bolt-1,bolt2,Axis"},
+        {",all", "Spares,Bolt-1,bolt2,Axis"},
+    };
+    for (const auto& [text, selected] : steps) {
+        EXPECT_EQ(Type(text), selected) << text;
+        EXPECT_EQ(TakeMessage(), "") << text;
+    }
+}
+
+TEST_F(PowerInput, AWrongQueryLeavesTheSelectionAndOnlyGoodOnesAreJournaled) {
+    Execute(".journal on");
+    EXPECT_EQ(Type("Shapes.Solid - Shapes.Box,in"), "Ball.1,Bolt-1,bolt2");
+    EXPECT_EQ(Type("t:Cone"), "Ball.1,Bolt-1,bolt2");
+    EXPECT_THAT(TakeMessage(), HasSubstr("* Unknown type: Cone"));
+    EXPECT_EQ(Execute(".journal show"), "OrbexSelection.Search(\"(ShapesSearch.ShpSolid - ShapesSearch.ShpBox)\")\n");
+    Execute(".journal off");
+}
+
+TEST_F(PowerInput, ACommandIsFoundByItsTitleAndGetsTheRestOfTheLine) {
+    auto* const header = new EchoHeader;
+    Type("c:say again");
+    header->SetUserAlias("sa");
+    Type("command: sa hello you");
+    EXPECT_THAT(header->heard, ElementsAre("nothing", "hello you"));
+    EXPECT_EQ(header->GetPtrArgument().GetPointer(), nullptr);
+
+    header->BecomeUnavailable();
+    Type("c:sa");
+    EXPECT_EQ(TakeMessage(), "Unavailable command : sa");
+    Type("c:");
+    EXPECT_EQ(TakeMessage(), "Unknown command : ");
+}
+
+TEST_F(PowerInput, APlainTextTakesThePrefixOfTheSettings) {
+    Execute(".setting Search Prefix n");
+    EXPECT_EQ(Type("Axis+t:Sphere"), "Ball.1,Axis");
+    Execute(".setting Search Prefix last");
+    Type("t:Line");
+    EXPECT_EQ(Type("Box"), "Plate,Top Plate");
+}
+
+TEST_F(PowerInput, AProgramSearchesFromAnyPathWithoutTouchingTheSelection) {
+    Type("n:Axis");
+    const auto engine = NoxInstantiateComponent<NoxIIniSearchEngine>("NoxMultiselManager");
+    const auto context = NoxInstantiateComponent<NoxIIniSearchContext>("NoxSearchContext");
+    const auto criterion = NoxSearchGrammaticalAnalyser::DecodeStringToCriteria("t:Rod", false);
+    ASSERT_EQ(context->SetScope(NoxIIniSearchContext::Scope::FromWorkbench, GetPath("Frame/Spares/bolt2").get()), S_OK);
+    ASSERT_EQ(engine->SetCriterionAndContext(criterion.get(), context.get()), S_OK);
+    engine->LaunchSearchOnDocument(nullptr);
+
+    NoxHandle<NoxSO> found;
+    ASSERT_EQ(engine->GetFoundObjects(found), S_OK);
+    EXPECT_EQ(orbex::GetPathNames(*found->GetPaths().at(0)), "Frame/Spares/bolt2");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame/Axis"));
+    EXPECT_EQ(Type("n:*,keep"), "");
+}
+
+TEST_F(PowerInput, TheLastScopeGoesWithTheLastDocument) {
+    Type("n:Axis");
+    Execute(".close");
+    EXPECT_FALSE(__ApfSearchLastScopeSO);
+    EnterPowerInput("n:Axis,all");
+}
+
+} // namespace

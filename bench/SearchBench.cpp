@@ -1,0 +1,133 @@
+#include "Figure.h"
+#include "NoxCSO.h"
+#include "NoxFrmEditor.h"
+#include "NoxMultiselManager.h"
+#include "NoxSearchGrammaticalAnalyser.h"
+#include "Workload.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kObjects = 1'000'000;
+constexpr int kGroupSize = 100;
+constexpr int kOneHoleIn = 10;
+
+std::string NameOf(int index) {
+    return (index % kOneHoleIn == 0 ? "Hole." : "Pad.") + std::to_string(index);
+}
+
+/// A session on a model whose holes are its only spheres.
+class Holes : public orbex::User {
+public:
+    explicit Holes(std::int64_t count) {
+        const std::string path = _directory.PathOf("holes.prt");
+        std::ofstream file(path);
+        file << "Part \"Root\"\n";
+        for (int i = 0; i < count; ++i) {
+            if (i % kGroupSize == 0) {
+                file << "  Group \"Group." << i << "\"\n";
+            }
+            file << (i % kOneHoleIn == 0 ? "    Sphere \"" : "    Box \"") << NameOf(i) << "\"\n";
+        }
+        file.close();
+        _session.Open(path);
+    }
+
+    void Select(const char* query, std::int64_t expected) {
+        EnterPowerInput(query);
+        if (GetEditor().GetCSO()->GetSize() != expected) {
+            throw std::logic_error("the query did not select what the benchmark is about");
+        }
+    }
+
+private:
+    NoxTemporaryDirectory _directory;
+    orbex::Session _session{{}};
+};
+
+struct Node {
+    std::string name;
+    std::vector<std::unique_ptr<Node>> children = {};
+};
+
+void WalkBare(const Node& node, std::vector<const Node*>& path, std::vector<std::vector<const Node*>>& hits) {
+    path.push_back(&node);
+    if (node.name.starts_with("Hole")) {
+        hits.push_back(path);
+    }
+    for (const auto& child : node.children) {
+        WalkBare(*child, path, hits);
+    }
+    path.pop_back();
+}
+
+void BareWalk(benchmark::State& state) {
+    Node root{"Root"};
+    for (int i = 0; i < kObjects; ++i) {
+        if (i % kGroupSize == 0) {
+            root.children.push_back(std::make_unique<Node>(Node{"Group"}));
+        }
+        root.children.back()->children.push_back(std::make_unique<Node>(Node{NameOf(i)}));
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        std::vector<const Node*> path;
+        std::vector<std::vector<const Node*>> hits;
+        WalkBare(root, path, hits);
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK(BareWalk)->Unit(benchmark::kMillisecond);
+
+void SearchFind(benchmark::State& state, const char* query) {
+    const Holes holes(kObjects);
+    const auto find = [query] {
+        const auto engine = NoxNew<NoxMultiselManager>();
+        engine->SetCriteria(NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(query, false).get());
+        engine->SearchSO(nullptr);
+    };
+    const double bytesAtFirst = GetBytesInUse();
+    find();
+    state.counters["kept"] = GetBytesInUse() - bytesAtFirst;
+    state.counters["objects"] = kObjects;
+    for ([[maybe_unused]] auto iteration : state) {
+        find();
+    }
+    state.counters["later"] = GetBytesInUse() - bytesAtFirst;
+}
+BENCHMARK_CAPTURE(SearchFind, name, "n:Hole*")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchFind, type, "t:Sphere")->Iterations(3)->Unit(benchmark::kMillisecond);
+const Figure kByName("finding by name among 1,000,000, against a bare walk", "SearchFind/name", "BareWalk", 15);
+const Figure kByType("finding by type among 1,000,000, against a bare walk", "SearchFind/type", "BareWalk", 15);
+const Figure kKept("bytes that a search leaves, for each object", "SearchFind/name:kept", "SearchFind/name:objects",
+                   150);
+const Figure kLater("bytes left by four searches, against one", "SearchFind/name:later", "SearchFind/name:kept", 1.01);
+
+void SearchSelect(benchmark::State& state) {
+    Holes holes(kObjects);
+    holes.Select("n:Hole*", kObjects / kOneHoleIn);
+    for ([[maybe_unused]] auto iteration : state) {
+        holes.Select("n:Hole*", kObjects / kOneHoleIn);
+    }
+}
+BENCHMARK(SearchSelect)->Iterations(3)->Unit(benchmark::kMillisecond);
+const Figure kSelect("finding and selecting them, against a bare walk", "SearchSelect", "BareWalk", 30);
+
+void SearchSelection(benchmark::State& state) {
+    Holes holes(state.range());
+    holes.Select("t:Solid", state.range());
+    for ([[maybe_unused]] auto iteration : state) {
+        holes.Select("t:Solid,sel", state.range());
+    }
+}
+BENCHMARK(SearchSelection)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+const Figure kSelection("a search below 100,000 selected objects, against 10,000", "SearchSelection/100000",
+                        "SearchSelection/10000", 15);
+
+} // namespace
