@@ -76,7 +76,7 @@ TEST_F(ConsoleTest, APathIsFoundAmongNamesakesAndNamesThatHoldASlash) {
 }
 
 TEST_F(ConsoleTest, AFaceIsAPlaceAndPrintsUnderTheSameName) {
-    Open("Box \"Father\"\n  Box \"Child\" at=30,0,0");
+    Open("Box \"Father\"\n  Box \"Child\" at=150,0,0");
     const std::vector<std::string> faces = {"Father/Face.6", "Father/Child/Face.2"};
     for (const std::string& face : faces) {
         GetEditor().GetCSO()->AddElement(GetViewer().PickModel(GetPixel(face)).get());
