@@ -82,7 +82,7 @@ class NOX_API NoxFrmWindow : public NoxDlgDialog {
     virtual void AddCommand() {}
     virtual void RemoveCommand() {}
 
-    /// The base knows "Reframe", and ignores what it does not know.
+    /// The base knows "Reframe" and "FScreen", and ignores what it does not know.
     virtual void ExecuteCommand(std::string_view command);
 
     /// A window reads its settings when it is built, and the frame has it write them before it closes. The base has

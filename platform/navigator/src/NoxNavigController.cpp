@@ -47,8 +47,12 @@ int NoxNavigController::GetNodeCount() const {
 }
 
 void NoxNavigController::UpdateShowLook(const NoxShowNotif& change) {
+    const NoxShowAttribut show = change.GetShowAttribut();
+    if (show != NoxShowAttribut::Shown && show != NoxShowAttribut::Hidden) {
+        return;
+    }
     for (const NoxBaseUnknown_var& node : GetAssociatedElements(change.GetObject())) {
-        NoxQuery<NoxImplNode>(node)->SetShowLook(!NoxIsHidden(change.GetShowAttribut()));
+        NoxQuery<NoxImplNode>(node)->SetShowLook(show == NoxShowAttribut::Shown);
     }
 }
 

@@ -149,6 +149,8 @@ void NoxFrmWindow::DeleteWindow() {
 void NoxFrmWindow::ExecuteCommand(std::string_view command) {
     if (command == "Reframe" && _viewer) {
         _viewer->Reframe();
+    } else if (command == "FScreen" && _viewer) {
+        _viewer->SetFullScreen(true);
     }
 }
 
