@@ -11,7 +11,6 @@
 #include "NoxDlgStatusBar.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
-#include "NoxFrmPowerInput.h"
 #include "NoxFrmWindow.h"
 #include "NoxInteraction.h"
 #include "NoxScopeGuard.h"
@@ -158,10 +157,6 @@ void User::PressEscape() {
 
 void User::EnterPowerInput(std::string_view text) {
     NoxDlgStatusBar& statusBar = *GetFrame().GetPermanentDialogArea();
-    const NoxCallbackManager& events = GetDefaultCallbackManager(*NoxFrmPowerInput::GetFrmPowerInput());
-    if (!events.HasSubscribers(NoxFrmPowerInput::PowerInputEvent())) {
-        throw HostError("nothing listens to the power input; the host's own lines begin with a dot, as .help does");
-    }
     Require(statusBar.EnterPowerInput(text));
 }
 

@@ -28,6 +28,7 @@ struct Header {
 
 constexpr Header kHeaders[] = {
     {"FrmActivate", "ActivateCommand"},
+    {"Echo", "EchoCommand"},
     {"TrapSelect", "NoxTrapSelect"},
     {"TrapSelectIntersect", "NoxTrapSelectIntersect"},
     {"TrapSelectOutside", "NoxTrapSelectOutside"},
@@ -85,6 +86,7 @@ class ModelWorkshop final : public NoxIWorkshop {
         (new NoxSelectArrowHeader("SelectHeader"))->SetVisibility(false);
         new NoxTypeFilterCheckHeader("ProductFilter", IID_NoxIProduct, kWorkbenchName);
         new NoxCheckHeader("BoundingBoxes", "BoundingBoxCommand", "", kHeaderType);
+        (new NoxCommandHeader("Locked", "EchoCommand", "", kHeaderType))->BecomeUnavailable();
         for (const Header& header : kHeaders) {
             new NoxCommandHeader(header.id, header.commandClass, header.argument, kHeaderType);
         }

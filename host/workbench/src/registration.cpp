@@ -1,5 +1,6 @@
 #include "Alternatives.h"
 #include "ChildOrder.h"
+#include "EchoCommand.h"
 #include "ModelObject.h"
 #include "Movable.h"
 #include "NoxCommandFactory.h"
@@ -43,6 +44,7 @@ NOX_BIND_DATA_EXTENSION(NoxIContextualMenu, AssemblyMenu, "ModelAssembly");
 
 NOX_REGISTER_COMMAND(ActivateCommand);
 NOX_REGISTER_COMMAND(BoundingBoxCommand);
+NOX_REGISTER_COMMAND(EchoCommand);
 NOX_REGISTER_COMMAND(WorkbenchCommand);
 NOX_REGISTER_COMMAND(ProjectionCommand);
 NOX_REGISTER_COMMAND(ReframeOnCommand);
