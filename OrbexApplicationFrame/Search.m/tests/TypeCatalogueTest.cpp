@@ -200,7 +200,6 @@ TEST_F(TypeCatalogue, ListsTheAttributesThatAQueryCanTest) {
 TEST_F(TypeCatalogue, AChangeOfTheDictionaryOutdatesOnlyTheWorkbenchesOfThatPackage) {
     const auto valve = Add("Valve", "Valve");
     _catalogue->BuildAllTypesNamesList();
-    _catalogue->BuildAllTypesNamesList();
 
     Add("Stray", "Stray", "NobodysPackage");
     _dictionary->LoadPackage("ShapesPackage");

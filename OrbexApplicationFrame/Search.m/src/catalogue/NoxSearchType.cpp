@@ -227,6 +227,8 @@ void NoxSearchType::BuildTypesNamesList(int position) {
     if (!information.LoadAddTypeLibrary()) {
         NoxSearchTraceLine(" Pb when loading type library for package");
     }
+    // Loading marks the packages. Left for later, those marks would drop the very lists that are built here.
+    ApplyDictionaryChanges();
 
     Names localized;
     Names internal;
