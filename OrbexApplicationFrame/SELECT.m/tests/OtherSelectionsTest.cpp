@@ -13,8 +13,9 @@ namespace {
 class OtherSelectionsTest : public SelectTest {
 protected:
     static auto CountDialogs() {
-        return std::ranges::count_if(NoxFrmLayout::applicationWindow->GetChildren(),
-                                     [](const NoxDialog* child) { return child->GetName() == "OtherSelectionsDialog"; });
+        return std::ranges::count_if(NoxFrmLayout::applicationWindow->GetChildren(), [](const NoxDialog* child) {
+            return child->GetName() == "OtherSelectionsDialog";
+        });
     }
 
     static NoxGraphViewer& GetDialogsTree() {

@@ -73,7 +73,8 @@ public:
     /// Drags with the middle button, which turns a 3D view and slides a 2D one.
     void Navigate(const Place& from, const Place& to);
 
-    // The specification tree of the current window. A node is named by its PATH, and scrolled to when it is out of view.
+    // The specification tree of the current window. A node is named by its PATH, and scrolled to when it is out of
+    // view.
 
     NoxGraphViewer& GetTree() const;
     NoxIGraphNode_var GetNode(std::string_view names) const;

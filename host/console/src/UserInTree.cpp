@@ -1,7 +1,7 @@
 #include "HostError.h"
+#include "NoxFrmWindow.h"
 #include "NoxGraphViewer.h"
 #include "NoxIWindowWithGraph.h"
-#include "NoxFrmWindow.h"
 #include "NoxNavigBox.h"
 #include "NoxNavigViewer.h"
 #include "Require.h"

@@ -73,8 +73,9 @@ ChildOrder::Order ChildOrder::GetOrder() const {
 void ChildOrder::ChangeOrder(Order order, NoxListValNoxBaseUnknown_var& children) {
     const NoxHandle<ModelObject> father = &GetFather();
     if (NoxDiaNoEngine* const engine = NoxDiaNoEngine::GetNoEngine()) {
-        engine->AddPendingRecord(NoxNew<NoxCommandGlobalUndo>([father, former = GetOrder()] { SetOrder(*father, former); },
-                                                              [father, order] { SetOrder(*father, order); }));
+        engine->AddPendingRecord(
+            NoxNew<NoxCommandGlobalUndo>([father, former = GetOrder()] { SetOrder(*father, former); },
+                                         [father, order] { SetOrder(*father, order); }));
     }
     SetOrder(*father, std::move(order));
     children = NoxListValNoxBaseUnknown_var(father->GetChildren());

@@ -1,9 +1,9 @@
 #include "ViewCommands.h"
 
 #include "Nox3DViewpoint.h"
+#include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
-#include "NoxFrmEditor.h"
 #include "NoxRepPath.h"
 #include "NoxViewer.h"
 #include "NoxVisContextualManager.h"

@@ -137,7 +137,9 @@ private:
         }
     }
 
-    void PaintIcon(const Place& place) { PaintTile(Middle(place.GetIconBox()), kIconRadius, GetIconColor(*place.node)); }
+    void PaintIcon(const Place& place) {
+        PaintTile(Middle(place.GetIconBox()), kIconRadius, GetIconColor(*place.node));
+    }
 
     void PaintTile(const NoxMathPoint2D& center, double radius, const NoxRGBA& color) {
         SetColor(kGlyphOutline);

@@ -60,7 +60,8 @@ private:
 NoxMathTransformation FindCorrection(NoxBaseUnknown& element, NoxRep& rep, NoxBaseUnknown* reference) {
     const NoxInPlace3DSite_var site = NoxQuery<NoxInPlace3DSite>(&element);
     NoxMathTransformation placement;
-    if (!site || !NoxCast<Nox3DBagRep>(&rep) || !rep.GetPlacement() || Failed(site->GetPlacement(placement, reference))) {
+    if (!site || !NoxCast<Nox3DBagRep>(&rep) || !rep.GetPlacement() ||
+        Failed(site->GetPlacement(placement, reference))) {
         return {};
     }
     return placement * NoxMathTransformation(*rep.GetPlacement()).TryInverse().value_or(NoxMathTransformation());

@@ -25,7 +25,8 @@ NoxOtherSelections::NoxOtherSelections() : NoxCommand(nullptr, "OtherSelections"
     const bool hasSelection = !editor->GetCSO()->IsEmpty();
     if (hasSelection || !editor->GetPSO()->IsEmpty()) {
         record->SetOtherSelections(this);
-        _dialog = new NoxOtherSelectionsDialog(*this, hasSelection ? kStyleForSelection : kStyleForPreselection, *editor);
+        _dialog =
+            new NoxOtherSelectionsDialog(*this, hasSelection ? kStyleForSelection : kStyleForPreselection, *editor);
     }
 }
 

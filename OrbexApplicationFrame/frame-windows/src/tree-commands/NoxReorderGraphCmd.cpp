@@ -87,10 +87,10 @@ NoxDialogAgent* NoxReorderGraphCmd::AddDialogAgent(NoxDialogState& state, const 
 
 void NoxReorderGraphCmd::Loop(NoxDialogState& state, NoxDialogAgent* agent, std::function<void()> reaction) {
     AddTransition(&state, &state, IsOutputSetCondition(agent), Action([agent, reaction = std::move(reaction)] {
-                      agent->InitializeAcquisition();
-                      reaction();
-                      return true;
-                  }));
+        agent->InitializeAcquisition();
+        reaction();
+        return true;
+    }));
 }
 
 bool NoxReorderGraphCmd::TakePick() {
@@ -163,7 +163,8 @@ void NoxReorderGraphCmd::MoveSelectedChild(int offset) {
 
 /// Uses the first of the sorts that the father accepts.
 void NoxReorderGraphCmd::Sort(std::initializer_list<const char*> sortNames) {
-    if (std::ranges::any_of(sortNames, [this](const char* name) { return Succeeded(_father->Sort(name, _children)); })) {
+    if (std::ranges::any_of(sortNames,
+                            [this](const char* name) { return Succeeded(_father->Sort(name, _children)); })) {
         ReadNames();
     }
 }

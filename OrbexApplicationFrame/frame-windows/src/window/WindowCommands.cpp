@@ -131,7 +131,8 @@ void NoxFrmNavigGraphicWindow::RemoveCommand() {
 
 void NoxFrmNavigGraphicWindow::ExecuteCommand(std::string_view command) {
     // While the window's automation object lives, it may write the command to the journal.
-    const NoxBaseUnknown_var automation = NoxIExecLogEnv::IsLogActive() ? FindAdapter("OrbexSpecsAndGeomWindow") : nullptr;
+    const NoxBaseUnknown_var automation =
+        NoxIExecLogEnv::IsLogActive() ? FindAdapter("OrbexSpecsAndGeomWindow") : nullptr;
     RunWindowCommand(command);
     PassCommandOn(command);
     UpdateCommand();

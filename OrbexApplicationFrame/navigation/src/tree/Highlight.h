@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-
 namespace nox::navigation {
 
 /// The objects that are the leaves of the highlighted set's elements. They are counted at the first question, and the
