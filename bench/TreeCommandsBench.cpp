@@ -38,14 +38,14 @@ void SelectEveryBox(const Workload& workload) {
     workload.GetEditor().GetCSO()->Gather(boxes);
 }
 
-void ExpandAll(benchmark::State& state) {
+void ExpandByCommand(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
     OpenEveryGroup(state, workload, "SpecificationsLevelAll");
 }
-BENCHMARK(ExpandAll)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
-const Figure kExpandAll("expanding all levels of 100,000 objects, against 10,000", "ExpandAll/100000",
-                        "ExpandAll/10000", 15);
+BENCHMARK(ExpandByCommand)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+const Figure kExpandAll("the command that expands all levels of 100,000 objects, against 10,000",
+                        "ExpandByCommand/100000", "ExpandByCommand/10000", 15);
 
 void CenterGraph(benchmark::State& state) {
     Workload workload(state.range());

@@ -181,6 +181,12 @@ void Marker::MarkNode(NoxIGraphNode& node, int distance) {
     node.SetMark(mark);
 }
 
+void Marker::UnmarkNodes(const std::vector<NoxIGraphNode_var>& nodes) {
+    for (const NoxIGraphNode_var& node : nodes) {
+        UnmarkNode(*node, 0);
+    }
+}
+
 /// A node that stood in for the element keeps its mark only when its own object is selected.
 void Marker::UnmarkNode(NoxIGraphNode& node, int distance) {
     const NoxHSO* const highlighted = _mark == NoxNodeMark::Selected && distance > 0 ? _controller->GetHSO() : nullptr;

@@ -58,6 +58,7 @@ public:
 
     void Mark(NoxBaseUnknown& element) { ForEachNode(element, &Marker::MarkNode); }
     void Unmark(NoxBaseUnknown& element) { ForEachNode(element, &Marker::UnmarkNode); }
+    void UnmarkNodes(const std::vector<NoxIGraphNode_var>& nodes);
 
 private:
     /// `distance` is the number of levels from the node down to the element.

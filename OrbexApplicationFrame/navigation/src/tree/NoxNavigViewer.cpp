@@ -230,8 +230,10 @@ void NoxNavigViewer::FollowSet(NoxCommand*, NoxNotification* offer) {
     } else if (NoxHSO* const highlighted = NoxCast<NoxHSO>(set)) {
         RemoveCallbacksOn(this, _controller->GetHSO());
         _selectedLeaves->Forget();
-        AddCallback(this, set, NoxXSO::GetConnexion(), [this](const NoxEvent& event) {
-            if (const auto* const change = NoxCast<NoxCsoNotification>(event.notification)) {
+        AddCallback(this, set, NoxXSO::GetConnexion(), [this, set](const NoxEvent& event) {
+            if (set->IsEmpty()) {
+                _selectedLeaves->Forget();
+            } else if (const auto* const change = NoxCast<NoxCsoNotification>(event.notification)) {
                 _selectedLeaves->Follow(*change);
             }
             CSOElement(event.notification, NoxNodeMark::Selected);
@@ -274,8 +276,14 @@ void NoxNavigViewer::CSOElement(NoxNotification* change, NoxNodeMark mark) {
             marker.Mark(*element);
         }
     } else if (const auto* const removed = NoxCast<NoxRemoveElements>(change)) {
-        for (const NoxBaseUnknown_var& element : removed->GetElements()) {
-            marker.Unmark(*element);
+        const NoxSO* const set = mark == NoxNodeMark::Selected ? _controller->GetHSO() : nullptr;
+        if (set && set->IsEmpty()) {
+            // No mark can stay, so there is no need to look for the nodes of each element.
+            marker.UnmarkNodes(GetMarkedNodes(mark));
+        } else {
+            for (const NoxBaseUnknown_var& element : removed->GetElements()) {
+                marker.Unmark(*element);
+            }
         }
     } else if (NoxCast<NoxEmptyElements>(change)) {
         UnhighlightAllNodes(mark);
