@@ -9,8 +9,9 @@ class NoxFrmEditor;
 
 /// An entry of a tree's contextual menu, which shows a command header and starts its command.
 ///
-/// The static operations add to the menu of `context`, a NoxContext. They silently leave out an item whose header is
-/// missing or unavailable, and add nothing without an editor (null: the current one).
+/// The static operations add to the menu of `context`, a NoxContext, when it was opened on an object: every item acts
+/// on that object or on what it preselected. They silently leave out an item whose header is missing or unavailable,
+/// and add nothing without an editor (null: the current one).
 class NOX_API NoxNavigWndMenuItem : public NoxDlgPushItem {
 public:
     /// The bits of AddItem's mask.
@@ -23,7 +24,6 @@ public:
     /// The header may be null.
     NoxNavigWndMenuItem(NoxDialog* menu, NoxCommandHeader* header);
 
-    /// These two also need an object under the menu.
     static void AddItem(NoxNotification* context, unsigned mask, NoxFrmEditor* editor);
     /// `window` is the document window or the sub-tree dialog whose tree the items of the submenu expand.
     static void AddSubTreeExpansionItem(NoxNotification* context, NoxDlgDialog* window, NoxFrmEditor* editor);

@@ -9,6 +9,7 @@
 #include "NoxDlgMenu.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmNavigGraphicWindow.h"
+#include "NoxGestureNotifications.h"
 #include "NoxInteraction.h"
 #include "NoxNavigBox.h"
 #include "NoxNavigController.h"
@@ -17,6 +18,8 @@
 #include "NoxNodeExtension.h"
 #include "NoxRecord.h"
 #include "NoxSubTreeDlgManager.h"
+#include "NoxViewerEvent.h"
+#include "NoxVisContextualManager.h"
 
 #include <cstdlib>
 
@@ -86,6 +89,9 @@ protected:
 
     static std::vector<std::string> GetWindowItems() {
         std::vector<std::string> names;
+        if (!NoxDlgContextualMenu::GetOpen()) {
+            return names;
+        }
         for (const NoxDialog* const item : NoxDlgContextualMenu::GetOpen()->GetChildren()) {
             if (dynamic_cast<const NoxNavigWndMenuItem*>(item) || NoxCast<NoxDlgSubMenu>(item)) {
                 names.push_back(item->GetName().Str());
@@ -333,6 +339,35 @@ TEST_F(TreeCommandsTest, TheWindowsItemsFollowItsFlagsTheHeadersAndTheRecord) {
     EXPECT_THAT(GetWindowItems(), ElementsAre(kCenter, "ReframeOnHSO"));
     RightClickNode("Root/A");
     EXPECT_THAT(GetWindowItems(), testing::Contains("ImmediatSwapHideShow"));
+}
+
+TEST_F(TreeCommandsTest, TheSingleItemsOfAnotherWindowNeedAnObjectUnderTheMenu) {
+    for (const char* const id : {"ImmediatSwapHideShow", "OpenProperty"}) {
+        if (!NoxCommandHeader::GetHeaderFromList(id)) {
+            new NoxCommandHeader(id);
+        }
+    }
+    // As the window of another library fills the menu of its viewer.
+    const auto offer = [this](NoxPathElement* underMenu) {
+        NoxVisContextualManager::GetContextualManager()->SetSelection(underMenu);
+        NoxDlgContextualMenu& menu = GetViewer().GetContextualMenu();
+        menu.Open(
+            [&] {
+                const auto event = NoxNew<NoxViewerEvent>(&GetViewer(), GetViewer().GetMainViewpoint(), nullptr);
+                const auto context = NoxNew<NoxContext>(*event);
+                context->SetContextualMenu(&menu);
+                NoxNavigWndMenuItem::AddCenterGraphItem(context.get());
+                NoxNavigWndMenuItem::AddReframeOnItem(context.get());
+                NoxNavigWndMenuItem::AddHideShowItem(context.get());
+                NoxNavigWndMenuItem::AddPropertiesItem(context.get());
+            },
+            [] {});
+        return GetWindowItems();
+    };
+    Click("Root/D/E");
+    EXPECT_THAT(offer(GetPath("Root/D/E").get()),
+                ElementsAre("NoxApfCenterGraphOnPSOHdr", "ReframeOnHSO", "ImmediatSwapHideShow", "OpenProperty"));
+    EXPECT_THAT(offer(nullptr), testing::IsEmpty());
 }
 
 TEST_F(TreeCommandsTest, UnderAnotherCommandTheMenuReframesOnItsOwnObject) {

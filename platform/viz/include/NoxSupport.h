@@ -26,6 +26,10 @@ constexpr NoxRGBA NoxGetBackgroundRGB() {
     return {51, 51, 102};
 }
 
+/// The background of the no-show space, from 0 to 255. Like every setting function it takes the caller's values in,
+/// and gives back the ones to use.
+NOX_API void NoxGetNoShowBackgroundRGB(int& red, int& green, int& blue);
+
 /// A surface of pixels and the viewpoints that are drawn on it, each over the ones before. It holds no picture.
 class NOX_API NoxSupport : public virtual NoxBaseUnknown {
     NOX_CLASS(NoxSupport, NoxBaseUnknown);

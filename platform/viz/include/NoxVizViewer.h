@@ -36,7 +36,8 @@ class NOX_API NoxVizViewer : public virtual NoxBaseUnknown {
     NoxGraphicSize GetGraphicSize() const;
     void SetGraphicSize(int width, int height);
 
-    /// Only added viewpoints are drawn and picked. Adding takes no count, and removing frees nothing.
+    /// Only added viewpoints are drawn and picked. Adding takes no count, and removing frees nothing. Of those added in
+    /// front, the overlay stays frontmost.
     void AddViewpoint(NoxViewpoint& viewpoint, bool inFront = false);
     void RemoveViewpoint(NoxViewpoint& viewpoint);
 

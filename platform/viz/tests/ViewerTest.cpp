@@ -84,6 +84,20 @@ TEST_F(ViewerTest, ADyingViewerFreesItsOwnViewpointsAndThoseLeftInIt) {
     EXPECT_FALSE(mouse.Click(At(0, 0)));
 }
 
+TEST_F(ViewerTest, TheOverlayStaysInFrontOfViewpointsAddedInFront) {
+    const NoxHandle<Nox2DViewpoint> front = NoxNew<Nox2DViewpoint>();
+    const NoxHandle<Nox2DViewpoint> back = NoxNew<Nox2DViewpoint>();
+    viewer->AddViewpoint(*front, true);
+    viewer->AddViewpoint(*back);
+    const std::vector<NoxViewpoint*>& drawn = viewer->GetSupport().GetViewpoints();
+    ASSERT_EQ(drawn.size(), 5U);
+    EXPECT_EQ(drawn[drawn.size() - 2], front.get());
+    EXPECT_EQ(drawn.back(), viewer->GetOverlayViewpoint());
+    EXPECT_EQ(drawn[2], back.get());
+    viewer->RemoveViewpoint(*front);
+    viewer->RemoveViewpoint(*back);
+}
+
 TEST_F(ViewerTest, TheHomeViewpointFollowsTheSizeAndReplacesAMainOneThatDies) {
     viewer->SetRectDimensions(0, 0, /*height=*/0, /*width=*/300);
     EXPECT_EQ(space.GetViewport(), (NoxViewportRect{0, 0, 300, 1}));

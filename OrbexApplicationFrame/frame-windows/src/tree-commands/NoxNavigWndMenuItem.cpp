@@ -51,8 +51,8 @@ NoxDialog* FindMenu(NoxNotification* context) {
     return request ? request->GetContextualMenu() : nullptr;
 }
 
-NoxDialog* FindMenuOfCurrentEditor(NoxNotification* context) {
-    return NoxFrmEditor::GetCurrentEditor() ? FindMenu(context) : nullptr;
+NoxDialog* FindObjectMenuOfCurrentEditor(NoxNotification* context) {
+    return NoxFrmEditor::GetCurrentEditor() ? FindObjectMenu(context) : nullptr;
 }
 
 NoxDialog* FindObjectMenuOf(const NoxFrmEditor* editor, NoxNotification* context) {
@@ -151,13 +151,13 @@ void NoxNavigWndMenuItem::AddSubTreeExpansionItem(NoxNotification* context, NoxD
 }
 
 void NoxNavigWndMenuItem::AddCenterGraphItem(NoxNotification* context) {
-    if (NoxDialog* const menu = FindMenuOfCurrentEditor(context)) {
+    if (NoxDialog* const menu = FindObjectMenuOfCurrentEditor(context)) {
         AddHeaderItem(*menu, kCenterGraphHeader, !NoxFrmEditor::GetCurrentEditor()->GetPSO()->IsEmpty());
     }
 }
 
 void NoxNavigWndMenuItem::AddReframeOnItem(NoxNotification* context) {
-    NoxDialog* const menu = FindMenuOfCurrentEditor(context);
+    NoxDialog* const menu = FindObjectMenuOfCurrentEditor(context);
     const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
     if (menu && !(editor->GetHSO()->IsEmpty() && editor->GetPSO()->IsEmpty())) {
         AddHeaderItem(*menu, GetReframeHeader(true));
@@ -165,13 +165,13 @@ void NoxNavigWndMenuItem::AddReframeOnItem(NoxNotification* context) {
 }
 
 void NoxNavigWndMenuItem::AddHideShowItem(NoxNotification* context) {
-    if (NoxDialog* const menu = FindMenuOfCurrentEditor(context)) {
+    if (NoxDialog* const menu = FindObjectMenuOfCurrentEditor(context)) {
         AddHeaderItem(*menu, GetHideShowHeader(false));
     }
 }
 
 void NoxNavigWndMenuItem::AddPropertiesItem(NoxNotification* context) {
-    if (NoxDialog* const menu = FindMenuOfCurrentEditor(context)) {
+    if (NoxDialog* const menu = FindObjectMenuOfCurrentEditor(context)) {
         AddHeaderItem(*menu, kPropertiesHeader);
     }
 }

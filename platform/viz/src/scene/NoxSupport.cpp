@@ -6,6 +6,19 @@
 
 #include <algorithm>
 
+namespace {
+
+/// This platform has no setting of its own for it.
+constexpr NoxRGBA kNoShowBackground{150, 185, 165};
+
+} // namespace
+
+void NoxGetNoShowBackgroundRGB(int& red, int& green, int& blue) {
+    red = kNoShowBackground.red;
+    green = kNoShowBackground.green;
+    blue = kNoShowBackground.blue;
+}
+
 NoxSupport::NoxSupport(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
 
 NoxSupport::~NoxSupport() {

@@ -56,6 +56,11 @@ void NoxVizViewer::SetGraphicSize(int width, int height) {
 
 void NoxVizViewer::AddViewpoint(NoxViewpoint& viewpoint, bool inFront) {
     _support->AddViewpoint(viewpoint, inFront);
+    if (inFront && &viewpoint != _overlay.get() && _support->HasViewpoint(*_overlay)) {
+        // Traps and other passing marks are drawn over all, and picked first.
+        _support->RemoveViewpoint(*_overlay);
+        _support->AddViewpoint(*_overlay, true);
+    }
     Draw();
 }
 
