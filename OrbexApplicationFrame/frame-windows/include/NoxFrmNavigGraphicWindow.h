@@ -152,6 +152,7 @@ private:
     void CloseOverview();
     void HideTreeOverview();
     void UpdateCommand();
+    void UpdateCompassCommands();
     void UpdateOverviewCommands();
 
     void AddCB();

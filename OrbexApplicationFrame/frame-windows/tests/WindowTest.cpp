@@ -1,4 +1,5 @@
 #include "FrameTest.h"
+#include "HostError.h"
 #include "Nox2DViewpoint.h"
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
@@ -185,6 +186,25 @@ TEST_P(AnyWindowTest, ACopyHasTheSameCameraAndOutlivesTheOriginal) {
     original.PressWindowClose();
     Click("Root/Assembly/B/C");
     EXPECT_EQ(Execute(".tree"), "Root\n  Assembly [selected]\n");
+}
+
+TEST_F(WindowTest, InTheNoShowSpaceTheCompassIsOutOfReachAndACopyShowsTheHiddenObjects) {
+    Reopen(R"(
+        Part "Root"
+          Box "Shown" at=-40,0,0 size=40,40,40
+          Box "Hidden" at=40,0,0 size=40,40,40 hidden)");
+    EXPECT_TRUE(IsAvailable("CompassDisplay") && IsAvailable("CompassReset"));
+    // As the swap of the hide/show space leaves a viewer.
+    GetViewer().GetMainViewpoint()->SetShowSpace(false);
+    Command("Reframe");
+    EXPECT_FALSE(IsAvailable("CompassDisplay") || IsAvailable("CompassReset"));
+
+    Start("NewWindow");
+    EXPECT_FALSE(GetViewer().GetMain3DViewpoint()->IsShowSpace());
+    EXPECT_EQ(GetViewer().GetBackgroundColor(), (NoxBackgroundColor{150 / 255.0F, 185 / 255.0F, 165 / 255.0F}));
+    EXPECT_FALSE(IsAvailable("CompassDisplay"));
+    EXPECT_TRUE(IsDrawnIn(GetPixel("Root/Hidden"), 1));
+    EXPECT_THROW(GetPixel("Root/Shown"), orbex::HostError);
 }
 
 TEST_P(AnyWindowTest, ADrawingKeepsItsViewThroughEveryStateAndInACopy) {

@@ -7,6 +7,7 @@
 #include <string>
 
 class NoxGraphViewer;
+class NoxViewer;
 class NoxIApfTreeVizManipSettingAtt;
 
 /// The user's tree settings and a window's own tree parameters. It remembers what changed between two readings, so that
@@ -46,6 +47,7 @@ private:
     void ReadTextLength(NoxIApfTreeVizManipSettingAtt& settings);
     void ReadModes(NoxIApfTreeVizManipSettingAtt& settings);
     void ApplyLayout(NoxGraphViewer& graph) const;
+    void ApplyBackground(NoxViewer& viewer) const;
 
     int _layout = 0; ///< A NoxIApfTreeVizManipSettingAtt::StructState.
     bool _horizontal = false;

@@ -12,11 +12,13 @@
 #include "NoxNavigParametersValue.h"
 #include "NoxNavigViewer.h"
 #include "NoxNavigateInterfaces.h"
+#include "NoxNoShowBackground.h"
 #include "NoxNodeExtensionWithShortHelp.h"
 #include "NoxObject.h"
 #include "NoxPoolPathElement.h"
 #include "NoxRegistration.h"
 #include "NoxSubTreeDlgManager.h"
+#include "NoxViewpoint.h"
 
 namespace {
 
@@ -282,6 +284,21 @@ TEST_F(TreeViewerTest, TheTreeIsLaidOutAgainOnlyWhenItsLayoutOrTextLengthChanged
     settings->SetLeavesDependant(1);
     EXPECT_EQ(countLayouts(), 1U);
     EXPECT_EQ(GetTree().getTextMaxLength(), NoxGraphViewer::kNoTextLimit);
+}
+
+TEST_F(TreeViewerTest, InTheNoShowSpaceTheBackgroundWaitsForTheWayBack) {
+    NoxViewer& viewer = *GetTree().getAssociatedViewer();
+    NoxNavigParametersValue parameters;
+    parameters.FillWithSetting();
+    const NoxBackgroundColor chosen{51 / 255.0F, 51 / 255.0F, 102 / 255.0F};
+    for (const bool showSpace : {true, false}) {
+        SCOPED_TRACE(showSpace);
+        viewer.GetMainViewpoint()->SetShowSpace(showSpace);
+        viewer.SetBackgroundColor({}, true);
+        parameters.ApplySettings(&GetTree(), true);
+        EXPECT_EQ(viewer.GetSaveBackgroundColor(), chosen);
+        EXPECT_EQ(viewer.GetBackgroundColor(), showSpace ? chosen : NoxGetNoShowBackgroundColor());
+    }
 }
 
 TEST_F(TreeViewerTest, ABoxOfAnUnknownStyleHasNoTree) {

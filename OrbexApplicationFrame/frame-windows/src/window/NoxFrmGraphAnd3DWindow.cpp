@@ -3,6 +3,7 @@
 #include "Nox3DViewpoint.h"
 #include "NoxDlgSplitter.h"
 #include "NoxNavigation3DViewer.h"
+#include "NoxNoShowBackground.h"
 #include "NoxScopeGuard.h"
 #include "NoxVisManager.h"
 #include "WindowSupport.h"
@@ -14,6 +15,12 @@ using namespace nox::windows;
 namespace {
 
 bool duplicating = false;
+
+/// The copy of a window shows what the window shows.
+void PutInNoShowSpace(NoxViewer& viewer) {
+    viewer.GetMainViewpoint()->SetShowSpace(false);
+    viewer.SetBackgroundColor(NoxGetNoShowBackgroundColor(), false);
+}
 
 } // namespace
 
@@ -63,6 +70,9 @@ void NoxFrmGraphAnd3DWindow::InitDuplicatedWindow(NoxFrmWindow* copy) {
     NoxFrmWindow::InitDuplicatedWindow(copy);
     // Not GetViewer: in split mode that is the tree's while the geometry is hidden.
     auto* const target = NoxCast<Nox3DViewer>(window->GetGraphicViewer());
+    if (target && _graphicViewer && ShowsNoShowSpace(GetEditor())) {
+        PutInNoShowSpace(*target);
+    }
     if (target && _graphicViewer) {
         const Nox3DViewpoint& camera = *_graphicViewer->GetMain3DViewpoint();
         target->AddClippingPlanes(_graphicViewer->GetSupport().GetClippingPlanes());

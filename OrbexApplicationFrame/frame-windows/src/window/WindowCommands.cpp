@@ -4,9 +4,11 @@
 #include "Nox3DViewer.h"
 #include "NoxCheckHeader.h"
 #include "NoxDlgDocument.h"
+#include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxFrmWindowCommand.h"
+#include "NoxI3DCompass.h"
 #include "NoxJournal.h"
 #include "NoxOverview3DWindow.h"
 #include "NoxStereoEditPanel.h"
@@ -202,11 +204,27 @@ void NoxFrmNavigGraphicWindow::UpdateCommand() {
     if (GetUIClass() == kImmersiveUI || GetUIClass() == kStandardUI || (GetLookLevel() > kPlainLook && IsCombined())) {
         Mark(kGeometryDisplay, ShowsGeometry(_state));
     }
-    SetAvailable(kCompassDisplay, !NoxCast<Nox2DViewer>(GetViewer()));
-    SetAvailable(kCompassReset, NoxCast<Nox3DViewer>(GetViewer()) != nullptr);
+    UpdateCompassCommands();
     // All windows share the header, so it has to show this one's choice.
     Mark(kViewpointSnap, _viewpointSnap);
     UpdateOverviewCommands();
+}
+
+/// The compass does not show the hidden objects.
+void NoxFrmNavigGraphicWindow::UpdateCompassCommands() {
+    const bool noShowSpace = ShowsNoShowSpace(GetEditor());
+    SetAvailable(kCompassReset, NoxCast<Nox3DViewer>(GetViewer()) && !noShowSpace);
+    if (NoxCast<Nox2DViewer>(GetViewer())) {
+        SetAvailable(kCompassDisplay, false);
+        return;
+    }
+    SetAvailable(kCompassDisplay, !noShowSpace);
+    const NoxFrmEditor* const editor = GetEditor();
+    bool visible = false;
+    if (const NoxHandle<NoxI3DCompass> compass = NoxQuery<NoxI3DCompass>(editor ? editor->GetCompass() : nullptr);
+        compass && Succeeded(compass->GetVisibility(&visible))) {
+        Mark(kCompassDisplay, visible);
+    }
 }
 
 void NoxFrmNavigGraphicWindow::UpdateOverviewCommands() {

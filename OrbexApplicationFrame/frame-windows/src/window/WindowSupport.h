@@ -1,7 +1,9 @@
 #pragma once
 
 #include "NoxApplication.h"
+#include "NoxFrmEditor.h"
 #include "NoxFrmNavigGraphicWindow.h"
+#include "NoxIHideShow.h"
 #include "NoxSettingRepository.h"
 
 /// What the files of the document windows share.
@@ -38,6 +40,12 @@ inline int GetUIClass() {
 inline int GetLookLevel() {
     const NoxInteractiveApplication* const application = NoxInteractiveApplication::MainInteractiveApplication();
     return application ? application->L1LookLevel() : kPlainLook;
+}
+
+/// Whether the editor shows the hidden objects, in the current window.
+inline bool ShowsNoShowSpace(NoxFrmEditor* editor) {
+    const NoxIHideShow_var space = NoxQuery<NoxIHideShow>(editor);
+    return space && !space->IsShowSpace();
 }
 
 inline NoxSettingRepository& NoxFrmGenSettings() {

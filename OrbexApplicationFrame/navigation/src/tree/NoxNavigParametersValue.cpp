@@ -3,9 +3,13 @@
 #include "NoxApplication.h"
 #include "NoxGraphViewer.h"
 #include "NoxIApfTreeVizManipSettingAtt.h"
+#include "NoxIHideShow.h"
+#include "NoxNoShowBackground.h"
 #include "NoxObject.h"
 #include "NoxRecord.h"
 #include "NoxSupport.h"
+#include "NoxViewer.h"
+#include "NoxViewpoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,12 +112,20 @@ void NoxNavigParametersValue::ApplySettings(NoxGraphViewer* graphViewer, bool ap
     graphViewer->SetDisplayGeometryMode(_displayGeometry);
     graphViewer->SetArcSelectionMode(_arcSelection);
     if (applyBackground) {
-        graphViewer->SetBackgroundColor(
-            {_background.red / kFullIntensity, _background.green / kFullIntensity, _background.blue / kFullIntensity});
+        ApplyBackground(*graphViewer->getAssociatedViewer());
     }
     if (_layoutChanged || _textChanged) {
         graphViewer->doLayout();
         graphViewer->update();
+    }
+}
+
+/// The colour chosen is kept for the way back from the no-show space.
+void NoxNavigParametersValue::ApplyBackground(NoxViewer& viewer) const {
+    viewer.SetBackgroundColor(
+        {_background.red / kFullIntensity, _background.green / kFullIntensity, _background.blue / kFullIntensity});
+    if (const NoxIHideShow_var space = NoxQuery<NoxIHideShow>(&viewer); space && !space->IsShowSpace()) {
+        viewer.SetBackgroundColor(NoxGetNoShowBackgroundColor(), false);
     }
 }
 

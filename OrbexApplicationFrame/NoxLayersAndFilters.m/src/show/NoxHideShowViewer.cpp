@@ -1,0 +1,8 @@
+#include "NoxHideShowViewer.h"
+
+#include "NoxViewer.h"
+#include "NoxViewpoint.h"
+
+int NoxHideShowViewer::IsShowSpace() {
+    return NoxCast<NoxViewer>(GetImpl())->GetMainViewpoint()->IsShowSpace();
+}
