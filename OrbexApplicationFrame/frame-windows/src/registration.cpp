@@ -1,6 +1,7 @@
 #include "NoxCommandFactory.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxFrmStWinCmd.h"
+#include "NoxIPlaneForNormalView.h"
 #include "NoxRegistration.h"
 #include "tree-commands/NoxApfSpecificationsLevelCmd.h"
 #include "tree-commands/NoxCenterGraphCmd.h"
@@ -10,6 +11,7 @@ NOX_REGISTER_COMMAND(NoxApfSpecificationsLevelCmd);
 NOX_REGISTER_COMMAND(NoxApfSpecificationsLevelOnNodeCmd);
 NOX_BIND(NoxIWindowWithGraph, NoxFrmNavigGraphicWindow);
 NOX_REGISTER_COMMAND(NoxFrmStWinCmd);
+NOX_REGISTER_TYPE(NoxIPlaneForNormalView);
 NOX_REGISTER_TYPE(NoxIWindowWithGraph);
 
 NOX_REGISTER_CREATOR(NoxReorderChildrenGraphCmd, NoxReorderInterfaces,
