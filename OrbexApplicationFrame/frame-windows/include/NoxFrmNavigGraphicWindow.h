@@ -150,6 +150,7 @@ private:
     void PassCommandOn(std::string_view command);
     void OpenOverview();
     void CloseOverview();
+    void OpenHSOViewer() const;
     void HideTreeOverview();
     void UpdateCommand();
     void UpdateCompassCommands();

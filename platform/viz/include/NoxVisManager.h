@@ -6,7 +6,11 @@
 
 #include <vector>
 
+class Nox2DBagRep;
+class Nox3DBagRep;
+
 class NoxHSO;
+class NoxXSO;
 class NoxPSO;
 class NoxPathElement;
 class NoxPickPath;
@@ -78,10 +82,21 @@ private:
 
     NoxVisManager();
 
+    friend NOX_API std::vector<NoxHandle<Nox3DBagRep>> NoxHSO3DRep(const NoxHSO& set);
+    friend NOX_API std::vector<NoxHandle<Nox2DBagRep>> NoxHSO2DRep(const NoxHSO& set);
+
     nox::Stage* FindStage(const NoxViewpoint* viewpoint) const;
+    /// The first viewpoint of that dimension that highlights the set.
+    NoxViewpoint* FindHighlighting(const NoxXSO& set, bool in3D) const;
     bool PassesLayerFilter(const NoxRep& rep);
     void CommitToObject(const NoxModelEntityNotification& notification);
     void CommitToRoots(const NoxNotification& notification);
 
     std::vector<nox::Stage*> _stages;
 };
+
+/// Each object of the set in a new bag placed where the first viewpoint of that dimension that highlights the set shows
+/// it. A bag shares the object's representation, so destroying it leaves that alone. The caller owns the bags; there is
+/// none for an object that is not drawn, or without such a viewpoint.
+NOX_API std::vector<NoxHandle<Nox3DBagRep>> NoxHSO3DRep(const NoxHSO& set);
+NOX_API std::vector<NoxHandle<Nox2DBagRep>> NoxHSO2DRep(const NoxHSO& set);

@@ -8,11 +8,13 @@
 #include "NoxFrmLayout.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxFrmWindowCommand.h"
+#include "NoxHSOViewerDialog.h"
 #include "NoxI3DCompass.h"
 #include "NoxJournal.h"
 #include "NoxOverview3DWindow.h"
 #include "NoxStereoEditPanel.h"
 #include "NoxSubTreeDlgManager.h"
+#include "NoxTestVisuTimePanel.h"
 #include "WindowSupport.h"
 
 #include <utility>
@@ -36,6 +38,8 @@ constexpr const char* kMultiViewpoint = "MultiViewpoint";
 constexpr const char* kNavigationMode = "Navigation_Mode";
 constexpr const char* kReframe = "Reframe";
 constexpr const char* kFullScreen = "FScreen";
+constexpr const char* kHSOViewer = "HSOViewer";
+constexpr const char* kDrawTimeTest = "TestVisuPerfoDraw";
 
 constexpr NoxDlgStyle kStereoPanelStyle = 0x40000;
 
@@ -149,8 +153,24 @@ void NoxFrmNavigGraphicWindow::RunWindowCommand(std::string_view command) {
         RunSwitch(command.substr(0, command.size() - kOff.size()), false);
     } else if (command == kReframe) {
         NoxFrmWindow::ExecuteCommand(command);
+    } else if (command == kHSOViewer) {
+        OpenHSOViewer();
     } else if (auto* const viewer = NoxCast<Nox3DViewer>(GetViewer()); viewer && command == kStereoscopic) {
         new NoxStereoEditPanel(NoxFrmLayout::applicationWindow, *viewer, "StereoscopicPanel", kStereoPanelStyle);
+    } else if (viewer && command == kDrawTimeTest) {
+        constexpr NoxDlgStyle kPanelStyle = 0;
+        auto* const panel =
+            new NoxTestVisuTimePanel(NoxFrmLayout::applicationWindow, *viewer, "TestVisuPerfoDrawPanel", kPanelStyle);
+        panel->SetVisibility(Visibility::Shown);
+    }
+}
+
+/// The dialog goes by itself when nothing is highlighted.
+void NoxFrmNavigGraphicWindow::OpenHSOViewer() const {
+    if (NoxCast<Nox3DViewer>(GetViewer())) {
+        new NoxHSO3DViewerDialog(kHSOViewer);
+    } else if (NoxCast<Nox2DViewer>(GetViewer())) {
+        new NoxHSO2DViewerDialog(kHSOViewer);
     }
 }
 
