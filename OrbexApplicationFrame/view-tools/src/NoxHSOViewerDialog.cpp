@@ -105,6 +105,14 @@ NoxHSO3DViewerDialog::NoxHSO3DViewerDialog(const NoxString& name) : NoxHSOViewer
 NoxViewer* NoxHSO3DViewerDialog::MakeViewer(NoxViewer& source, int width, int height) {
     auto* const viewer = new NoxNavigation3DViewer(this, "HSO3DViewer", kViewerStyle, width, height);
     *viewer->GetMain3DViewpoint() = *source.GetMain3DViewpoint();
+    if (const auto* const lit = NoxCast<Nox3DViewer>(&source)) {
+        viewer->SetGlobalAmbientLight(lit->GetGlobalAmbientLight());
+        const auto copy = [](const Nox3DLightSourceRep* light) {
+            return light ? new Nox3DLightSourceRep(*light) : nullptr;
+        };
+        const auto [first, second] = lit->GetLightSourceReps();
+        viewer->SetLightSourceReps(copy(first), copy(second));
+    }
     return viewer;
 }
 

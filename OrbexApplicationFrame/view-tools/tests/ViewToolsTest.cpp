@@ -42,6 +42,9 @@ protected:
 TEST_F(ViewToolsTest, TheHighlightedObjectsAreShownApartAsTheyWereAtTheOpening) {
     Navigate({400, 500}, {450, 520});
     GetViewer().SetBackgroundColor({0.2F, 0.3F, 0.4F});
+    auto& source = *NoxCast<Nox3DViewer>(&GetViewer());
+    source.SetGlobalAmbientLight(0.5F);
+    source.SetLightSourceReps(nullptr, new Nox3DLightSourceRep({0, 0, -1}, {255, 250, 240}));
     Click("Root/A");
     Click("Root/Site/B", kControl);
     Click("Root/C", kControl);
@@ -51,11 +54,16 @@ TEST_F(ViewToolsTest, TheHighlightedObjectsAreShownApartAsTheyWereAtTheOpening) 
 
     auto* const viewer = FindViewer<NoxNavigation3DViewer>("HSOViewer/HSO3DViewer");
     ASSERT_TRUE(viewer);
-    const NoxDlgRect source = GetViewer().GetRectDimensions();
-    EXPECT_EQ(viewer->GetRectDimensions().width, 2 * source.width / 3);
-    EXPECT_EQ(viewer->GetRectDimensions().height, 2 * source.height / 3);
+    const NoxDlgRect rect = GetViewer().GetRectDimensions();
+    EXPECT_EQ(viewer->GetRectDimensions().width, 2 * rect.width / 3);
+    EXPECT_EQ(viewer->GetRectDimensions().height, 2 * rect.height / 3);
     EXPECT_EQ(viewer->GetBackgroundColor(), GetViewer().GetBackgroundColor());
     EXPECT_EQ(viewer->GetMain3DViewpoint()->GetOrigin(), GetViewer().GetMain3DViewpoint()->GetOrigin());
+    EXPECT_EQ(viewer->GetGlobalAmbientLight(), 0.5F);
+    const auto [noLight, light] = viewer->GetLightSourceReps();
+    ASSERT_TRUE(light && !noLight);
+    EXPECT_NE(light, source.GetLightSourceReps()[1]);
+    EXPECT_EQ(light->GetColor(), (NoxRGBA{255, 250, 240}));
     EXPECT_EQ(viewer->GetMain3DViewpoint()->GetRepList().size(), 3U);
 
     // Scaled by two thirds about the top left corner, as the whole viewer is.

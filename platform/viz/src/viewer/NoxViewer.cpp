@@ -212,6 +212,10 @@ Nox3DViewer::Nox3DViewer(NoxDialog* parent, const NoxString& name, NoxDlgStyle s
     GetMain3DViewpoint()->SetEditor(NoxNew<Nox3DViewpointEditor>("ViewpointEditor", *GetMain3DViewpoint()));
 }
 
+void Nox3DViewer::SetLightSourceReps(Nox3DLightSourceRep* first, Nox3DLightSourceRep* second) {
+    _lights = {NoxOwnedRep<Nox3DLightSourceRep>(first), NoxOwnedRep<Nox3DLightSourceRep>(second)};
+}
+
 void Nox3DViewer::AddClippingPlanes(std::span<const NoxClippingPlane> planes) {
     GetSupport().AddClippingPlanes(planes);
     Draw();
