@@ -4,12 +4,14 @@
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCheckHeader.h"
+#include "NoxCommandSelector.h"
 #include "NoxDlgMenu.h"
 #include "NoxDlgSplitter.h"
 #include "NoxDocument.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmGraphAnd3DWindow.h"
 #include "NoxFrmLayout.h"
+#include "NoxGliderAgent.h"
 #include "NoxGraphViewer.h"
 #include "NoxIApfTreeVizManipSettingAtt.h"
 #include "NoxInteraction.h"
@@ -34,6 +36,61 @@ constexpr const char* kModel = R"(
 constexpr const char* kDrawing = R"(
     Drawing "Sheet"
       Rectangle "Frame" size=100,60,0)";
+
+/// A compass that is only seen or not.
+class ShownCompass final : public NoxGliderAgent {
+    NOX_CLASS(ShownCompass, NoxGliderAgent);
+
+    explicit ShownCompass(NoxFrmEditor& editor) : NoxGliderAgent(editor.GetCommandSelector()) {
+        SetEditor(&editor);
+        editor.SetCompass(this);
+    }
+
+    bool visible = true;
+
+    HRESULT GetVisibility(bool* result) override {
+        *result = visible;
+        return S_OK;
+    }
+
+private:
+    void BeginMoveHandle(const NoxMathTransformation&) override {}
+    void MoveHandle(const NoxMathTransformation&) override {}
+    void EndMoveHandle(const NoxMathTransformation&) override {}
+    HRESULT GetState(NoxCompassState*) override { return E_FAIL; }
+    HRESULT SetState(const NoxCompassState*) override { return E_FAIL; }
+    HRESULT GetPosition(NoxMathAxis*) override { return E_FAIL; }
+    HRESULT SetPosition(const NoxMathAxis*) override { return E_FAIL; }
+    HRESULT Show() override { return E_FAIL; }
+    HRESULT Hide() override { return E_FAIL; }
+    HRESULT SetLook(const NoxCompassLook*) override { return E_FAIL; }
+    HRESULT GetLook(NoxCompassLook*) override { return E_FAIL; }
+    HRESULT GetCurrentTransformation(NoxMathTransformation**) override { return E_FAIL; }
+    HRESULT GetShiftModifierState(bool*) override { return E_FAIL; }
+    HRESULT GetControlModifierState(bool*) override { return E_FAIL; }
+    HRESULT GetTransformationType(NoxCompassTransformationType*) override { return E_FAIL; }
+    HRESULT GetDragPreviewPosition(NoxPathElement**, NoxMathAxis**) override { return E_FAIL; }
+    HRESULT GetMainPlane(NoxMathPlane*) override { return E_FAIL; }
+    HRESULT SetMainPlane(int*) override { return E_FAIL; }
+    HRESULT ShowMainPlane() override { return E_FAIL; }
+    HRESULT HideMainPlane() override { return E_FAIL; }
+    HRESULT GetPrivilegedPlane(int*) override { return E_FAIL; }
+    HRESULT SetPrivilegedPlane(int*) override { return E_FAIL; }
+    HRESULT Edit() override { return E_FAIL; }
+    HRESULT SetMostViewPlaneState(bool*) override { return E_FAIL; }
+    HRESULT GetMostViewPlaneState(bool*) override { return E_FAIL; }
+    HRESULT Move(NoxMathTransformation*) override { return E_FAIL; }
+    HRESULT SetCompassPanelClosed() override { return E_FAIL; }
+    HRESULT AllowLateManipulation(bool*) override { return E_FAIL; }
+    HRESULT GetLateManipulationState(bool*) override { return E_FAIL; }
+    HRESULT GetDeviceType(int*) override { return E_FAIL; }
+    HRESULT SetDeviceManipulationMode(int, NoxMathAxis*) override { return E_FAIL; }
+    HRESULT GetStepValue(ParameterType, double&) override { return E_FAIL; }
+    HRESULT SetStepValue(ParameterType, double) override { return E_FAIL; }
+    HRESULT SetPanelUpdatedWithCompass(bool) override { return E_FAIL; }
+    HRESULT GetPanelUpdatedWithCompass(bool&) override { return E_FAIL; }
+    HRESULT PreHighlightAxis(ParameterType) override { return E_FAIL; }
+};
 
 class WindowTest : public FrameTest {
 protected:
@@ -194,6 +251,12 @@ TEST_F(WindowTest, InTheNoShowSpaceTheCompassIsOutOfReachAndACopyShowsTheHiddenO
           Box "Shown" at=-40,0,0 size=40,40,40
           Box "Hidden" at=40,0,0 size=40,40,40 hidden)");
     EXPECT_TRUE(IsAvailable("CompassDisplay") && IsAvailable("CompassReset"));
+    ShownCompass& compass = *new ShownCompass(GetEditor());
+    for (const bool visible : {true, false}) {
+        compass.visible = visible;
+        Command("Reframe");
+        EXPECT_EQ(IsMarked("CompassDisplay"), visible);
+    }
     // As the swap of the hide/show space leaves a viewer.
     GetViewer().GetMainViewpoint()->SetShowSpace(false);
     Command("Reframe");
