@@ -1,6 +1,8 @@
 #include "FrameTest.h"
 #include "NoxCommandHeader.h"
 #include "NoxDlgNotify.h"
+#include "NoxISysDisconnectionSettingAtt.h"
+#include "NoxKeyboardAnalyser.h"
 #include "NoxMultiselManager.h"
 #include "NoxObject.h"
 #include "NoxSearchGrammaticalAnalyser.h"
@@ -129,6 +131,29 @@ TEST_F(PowerInput, TheLastScopeGoesWithTheLastDocument) {
     Execute(".close");
     EXPECT_FALSE(__ApfSearchLastScopeSO);
     EnterPowerInput("n:Axis,all");
+}
+
+TEST_F(PowerInput, WhileTheSessionMayBeEndedAMessageWaitsForNoAnswerAndShowsTheLatestText) {
+    using Disconnection = NoxISysDisconnectionSettingAtt;
+    const auto disconnection = NoxInstantiateComponent<Disconnection>(Disconnection::kComponent);
+    ASSERT_TRUE(disconnection);
+    unsigned char active = 1;
+    EXPECT_EQ(disconnection->GetActivation(&active), E_FAIL);
+    EXPECT_EQ(active, 0);
+    ASSERT_EQ(disconnection->SetActivation(1), S_OK);
+
+    Type("c:nosuch");
+    EXPECT_EQ(TakeMessage(), "");
+    NoxDialog* const panel = NoxDialog::FindWidget("Unknown command : nosuch");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsShown());
+    PressWidget("Unknown command : nosuch/OK");
+    EXPECT_FALSE(panel->IsShown());
+
+    Type("c:other");
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(panel->GetTitle().Str(), "Unknown command : other");
+    EXPECT_EQ(TakeMessage(), "");
 }
 
 } // namespace

@@ -26,7 +26,8 @@ class NoxDlgNotifyNonModal final : public NoxDlgDialog {
 bool MustNotBlock() {
     using Settings = NoxISysDisconnectionSettingAtt;
     const auto settings = NoxInstantiateComponent<Settings>(Settings::kComponent);
-    return settings && settings->IsDisconnectionActive();
+    unsigned char active = 0;
+    return settings && Succeeded(settings->GetActivation(&active)) && active != 0;
 }
 
 } // namespace
