@@ -156,4 +156,46 @@ TEST_F(PowerInput, WhileTheSessionMayBeEndedAMessageWaitsForNoAnswerAndShowsTheL
     EXPECT_EQ(TakeMessage(), "");
 }
 
+TEST_F(PowerInput, FavouriteQueriesAreKeptInTheirRepository) {
+    using Analyser = NoxKeyboardAnalyser;
+    const auto texts = [](std::initializer_list<const char*> words) {
+        Analyser::Texts list;
+        for (const char* const word : words) {
+            list.Append(word);
+        }
+        return list;
+    };
+    const auto read = [] {
+        Analyser::Texts names;
+        Analyser::Texts queries;
+        Analyser::Texts tfQueries;
+        const bool any = Analyser::ReadFavorites(names, queries, tfQueries);
+        std::vector<std::string> entries;
+        for (int i = 1; i <= names.Size(); ++i) {
+            entries.push_back(names[i].Str() + "=" + queries[i].Str() + "=" + tfQueries[i].Str());
+        }
+        EXPECT_EQ(any, !entries.empty());
+        return entries;
+    };
+    EXPECT_THAT(read(), testing::IsEmpty());
+    EXPECT_FALSE(Analyser::WriteFavorites(texts({"Plates", "Rods"}), texts({"n:*plate"}), texts({"", ""})));
+    EXPECT_THAT(read(), testing::IsEmpty());
+
+    ASSERT_TRUE(
+        Analyser::WriteFavorites(texts({"Plates", "Rods"}), texts({"n:*plate", "t:Rod"}), texts({"Name=*plate", ""})));
+    Analyser::CommitFavorites();
+    EXPECT_THAT(read(), ElementsAre("Plates=n:*plate=Name=*plate", "Rods=t:Rod="));
+    ASSERT_TRUE(
+        Analyser::WriteFavorites(texts({"Balls"}), texts({"t:Sphere"}), texts({"Type=ShapesSearch.ShpSphere"})));
+    EXPECT_THAT(read(), ElementsAre("Balls=t:Sphere=Type=ShapesSearch.ShpSphere"));
+    Analyser::RollbackFavorites();
+    EXPECT_THAT(read(), ElementsAre("Plates=n:*plate=Name=*plate", "Rods=t:Rod="));
+
+    // The stored count may say anything.
+    Execute(".setting SearchFavoriteQueries NumberOfFavorites 1000000000");
+    EXPECT_THAT(read(), ElementsAre("Plates=n:*plate=Name=*plate", "Rods=t:Rod="));
+    Execute(".setting SearchFavoriteQueries NumberOfFavorites -3");
+    EXPECT_THAT(read(), testing::IsEmpty());
+}
+
 } // namespace

@@ -1,0 +1,245 @@
+#include "FrameTest.h"
+#include "ModelObject.h"
+#include "NoxDocument.h"
+#include "NoxFrmEditor.h"
+#include "NoxFrmNavigGraphicWindow.h"
+#include "NoxIProdWorkMode.h"
+#include "NoxISearch.h"
+#include "NoxMultiselManager.h"
+#include "NoxNavigBox.h"
+#include "NoxNavigateInterfaces.h"
+#include "NoxRegistration.h"
+#include "NoxScopeGuard.h"
+#include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSearchState.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Scope = NoxSearchContext::Scope;
+
+/// An object of the sample model that a test gives one more interface or late type.
+class TestObject : public orbex::ModelObject {
+    NOX_CLASS(TestObject, orbex::ModelObject);
+
+    explicit TestObject(std::string_view name, std::string_view lateType = {})
+        : ModelObject(std::initializer_list<NoxVisGeomType>{}) {
+        SetAlias(NoxUnicodeString(name));
+        if (!lateType.empty()) {
+            SetLateType(lateType);
+        }
+    }
+};
+
+/// Loads more of its contents in edit mode, and notes each mode that it is given.
+class Product final : public TestObject, public NoxIProdWorkMode {
+    NOX_CLASS(Product, TestObject, NoxIProdWorkMode);
+
+    Product() : TestObject("Product") {}
+
+    NoxString GetWorkMode() override { return modes.back(); }
+    void SetWorkMode(const NoxString& mode) override { modes.push_back(mode); }
+    std::vector<NoxBaseUnknown_var> GetChildren() override {
+        modesWhenWalked.push_back(GetWorkMode());
+        return ModelObject::GetChildren();
+    }
+
+    std::vector<NoxString> modes{kProdMode};
+    std::vector<NoxString> modesWhenWalked;
+};
+
+/// Stands in a path for the objects that it is given.
+class Substitute final : public TestObject, public NoxINavigateObjectModify {
+    NOX_CLASS(Substitute, TestObject, NoxINavigateObjectModify);
+
+    Substitute() : TestObject("Substitute") {}
+
+    NoxHandle<NoxPathElement> GetModifiedPath(int&) override { return replacement; }
+
+    NoxHandle<NoxPathElement> replacement;
+};
+
+/// The search of a workbench that keeps what its objects hold to itself.
+class SealedSearch final : public NoxExtISearch {
+    NOX_CLASS(SealedSearch, NoxExtISearch);
+
+    HRESULT GetListOfChildren(NoxBaseUnknown*, NoxListValNoxBaseUnknown_var&) override { return E_FAIL; }
+};
+
+NOX_BIND_DATA_EXTENSION(NoxISearch, SealedSearch, "SealedObject");
+
+class Engine : public FrameTest {
+protected:
+    Engine() {
+        Open(R"(
+            Part "Frame"
+              Box "Plate"
+              Box "Top Plate" at=20,0,0
+              Sphere "Ball.1" at=40,0,0
+              Group "Spares" hidden
+                Rod "Bolt-1"
+                Rod "bolt2"
+              Part "Motor" at=60,0,0
+                Rod "Shaft"
+              Line "Axis" at=80,0,0)");
+    }
+
+    void TearDown() override {
+        __ApfPublishedElementsOnly = false;
+        __ApfDeepSearch = false;
+        FrameTest::TearDown();
+    }
+
+    orbex::ModelObject& GetObject(std::string_view names) const {
+        return *NoxCast<orbex::ModelObject>(GetPath(names)->GetLeaf());
+    }
+
+    /// Puts the object, with what it holds already, below the father.
+    void Add(std::string_view father, const NoxHandle<orbex::ModelObject>& object) const {
+        EXPECT_TRUE(GetObject(father).InsertChild(object));
+    }
+
+    NoxNavigBox& GetTreeBox() const { return *NoxCast<NoxFrmNavigGraphicWindow>(&GetWindow())->GetNavigBox(); }
+
+    /// The paths found in the current document, in their order. An empty query stands for no criterion.
+    static std::vector<std::string> Find(std::string_view query, NoxSearchContext& context, NoxSO* list = nullptr) {
+        const auto engine = NoxNew<NoxMultiselManager>();
+        if (!query.empty()) {
+            engine->SetCriteria(NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(query, false).get());
+        }
+        engine->SetContext(&context);
+        engine->SetFirstSO(list);
+        engine->SearchSO(nullptr);
+        std::vector<std::string> found;
+        if (const NoxSO* const paths = engine->GetSO()) {
+            for (const NoxHandle<NoxPathElement>& path : paths->GetPaths()) {
+                found.push_back(orbex::GetPathNames(*path));
+            }
+        }
+        return found;
+    }
+
+    static std::vector<std::string> Find(std::string_view query, Scope scope) {
+        const auto context = NoxNew<NoxSearchContext>();
+        context->SetScope(scope);
+        return Find(query, *context);
+    }
+};
+
+TEST_F(Engine, AListIsFilteredByTheCriterionAndIsTheResultWithoutOne) {
+    const auto list = NoxNew<NoxSO>();
+    for (const char* const names : {"Frame/Plate", "Frame/Spares/Bolt-1", "Frame/Motor/Shaft"}) {
+        list->AddElement(GetPath(names).get());
+    }
+    const auto context = NoxNew<NoxSearchContext>();
+    context->SetScope(Scope::InList);
+    EXPECT_THAT(Find("t:Rod", *context, list.get()), ElementsAre("Frame/Spares/Bolt-1", "Frame/Motor/Shaft"));
+    EXPECT_THAT(Find("", *context, list.get()), ElementsAre("Frame/Plate", "Frame/Spares/Bolt-1", "Frame/Motor/Shaft"));
+    EXPECT_THAT(Find("n:Nothing", *context, list.get()), IsEmpty());
+
+    context->SetScope(Scope::Everywhere);
+    EXPECT_THAT(Find("", *context, list.get()), IsEmpty());
+}
+
+TEST_F(Engine, BesideAnObjectItsSiblingsAreTestedButNotWhatTheyHold) {
+    const auto context = NoxNew<NoxSearchContext>();
+    ASSERT_EQ(context->SetScope(NoxIIniSearchContext::Scope::OnSameLevel, GetPath("Frame/Plate").get()), S_OK);
+    EXPECT_THAT(Find("n:*", *context),
+                ElementsAre("Frame/Top Plate", "Frame/Ball.1", "Frame/Spares", "Frame/Motor", "Frame/Axis"));
+    EXPECT_THAT(Find("t:Box", *context), ElementsAre("Frame/Top Plate"));
+
+    ExpandNode("Frame/Spares");
+    ASSERT_EQ(context->SetScope(NoxIIniSearchContext::Scope::OnSameLevel, GetPath("Frame/Spares/bolt2").get()), S_OK);
+    EXPECT_THAT(Find("n:*", *context), ElementsAre("Frame/Spares/Bolt-1"));
+}
+
+TEST_F(Engine, EverywhereGoesOnWithTheFurtherRootsOfTheTree) {
+    GetTreeBox().AddRoot(GetPath("Frame/Motor")->GetLeaf());
+    EXPECT_THAT(Find("n:Shaft", Scope::Everywhere), ElementsAre("Frame/Motor/Shaft", "Motor/Shaft"));
+    EXPECT_THAT(Find("n:Shaft", Scope::InWorkbench), IsEmpty());
+
+    // A process starts from the first root of its tree.
+    GetEditor().GetDocument()->SetKind("NoxProcess");
+    EXPECT_THAT(Find("n:Shaft", Scope::Everywhere), ElementsAre("Frame/Motor/Shaft", "Motor/Shaft"));
+}
+
+TEST_F(Engine, WithPublicationsOnlyTheOthersAreWalkedAndKeptButNotTested) {
+    Add("Frame/Spares", NoxNew<TestObject>("Published", "PUBLISHING"));
+    Add("Frame/Motor", NoxNew<TestObject>("Node", "NoxPublishGraphNode"));
+    __ApfPublishedElementsOnly = true;
+    EnterPowerInput("n:*,all");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame/Spares/Published", "Frame/Motor/Node"));
+    __ApfPublishedElementsOnly = false;
+    EnterPowerInput("t:Rod,keep");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame/Spares/Bolt-1", "Frame/Spares/bolt2", "Frame/Motor/Shaft"));
+
+    // In a part, they are sought in the further roots only.
+    GetTreeBox().AddRoot(GetPath("Frame/Motor")->GetLeaf());
+    GetEditor().GetDocument()->SetKind("NoxPart");
+    __ApfPublishedElementsOnly = true;
+    EXPECT_THAT(Find("n:*", Scope::Everywhere), ElementsAre("Motor/Node"));
+}
+
+TEST_F(Engine, ADeepSearchWalksAProductInEditModeAndGivesItBackItsMode) {
+    const auto product = NoxNew<Product>();
+    product->AddChild(NoxNew<TestObject>("Inside"));
+    Add("Frame", product);
+    EXPECT_THAT(Find("n:Inside", Scope::Everywhere), ElementsAre("Frame/Product/Inside"));
+    EXPECT_THAT(product->modes, ElementsAre("ProdMode"));
+
+    __ApfDeepSearch = true;
+    EXPECT_THAT(Find("n:Inside", Scope::Everywhere), ElementsAre("Frame/Product/Inside"));
+    EXPECT_EQ(product->modesWhenWalked.back(), "EditMode");
+    EXPECT_THAT(product->modes, ElementsAre("ProdMode", "EditMode", "VisuMode", "ProdMode"));
+
+    product->modes = {NoxIProdWorkMode::kVisuMode};
+    Find("n:Inside", Scope::Everywhere);
+    EXPECT_THAT(product->modes, ElementsAre("VisuMode", "EditMode", "VisuMode"));
+}
+
+TEST_F(Engine, AnObjectWithASearchOfItsOwnIsSearchedByIt) {
+    const auto sealed = NoxNew<TestObject>("Sealed", "SealedObject");
+    sealed->AddChild(NoxNew<TestObject>("Inside"));
+    Add("Frame", sealed);
+    EXPECT_THAT(Find("n:Inside + n:Sealed", Scope::Everywhere), ElementsAre("Frame/Sealed"));
+    EXPECT_NE(NoxCast<SealedSearch>(NoxQuery<NoxISearch>(sealed.get()).get()), nullptr);
+}
+
+TEST_F(Engine, AnObjectThatStandsForOthersIsReportedUnderThem) {
+    const auto substitute = NoxNew<Substitute>();
+    substitute->AddChild(NoxNew<TestObject>("Inside"));
+    Add("Frame", substitute);
+    substitute->replacement = NoxNew<NoxPathElement>();
+    substitute->replacement->AddChildElement(GetPath("Frame/Spares")->GetLeaf());
+    substitute->replacement->AddChildElement(GetPath("Frame/Axis")->GetLeaf());
+    EXPECT_THAT(Find("n:Inside + n:Substitute", Scope::Everywhere),
+                ElementsAre("Frame/Spares/Axis", "Frame/Spares/Axis/Inside"));
+
+    substitute->replacement = nullptr;
+    EXPECT_THAT(Find("n:Inside + n:Substitute", Scope::Everywhere), ElementsAre("Frame", "Frame/Inside"));
+}
+
+TEST_F(Engine, AProgramSplitsATextIntoItsQueryAndAContext) {
+    using Parser = NoxSearchGrammaticalAnalyser;
+    const struct {
+        const char* text;
+        HRESULT result;
+        const char* query;
+        Scope scope;
+    } cases[] = {
+        {"n:abc,sel", S_OK, "n:abc", Scope::FromSelection}, {"n:'a,b' , all ", S_OK, "n:'a,b' ", Scope::Everywhere},
+        {"n:abc", S_OK, "n:abc", Scope::InWorkbench},       {"n:abc,", S_OK, "n:abc", Scope::InWorkbench},
+        {"n:abc,xyz", E_FAIL, "n:abc", Scope::InWorkbench},
+    };
+    for (const auto& [text, result, query, scope] : cases) {
+        NoxUnicodeString split;
+        NoxHandle<NoxSearchContext> context;
+        EXPECT_EQ(Parser::GetQueryAndContextFromString(text, split, context, true), result) << text;
+        EXPECT_EQ(split.Str(), query) << text;
+        EXPECT_EQ(context ? context->GetScope() : Scope::InWorkbench, scope) << text;
+        EXPECT_EQ(context != nullptr, result == S_OK) << text;
+    }
+}
+
+} // namespace
