@@ -242,4 +242,54 @@ TEST_F(Engine, AProgramSplitsATextIntoItsQueryAndAContext) {
     }
 }
 
+TEST_F(Engine, AContextReadsAndWritesItsScopeInEveryForm) {
+    const struct {
+        const char* text;
+        HRESULT result;
+        Scope scope;
+    } words[] = {
+        {"", S_OK, Scope::InWorkbench},          {" I N ", S_OK, Scope::InWorkbench},
+        {"SEL", S_OK, Scope::FromSelection},     {"keep", S_OK, Scope::FromLastScope},
+        {"everywhere", S_OK, Scope::Everywhere}, {"from", S_OK, Scope::FromWorkbench},
+        {"scr", S_OK, Scope::VisibleOnScreen},   {"in the element", E_FAIL, Scope::OnSameLevel},
+        {"InList", E_FAIL, Scope::OnSameLevel},  {"xyz", E_FAIL, Scope::OnSameLevel},
+    };
+    for (const auto& [text, result, scope] : words) {
+        Scope read = Scope::OnSameLevel;
+        EXPECT_EQ(NoxSearchContext::GetScopeFromString(text, read), result) << text;
+        EXPECT_EQ(read, scope) << text;
+    }
+
+    using Public = NoxIIniSearchContext::Scope;
+    const auto context = NoxNew<NoxSearchContext>();
+    const NoxHandle<NoxPathElement> plate = GetPath("Frame/Plate");
+    EXPECT_EQ(context->SetScope(Public::InWorkbench, plate.get()), S_OK);
+    EXPECT_EQ(context->SetScope(Public::Everywhere, GetPath("Frame/Axis").get()), E_FAIL);
+    EXPECT_EQ(context->GetScope(), Scope::Everywhere);
+    EXPECT_EQ(context->GetSelection(), plate);
+    EXPECT_EQ(context->SetScope(Public::OnSameLevel, nullptr), E_FAIL);
+    Public scope = Public::Everywhere;
+    EXPECT_EQ(context->GetScope(scope), S_OK);
+    EXPECT_EQ(scope, Public::OnSameLevel);
+    EXPECT_EQ(context->SetScope(static_cast<Public>(6), plate.get()), E_FAIL);
+    EXPECT_EQ(context->GetScope(), Scope::OnSameLevel);
+
+    NoxUnicodeString word = "as it was";
+    EXPECT_EQ(context->GetTransFormatScope(word), S_OK);
+    EXPECT_EQ(context->GetNLSScope(word), E_FAIL);
+    EXPECT_EQ(word.Str(), "as it was");
+    EXPECT_EQ(context->Print().Str(), "");
+    context->SetScope(Scope::InList);
+    context->SetFirstScope(Scope::FromSelection);
+    EXPECT_EQ(context->GetTransFormatScope(word), S_OK);
+    EXPECT_EQ(word.Str(), "sel");
+    EXPECT_EQ(context->GetScope(scope), E_FAIL);
+    context->SetScope(Scope::Everywhere);
+    EXPECT_EQ(context->Print(), NoxUnicodeString(NoxSearchGrammaticalAnalyser::GetSeparator()) + "all");
+
+    context->SetOption(NoxSearchContext::PublicationsOnly);
+    context->SetOption(NoxSearchContext::DeepSearch);
+    EXPECT_EQ(context->GetOption(), 6U);
+}
+
 } // namespace

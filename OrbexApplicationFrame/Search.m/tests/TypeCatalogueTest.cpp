@@ -226,4 +226,20 @@ TEST_F(TypeCatalogue, AnEditorFindsTheInterfaceOfATypeByAliasOrByName) {
     }
 }
 
+TEST_F(TypeCatalogue, TheBasesOfSearchDescriptionsOfferNothingOfTheirOwn) {
+    const auto editor = NoxNew<NoxBareEditor>();
+    const NoxTypeClass type("NoxIType", "");
+    EXPECT_TRUE(editor->GetDisplayedWorkshopName().IsEmpty());
+    EXPECT_TRUE(editor->GetInternalWorkshopName().IsEmpty());
+    EXPECT_EQ(editor->GetDisplayedTypesList(), nullptr);
+    EXPECT_EQ(editor->GetSearchTypeCriteria(&type, NoxIniSearchEnumeration::Comparison::Equal), nullptr);
+    EXPECT_EQ(editor->GetSearchTypeCriteria(&type), nullptr);
+    EXPECT_EQ(editor->GetNoxAttributeFrame(nullptr, &type, "Length"), nullptr);
+    EXPECT_EQ(NoxNew<PipingSearch>()->GetNoxAttributeFrame(nullptr, nullptr), nullptr);
+
+    EXPECT_EQ(NoxSearchEditor::use_catalog("ShapesSearch", "Search.WorkbenchName", "Other").Str(), "Shapes");
+    EXPECT_EQ(NoxSearchEditor::use_catalog("ShapesSearch", "NoSuchKey", "Other").Str(), "Other");
+    EXPECT_EQ(NoxSearchEditor::use_catalog("NoSuchCatalog", "Search.WorkbenchName", "Other").Str(), "Other");
+}
+
 } // namespace
