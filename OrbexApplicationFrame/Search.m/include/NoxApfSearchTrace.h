@@ -7,6 +7,8 @@
 
 /// The channel "ApfSearch". Write to it through the functions below, which do nothing unless NoxSearchTracing.
 extern NOX_API NoxTrace NoxApfSearchTrace;
+/// The channel "FrmCtx", to standard error, for the traces of the frame's contexts.
+extern NOX_API NoxTrace NoxFrmCtxTrace;
 
 /// Whether addresses are written as 0, so that the traces of two runs can be compared.
 NOX_API bool NoxApfTraceWithoutPtr();

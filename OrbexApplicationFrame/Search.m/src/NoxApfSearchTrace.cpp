@@ -13,6 +13,7 @@ unsigned AddressOf(const void* object) {
 } // namespace
 
 NoxTrace NoxApfSearchTrace("ApfSearch", "Search command", NoxTrace::Output::StandardOutput);
+NoxTrace NoxFrmCtxTrace("FrmCtx", "ApplicationFrame context traces");
 
 bool NoxApfTraceWithoutPtr() {
     static const bool kWithoutPointers = NoxGetEnv("NoxTraceWithoutPtr").has_value();

@@ -1,5 +1,7 @@
 #include "NoxCommandFactory.h"
 #include "NoxISearch.h"
+#include "NoxISearchEditor.h"
+#include "NoxISearchInformation.h"
 #include "NoxMultiselManager.h"
 #include "NoxRegistration.h"
 #include "NoxSearchCombinationCriteria.h"
@@ -54,5 +56,7 @@ NOX_BIND_DATA_EXTENSION(OrbexSearchSettingAtt, NoxApfSearchAutoSettingCtrl, NoxI
 
 NOX_REGISTER_TYPE(NoxIApfSearchSettingAtt);
 NOX_REGISTER_TYPE(NoxISearch);
+NOX_REGISTER_TYPE(NoxISearchEditor);
+NOX_REGISTER_TYPE(NoxISearchInformation);
 
 NOX_REGISTER_COMMAND(NoxAnalyserCommand);
