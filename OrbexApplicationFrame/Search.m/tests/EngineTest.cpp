@@ -1,10 +1,12 @@
 #include "FrameTest.h"
 #include "ModelObject.h"
+#include "NoxCSO.h"
 #include "NoxDocument.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxIProdWorkMode.h"
 #include "NoxISearch.h"
+#include "NoxKeyboardAnalyser.h"
 #include "NoxMultiselManager.h"
 #include "NoxNavigBox.h"
 #include "NoxNavigateInterfaces.h"
@@ -162,6 +164,33 @@ TEST_F(Engine, EverywhereGoesOnWithTheFurtherRootsOfTheTree) {
     // A process starts from the first root of its tree.
     GetEditor().GetDocument()->SetKind("NoxProcess");
     EXPECT_THAT(Find("n:Shaft", Scope::Everywhere), ElementsAre("Frame/Motor/Shaft", "Motor/Shaft"));
+}
+
+TEST_F(Engine, ADocumentBehindTheCurrentWindowIsSearchedWithoutTheRootsOfThatWindow) {
+    NoxFrmEditor& editorBehind = GetEditor();
+    NoxDocument* const behind = editorBehind.GetDocument();
+    Open(R"(
+        Part "Other"
+          Box "Lid")");
+    GetTreeBox().AddRoot(GetPath("Other/Lid")->GetLeaf());
+
+    const auto analyser = NoxNew<NoxKeyboardAnalyser>();
+    EXPECT_EQ(analyser->AnalyseMultisel(behind, "n:Lid + n:Shaft,all", false), NoxKeyboardAnalyser::Result::Handled);
+    NoxHandle<NoxSO> found;
+    ASSERT_EQ(analyser->GetSO(found), S_OK);
+    ASSERT_EQ(found->GetSize(), 1);
+    EXPECT_EQ(orbex::GetPathNames(*found->GetPaths().at(0)), "Frame/Motor/Shaft");
+    EXPECT_THAT(GetSelection(), IsEmpty());
+    ASSERT_EQ(editorBehind.GetCSO()->GetSize(), 1);
+    EXPECT_EQ(orbex::GetPathNames(*editorBehind.GetCSO()->GetPaths().at(0)), "Frame/Motor/Shaft");
+    EXPECT_EQ(analyser->AnalyseMultisel(behind, "n:Nothing", false), NoxKeyboardAnalyser::Result::Handled);
+    EXPECT_TRUE(editorBehind.GetCSO()->IsEmpty());
+
+    found = nullptr;
+    EXPECT_EQ(analyser->AnalyseMultisel("n:Lid,all", false), NoxKeyboardAnalyser::Result::Handled);
+    EXPECT_THAT(GetSelection(), ElementsAre("Other/Lid", "Lid"));
+    ASSERT_EQ(analyser->GetSO(found), S_OK);
+    EXPECT_EQ(found->GetSize(), 2);
 }
 
 TEST_F(Engine, WithPublicationsOnlyTheOthersAreWalkedAndKeptButNotTested) {

@@ -128,6 +128,12 @@ TEST_F(PowerInput, AProgramSearchesFromAnyPathWithoutTouchingTheSelection) {
 
 TEST_F(PowerInput, TheLastScopeGoesWithTheLastDocument) {
     Type("n:Axis");
+    Open(R"(
+        Part "Other"
+          Box "Lid")");
+    Type("n:Lid");
+    Execute(".close");
+    EXPECT_TRUE(__ApfSearchLastScopeSO);
     Execute(".close");
     EXPECT_FALSE(__ApfSearchLastScopeSO);
     EnterPowerInput("n:Axis,all");

@@ -1,4 +1,5 @@
 #include "NoxCSO.h"
+#include "NoxCommandSelector.h"
 #include "NoxFrmEditor.h"
 #include "NoxIApfSearchSettingAtt.h"
 #include "NoxKeyboardAnalyser.h"
@@ -48,14 +49,18 @@ NoxHandle<NoxSearchContext> MakeContext(const NoxUnicodeString& scopeWord) {
     return context;
 }
 
-void EmptySelection(const NoxDocument* document) {
+/// The document's, or the current one without a document. May be null.
+NoxFrmEditor* GetEditorOf(const NoxDocument* document) {
     NoxFrmEditor* editor = NoxFrmEditor::GetCurrentEditor();
     if (document) {
         NoxAfrGetEditorFromDocument(document, editor);
     }
-    if (editor) {
-        editor->GetCSO()->Empty();
-    }
+    return editor;
+}
+
+/// What an engine without a father sends reaches the current editor, which need not be the document's.
+NoxCommand* GetResultReceiver(const NoxDocument* document, NoxFrmEditor* editor) {
+    return document && editor ? editor->GetCommandSelector() : nullptr;
 }
 
 } // namespace
@@ -77,16 +82,17 @@ NoxKeyboardAnalyser::Result NoxKeyboardAnalyser::AnalyseMultisel(const NoxDocume
         return Result::NotHandled;
     }
 
-    auto* const engine = new NoxMultiselManager(nullptr);
+    NoxFrmEditor* const editor = GetEditorOf(document);
+    auto* const engine = new NoxMultiselManager(GetResultReceiver(document, editor));
     const NoxScopeGuard dismiss([engine] { engine->RequestDelayedDestruction(); });
     engine->SetCriteria(criterion.get());
     engine->SetContext(MakeContext(typed->scope).get());
     engine->SearchSO(document);
     _lastResult = engine->GetSO();
-    if (_lastResult) {
+    if (_lastResult && (editor || !document)) {
         engine->SendResult();
-    } else {
-        EmptySelection(document);
+    } else if (!_lastResult && editor) {
+        editor->GetCSO()->Empty();
     }
 
     NoxUnicodeString neutral;
