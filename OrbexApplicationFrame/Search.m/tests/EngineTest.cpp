@@ -166,7 +166,7 @@ TEST_F(Engine, EverywhereGoesOnWithTheFurtherRootsOfTheTree) {
     EXPECT_THAT(Find("n:Shaft", Scope::Everywhere), ElementsAre("Frame/Motor/Shaft", "Motor/Shaft"));
 }
 
-TEST_F(Engine, ADocumentBehindTheCurrentWindowIsSearchedWithoutTheRootsOfThatWindow) {
+TEST_F(Engine, ADocumentBehindTheCurrentWindowFindsAndSelectsItsOwnObjectsOnly) {
     NoxFrmEditor& editorBehind = GetEditor();
     NoxDocument* const behind = editorBehind.GetDocument();
     Open(R"(
@@ -183,6 +183,10 @@ TEST_F(Engine, ADocumentBehindTheCurrentWindowIsSearchedWithoutTheRootsOfThatWin
     EXPECT_THAT(GetSelection(), IsEmpty());
     ASSERT_EQ(editorBehind.GetCSO()->GetSize(), 1);
     EXPECT_EQ(orbex::GetPathNames(*editorBehind.GetCSO()->GetPaths().at(0)), "Frame/Motor/Shaft");
+    EXPECT_EQ(analyser->AnalyseMultisel(behind, "n:*,scr", false), NoxKeyboardAnalyser::Result::Handled);
+    EXPECT_TRUE(editorBehind.GetCSO()->IsEmpty());
+    EXPECT_THAT(GetSelection(), IsEmpty());
+    EXPECT_EQ(analyser->AnalyseMultisel(behind, "n:Shaft,all", false), NoxKeyboardAnalyser::Result::Handled);
     EXPECT_EQ(analyser->AnalyseMultisel(behind, "n:Nothing", false), NoxKeyboardAnalyser::Result::Handled);
     EXPECT_TRUE(editorBehind.GetCSO()->IsEmpty());
 

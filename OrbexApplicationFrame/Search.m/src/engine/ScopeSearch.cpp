@@ -154,9 +154,15 @@ private:
         }
     }
 
+    /// The current window, when it shows the searched document: another one's objects are no part of its result.
+    const NoxFrmWindow* GetWindowOfDocument() const {
+        const NoxFrmWindow* const window = GetCurrentWindow();
+        return window && _editor && window->GetEditor() == _editor ? window : nullptr;
+    }
+
     void SearchScreen() {
         BeginScope();
-        const NoxFrmWindow* const window = GetCurrentWindow();
+        const NoxFrmWindow* const window = GetWindowOfDocument();
         const NoxViewer* const viewer = window ? window->GetViewer() : nullptr;
         if (!viewer || SelectsCellsOnly()) {
             return;
@@ -208,9 +214,7 @@ private:
         if (!_document) {
             return;
         }
-        const NoxFrmWindow* const window = GetCurrentWindow();
-        const bool inFront = window && _editor && window->GetEditor() == _editor;
-        const auto roots = inFront ? GetTreeRoots() : std::vector<NoxBaseUnknown_var>();
+        const auto roots = GetWindowOfDocument() ? GetTreeRoots() : std::vector<NoxBaseUnknown_var>();
         if (_document->IsAKindOf("NoxProcess")) {
             if (!roots.empty()) {
                 SearchProcess(*roots.front());
