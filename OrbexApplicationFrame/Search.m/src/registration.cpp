@@ -5,6 +5,8 @@
 #include "NoxMultiselManager.h"
 #include "NoxRegistration.h"
 #include "NoxSearchCombinationCriteria.h"
+#include "NoxSearchEditor.h"
+#include "NoxSearchInformationAdapter.h"
 #include "NoxSearchNameCriteria.h"
 #include "NoxSearchType.h"
 #include "NoxSearchTypeCriteria.h"
@@ -58,5 +60,10 @@ NOX_REGISTER_TYPE(NoxIApfSearchSettingAtt);
 NOX_REGISTER_TYPE(NoxISearch);
 NOX_REGISTER_TYPE(NoxISearchEditor);
 NOX_REGISTER_TYPE(NoxISearchInformation);
+NOX_REGISTER_TYPE(NoxSearchEditor);
+NOX_REGISTER_TYPE(NoxSearchEditorFactory);
+NOX_REGISTER_TYPE(NoxApfSearchInformationAdapter);
+NOX_REGISTER_TYPE(NoxSearchInformationAdapter);
+NOX_REGISTER_TYPE(NoxSearchInformationFactory);
 
 NOX_REGISTER_COMMAND(NoxAnalyserCommand);
