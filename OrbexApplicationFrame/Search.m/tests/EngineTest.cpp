@@ -1,5 +1,6 @@
 #include "FrameTest.h"
 #include "ModelObject.h"
+#include "NoxApfSearchTrace.h"
 #include "NoxCSO.h"
 #include "NoxDocument.h"
 #include "NoxFrmEditor.h"
@@ -14,6 +15,9 @@
 #include "NoxScopeGuard.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSearchState.h"
+
+#include <cstdlib>
+#include <regex>
 
 namespace {
 
@@ -323,6 +327,32 @@ TEST_F(Engine, AContextReadsAndWritesItsScopeInEveryForm) {
     context->SetOption(NoxSearchContext::PublicationsOnly);
     context->SetOption(NoxSearchContext::DeepSearch);
     EXPECT_EQ(context->GetOption(), 6U);
+}
+
+TEST_F(Engine, TracesNameEveryStepAndCanLeaveOutAddresses) {
+    setenv("NoxTraceWithoutPtr", "", 1);
+    NoxSetDevelopmentStage(true);
+    NoxApfSearchTrace.SetOn(true);
+    const NoxScopeGuard off([] {
+        NoxApfSearchTrace.SetOn(false);
+        NoxSetDevelopmentStage(false);
+    });
+    testing::internal::CaptureStdout();
+    EnterPowerInput("n:Plate + t:Rod,all");
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(GetSelection(),
+                ElementsAre("Frame/Plate", "Frame/Spares/Bolt-1", "Frame/Spares/bolt2", "Frame/Motor/Shaft"));
+
+    EXPECT_THAT(trace, testing::HasSubstr(" NoxMultiselManager[00000000]::SearchSO\n"));
+    EXPECT_THAT(trace, testing::HasSubstr("  >>> criteria is Selected.\n"));
+    EXPECT_THAT(trace, testing::HasSubstr(" /Frame"));
+    const std::regex address(R"(\[([0-9a-f]{8})\])");
+    int addresses = 0;
+    for (auto match = std::sregex_iterator(trace.begin(), trace.end(), address); match != std::sregex_iterator();
+         ++match, ++addresses) {
+        EXPECT_EQ((*match)[1], "00000000");
+    }
+    EXPECT_GT(addresses, 2);
 }
 
 } // namespace
