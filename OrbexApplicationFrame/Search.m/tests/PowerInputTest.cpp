@@ -15,7 +15,10 @@ using testing::HasSubstr;
 
 class EchoHeader : public NoxCommandHeader {
 public:
-    EchoHeader() : NoxCommandHeader("TestEcho") { SetTitle("Say Again..."); }
+    explicit EchoHeader(NoxString id = "TestEcho", NoxUnicodeString title = "Say Again...")
+        : NoxCommandHeader(std::move(id)) {
+        SetTitle(std::move(title));
+    }
 
     void StartCommand() override {
         const auto* const argument = GetPtrArgument().As<NoxString>();
@@ -100,6 +103,31 @@ TEST_F(PowerInput, ACommandIsFoundByItsTitleAndGetsTheRestOfTheLine) {
     EXPECT_EQ(TakeMessage(), "Unavailable command : sa");
     Type("c:");
     EXPECT_EQ(TakeMessage(), "Unknown command : ");
+}
+
+TEST_F(PowerInput, ACommandNameIsTriedWholeFirstAndAnAvailableHeaderWins) {
+    auto* const pad = new EchoHeader("TestPad", "Pad");
+    auto* const pad20 = new EchoHeader("TestPad20", "Pad20");
+    Type("c:pad 20");
+    Type("c:PAD 2 1");
+    EXPECT_THAT(pad20->heard, ElementsAre("nothing"));
+    EXPECT_THAT(pad->heard, ElementsAre("2 1"));
+
+    pad->BecomeUnavailable();
+    auto* const twin = new EchoHeader("TestPadAgain", "pad");
+    Type("c:Pad");
+    EXPECT_THAT(twin->heard, ElementsAre("nothing"));
+    EXPECT_EQ(TakeMessage(), "");
+
+    const auto analyser = NoxNew<NoxKeyboardAnalyser>();
+    analyser->PopErrors(false);
+    twin->BecomeUnavailable();
+    EXPECT_EQ(analyser->AnalyseCmd("pad"), NoxKeyboardAnalyser::Result::NotHandled);
+    EXPECT_EQ(analyser->AnalyseCmd("nosuch"), NoxKeyboardAnalyser::Result::NotHandled);
+    EXPECT_EQ(TakeMessage(), "");
+    analyser->PopErrors(true);
+    EXPECT_EQ(analyser->AnalyseCmd(" pad "), NoxKeyboardAnalyser::Result::Handled);
+    EXPECT_EQ(TakeMessage(), "Unavailable command : pad");
 }
 
 TEST_F(PowerInput, APlainTextTakesThePrefixOfTheSettings) {
