@@ -133,9 +133,19 @@ TEST_F(PowerInput, ACommandNameIsTriedWholeFirstAndAnAvailableHeaderWins) {
 TEST_F(PowerInput, APlainTextTakesThePrefixOfTheSettings) {
     Execute(".setting Search Prefix n");
     EXPECT_EQ(Type("Axis+t:Sphere"), "Ball.1,Axis");
+    EXPECT_EQ(NoxKeyboardAnalyser::GetPowerInputDefaultPrefix().Str(), "n:");
     Execute(".setting Search Prefix last");
     Type("t:Line");
+    EXPECT_EQ(NoxKeyboardAnalyser::GetPowerInputDefaultPrefix().Str(), "t:");
     EXPECT_EQ(Type("Box"), "Plate,Top Plate");
+
+    auto* const header = new EchoHeader;
+    Type("command:say again");
+    Type("say again");
+    EXPECT_THAT(header->heard, ElementsAre("nothing", "nothing"));
+    EXPECT_EQ(NoxKeyboardAnalyser::GetPowerInputDefaultPrefix().Str(), "command:");
+    EXPECT_EQ(Type(":Box"), "Plate,Top Plate");
+    EXPECT_THAT(TakeMessage(), HasSubstr("Syntax error"));
 }
 
 TEST_F(PowerInput, AProgramSearchesFromAnyPathWithoutTouchingTheSelection) {
