@@ -1,6 +1,8 @@
 #include "FrameTest.h"
+#include "NoxCallbackManager.h"
 #include "NoxCommandHeader.h"
 #include "NoxDlgNotify.h"
+#include "NoxFrmPowerInput.h"
 #include "NoxISysDisconnectionSettingAtt.h"
 #include "NoxKeyboardAnalyser.h"
 #include "NoxMultiselManager.h"
@@ -128,6 +130,21 @@ TEST_F(PowerInput, ACommandNameIsTriedWholeFirstAndAnAvailableHeaderWins) {
     analyser->PopErrors(true);
     EXPECT_EQ(analyser->AnalyseCmd(" pad "), NoxKeyboardAnalyser::Result::Handled);
     EXPECT_EQ(TakeMessage(), "Unavailable command : pad");
+}
+
+TEST_F(PowerInput, ATextValidatedUnderTheLabelOfARunningCommandIsLeftToIt) {
+    NoxFrmPowerInput* const input = NoxFrmPowerInput::GetFrmPowerInput();
+    ASSERT_TRUE(input);
+    const auto validate = [input](const char* label, const char* text) {
+        NoxPowerInputNotification line(label, text);
+        GetDefaultCallbackManager(*input).DispatchCallbacks(NoxFrmPowerInput::PowerInputEvent(), input, &line);
+    };
+    validate("Point:", "n:Plate");
+    EXPECT_THAT(GetSelection(), testing::IsEmpty());
+    validate("", "");
+    EXPECT_THAT(GetSelection(), testing::IsEmpty());
+    validate("", "n:Plate");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame/Plate"));
 }
 
 TEST_F(PowerInput, APlainTextTakesThePrefixOfTheSettings) {
