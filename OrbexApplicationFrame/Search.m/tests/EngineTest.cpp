@@ -201,6 +201,21 @@ TEST_F(Engine, ADocumentBehindTheCurrentWindowFindsAndSelectsItsOwnObjectsOnly) 
     EXPECT_EQ(found->GetSize(), 2);
 }
 
+TEST_F(Engine, TheLastScopeOfAnotherDocumentHoldsNothingForThisOne) {
+    EnterPowerInput("t:Rod,all");
+    Open(R"(
+        Part "Other"
+          Rod "Pin")");
+    EnterPowerInput("t:Rod,keep");
+    EXPECT_THAT(GetSelection(), IsEmpty());
+    EnterPowerInput("t:Rod,in");
+    EnterPowerInput("n:*,keep");
+    EXPECT_THAT(GetSelection(), ElementsAre("Other", "Other/Pin"));
+    Execute(".close");
+    EnterPowerInput("t:Rod,keep");
+    EXPECT_THAT(GetSelection(), IsEmpty());
+}
+
 TEST_F(Engine, WithPublicationsOnlyTheOthersAreWalkedAndKeptButNotTested) {
     Add("Frame/Spares", NoxNew<TestObject>("Published", "PUBLISHING"));
     Add("Frame/Motor", NoxNew<TestObject>("Node", "NoxPublishGraphNode"));

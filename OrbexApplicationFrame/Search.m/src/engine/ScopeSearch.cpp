@@ -14,6 +14,7 @@
 #include "NoxSearchState.h"
 #include "NoxViewer.h"
 #include "NoxVisManager.h"
+#include "NoxWeak.h"
 #include "SearchPaths.h"
 #include "TreeAccess.h"
 
@@ -23,6 +24,9 @@ namespace nox::search {
 namespace {
 
 using Scope = NoxSearchContext::Scope;
+
+/// The document that the last scope went through. Its paths mean nothing in any other, nor once it has closed.
+NoxWeak<NoxDocument> lastScopeDocument;
 
 NoxFrmWindow* GetCurrentWindow() {
     const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
@@ -97,7 +101,7 @@ public:
             _criterion.GetSelectedList(list, _found);
             break;
         case Scope::FromLastScope:
-            FilterObjects(__ApfSearchLastScopeSO.get());
+            FilterObjects(GetLastScope());
             break;
         case Scope::VisibleOnScreen:
             SearchScreen();
@@ -121,10 +125,15 @@ public:
     }
 
 private:
-    static void BeginScope() {
+    void BeginScope() const {
         if (__ApfSearchLastScopeSO) {
             __ApfSearchLastScopeSO->Empty();
         }
+        lastScopeDocument = _document;
+    }
+
+    NoxSO* GetLastScope() const {
+        return _document && lastScopeDocument.get() == _document ? __ApfSearchLastScopeSO.get() : nullptr;
     }
 
     NoxPathElement GetActivePath() const { return _editor ? _editor->GetUIActiveObject() : NoxPathElement(_document); }
