@@ -3,6 +3,7 @@
 #include "NoxFile.h"
 #include "NoxIPersistent.h"
 #include "NoxRegistration.h"
+#include "OrbexDocument.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -122,4 +123,18 @@ TEST_F(SessionTest, ClosingGoesThroughTheTypeAndRespectsLocks) {
     EXPECT_EQ(removals, 2);
     EXPECT_TRUE(document->IsNull());
     EXPECT_TRUE(session.GetDocuments().empty());
+}
+
+TEST_F(SessionTest, ScriptsReachADocumentAndItsSelection) {
+    NoxDocument& document = session.NewDocument("note");
+    const auto automation = NoxQuery<OrbexDocument>(&document);
+    ASSERT_TRUE(automation);
+    OrbexSelection_var selection;
+    ASSERT_EQ(automation->get_Selection(selection), S_OK);
+    OrbexSelection_var again;
+    automation->get_Selection(again);
+    EXPECT_EQ(again, selection);
+    OrbexBase_var parent;
+    ASSERT_EQ(selection->get_Parent(parent), S_OK);
+    EXPECT_EQ(parent->GetImpl(), &document);
 }
