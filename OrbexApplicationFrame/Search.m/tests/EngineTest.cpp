@@ -15,6 +15,7 @@
 #include "NoxScopeGuard.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSearchState.h"
+#include "NoxWeak.h"
 
 #include <cstdlib>
 #include <regex>
@@ -146,6 +147,26 @@ TEST_F(Engine, AListIsFilteredByTheCriterionAndIsTheResultWithoutOne) {
 
     context->SetScope(Scope::Everywhere);
     EXPECT_THAT(Find("", *context, list.get()), IsEmpty());
+}
+
+TEST_F(Engine, ASearchKeepsNoHoldOnItsCriterionOrItsContext) {
+    for (const char* const query : {"n:Nothing", "n:Plate", "t:Rod"}) {
+        NoxWeak<NoxSearchCriteria> criterion;
+        NoxWeak<NoxSearchContext> context;
+        {
+            const auto engine = NoxNew<NoxMultiselManager>();
+            const auto decoded = NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(query, false);
+            const auto everywhere = NoxNew<NoxSearchContext>();
+            everywhere->SetScope(Scope::Everywhere);
+            criterion = decoded.get();
+            context = everywhere.get();
+            engine->SetCriteria(decoded.get());
+            engine->SetContext(everywhere.get());
+            engine->SearchSO(nullptr);
+        }
+        EXPECT_FALSE(criterion) << query;
+        EXPECT_FALSE(context) << query;
+    }
 }
 
 TEST_F(Engine, BesideAnObjectItsSiblingsAreTestedButNotWhatTheyHold) {
