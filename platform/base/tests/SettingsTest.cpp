@@ -12,12 +12,14 @@
 #include <cstdio>
 #include <functional>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -130,6 +132,27 @@ TEST_F(Settings, AFileCutAnywhereGivesTheDefaultsAndAMessageAndIsKeptAside) {
         EXPECT_THAT(List("user"), SizeIs(size + 1));
     }
     EXPECT_EQ(Get("user/Test.settings.damaged.21"), whole.substr(0, 20));
+}
+
+TEST_F(Settings, AFileThatCannotBeReadIsLeftInPlaceAndNeverSavedOver) {
+    Put("admin/Test.settings", "orbex-settings 1\n\"A\" int = 5\nend\n");
+    const std::pair<const char*, std::function<bool(const std::string&)>> cases[] = {
+        {"directory", [](const std::string& path) { return std::filesystem::create_directories(path); }},
+        {"pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }},
+    };
+    for (const auto& [kind, make] : cases) {
+        Put(std::string(kind) + "/unrelated", "");
+        ASSERT_TRUE(make(PathOf(std::string(kind) + "/Test.settings")));
+        NoxSettingSession session({PathOf(kind), PathOf("admin"), Mode::User});
+        EXPECT_EQ(repository.ReadSettingOr("A", 0), 5) << kind;
+        EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr(kind), HasSubstr("left as it is")))) << kind;
+
+        repository.WriteSetting("A", 6);
+        EXPECT_EQ(repository.SaveRepository(), E_FAIL) << kind;
+        EXPECT_FALSE(session.End());
+        EXPECT_THAT(TakeWarnings(), Each(HasSubstr("not saved"))) << kind;
+        EXPECT_THAT(List(kind), UnorderedElementsAre("Test.settings", "unrelated")) << kind;
+    }
 }
 
 TEST_F(Settings, AWrongLineIsNamedAndTheAdministratorsFileIsNeverMoved) {

@@ -75,22 +75,21 @@ std::optional<std::string> SettingFileName(std::string_view repository) {
     return stem.append(kExtension);
 }
 
-std::optional<SettingLayer> ReadSettingFile(const std::string& path, std::string& error) {
+SettingFileReading ReadSettingFile(const std::string& path) {
+    using Outcome = SettingFileReading::Outcome;
     std::string text;
-    SettingLayer layer;
     if (const std::error_code failure = NoxReadFile(path, text, kMaxFileSize)) {
         if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory) {
-            return layer;
+            return {};
         }
-        error = path + ": " + failure.message();
-        return std::nullopt;
+        return {Outcome::Unreadable, {}, path + ": " + failure.message()};
     }
+    SettingFileReading reading;
     int lineNumber = 0;
-    if (const char* reason = Parse(text, layer, lineNumber)) {
-        error = path + ':' + std::to_string(lineNumber) + ": " + reason;
-        return std::nullopt;
+    if (const char* reason = Parse(text, reading.layer, lineNumber)) {
+        return {Outcome::Damaged, {}, path + ':' + std::to_string(lineNumber) + ": " + reason};
     }
-    return layer;
+    return reading;
 }
 
 std::string FormatSettingFile(const SettingLayer& layer) {

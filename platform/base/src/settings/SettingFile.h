@@ -32,8 +32,22 @@ struct SettingLayer {
 /// A plain file name, different for each repository name whatever that holds. Nothing when it is empty or too long.
 std::optional<std::string> SettingFileName(std::string_view repository);
 
-/// A missing file is an empty layer. One that cannot be read gives nothing, and `error` names the place.
-std::optional<SettingLayer> ReadSettingFile(const std::string& path, std::string& error);
+/// What reading a settings file gave. A missing file reads as an empty layer.
+struct SettingFileReading {
+    enum class Outcome {
+        Read,
+        Unreadable, ///< The file is there but could not be read: it is not a file, access is denied, or it is huge.
+        Damaged,    ///< Its contents are not those of a whole settings file.
+    };
+
+    Outcome outcome = Outcome::Read;
+    /// Empty unless the file was read.
+    SettingLayer layer;
+    /// What is wrong, and where, unless the file was read.
+    std::string error;
+};
+
+SettingFileReading ReadSettingFile(const std::string& path);
 
 std::string FormatSettingFile(const SettingLayer& layer);
 

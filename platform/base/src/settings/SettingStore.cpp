@@ -38,13 +38,11 @@ std::vector<NoxLogArgument> ToDumpArguments(std::string_view key, const SettingV
 }
 
 SettingLayer LoadAdminFile(const std::string& path) {
-    std::string error;
-    std::optional<SettingLayer> layer = ReadSettingFile(path, error);
-    if (!layer) {
-        NoxWarn(error + "; the administrator's values and locks in this file are not used");
-        return {};
+    SettingFileReading reading = ReadSettingFile(path);
+    if (reading.outcome != SettingFileReading::Outcome::Read) {
+        NoxWarn(reading.error + "; the administrator's values and locks in this file are not used");
     }
-    return std::move(*layer);
+    return std::move(reading.layer);
 }
 
 /// Renames a file without replacing one that was kept earlier, and answers its new path.
@@ -76,14 +74,16 @@ void SettingStore::Load(const NoxSettingSession::Options& options) {
     _working = _committed = _saved = _path.empty() ? SettingLayer() : LoadOwnFile();
 }
 
+/// Only a file whose contents are damaged is moved aside: one that could not be read may be whole.
 SettingLayer SettingStore::LoadOwnFile() {
-    std::string error;
-    if (std::optional<SettingLayer> layer = ReadSettingFile(_path, error)) {
-        return std::move(*layer);
+    SettingFileReading reading = ReadSettingFile(_path);
+    if (reading.outcome == SettingFileReading::Outcome::Read) {
+        return std::move(reading.layer);
     }
-    const std::optional<std::string> aside = KeepAside(_path);
+    const std::optional<std::string> aside =
+        reading.outcome == SettingFileReading::Outcome::Damaged ? KeepAside(_path) : std::nullopt;
     _mustNotOverwrite = !aside;
-    NoxWarn(error + "; the default settings are used, and the file is " +
+    NoxWarn(reading.error + "; the default settings are used, and the file is " +
             (aside ? "kept as " + *aside : "left as it is"));
     return {};
 }
