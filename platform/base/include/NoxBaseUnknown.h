@@ -133,13 +133,15 @@ public:
     bool IsAKindOf(std::string_view name) const;
     bool IsAKindOf(const IID& id) const;
 
-    /// Reaches the object's extensions too. An override calls the base.
+    /// Reaches the object and each of its extensions once, through whichever of them it is called. An override calls
+    /// the base.
     virtual void ChangeComponentState(NoxComponentState state);
 
     /// True once the object has been removed from its model; whoever still holds it can ask.
     bool IsNull() const { return _object->_state == NoxComponentState::Removed; }
 
-    /// The object's one extension of that class, made at first need.
+    /// The object's one extension of that class, made at first need. Its constructor may query the object, itself
+    /// included.
     template <class Extension>
     Extension& GetExtension() {
         static_assert(std::is_same_v<typename Extension::DeclaredType, Extension>, "an extension needs NOX_CLASS");

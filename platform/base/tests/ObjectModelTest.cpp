@@ -61,6 +61,29 @@ class DogMaker : public NoxICreateInstance {
     }
 };
 
+/// Finds itself, through the object, while it is being made.
+class Echo : public virtual NoxBaseUnknown, public IPlain {
+    NOX_CLASS(Echo, NoxBaseUnknown, IPlain);
+    Echo() : foundItself(NoxQuery<IPlain>(GetImpl()).get() == this) {}
+
+    bool foundItself;
+};
+
+/// Counts the changes of state that it hears of, and lets the base pass them on.
+class Tag : public NoxBaseUnknown {
+    NOX_CLASS(Tag, NoxBaseUnknown);
+    void ChangeComponentState(NoxComponentState state) override {
+        ++changesHeard;
+        NoxBaseUnknown::ChangeComponentState(state);
+    }
+
+    int changesHeard = 0;
+};
+
+class Chip : public Tag {
+    NOX_CLASS(Chip, Tag);
+};
+
 std::string VoiceOf(NoxBaseUnknown* object) {
     const IVoice_var voice = NoxQuery<IVoice>(object);
     return voice ? voice->Speak() : "none";
@@ -71,6 +94,7 @@ std::string VoiceOf(NoxBaseUnknown* object) {
 NOX_BIND_DATA_EXTENSION(IVoice, Collar, "Pet");
 NOX_BIND_DATA_EXTENSION(IPlain, Collar, "Pet");
 NOX_BIND(IVoice, Dog);
+NOX_BIND_CODE_EXTENSION(IPlain, Echo, "Hall");
 NOX_BIND_CODE_EXTENSION(ISong, Singer, "Bird");
 NOX_BIND_CODE_EXTENSION(NoxICreateInstance, DogMaker, "Dog");
 
@@ -138,6 +162,27 @@ TEST(ObjectModel, RemovalReachesExtensions) {
     NoxObject pet("Pet");
     EXPECT_EQ(VoiceOf(&pet), "collar");
     pet.ChangeComponentState(NoxComponentState::Removed);
+    EXPECT_EQ(VoiceOf(&pet), "removed");
+}
+
+TEST(ObjectModel, AnExtensionCanQueryItselfInItsConstructor) {
+    NoxObject hall("Hall");
+    const IPlain_var echo = NoxQuery<IPlain>(&hall);
+    ASSERT_TRUE(echo);
+    EXPECT_TRUE(static_cast<Echo*>(echo.get())->foundItself);
+    EXPECT_EQ(NoxQuery<IPlain>(&hall), echo);
+}
+
+TEST(ObjectModel, RemovalThroughAnExtensionReachesTheObjectAndEachExtensionOnce) {
+    NoxObject pet("Pet");
+    EXPECT_EQ(VoiceOf(&pet), "collar");
+    Tag& first = pet.GetExtension<Tag>();
+    Chip& second = pet.GetExtension<Chip>();
+    first.ChangeComponentState(NoxComponentState::Removed);
+    EXPECT_TRUE(pet.IsNull());
+    EXPECT_TRUE(second.IsNull());
+    EXPECT_EQ(first.changesHeard, 1);
+    EXPECT_EQ(second.changesHeard, 1);
     EXPECT_EQ(VoiceOf(&pet), "removed");
 }
 

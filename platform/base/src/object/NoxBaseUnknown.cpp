@@ -11,9 +11,17 @@ namespace {
 /// The count of an object in destruction: the handles that its destructor makes and drops cannot free it again.
 constexpr std::uint32_t kDying = 1U << 30;
 
-/// Set only between Extend and the start of the extension's construction. As a virtual base, NoxBaseUnknown is built
-/// first, so it is always the extension's own that takes the value.
-NoxBaseUnknown* objectBeingExtended = nullptr;
+/// An extension about to be made: its object, and its place among the object's extensions, which its construction
+/// fills in. Set only between Extend and the start of that construction. As a virtual base, NoxBaseUnknown is built
+/// first, so it is always the extension's own that takes it.
+struct Birth {
+    NoxBaseUnknown* object;
+    std::size_t place;
+};
+const Birth* extensionBeingMade = nullptr;
+
+/// The extension through which a change of state came to its object, which need not tell it again.
+const NoxBaseUnknown* changeHeardBy = nullptr;
 
 } // namespace
 
@@ -61,8 +69,13 @@ NoxMetaClass* IUnknown::MetaObject() {
     return &meta;
 }
 
-NoxBaseUnknown::NoxBaseUnknown() noexcept
-    : _object(objectBeingExtended ? std::exchange(objectBeingExtended, nullptr) : this) {}
+NoxBaseUnknown::NoxBaseUnknown() noexcept : _object(this) {
+    if (const Birth* const birth = std::exchange(extensionBeingMade, nullptr)) {
+        // From now on a query reaches this extension, so one from its own constructor finds it.
+        _object = birth->object;
+        _object->_extras->extensions[birth->place].instance = this;
+    }
+}
 
 NoxBaseUnknown::~NoxBaseUnknown() {
     ObjectExtras::Retire(*this);
@@ -136,10 +149,22 @@ bool NoxBaseUnknown::IsAKindOf(const IID& id) const {
 }
 
 void NoxBaseUnknown::ChangeComponentState(NoxComponentState state) {
+    if (_object != this) {
+        if (_object->_state != state) {
+            const NoxBaseUnknown* const outer = std::exchange(changeHeardBy, this);
+            _object->ChangeComponentState(state);
+            changeHeardBy = outer;
+        }
+        return;
+    }
     _state = state;
+    const NoxBaseUnknown* const heard = std::exchange(changeHeardBy, nullptr);
     // By index: an extension may bring others into being as it hears of the change.
     for (std::size_t index = 0; _extras && index < _extras->extensions.size(); ++index) {
-        _extras->extensions[index].instance->ChangeComponentState(state);
+        NoxBaseUnknown* const extension = _extras->extensions[index].instance;
+        if (extension && extension != heard) {
+            extension->ChangeComponentState(state);
+        }
     }
 }
 
@@ -160,16 +185,20 @@ void NoxBaseUnknown::SetLateType(std::string_view name) {
 NoxBaseUnknown& NoxBaseUnknown::Extend(const NoxMetaClass& extensionClass, NoxBaseUnknown* (*create)()) {
     std::vector<ObjectExtras::Extension>& extensions = ObjectExtras::Of(*this).extensions;
     for (const ObjectExtras::Extension& extension : extensions) {
-        if (extension.type == &extensionClass) {
+        if (extension.type == &extensionClass && extension.instance) {
             return *extension.instance;
         }
     }
-    objectBeingExtended = this;
+    // Its construction may make further extensions, so its place is kept by index.
+    const Birth birth{this, extensions.size()};
+    extensions.push_back({&extensionClass, nullptr});
+    extensionBeingMade = &birth;
     try {
-        extensions.push_back({&extensionClass, create()});
+        create();
     } catch (...) {
-        objectBeingExtended = nullptr;
+        extensionBeingMade = nullptr;
+        extensions.erase(extensions.begin() + static_cast<std::ptrdiff_t>(birth.place));
         throw;
     }
-    return *extensions.back().instance;
+    return *extensions[birth.place].instance;
 }
