@@ -70,6 +70,7 @@ private:
     static std::vector<NoxCommandSelector*>& All();
 
     void Enqueue(NoxCommand& command);
+    void KeepPendingRecordsFrom(const NoxCommand& newcomer);
     void Remove(NoxCommand& command);
     void SetPrompt(const NoxUnicodeString& prompt);
     void BringToTop(NoxCommand& command);

@@ -68,6 +68,8 @@ public:
     void SetSuspended(bool suspended) { _suspended = suspended; }
 
 private:
+    friend class NoxCommand;
+    friend class NoxCommandSelector;
     friend class NoxStateCommand;
     friend class NoxUndoRequest;
 
@@ -75,6 +77,11 @@ private:
         NoxHandle<NoxUndoStep> step;
         const void* localOwner = nullptr; ///< Null for a lasting step.
         std::uint64_t arrival = 0;
+    };
+
+    struct Parked {
+        const void* owner;
+        std::vector<NoxHandle<NoxUndoStep>> records;
     };
 
     /// A stack that keeps its two sorts of step apart, so that limiting one never walks the other.
@@ -88,6 +95,11 @@ private:
         Entry Pop();
     };
 
+    /// The records of a command that a shared one will suspend stay its own, for its cancel state to undo: they wait
+    /// apart until it resumes or ends, and then go before those that are pending.
+    void ParkPendingRecords(const void* owner);
+    void TakeBackParkedRecords(const void* owner);
+
     void Push(NoxHandle<NoxUndoStep> step, const void* localOwner = nullptr);
     void DropLocalSteps(const void* owner);
     NoxHandle<NoxUndoStep> TakePendingRecords();
@@ -98,6 +110,7 @@ private:
     Pile _done;
     Pile _undone;
     std::vector<NoxHandle<NoxUndoStep>> _pending;
+    std::vector<Parked> _parked;
     bool _replaying = false;
     bool _suspended = false;
 };

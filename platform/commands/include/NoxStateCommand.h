@@ -152,7 +152,9 @@ private:
 
     void RunEvaluations();
     void EvaluateEntry();
-    void EvaluateCause(const Cause& cause);
+    void OfferCurrentSelection();
+    void EvaluateNextCause();
+    bool IsValuationWaiting(const NoxDialogAgent& agent) const;
     bool EvaluateTransitions(NoxDialogAgent* agent);
     bool ConditionHolds(NoxStateCondition* condition);
     void FollowTransition(NoxDialogState* target);

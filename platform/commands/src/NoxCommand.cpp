@@ -264,6 +264,7 @@ void NoxCommand::RunEnd(bool withCancel) {
         Cancel(_selector.get(), nullptr);
     }
     if (NoxDiaNoEngine* const engine = _selector ? _selector->GetNoEngine() : nullptr) {
+        engine->TakeBackParkedRecords(this);
         engine->CommitPendingRecords();
     }
 }

@@ -107,10 +107,8 @@ void NoxCommandSelector::Close() {
 }
 
 void NoxCommandSelector::Enqueue(NoxCommand& command) {
-    // What was written before is not the newcomer's: it must not go if that command is abandoned. The commands that
-    // an exclusive one cancels see to that themselves.
-    if (_engine && (command._mode == NoxCommandMode::Shared || _stack.empty())) {
-        _engine->CommitPendingRecords();
+    if (_engine) {
+        KeepPendingRecordsFrom(command);
     }
     if (!command.GetFather()) {
         command.SetFather(this);
@@ -120,11 +118,27 @@ void NoxCommandSelector::Enqueue(NoxCommand& command) {
     _queue.push_back(&command);
 }
 
+/// What was written before the newcomer is not its own: it must not go if the newcomer is abandoned. It stays with the
+/// active command that a shared newcomer will suspend. The commands that an exclusive one cancels see to it themselves.
+void NoxCommandSelector::KeepPendingRecordsFrom(const NoxCommand& newcomer) {
+    NoxCommand* const active = GetActivatedCommand();
+    if (newcomer._mode == NoxCommandMode::Shared && active && _queue.empty()) {
+        _engine->ParkPendingRecords(active);
+    } else if (newcomer._mode == NoxCommandMode::Shared || _stack.empty()) {
+        _engine->CommitPendingRecords();
+    }
+}
+
 void NoxCommandSelector::Remove(NoxCommand& command) {
     const NoxCommandState former = std::exchange(command._state, NoxCommandState::Ended);
     std::erase(former == NoxCommandState::Queued ? _queue : _stack, &command);
     if (former == NoxCommandState::Active) {
         SetPrompt({});
+    }
+    // A newcomer that leaves before its turn suspends nobody.
+    NoxCommand* const active = GetActivatedCommand();
+    if (former == NoxCommandState::Queued && _queue.empty() && active && _engine) {
+        _engine->TakeBackParkedRecords(active);
     }
 }
 
@@ -141,6 +155,9 @@ void NoxCommandSelector::BringToTop(NoxCommand& command) {
     }
     if (command._state == NoxCommandState::Suspended) {
         command._state = NoxCommandState::Active;
+        if (_engine) {
+            _engine->TakeBackParkedRecords(&command);
+        }
         command.RunResume();
     }
 }

@@ -7,6 +7,7 @@
 #include "ScopedValue.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -123,6 +124,7 @@ void NoxDiaNoEngine::Empty() {
     const Pile done = std::exchange(_done, {});
     const Pile undone = std::exchange(_undone, {});
     const auto pending = std::exchange(_pending, {});
+    const auto parked = std::exchange(_parked, {});
 }
 
 void NoxDiaNoEngine::AddPendingRecord(NoxHandle<NoxCommandGlobalUndo> record) {
@@ -141,6 +143,28 @@ void NoxDiaNoEngine::RollBackPendingRecords() {
     if (const NoxHandle<NoxUndoStep> step = TakePendingRecords()) {
         const nox::ScopedValue replaying(_replaying, true);
         step->Undo();
+    }
+}
+
+void NoxDiaNoEngine::ParkPendingRecords(const void* owner) {
+    if (_pending.empty()) {
+        return;
+    }
+    auto parked = std::ranges::find(_parked, owner, &Parked::owner);
+    if (parked == _parked.end()) {
+        parked = _parked.insert(parked, {owner, {}});
+    }
+    std::ranges::move(_pending, std::back_inserter(parked->records));
+    _pending.clear();
+}
+
+void NoxDiaNoEngine::TakeBackParkedRecords(const void* owner) {
+    const auto parked = std::ranges::find(_parked, owner, &Parked::owner);
+    if (parked != _parked.end()) {
+        std::vector<NoxHandle<NoxUndoStep>> records = std::move(parked->records);
+        _parked.erase(parked);
+        _pending.insert(_pending.begin(), std::make_move_iterator(records.begin()),
+                        std::make_move_iterator(records.end()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "NoxMsgCatalog.h"
 #include "ScopedValue.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -262,9 +263,7 @@ void NoxStateCommand::RunEvaluations() {
         if (std::exchange(_justEntered, false)) {
             EvaluateEntry();
         } else {
-            const Cause cause = _causes.front();
-            _causes.pop_front();
-            EvaluateCause(cause);
+            EvaluateNextCause();
         }
     }
 }
@@ -275,20 +274,32 @@ void NoxStateCommand::EvaluateEntry() {
         return;
     }
     _lastWaiting = _current;
-    if (std::exchange(_current->_visited, true)) {
-        return;
+    if (!std::exchange(_current->_visited, true)) {
+        OfferCurrentSelection();
     }
+}
+
+/// Each client in turn, and what one takes is evaluated before the next is offered anything: once a transition has
+/// fired, the state and its later clients are left alone.
+void NoxStateCommand::OfferCurrentSelection() {
+    const NoxDialogState* const state = _current;
     for (const NoxHandle<NoxDialogAgent>& agent : _current->GetAgents()) {
-        if (agent->_selectionClient) {
-            agent->TakeCurrentSelection();
-            if (agent->IsOutputSet()) {
-                return;
-            }
+        if (!agent->_selectionClient || agent->IsOutputSet()) {
+            continue;
+        }
+        agent->TakeCurrentSelection();
+        while (IsListening() && !_justEntered && !_causes.empty()) {
+            EvaluateNextCause();
+        }
+        if (!IsListening() || _justEntered || _current != state) {
+            return;
         }
     }
 }
 
-void NoxStateCommand::EvaluateCause(const Cause& cause) {
+void NoxStateCommand::EvaluateNextCause() {
+    const Cause cause = _causes.front();
+    _causes.pop_front();
     // While the cause waited, the state may have changed or the agent may have been re-armed.
     const NoxHandle<NoxDialogAgent> agent = cause.agent.lock();
     if (!agent || !_current->Holds(*agent) || (cause.valued && !agent->IsOutputSet())) {
@@ -299,9 +310,15 @@ void NoxStateCommand::EvaluateCause(const Cause& cause) {
     if (!transitionFound && cause.valued && !agent->HasBehavior(NoxBehavior::kNoUndo)) {
         RequestLocalUndo();
     }
-    if (agent->HasBehavior(NoxBehavior::kAutoRearm)) {
+    // A value given meanwhile, by an action or a condition, waits for an evaluation of its own, after which it goes.
+    if (agent->HasBehavior(NoxBehavior::kAutoRearm) && !IsValuationWaiting(*agent)) {
         agent->InitializeAcquisition();
     }
+}
+
+bool NoxStateCommand::IsValuationWaiting(const NoxDialogAgent& agent) const {
+    return std::ranges::any_of(_causes,
+                               [&](const Cause& cause) { return cause.valued && cause.agent.get() == &agent; });
 }
 
 /// Answers whether the condition of a transition held.
@@ -431,6 +448,7 @@ void NoxStateCommand::HandOverUndo(NoxHandle<NoxCommandGlobalUndo> globalUndo) {
     DropLocalSteps();
     const bool rollBack = std::exchange(_undoAtEnd, false);
     if (const NoxHandle<NoxDiaNoEngine> engine = GetUndoEngine()) {
+        engine->TakeBackParkedRecords(this);
         if (rollBack) {
             engine->RollBackPendingRecords();
         }

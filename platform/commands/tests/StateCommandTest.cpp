@@ -3,6 +3,8 @@
 #include "NoxResources.h"
 #include "NoxStateCommand.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -251,6 +253,34 @@ TEST_F(StateCommand, TheSelectionFeedsTheFirstRunOnlyAndEachRunIsOneStep) {
     EXPECT_EQ(Send<Click>(viewer), "run xG ~G");
 }
 
+TEST_F(StateCommand, EveryClientOfTheSelectionIsOfferedItUntilATransitionFires) {
+    WaitForBoth(first);
+    graph->AddCSOClient(&graph->click);
+    graph->AddCSOClient(&graph->ok);
+    graph->click.likesSelection = true;
+    graph->ok.likesSelection = true;
+    graph->AddTransition(first, nullptr, graph->AndCondition(clicked, confirmed), graph->Say("both"));
+    EXPECT_EQ(Start(), "+G offered:click offered:ok both xG ~G");
+}
+
+TEST_F(StateCommand, AnAgentThatRearmsItselfHearsAValueGivenInItsOwnAction) {
+    auto* const early = new NoxDialogAgent("early", NoxBehavior::kAutoRearm);
+    early->AcceptOnNotify(nullptr, "Click");
+    first->AddDialogAgent(early);
+    int firings = 0;
+    graph->AddTransition(first, first, graph->IsOutputSetCondition(early), graph->Action([&] {
+        Note("early");
+        if (++firings == 1) {
+            early->Accept();
+        }
+        return true;
+    }));
+    Start();
+    EXPECT_EQ(Send<Click>(viewer), "early early");
+    EXPECT_FALSE(early->IsOutputSet());
+    early->Release();
+}
+
 TEST_F(StateCommand, ThePromptIsTheMessageElseTheFirstCatalogThatHasOne) {
     const NoxTemporaryDirectory resources;
     std::filesystem::create_directory(resources.PathOf("msgcatalog"));
@@ -363,6 +393,29 @@ TEST_F(StateCommand, TheCancelStateUndoesThePendingRecords) {
     engine.AddPendingRecord(Change("up"));
     engine.AddPendingRecord(Change("down"));
     EXPECT_EQ(Send<Ok>(dialog), "undo:down undo:up xG ~G");
+    EXPECT_EQ(engine.GetUndoCount(), 0U);
+}
+
+TEST_F(StateCommand, ASharedCommandLeavesThePendingRecordsToTheCommandBeneath) {
+    WaitForBoth(first);
+    graph->AddTransition(first, graph->GetCancelState(), confirmed);
+    Start();
+    engine.AddPendingRecord(Change("drag"));
+    Interact([] { (new Plain("Doomed", NoxCommandMode::Shared))->RequestDelayedDestruction(); });
+    EXPECT_TRUE(engine.HasPendingRecords()) << "a command doomed before its turn disturbs nobody";
+    Interact([] { new Plain("View", NoxCommandMode::Shared); });
+    Interact([&] { selector->GetActivatedCommand()->RequestCancel(); });
+    EXPECT_EQ(Send<Ok>(dialog), "undo:drag xG ~G");
+    EXPECT_EQ(engine.GetUndoCount(), 0U);
+}
+
+TEST_F(StateCommand, ACommandDisplacedWhileSuspendedTakesItsRecordsAlong) {
+    WaitForBoth(first);
+    Start();
+    engine.AddPendingRecord(Change("drag"));
+    Interact([] { new Plain("View", NoxCommandMode::Shared); });
+    graph->ExecuteUndoAtEnd();
+    EXPECT_THAT(Interact([] { new Plain("Other", NoxCommandMode::Exclusive); }), testing::HasSubstr("undo:drag"));
     EXPECT_EQ(engine.GetUndoCount(), 0U);
 }
 
