@@ -77,6 +77,12 @@ private:
         NoxModifiers modifiers = 0;
     };
 
+    /// A value as an undo step keeps it. The set goes on gathering, so the step keeps how much of it was its own.
+    struct SavedValue {
+        Value value;
+        int size = 0;
+    };
+
     bool IsValuedBy(const NoxNotification& notification) const;
     bool Acquire(const Paths& offered, NoxAcquisitionMode mode);
     NoxHandle<NoxPathElement> Filter(NoxPathElement& path, NoxAcquisitionMode mode);
@@ -86,7 +92,6 @@ private:
     std::vector<NoxString> _elementTypes;
     std::vector<NoxString> _preferredTypes;
     Value _value;
-    mutable bool _valueIsSaved = false; ///< An undo step shares the set, which must not grow any more.
     bool _dropsDuplicates = false;
     int _filterLevel = 0;
 };

@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 #include "NoxCSO.h"
+#include "NoxDiaNoEngine.h"
 #include "NoxGestureNotifications.h"
 #include "NoxIAlias.h"
 #include "NoxIProduct.h"
@@ -56,6 +57,32 @@ public:
 
 private:
     NoxPathElementAgent* _agent;
+};
+
+/// Makes one undo step of each pick, and notes how many paths the agent holds whenever a step is made or made again.
+class Gatherer final : public NoxStateCommand {
+public:
+    Gatherer(NoxPathElementAgent* agent, std::vector<int>& sizes)
+        : NoxStateCommand("Gatherer"), _agent(agent), _sizes(sizes) {
+        agent->SetFather(this);
+    }
+
+    void BuildGraph() override {
+        NoxDialogState* const gathering = GetInitialState();
+        gathering->AddDialogAgent(_agent);
+        AddTransition(gathering, gathering, IsOutputSetCondition(_agent),
+                      Action(&Gatherer::NoteSize, &Gatherer::Nothing, &Gatherer::NoteSize));
+    }
+
+private:
+    bool NoteSize() {
+        _sizes.push_back(_agent->GetListOfValues()->GetSize());
+        return true;
+    }
+    bool Nothing() { return true; }
+
+    NoxPathElementAgent* _agent;
+    std::vector<int>& _sizes;
 };
 
 /// A word is a path, a letter an object. Capitals are products, and digits answer nothing.
@@ -187,6 +214,31 @@ TEST_F(SelectionTest, RearmingAnAgentLeavesItsFormerValuesWhole) {
     agent.InitializeAcquisition();
     EXPECT_EQ(Words(*values), "a b c");
     EXPECT_EQ(agent.GetValue(), nullptr);
+}
+
+TEST_F(SelectionTest, AnAgentGathersIntoOneSetOfWhichEachStepKeepsItsOwnPart) {
+    std::vector<int> sizes;
+    NoxPathElementAgent* agent = nullptr;
+    {
+        const NoxInteraction interaction;
+        agent = new NoxPathElementAgent("Agent", "", NoxBehavior::kMultiSelection);
+        new Gatherer(agent, sizes);
+    }
+    Picker(Path("a")).Send<NoxActivate>();
+    NoxSO* const gathered = agent->GetListOfValues();
+    Picker(Set({"b", "c"})).Send<NoxMultiSel>();
+    EXPECT_EQ(agent->GetListOfValues(), gathered);
+    EXPECT_EQ(Words(*gathered), "a b c");
+
+    NoxDiaNoEngine& engine = *NoxDiaNoEngine::GetNoEngine();
+    for (bool (NoxDiaNoEngine::*const replay)() :
+         {&NoxDiaNoEngine::Undo, &NoxDiaNoEngine::Undo, &NoxDiaNoEngine::Redo, &NoxDiaNoEngine::Redo}) {
+        const NoxInteraction interaction;
+        EXPECT_TRUE((engine.*replay)());
+    }
+    EXPECT_THAT(sizes, ElementsAre(1, 3, 1, 3));
+    EXPECT_EQ(Words(*agent->GetListOfValues()), "a b c");
+    EXPECT_EQ(Words(*gathered), "a b c");
 }
 
 TEST_F(SelectionTest, AClientOfTheSelectionTakesWhatSuitsItAndChangesNothing) {

@@ -54,7 +54,6 @@ NoxHandle<NoxPathElement> NoxPathElementAgent::CheckPath(NoxPathElement* path, N
 
 void NoxPathElementAgent::InitializeAcquisition() {
     _value = {};
-    _valueIsSaved = false;
     NoxAcquisitionAgent::InitializeAcquisition();
 }
 
@@ -87,14 +86,19 @@ void NoxPathElementAgent::TakeCurrentSelection() {
 }
 
 std::any NoxPathElementAgent::SaveValue() const {
-    _valueIsSaved = true;
-    return _value;
+    return SavedValue{_value, _value.paths->GetSize()};
 }
 
+/// The set is copied, since it was handed out before and re-arming has started another since.
 void NoxPathElementAgent::RestoreValue(const std::any& value) {
-    if (const Value* const saved = std::any_cast<Value>(&value)) {
-        _value = *saved;
-        _valueIsSaved = true;
+    if (const SavedValue* const saved = std::any_cast<SavedValue>(&value)) {
+        _value = saved->value;
+        _value.paths = NoxNew<NoxSO>();
+        // Its own part, unless someone has emptied the set that was handed out.
+        const int size = std::min(saved->size, saved->value.paths->GetSize());
+        for (int index = 0; index < size; ++index) {
+            _value.paths->AddElement((*saved->value.paths)[index]);
+        }
     }
 }
 
@@ -121,10 +125,7 @@ bool NoxPathElementAgent::Acquire(const Paths& offered, NoxAcquisitionMode mode)
     }
     if (!takesSeveral) {
         _value.paths = NoxNew<NoxSO>();
-    } else if (_valueIsSaved) {
-        _value.paths = NoxNew<NoxSO>(*_value.paths);
     }
-    _valueIsSaved = false;
     _value.path = accepted.front();
     for (const NoxHandle<NoxPathElement>& path : accepted) {
         if (!_dropsDuplicates || _value.paths->IsEmpty() || !_value.paths->IsMember(path.get())) {
