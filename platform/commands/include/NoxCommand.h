@@ -198,6 +198,8 @@ private:
     virtual void RunEnd(bool withCancel);
     virtual bool RunDelivery(NoxCommand& sender, NoxNotification& notification);
     virtual bool RunOverhearing(NoxCommand& sender, NoxNotification& notification);
+    /// Whether it may yet undo the records handed in while it runs, rather than leave them as a step.
+    virtual bool MayUndoItsRecords() const;
 
     bool Send(NoxCommand* to, NoxNotification& notification, bool orToCurrentSelector);
     bool Receive(NoxCommand& sender, NoxNotification& notification);

@@ -143,6 +143,7 @@ private:
     void RunEnd(bool withCancel) final;
     bool RunDelivery(NoxCommand& sender, NoxNotification& notification) final;
     bool RunOverhearing(NoxCommand& sender, NoxNotification& notification) final;
+    bool MayUndoItsRecords() const final { return _cancelState || _undoAtEnd; }
 
     bool HasReachedItsEnd() const { return _finished || IsDoomed(); }
     bool IsListening() const;

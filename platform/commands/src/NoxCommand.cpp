@@ -259,6 +259,10 @@ void NoxCommand::RunResume() {
     Activate(_selector.get(), nullptr);
 }
 
+bool NoxCommand::MayUndoItsRecords() const {
+    return false;
+}
+
 void NoxCommand::RunEnd(bool withCancel) {
     if (withCancel) {
         Cancel(_selector.get(), nullptr);

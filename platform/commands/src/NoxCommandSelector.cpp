@@ -118,11 +118,12 @@ void NoxCommandSelector::Enqueue(NoxCommand& command) {
     _queue.push_back(&command);
 }
 
-/// What was written before the newcomer is not its own: it must not go if the newcomer is abandoned. It stays with the
-/// active command that a shared newcomer will suspend. The commands that an exclusive one cancels see to it themselves.
+/// What was written before the newcomer is not its own: it must not go if the newcomer is abandoned. It becomes a step,
+/// unless the active command that a shared newcomer will suspend may still undo it: it then stays with that command.
+/// The commands that an exclusive one cancels see to it themselves.
 void NoxCommandSelector::KeepPendingRecordsFrom(const NoxCommand& newcomer) {
     NoxCommand* const active = GetActivatedCommand();
-    if (newcomer._mode == NoxCommandMode::Shared && active && _queue.empty()) {
+    if (newcomer._mode == NoxCommandMode::Shared && active && active->MayUndoItsRecords() && _queue.empty()) {
         _engine->ParkPendingRecords(active);
     } else if (newcomer._mode == NoxCommandMode::Shared || _stack.empty()) {
         _engine->CommitPendingRecords();

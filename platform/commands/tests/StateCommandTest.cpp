@@ -409,14 +409,19 @@ TEST_F(StateCommand, ASharedCommandLeavesThePendingRecordsToTheCommandBeneath) {
     EXPECT_EQ(engine.GetUndoCount(), 0U);
 }
 
-TEST_F(StateCommand, ACommandDisplacedWhileSuspendedTakesItsRecordsAlong) {
+TEST_F(StateCommand, OnlyACommandThatMayUndoItsRecordsKeepsThemWhileSuspended) {
     WaitForBoth(first);
     Start();
+    engine.AddPendingRecord(Change("kept"));
+    Interact([] { new Plain("View", NoxCommandMode::Shared); });
+    EXPECT_EQ(engine.GetUndoCount(), 1U) << "a step, in its place in time";
+    Interact([&] { selector->GetActivatedCommand()->RequestCancel(); });
+
+    graph->ExecuteUndoAtEnd();
     engine.AddPendingRecord(Change("drag"));
     Interact([] { new Plain("View", NoxCommandMode::Shared); });
-    graph->ExecuteUndoAtEnd();
     EXPECT_THAT(Interact([] { new Plain("Other", NoxCommandMode::Exclusive); }), testing::HasSubstr("undo:drag"));
-    EXPECT_EQ(engine.GetUndoCount(), 0U);
+    EXPECT_EQ(engine.GetUndoCount(), 1U);
 }
 
 TEST_F(StateLifecycle, AbandoningACommandSparesWhatWasWrittenBeforeIt) {
