@@ -283,5 +283,24 @@ TEST_F(ViewerTest, AimingFindsWhatShowsOfAnObject) {
     EXPECT_EQ(Heard().front(), "Viewer:Activate B");
 }
 
+TEST_F(ViewerTest, AReleaseEndsTheDragEvenWhereTheViewerNoLongerTakesGestures) {
+    const std::function<void(bool)> disablers[] = {
+        [&](bool off) { viewer->SetVisibility(off ? NoxDialog::Visibility::Hidden : NoxDialog::Visibility::Shown); },
+        [&](bool off) { viewer->SetSensitive(!off); },
+    };
+    for (const auto& disable : disablers) {
+        mouse.Press(At(-100, 0));
+        mouse.Move(At(-96, 0));
+        disable(true);
+        EXPECT_TRUE(mouse.Release(At(-96, 0)));
+        disable(false);
+        mouse.Move(At(-92, 0));
+        EXPECT_THAT(Heard(), ElementsAre("Viewer:Activate A", "Viewer:BeginManipulate A", "Viewer:Manipulate A",
+                                         "Viewer:EndManipulate A"));
+    }
+    viewer->SetSensitive(false);
+    EXPECT_FALSE(mouse.Release(At(0, 0))) << "with no drag to end, a disabled viewer still refuses";
+}
+
 } // namespace
 } // namespace viewer_test

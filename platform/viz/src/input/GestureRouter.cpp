@@ -8,6 +8,7 @@
 #include "NoxGestureNotifications.h"
 #include "NoxGraphicElements.h"
 #include "NoxImmortal.h"
+#include "NoxInteraction.h"
 #include "NoxViewer.h"
 #include "NoxViewerEvent.h"
 #include "NoxViewerPane.h"
@@ -46,6 +47,16 @@ void AttachHit(NoxViewerEvent& event, const NoxHit& hit) {
 
 NoxViewer* GestureRouter::GetSelectedViewer() {
     return Mouse().selected.get();
+}
+
+bool GestureRouter::EndPressedGrab() {
+    const NoxHandle<NoxViewer> pressed = Mouse().pressed.lock();
+    if (!pressed) {
+        return false;
+    }
+    const NoxInteraction interaction;
+    pressed->_router->EndGrab();
+    return true;
 }
 
 bool GestureRouter::Contains(NoxPixel pixel) const {

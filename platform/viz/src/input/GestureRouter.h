@@ -22,6 +22,8 @@ public:
     explicit GestureRouter(NoxViewer& viewer) : _viewer(viewer) {}
 
     static NoxViewer* GetSelectedViewer();
+    /// Ends the drag that a press began, wherever the button comes up. Answers whether there was one.
+    static bool EndPressedGrab();
 
     NoxPixel GetPointer() const { return _pointer; }
     bool Contains(NoxPixel pixel) const;

@@ -70,14 +70,16 @@ NoxGestureResult NoxViewerMouse::Move(NoxPixel pixel, NoxModifiers modifiers) co
     return Deliver(&nox::GestureRouter::Move, pixel, modifiers);
 }
 
+// A viewer that has been hidden or made insensitive since the press cannot refuse the button's coming up: the drag
+// ends without it.
 NoxGestureResult NoxViewerMouse::Release(NoxPixel pixel, NoxModifiers modifiers) const {
     NoxGestureResult result = Deliver(&nox::GestureRouter::Release, pixel, modifiers);
     if (result) {
         NoxDlgDragSession::Drop(modifiers);
-    } else {
-        NoxDlgDragSession::Cancel();
+        return result;
     }
-    return result;
+    NoxDlgDragSession::Cancel();
+    return nox::GestureRouter::EndPressedGrab() ? NoxGestureResult::Done() : result;
 }
 
 NoxGestureResult NoxViewerMouse::PressAgain(NoxPixel pixel, NoxModifiers modifiers) const {
