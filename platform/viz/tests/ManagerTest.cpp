@@ -5,6 +5,7 @@
 #include "NoxISO.h"
 #include "NoxIVisuFilter.h"
 #include "NoxImageSupport.h"
+#include "NoxLayerNumber.h"
 #include "NoxModelNotifications.h"
 #include "NoxPixelImage.h"
 #include "NoxRegistration.h"
@@ -187,4 +188,75 @@ TEST_F(ManagerTest, AnInteractiveSetDrawsItsElementsWithoutKeepingThemAlive) {
     EXPECT_NE(ColorAt(0), background) << "detaching spares the set's bag";
     handle.reset();
     EXPECT_EQ(ColorAt(0), background);
+}
+
+namespace {
+
+/// A cube with graphic properties but no events of its own.
+class Mute final : public Solid, public NoxVisProperties {
+    NOX_CLASS(Mute, Solid, NoxVisProperties);
+
+    Mute() : Solid("Mute", {}, 20), NoxVisProperties({NoxVPMesh}) {}
+};
+
+} // namespace
+
+TEST_F(ManagerTest, AStoredChangeOfShowReachesTheRootForAnObjectWithoutEventsOfItsOwn) {
+    const auto mute = NoxNew<Mute>();
+    const NoxPathElement path{root.get(), left.get(), mute.get()};
+    int heard = 0;
+    NoxEventSubscriber subscriber;
+    AddCallback(&subscriber, &root->GetDispatcher(), NoxIModelEvents::GetConnexion(), [&](const NoxEvent& event) {
+        const auto* const show = NoxCast<NoxShowNotif>(event.notification);
+        heard += show && show->GetObject() == mute.get() && show->GetShowAttribut() == NoxShowAttribut::Hidden;
+    });
+    NoxVisPropertiesValues hidden;
+    hidden.SetShow(NoxShowAttribut::Hidden);
+    NoxSetOfObject paths;
+    paths.Append(NoxNew<NoxPathElement>(path).get());
+    manager.SearchAndCommit({NoxNew<NoxModifyVisProperties>(mute.get(), path, NoxVPGlobal, NoxVPShow, hidden)}, paths);
+    EXPECT_EQ(heard, 1);
+    left->Dispatch(*NoxNew<NoxModifyVisProperties>(mute.get(), path, NoxVPGlobal, NoxVPShow, hidden));
+    EXPECT_EQ(heard, 1) << "nothing changed";
+}
+
+TEST_F(ManagerTest, AllByPathTakesTheGlobalPropertiesToo) {
+    NoxVisPropertiesValues values = Red();
+    values.SetShow(NoxShowAttribut::Hidden);
+    values.SetLayer(7);
+    ASSERT_EQ(cube->SetProperties(values, NoxVPAll, onTheLeft, false), S_OK);
+    NoxVisPropertiesValues read;
+    ASSERT_EQ(cube->GetProperties(read, NoxVPAll, onTheLeft), S_OK);
+    unsigned layer = 0;
+    EXPECT_EQ(read.GetLayer(layer), S_OK);
+    EXPECT_EQ(layer, 7U);
+    EXPECT_FALSE(viewer->PickModel(At(-100, 0))) << "hidden";
+}
+
+TEST_F(ManagerTest, AValueOutOfItsRangeIsRefusedAndLeavesTheStoredOne) {
+    const auto points = NoxNew<NoxVisProperties>(std::initializer_list{NoxVPPoint, NoxVPLine});
+    const struct {
+        NoxVisPropertyType type;
+        NoxVisGeomType geometry;
+        unsigned stored;
+        std::vector<unsigned> refused;
+    } cases[] = {
+        {NoxVPSymbol, NoxVPPoint, 9, {0, 10}},
+        {NoxVPLineType, NoxVPLine, 63, {0, 64}},
+        {NoxVPLayer, NoxVPGlobal, 1000, {1001, 1022, 1024}},
+        {NoxVPLayer, NoxVPGlobal, NoxLayerNumber::GetNoneLayerNumber(), {1001}},
+    };
+    for (const auto& [type, geometry, stored, refused] : cases) {
+        NoxVisPropertiesValues values;
+        values.Set(type, stored);
+        ASSERT_EQ(points->SetPropertiesAtt(values, type, geometry), S_OK) << type;
+        for (const unsigned wrong : refused) {
+            values.Set(type, wrong);
+            EXPECT_EQ(points->SetPropertiesAtt(values, type, geometry), E_INVALIDARG) << type << " " << wrong;
+            EXPECT_EQ(points->SetProperties(values, type, NoxPathElement(points.get()), false), E_INVALIDARG);
+            NoxVisPropertiesValues read;
+            points->GetPropertiesAtt(read, type, geometry);
+            EXPECT_EQ(read.Get(type), stored) << type << " " << wrong;
+        }
+    }
 }

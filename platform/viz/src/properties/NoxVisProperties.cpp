@@ -18,41 +18,54 @@ constexpr unsigned kBlack = 0x000000;
 constexpr unsigned kGrey = 0x808080;
 constexpr unsigned kWhite = 0xFFFFFF;
 constexpr unsigned kOpaque = NoxVisPropertiesValues::kOpaque;
-constexpr unsigned kLastStyle = 63; ///< Of line types, widths and symbols.
+constexpr unsigned kLastSymbol = 9;
+constexpr unsigned kLastStyle = 63; ///< Of line types and widths.
+constexpr unsigned kLastLayer = NoxLayerNumber::GetMaxLayerNumber();
 constexpr unsigned kNoLayer = NoxLayerNumber::GetNoneLayerNumber();
+
+/// The values that a property takes: those from `first` to `last`, and `other`.
+struct Range {
+    unsigned first;
+    unsigned last;
+    unsigned other = last;
+
+    constexpr bool Holds(unsigned value) const { return (value >= first && value <= last) || value == other; }
+};
+
+constexpr Range kColors{kBlack, kWhite};
+constexpr Range kOpacities{0, kOpaque};
+constexpr Range kStyles{1, kLastStyle};
+constexpr Range kWidths{0, kLastStyle};
+constexpr Range kSymbols{1, kLastSymbol};
+constexpr Range kLayers{0, kLastLayer, kNoLayer};
+constexpr Range kFlags{false, true};
+constexpr Range kRenderingStyles{0, static_cast<unsigned>(NoxRenderingStyle::MeshAndEdge)};
+constexpr Range kShows{0, static_cast<unsigned>(NoxShowAttribut::AlwaysHidden)};
 
 struct Field {
     NoxVisGeomType geometry;
     NoxVisPropertyType type;
     unsigned byDefault;
-    unsigned maximum;
+    Range range;
 
-    /// Whether an access to that property of that geometry reaches this field.
+    /// Whether an access to that property of that geometry reaches this field. All of a geometry takes in the global
+    /// properties, which belong to every geometry.
     constexpr bool IsReachedBy(NoxVisPropertyType asked, NoxVisGeomType of) const {
-        return asked == NoxVPAll ? geometry == of : type == asked && (geometry == of || geometry == NoxVPGlobal);
+        return (asked == NoxVPAll || type == asked) && (geometry == of || geometry == NoxVPGlobal);
     }
 };
 
 constexpr Field kFields[] = {
-    {NoxVPMesh, NoxVPColor, kGrey, kWhite},
-    {NoxVPEdge, NoxVPColor, kBlack, kWhite},
-    {NoxVPLine, NoxVPColor, kGrey, kWhite},
-    {NoxVPPoint, NoxVPColor, kGrey, kWhite},
-    {NoxVPAssembly, NoxVPColor, kGrey, kWhite},
-    {NoxVPMesh, NoxVPOpacity, kOpaque, kOpaque},
-    {NoxVPEdge, NoxVPLineType, 1, kLastStyle},
-    {NoxVPEdge, NoxVPWidth, 1, kLastStyle},
-    {NoxVPLine, NoxVPLineType, 1, kLastStyle},
-    {NoxVPLine, NoxVPWidth, 1, kLastStyle},
-    {NoxVPPoint, NoxVPSymbol, 1, kLastStyle},
-    {NoxVPAssembly, NoxVPOpacity, kOpaque, kOpaque},
-    {NoxVPAssembly, NoxVPLineType, 1, kLastStyle},
-    {NoxVPAssembly, NoxVPWidth, 1, kLastStyle},
-    {NoxVPGlobal, NoxVPLayer, kNoLayer, kNoLayer},
-    {NoxVPGlobal, NoxVPPick, true, true},
-    {NoxVPGlobal, NoxVPLowInt, false, true},
-    {NoxVPGlobal, NoxVPRenderingStyle, 0, static_cast<unsigned>(NoxRenderingStyle::MeshAndEdge)},
-    {NoxVPGlobal, NoxVPShow, 0, static_cast<unsigned>(NoxShowAttribut::AlwaysHidden)},
+    {NoxVPMesh, NoxVPColor, kGrey, kColors},      {NoxVPEdge, NoxVPColor, kBlack, kColors},
+    {NoxVPLine, NoxVPColor, kGrey, kColors},      {NoxVPPoint, NoxVPColor, kGrey, kColors},
+    {NoxVPAssembly, NoxVPColor, kGrey, kColors},  {NoxVPMesh, NoxVPOpacity, kOpaque, kOpacities},
+    {NoxVPEdge, NoxVPLineType, 1, kStyles},       {NoxVPEdge, NoxVPWidth, 1, kWidths},
+    {NoxVPLine, NoxVPLineType, 1, kStyles},       {NoxVPLine, NoxVPWidth, 1, kWidths},
+    {NoxVPPoint, NoxVPSymbol, 1, kSymbols},       {NoxVPAssembly, NoxVPOpacity, kOpaque, kOpacities},
+    {NoxVPAssembly, NoxVPLineType, 1, kStyles},   {NoxVPAssembly, NoxVPWidth, 1, kWidths},
+    {NoxVPGlobal, NoxVPLayer, kNoLayer, kLayers}, {NoxVPGlobal, NoxVPPick, true, kFlags},
+    {NoxVPGlobal, NoxVPLowInt, false, kFlags},    {NoxVPGlobal, NoxVPRenderingStyle, 0, kRenderingStyles},
+    {NoxVPGlobal, NoxVPShow, 0, kShows},
 };
 constexpr int kFieldCount = std::ssize(kFields);
 constexpr int kShowField = kFieldCount - 1;
@@ -70,7 +83,9 @@ bool IsGlobal(NoxVisPropertyType type) {
 
 bool AreInRange(const NoxVisPropertiesValues& values, NoxVisPropertyType type, NoxVisGeomType geometry) {
     return std::none_of(std::begin(kFields), std::end(kFields), [&](const Field& field) {
-        return field.IsReachedBy(type, geometry) && values.Get(field.type).value_or(0) > field.maximum;
+        const std::optional<unsigned> value = values.Get(field.type);
+        return field.IsReachedBy(type, geometry) && value && !values.IsDefault(field.type) &&
+               !field.range.Holds(*value);
     });
 }
 
