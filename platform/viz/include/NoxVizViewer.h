@@ -20,7 +20,8 @@ struct NoxGraphicSize {
 class NOX_API NoxVizViewer : public virtual NoxBaseUnknown {
     NOX_CLASS(NoxVizViewer, NoxBaseUnknown);
 
-    /// Sent once when an interaction ends, if any redraw was asked for. A request made by a subscriber waits for the
+    /// Sent once when an interaction ends, if any redraw was asked for, but never inside a transaction of graphic
+    /// properties or a walk of the scene: then it waits for their end. A request made by a subscriber waits for the
     /// end of the next interaction.
     static constexpr const char* VIEWER_UPDATE = "NoxVizViewerVIEWER_UPDATEEvt";
     static constexpr const char* VIEWER_MAINVIEWPOINT_CHANGED = "NoxVizViewerVIEWER_MAINVIEWPOINT_CHANGEDEvt";

@@ -5,7 +5,10 @@
 #include "NoxCallbackManager.h"
 #include "NoxDlgDragAndDrop.h"
 #include "NoxDlgMenu.h"
+#include "NoxGraphicPropertiesTransactionManager.h"
+#include "NoxImageSupport.h"
 #include "NoxIndicator.h"
+#include "NoxRender.h"
 #include "NoxSupport.h"
 #include "NoxViewerEvent.h"
 #include "NoxVisContextualManager.h"
@@ -302,5 +305,59 @@ TEST_F(ViewerTest, AReleaseEndsTheDragEvenWhereTheViewerNoLongerTakesGestures) {
     EXPECT_FALSE(mouse.Release(At(0, 0))) << "with no drag to end, a disabled viewer still refuses";
 }
 
+class ViewerUpdateTest : public ViewerTest {
+protected:
+    ViewerUpdateTest() {
+        AddCallback(&subscriber, viewer.get(), NoxViewer::VIEWER_UPDATE, [this] {
+            heard.push_back(NoxGraphicPropertiesTransactionManager::IsInTransaction() || NoxRender::IsWalking()
+                                ? "update while busy"
+                                : "update");
+        });
+    }
+
+    NoxEventSubscriber subscriber;
+    std::vector<std::string> heard;
+};
+
+/// Asks its viewer for a picture in an interaction of its own while it is drawn.
+class RedrawingRep : public Nox3DRep {
+public:
+    explicit RedrawingRep(NoxViewer& viewer) : _viewer(&viewer) {}
+
+    void DrawShading(NoxRender&) override {
+        const NoxInteraction interaction;
+        _viewer->Draw();
+    }
+
+private:
+    NoxWeak<NoxViewer> _viewer;
+};
+
+TEST_F(ViewerUpdateTest, NavigatingAsksForAPicture) {
+    EXPECT_TRUE(mouse.Navigate(At(0, 0), At(20, 10)));
+    EXPECT_THAT(heard, ElementsAre("update"));
+}
+
+TEST_F(ViewerUpdateTest, TheUpdateWaitsForTheEndOfATransactionOrAWalk) {
+    {
+        const NoxInteraction interaction;
+        NoxGraphicPropertiesTransactionManager::DispatchBeginTransaction();
+        viewer->Draw();
+    }
+    EXPECT_THAT(heard, IsEmpty());
+    {
+        const NoxInteraction interaction;
+        NoxGraphicPropertiesTransactionManager::DispatchEndTransaction();
+        EXPECT_THAT(heard, IsEmpty()) << "it waits for the end of the event";
+    }
+    EXPECT_THAT(heard, ElementsAre("update"));
+
+    heard.clear();
+    const NoxHandle<RedrawingRep> rep = NoxNew<RedrawingRep>(*viewer.get());
+    space.AddRep(*rep);
+    NoxTakeSnapshot(viewer->GetSupport());
+    EXPECT_THAT(heard, ElementsAre("update"));
+    space.RemoveRep(*rep);
+}
 } // namespace
 } // namespace viewer_test

@@ -3,6 +3,7 @@
 #include "NoxCallbackManager.h"
 #include "NoxImmortal.h"
 #include "NoxSO.h"
+#include "events/HeldBack.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void NoxGraphicPropertiesTransactionManager::DispatchBeginTransaction() {
 void NoxGraphicPropertiesTransactionManager::DispatchEndTransaction() {
     if (IsInTransaction() && --State().depth == 0) {
         NoxPublish(State().publisher, END_TRANSACTION);
+        nox::ResumeHeldBack();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Nox3DViewpoint.h"
 #include "NoxSupport.h"
 #include "Walk.h"
+#include "events/HeldBack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +29,16 @@ bool NoxRender::IsWalking() {
 
 void NoxRender::Draw(NoxViewpoint& viewpoint) {
     _walk->Run(viewpoint);
+    if (!IsWalking()) {
+        nox::ResumeHeldBack();
+    }
 }
 
 void NoxRender::Draw(NoxRep& rep) {
     _walk->Run(rep);
+    if (!IsWalking()) {
+        nox::ResumeHeldBack();
+    }
 }
 
 bool NoxRender::IsDrawable(const NoxGraphicAttributeSet& attributes) {

@@ -87,6 +87,7 @@ void NoxViewpoint::EndModification() {
 }
 
 void NoxViewpoint::NotifyModified() {
+    RequestRedraw();
     if (_modificationDepth == 0) {
         NoxPublish(*this, VIEWPOINT_MODIFIED);
     }

@@ -5,6 +5,7 @@
 #include "NoxCallbackManager.h"
 #include "NoxInteraction.h"
 #include "NoxSupport.h"
+#include "events/HeldBack.h"
 
 #include <algorithm>
 #include <utility>
@@ -108,8 +109,10 @@ void NoxVizViewer::Draw() {
     ++_drawRequestCount;
     if (!std::exchange(_updatePending, true)) {
         NoxInteraction::AtEnd(NoxInteraction::Phase::Redraws, *this, [this] {
-            _updatePending = false;
-            NoxPublish(*this, VIEWER_UPDATE);
+            nox::RunOutsideTransactionsAndWalks(*this, [this] {
+                _updatePending = false;
+                NoxPublish(*this, VIEWER_UPDATE);
+            });
         });
     }
 }
