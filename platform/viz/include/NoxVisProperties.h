@@ -8,8 +8,8 @@
 
 /// The store of an object's graphic properties. Derive the object, or an extension of it, from this class.
 ///
-/// Every write refreshes the object's representations, and a change of show dispatches a NoxShowNotif. A value too
-/// large for its property gives E_INVALIDARG, and nothing is written. It takes 56 bytes and allocates nothing.
+/// Every write refreshes the object's representations, and a change of show dispatches a NoxShowNotif. A value out of
+/// its property's range gives E_INVALIDARG, and nothing is written. It takes 56 bytes and allocates nothing.
 class NOX_API NoxVisProperties : public virtual NoxIVisProperties {
     NOX_CLASS(NoxVisProperties, NoxBaseUnknown, NoxIVisProperties);
 
