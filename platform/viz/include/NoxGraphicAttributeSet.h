@@ -49,6 +49,10 @@ enum class NoxSymbolType : std::uint8_t {
     Block = 13,
 };
 
+/// What a body shows of itself: its faces, its edges, both, or, with `None` and `Transparent`, what the viewer shows.
+/// `Transparent` also lets the faces be seen through.
+enum class NoxRenderingStyle : std::uint8_t { None = 0, Transparent = 1, Edge = 2, Mesh = 4, MeshAndEdge = 6 };
+
 /// What a representation imposes on its primitives and descendants; the topmost one wins. Other bits are only kept.
 /// Hiding, low intensity and "not pickable" always reach the descendants.
 struct NoxInheritance {
@@ -113,6 +117,10 @@ public:
     bool IsLowIntensity() const { return Has(kLowIntensity); }
     void SetLowIntMode(bool lowIntensity) { SetFlag(kLowIntensity, lowIntensity); }
 
+    /// `None` takes the style of the nearest ancestor that has one.
+    NoxRenderingStyle GetRenderingStyle() const { return _renderingStyle; }
+    void SetRenderingStyle(NoxRenderingStyle style) { _renderingStyle = style; }
+
     /// Among the things drawn without depth test, a higher priority lies on top. Clamped to 0..255.
     int GetPriority() const { return _priority; }
     void SetPriority(int priority);
@@ -144,4 +152,5 @@ private:
     NoxRGBA _color;
     std::uint8_t _priority = 0;
     NoxSymbolType _symbol = NoxSymbolType::None;
+    NoxRenderingStyle _renderingStyle = NoxRenderingStyle::None;
 };

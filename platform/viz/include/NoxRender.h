@@ -52,8 +52,10 @@ public:
     virtual bool IsDrawable(const NoxGraphicAttributeSet& attributes);
     /// Whether anything within the extent, under the current matrix, can matter. By default: can be in the viewport.
     virtual bool IsDrawable(const NoxExtent& extent);
-    /// Whether the edges of the body whose faces were just drawn are wanted.
-    virtual bool WantsEdges() const { return _showsEdges; }
+    /// Whether the support shows the edges of bodies whose rendering style leaves that to it.
+    bool ShowsEdges() const { return _showsEdges; }
+    /// Whether the edges that a body shows beside the faces that it has just drawn are wanted.
+    virtual bool WantsEdges() const { return true; }
 
     /// With what the ancestors impose. Entering a representation makes its own attributes current.
     const NoxGraphicAttributeSet& GetCurrentAttribute() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxApi.h"
+#include "NoxGraphicAttributeSet.h"
 #include "NoxResult.h"
 
 #include <array>
@@ -39,8 +40,6 @@ enum class NoxShowAttribut : std::uint8_t { Shown = 0, Hidden = 1, AlwaysShown =
 constexpr bool NoxIsHidden(NoxShowAttribut show) {
     return show == NoxShowAttribut::Hidden || show == NoxShowAttribut::AlwaysHidden;
 }
-
-enum class NoxRenderingStyle : std::uint8_t { None = 0, Transparent = 1, Edge = 2, Mesh = 4, MeshAndEdge = 6 };
 
 /// Graphic properties on their way to or from an object. It knows which values and flags it holds: the getter of any
 /// other answers E_FAIL and leaves its outputs alone.

@@ -260,3 +260,41 @@ TEST_F(ManagerTest, AValueOutOfItsRangeIsRefusedAndLeavesTheStoredOne) {
         }
     }
 }
+
+TEST_F(ManagerTest, TheRenderingStyleChoosesFacesEdgesAndTransparency) {
+    const NoxRGBA background = ColorAt(0);
+    const NoxRGBA face = ColorAt(-100);
+    const auto hasOutline = [&] {
+        const NoxHandle<NoxPixelImage> picture = NoxTakeSnapshot(viewer->GetSupport());
+        for (int y = -130; y <= -70; ++y) {
+            const NoxPixel pixel = At(y, 0);
+            if (picture->GetPixel(pixel.x, pixel.y) == NoxGetPaletteColor(NoxColorIndex::Outline)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    enum Centre { Face, Nothing, SeeThrough };
+    const struct {
+        NoxRenderingStyle style;
+        bool viewerShowsEdges;
+        Centre centre;
+        bool outline;
+    } cases[] = {
+        {NoxRenderingStyle::None, true, Face, true},         {NoxRenderingStyle::None, false, Face, false},
+        {NoxRenderingStyle::Mesh, true, Face, false},        {NoxRenderingStyle::Edge, false, Nothing, true},
+        {NoxRenderingStyle::MeshAndEdge, false, Face, true}, {NoxRenderingStyle::Transparent, true, SeeThrough, true},
+    };
+    for (const auto& [style, viewerShowsEdges, centre, outline] : cases) {
+        viewer->SetViewMode(NoxViewer::kViewEdges, viewerShowsEdges);
+        NoxVisPropertiesValues values;
+        values.SetRenderingStyle(style);
+        ASSERT_EQ(cube->SetProperties(values, NoxVPRenderingStyle, onTheLeft, false), S_OK);
+        const NoxRGBA seen = ColorAt(-100);
+        const int style_ = static_cast<int>(style);
+        EXPECT_EQ(seen == face, centre == Face) << style_;
+        EXPECT_EQ(seen == background, centre == Nothing) << style_;
+        EXPECT_EQ(hasOutline(), outline) << style_;
+        EXPECT_EQ(viewer->PickModel(At(-100, 0)) != nullptr, centre != Nothing) << style_;
+    }
+}

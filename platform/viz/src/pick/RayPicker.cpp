@@ -112,7 +112,7 @@ bool RayPicker::IsDrawable(const NoxExtent& extent) {
 }
 
 bool RayPicker::WantsEdges() const {
-    return _options.edges && NoxRender::WantsEdges() && _candidate && _candidate->faceRank;
+    return _options.edges && _candidate && _candidate->faceRank;
 }
 
 NoxMathTransformation RayPicker::GetRayFrame() const {

@@ -73,6 +73,9 @@ void CopyGlobals(const NoxVisPropertiesValues& values, NoxRep& rep) {
     if (bool lowIntensity = false; Succeeded(values.GetLowInt(lowIntensity))) {
         rep.GetGraphicAttributeSet().SetLowIntMode(lowIntensity);
     }
+    if (NoxRenderingStyle style{}; Succeeded(values.GetRenderingStyle(style))) {
+        rep.GetGraphicAttributeSet().SetRenderingStyle(style);
+    }
     if (const auto layer = values.Get(NoxVPLayer)) {
         rep.SetLayerNumber(static_cast<int>(*layer));
     }

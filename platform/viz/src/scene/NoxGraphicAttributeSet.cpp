@@ -66,6 +66,9 @@ NoxGraphicAttributeSet NoxGraphicAttributeSet::Under(const NoxGraphicAttributeSe
                                                      std::uint32_t inheritance) const {
     NoxGraphicAttributeSet result = *this;
     result._word |= ancestor._word & (kHidden | kLowIntensity | kNotPickable);
+    if (result._renderingStyle == NoxRenderingStyle::None) {
+        result._renderingStyle = ancestor._renderingStyle;
+    }
     if (inheritance & NoxInheritance::kColor) {
         result.SetColor(ancestor.GetColor());
         result._color = {ancestor._color.red, ancestor._color.green, ancestor._color.blue, _color.alpha};

@@ -2,6 +2,7 @@
 
 #include "NoxRender.h"
 
+#include <algorithm>
 #include <utility>
 
 NoxSurfaceGeometry::NoxSurfaceGeometry(Groups groups) {
@@ -35,12 +36,38 @@ NoxSurfacicRep::NoxSurfacicRep(NoxHandle<NoxSurfaceGeometry> geometry) : _geomet
     _edgeAttributes.SetColor(NoxColorIndex::Outline);
 }
 
+namespace {
+
+/// The bits of a rendering style.
+constexpr unsigned kSeeThrough = 1;
+constexpr unsigned kEdges = 2;
+constexpr unsigned kFaces = 4;
+
+/// Of faces that are seen through, whatever their own opacity.
+constexpr int kSeeThroughOpacity = 127;
+
+} // namespace
+
+// Without its faces a body is drawn, picked and trapped by its edges, as by lines that lie on no face.
 void NoxSurfacicRep::DrawShading(NoxRender& render) {
     using Group = NoxSubElementGroup;
-    for (const Group group : {Group::Faces, Group::Tubes, Group::Wires, Group::Vertices}) {
-        DrawGroup(render, group);
+    const auto style = static_cast<unsigned>(render.GetCurrentAttribute().GetRenderingStyle());
+    const bool isChosen = (style & (kEdges | kFaces)) != 0;
+    const bool showsFaces = !isChosen || (style & kFaces) != 0;
+    const bool showsEdges = isChosen ? (style & kEdges) != 0 : render.ShowsEdges();
+
+    DrawGroup(render, Group::Wires);
+    DrawGroup(render, Group::Vertices);
+    if (showsFaces) {
+        if ((style & kSeeThrough) != 0) {
+            NoxGraphicAttributeSet faces = render.GetCurrentAttribute();
+            faces.SetOpacity(std::min<int>(faces.GetDisplayColor().alpha, kSeeThroughOpacity));
+            render.SetCurrentAttribute(faces, NoxInheritance::kColor | NoxInheritance::kOpacity);
+        }
+        DrawGroup(render, Group::Faces);
+        DrawGroup(render, Group::Tubes);
     }
-    if (render.WantsEdges() && render.IsDrawable(_edgeAttributes)) {
+    if (showsEdges && (!showsFaces || render.WantsEdges()) && render.IsDrawable(_edgeAttributes)) {
         render.SetCurrentAttribute(_edgeAttributes, NoxInheritance::kColor);
         DrawGroup(render, Group::Edges);
     }
