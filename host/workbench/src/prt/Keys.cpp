@@ -67,6 +67,9 @@ void Store(ModelObject& object, const NoxVisPropertiesValues& values, NoxVisProp
            std::optional<NoxVisGeomType> geometry) {
     const HRESULT result = geometry ? object.SetPropertiesAtt(values, type, *geometry)
                                     : object.SetProperties(values, type, NoxPathElement(), /*undoable=*/false);
+    if (result == E_INVALIDARG) {
+        throw SyntaxError("the value is out of the property's range");
+    }
     if (Failed(result)) {
         throw SyntaxError("an object of the kind " + std::string(object.GetKind()) + " has no such property");
     }
