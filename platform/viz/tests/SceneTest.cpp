@@ -267,6 +267,17 @@ TEST_F(Scene, ATrapJudgesByTheGeometryAndNotByItsBounds) {
     EXPECT_THAT(Leaves(NoxPickBox(*support, At(52, 51), {1, 1})), ElementsAre(&inTheNotch, &around));
 }
 
+TEST_F(Scene, ATrapBesideTheViewpointsRectangleHasAllOfItOutside) {
+    space->SetViewport({0, 0, 200, 400});
+    NoxRep& cube = AddCube({}, 20);
+    const auto trap = [this](NoxTrapRule rule) {
+        return Leaves(NoxPickArea(*support, NoxTrap::Rectangle(At(50, 50), At(150, -50), rule)));
+    };
+    EXPECT_THAT(trap(NoxTrapRule::Outside), testing::ElementsAre(&cube));
+    EXPECT_THAT(trap(NoxTrapRule::NotInside), testing::ElementsAre(&cube));
+    EXPECT_THAT(trap(NoxTrapRule::Intersecting), testing::IsEmpty());
+}
+
 TEST_F(Scene, ATrapTakesAnObjectOfSeveralPartsOnceAndOnlyWhole) {
     model->SetNewId(NoxModelIdentificator(support.get()));
     auto& object = model->AddNewChild<Nox3DBagRep>();

@@ -61,11 +61,14 @@ NoxTrap NoxTrap::Rectangle(const NoxMathPoint2D& corner, const NoxMathPoint2D& o
     return {{corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}}, rule};
 }
 
+// A trap that misses a viewpoint's rectangle still has all of it outside.
 std::vector<NoxPickPath> NoxPickArea(const NoxSupport& support, const NoxTrap& trap, const NoxPickOptions& options) {
     const nox::Outline outline(trap.outline);
+    const bool takesOutsiders = trap.rule == NoxTrapRule::Outside || trap.rule == NoxTrapRule::NotInside;
     return Gather(support, options, false, [&](NoxViewpoint& viewpoint, const NoxMathBox2D& area) {
-        return area.Intersects(outline.GetBounds()) ? nox::AreaPicker(support, trap, options).Pick(viewpoint)
-                                                    : std::vector<NoxPickPath>();
+        return takesOutsiders || area.Intersects(outline.GetBounds())
+                   ? nox::AreaPicker(support, trap, options).Pick(viewpoint)
+                   : std::vector<NoxPickPath>();
     });
 }
 
