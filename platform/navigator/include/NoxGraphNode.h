@@ -3,8 +3,11 @@
 #include "NoxBaseUnknown.h"
 #include "NoxUnicodeString.h"
 
+#include <cstddef>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace nox {
@@ -22,7 +25,7 @@ class NOX_API NoxGraphNode : public virtual NoxBaseUnknown {
     std::span<const NoxUnicodeString> GetLines() const { return _lines; }
 
     /// The ends of its arcs, in order. Valid until the tree changes.
-    std::span<NoxGraphNode* const> GetFathers() const { return _fathers; }
+    std::span<NoxGraphNode* const> GetFathers() const { return _fathers.Get(); }
     std::span<NoxGraphNode* const> GetChildren() const { return _children; }
 
     bool IsDisplayed() const { return _component != nullptr; }
@@ -32,9 +35,36 @@ class NOX_API NoxGraphNode : public virtual NoxBaseUnknown {
 private:
     friend class nox::Tree;
 
+    /// A node may have many fathers, which leave one by one as they collapse. An arc is taken out in constant time,
+    /// leaving its place empty until the fathers are read again.
+    class Fathers {
+    public:
+        std::span<NoxGraphNode* const> Get();
+        bool IsEmpty() const { return _count == 0; }
+        NoxGraphNode* GetFirst();
+        NoxGraphNode* GetLast() const { return _list.empty() ? nullptr : _list.back(); }
+
+        void Add(NoxGraphNode& father);
+        /// Every arc from that father.
+        void Remove(const NoxGraphNode& father);
+
+    private:
+        /// Below this many places a search costs less than an index.
+        static constexpr std::size_t kIndexedFrom = 16;
+
+        void Index();
+
+        /// It never ends with an empty place.
+        std::vector<NoxGraphNode*> _list;
+        /// No father is before this place.
+        std::size_t _first = 0;
+        std::size_t _count = 0;
+        std::unique_ptr<std::unordered_multimap<const NoxGraphNode*, std::size_t>> _places;
+    };
+
     NoxBaseUnknown* _component = nullptr;
     std::vector<NoxUnicodeString> _lines;
-    std::vector<NoxGraphNode*> _fathers;
+    mutable Fathers _fathers;
     std::vector<NoxGraphNode*> _children;
 };
 

@@ -5,6 +5,7 @@
 #include "NoxList.h"
 #include "NoxXSO.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -35,7 +36,14 @@ class NOX_API NoxNavigController : public virtual NoxBaseUnknown {
 
     /// The components of the object's nodes, oldest first; empty for an object in a collapsed branch. A hash lookup.
     NoxListValNoxBaseUnknown_var GetAssociatedElements(const NoxBaseUnknown* object) const;
+    /// The size of that list, in constant time.
+    int CountAssociatedElements(const NoxBaseUnknown* object) const;
     int GetNodeCount() const;
+    /// Changes whenever a node is made or dropped or gains or loses a father, and at a refresh; what was read of the
+    /// nodes holds while it stays.
+    std::uint64_t GetNodesVersion() const;
+    /// The same for the nodes of one object: 0 while it has none.
+    std::uint64_t GetNodesVersion(const NoxBaseUnknown* object) const;
 
     /// Gives the nodes of an object that was hidden or shown their look.
     void UpdateShowLook(const NoxShowNotif& change);

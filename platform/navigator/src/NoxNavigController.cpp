@@ -46,6 +46,18 @@ int NoxNavigController::GetNodeCount() const {
     return _tree->GetNodeCount();
 }
 
+int NoxNavigController::CountAssociatedElements(const NoxBaseUnknown* object) const {
+    return object ? _tree->CountNodesOf(*object) : 0;
+}
+
+std::uint64_t NoxNavigController::GetNodesVersion() const {
+    return _tree->GetVersion();
+}
+
+std::uint64_t NoxNavigController::GetNodesVersion(const NoxBaseUnknown* object) const {
+    return object ? _tree->GetVersionOf(*object) : 0;
+}
+
 void NoxNavigController::UpdateShowLook(const NoxShowNotif& change) {
     const NoxShowAttribut show = change.GetShowAttribut();
     if (show != NoxShowAttribut::Shown && show != NoxShowAttribut::Hidden) {

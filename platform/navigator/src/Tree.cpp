@@ -118,6 +118,16 @@ NoxListValNoxBaseUnknown_var Tree::GetNodesOf(const NoxBaseUnknown& object) cons
     return nodes;
 }
 
+int Tree::CountNodesOf(const NoxBaseUnknown& object) const {
+    const auto found = _nodesOf.find(object.GetImpl());
+    return found == _nodesOf.end() ? 0 : found->second.count;
+}
+
+std::uint64_t Tree::GetVersionOf(const NoxBaseUnknown& object) const {
+    const auto found = _nodesOf.find(object.GetImpl());
+    return found == _nodesOf.end() ? 0 : found->second.version;
+}
+
 NoxINavigateObject_var Tree::Navigate(NoxBaseUnknown& object) const {
     return _controller ? _controller->Navigate(object) : NoxQuery<NoxINavigateObject>(&object);
 }
@@ -139,7 +149,9 @@ NoxGRNode& Tree::MakeNode(NoxBaseUnknown& object) {
     NodesOfObject& nodes = _nodesOf[&object];
     node->_previousOfObject = std::exchange(nodes.last, node);
     (node->_previousOfObject ? node->_previousOfObject->_nextOfObject : nodes.first) = node;
+    ++nodes.count;
     ++_nodeCount;
+    nodes.version = ++_version;
     return *node;
 }
 
@@ -147,7 +159,7 @@ NoxGRNode& Tree::MakeNode(NoxBaseUnknown& object) {
 NoxGRNode* Tree::AddChild(NoxGRNode& father, NoxBaseUnknown& object) {
     const bool ownAncestor = _nodesOf.contains(&object) && DescendsFrom(father, object);
     if (NoxGRNode* const shared = ownAncestor ? nullptr : FindNodeToShare(object)) {
-        if (shared->_element->_fathers.back() != father._element) {
+        if (shared->_element->_fathers.GetLast() != father._element) {
             Link(father, *shared);
         }
         return nullptr;
@@ -162,7 +174,7 @@ NoxGRNode* Tree::AddChild(NoxGRNode& father, NoxBaseUnknown& object) {
 NoxGRNode* Tree::FindNodeToShare(const NoxBaseUnknown& object) const {
     const auto found = _controller && _controller->GetNoDuplicate() ? _nodesOf.find(&object) : _nodesOf.end();
     NoxGRNode* node = found == _nodesOf.end() ? nullptr : found->second.first;
-    while (node && (node->_ownAncestor || node->_element->_fathers.empty())) {
+    while (node && (node->_ownAncestor || node->_element->_fathers.IsEmpty())) {
         node = node->_nextOfObject;
     }
     return node;
@@ -171,7 +183,8 @@ NoxGRNode* Tree::FindNodeToShare(const NoxBaseUnknown& object) const {
 void Tree::Link(NoxGRNode& father, NoxGRNode& child) {
     father._element->_children.push_back(child._element.get());
     father._childIndex.reset();
-    child._element->_fathers.push_back(father._element.get());
+    child._element->_fathers.Add(*father._element);
+    ++_version;
 }
 
 std::optional<int> Tree::Update(NoxGRNode& node) {
@@ -238,6 +251,8 @@ void Tree::Refresh() {
     if (!_graph) {
         return;
     }
+    // The objects may now decode their nodes otherwise.
+    ++_version;
     const NoxGraphUpdateLock lock(*_graph);
     std::vector<NoxHandle<NoxGRNode>> nodes;
     for (const Root& root : _roots) {
@@ -250,7 +265,7 @@ void Tree::Refresh() {
             Reconcile(*node);
         }
         for (const NoxGraphNode* const child : node->_element->_children) {
-            if (child->_fathers.front() == node->_element) {
+            if (child->_fathers.GetFirst() == node->_element) {
                 nodes.emplace_back(NoxGRNode::Of(*child));
             }
         }
@@ -301,17 +316,20 @@ void Tree::Collapse(NoxGRNode& node) {
 
 std::vector<NoxGraphNode*> Tree::TakeChildren(NoxGRNode& father) {
     father._childIndex.reset();
+    ++_version;
     return std::exchange(father._element->_children, {});
 }
 
 void Tree::Unlink(NoxGRNode& father, const std::vector<NoxGraphNode*>& children, std::vector<NoxGRNode*>& orphans) {
+    ++_version;
     for (NoxGraphNode* const element : children) {
         NoxGRNode* const child = NoxGRNode::Of(*element);
-        std::erase(element->_fathers, father._element.get());
-        if (element->_fathers.empty()) {
+        element->_fathers.Remove(*father._element);
+        if (element->_fathers.IsEmpty()) {
             orphans.push_back(child);
-        } else {
-            child->_instance._father = &NoxGRNode::Of(*element->_fathers.front())->_instance;
+        } else if (NoxNavigInstance* const first = &NoxGRNode::Of(*element->_fathers.GetFirst())->_instance;
+                   std::exchange(child->_instance._father, first) != first) {
+            _nodesOf.at(child->GetObject()).version = _version;
         }
     }
 }
@@ -340,7 +358,8 @@ void Tree::Unindex(NoxGRNode& node) {
     NodesOfObject& nodes = found->second;
     (node._previousOfObject ? node._previousOfObject->_nextOfObject : nodes.first) = node._nextOfObject;
     (node._nextOfObject ? node._nextOfObject->_previousOfObject : nodes.last) = node._previousOfObject;
-    if (!nodes.first) {
+    nodes.version = ++_version;
+    if (--nodes.count == 0) {
         _nodesOf.erase(found);
     }
     --_nodeCount;

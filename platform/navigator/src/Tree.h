@@ -4,6 +4,7 @@
 #include "NoxINavigContainer.h"
 #include "NoxINavigateObject.h"
 
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -36,7 +37,12 @@ class Tree final : public virtual NoxINavigContainer, public virtual NoxImplView
 
     std::vector<NoxGraphNode*> GetRootElements() const;
     NoxListValNoxBaseUnknown_var GetNodesOf(const NoxBaseUnknown& object) const;
+    int CountNodesOf(const NoxBaseUnknown& object) const;
+    /// 0 for an object without a node.
+    std::uint64_t GetVersionOf(const NoxBaseUnknown& object) const;
     int GetNodeCount() const { return _nodeCount; }
+    /// Grows whenever a node is made or dropped, an arc made or taken out, or the tree refreshed.
+    std::uint64_t GetVersion() const { return _version; }
     std::vector<NoxBaseUnknown_var> ReadChildren(NoxBaseUnknown& object) const;
 
     void Expand(NoxGRNode& node);
@@ -60,6 +66,9 @@ private:
     struct NodesOfObject {
         NoxGRNode* first = nullptr;
         NoxGRNode* last = nullptr;
+        int count = 0;
+        /// The tree's version when one of them was last made, dropped or given another first father.
+        std::uint64_t version = 0;
     };
 
     /// A node, and the levels that it has yet to open.
@@ -93,6 +102,7 @@ private:
     std::unordered_set<NoxGRNode*> _preselected;
     std::optional<int>* _askedDepth = nullptr;
     int _nodeCount = 0;
+    std::uint64_t _version = 0;
 };
 
 } // namespace nox

@@ -148,6 +148,45 @@ TEST_F(TreeTest, ASharedObjectHasOneNodeWithoutDuplicatesAndLoopsStayClosed) {
     EXPECT_EQ(controller.GetNodeCount(), 2);
 }
 
+/// Fathers leave from the front, the middle and the back, below and above the count at which they are indexed.
+TEST_F(TreeTest, AFatherThatLeavesASharedNodeKeepsTheOrderOfTheOthers) {
+    for (const int fatherCount : {5, 40}) {
+        Thing& shared = Make("Shared");
+        Thing& root = Make("Root");
+        for (int father = 0; father < fatherCount; ++father) {
+            root.children.push_back(&Make(std::to_string(father), {&shared}));
+        }
+        controller.SetNoDuplicate();
+        Show(root);
+        NoxGraphNode& element = ElementOf(shared);
+        const auto namesOfFathers = [this, &element] {
+            std::vector<std::string> names;
+            for (const NoxGraphNode* const father : element.GetFathers()) {
+                names.push_back(graph->GetShownText(*father));
+            }
+            return names;
+        };
+        std::vector<std::string> expected = namesOfFathers();
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(fatherCount));
+
+        const NoxIGraphNode_var node = NodeOf(shared);
+        for (const int leaving : {0, fatherCount / 2, fatherCount - 1, 1}) {
+            NodeOf<NoxINavigNodeCtrl>(*root.children[leaving])->Collapse();
+            std::erase(expected, std::to_string(leaving));
+            EXPECT_EQ(namesOfFathers(), expected);
+            const NoxNavigInstance* const father =
+                NoxQuery<NoxINavigElement>(node)->GetAssociatedInstance()->GetFather();
+            EXPECT_EQ(NoxCast<Thing>(father->GetReference())->name, expected.front());
+        }
+        for (Thing* const father : root.children) {
+            NodeOf<NoxINavigNodeCtrl>(*father)->Collapse();
+        }
+        EXPECT_EQ(controller.CountAssociatedElements(&shared), 0);
+        EXPECT_EQ(NoxQuery<NoxINavigElement>(node)->GetAssociatedInstance(), nullptr);
+        container.RemoveAllRoots();
+    }
+}
+
 TEST_F(TreeTest, ARefreshRereadsChildrenAndTextsAndKeepsWhatWasExpanded) {
     Thing& a = Make("A", {&Make("X")});
     Thing& root = Make("Root", {&a, &Make("Gone")});
