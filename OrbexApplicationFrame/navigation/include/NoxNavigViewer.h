@@ -3,6 +3,7 @@
 #include "NoxCallbackManager.h"
 #include "NoxGraphViewer.h"
 
+#include <functional>
 #include <memory>
 
 class NoxGraphContextNotification;
@@ -13,8 +14,9 @@ class NoxXSO;
 class OrbexSettingController;
 
 namespace nox::navigation {
+class KeptOccurrences;
 class SelectedLeaves;
-}
+} // namespace nox::navigation
 
 /// The tree of a model. It follows the user's tree settings, marks the nodes of the selected and the preselected
 /// objects, and turns picked nodes into paths.
@@ -38,6 +40,9 @@ class NOX_API NoxNavigViewer : public NoxGraphViewer {
     NoxHandle<NoxBaseUnknown> SendCommandSpecificObject(const char* className, NoxNotification* notification) override;
 
     void ActivateHighlight(bool on) override;
+    /// Makes a change of the tree with the highlight off, then switches it on, which marks the whole sets anew. Inside
+    /// an interaction it stays off until the interaction ends, so that many changes cost one marking.
+    void ChangeUnmarked(const std::function<void()>& change);
 
     /// The callback of the roots' model events.
     void WakeMeOnModelModify(const NoxEvent& event);
@@ -70,4 +75,7 @@ private:
     NoxHandle<NoxSubTreeDlgManager> _subTrees;
     NoxHandle<OrbexSettingController> _settings;
     std::unique_ptr<nox::navigation::SelectedLeaves> _selectedLeaves;
+    std::unique_ptr<nox::navigation::KeptOccurrences> _keptOccurrences;
+    /// Off until the interaction ends, by ChangeUnmarked.
+    bool _highlightPaused = false;
 };

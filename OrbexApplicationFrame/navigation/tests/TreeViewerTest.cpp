@@ -174,6 +174,79 @@ TEST_F(TreeViewerTest, OnlyTheNodesWhoseAncestryAgreesWithThePathAreMarked) {
     EXPECT_THAT(GetMarks(*screw), ElementsAre(2, 2, 2));
 }
 
+/// Enough uses for the nodes of the screw to be kept from one notification to the next.
+TEST_F(TreeViewerTest, AnObjectShownManyTimesIsMarkedWhereTheAncestryAgreesAfterEveryChange) {
+    const auto screw = NoxNew<Item>("Screw");
+    std::vector<NoxBaseUnknown_var> uses;
+    for (int use = 0; use < 9; ++use) {
+        uses.push_back(NoxNew<Item>("Use", std::vector<NoxBaseUnknown_var>{screw}));
+    }
+    const auto top = NoxNew<Item>("Top", uses);
+    AddOpenRoot(top);
+    const auto preselect = [&](int use) {
+        const NoxInteraction interaction;
+        GetEditor().GetPSO()->Empty();
+        GetEditor().GetPSO()->AddElement(NoxPathElement{top.get(), uses[use].get(), screw.get()}.Clone().get());
+    };
+    preselect(3);
+    EXPECT_THAT(GetMarks(*screw), ElementsAre(0, 0, 0, 1, 0, 0, 0, 0, 0));
+    preselect(5);
+    EXPECT_THAT(GetMarks(*screw), ElementsAre(0, 0, 0, 0, 0, 1, 0, 0, 0));
+
+    {
+        const NoxInteraction interaction;
+        NoxQuery<NoxINavigNodeCtrl>(GetBox().GetController()->GetAssociatedElements(uses[5].get())[1])->Collapse();
+    }
+    preselect(5);
+    EXPECT_THAT(GetMarks(*screw), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(GetMarks(*uses[5]), ElementsAre(1));
+    preselect(8);
+    EXPECT_THAT(GetMarks(*screw), ElementsAre(0, 0, 0, 0, 0, 0, 0, 1));
+
+    // Collapsed roots of one object stand in for every path below it.
+    const auto bolt = NoxNew<Item>("Bolt");
+    const auto nut = NoxNew<Item>("Nut");
+    const auto box = NoxNew<Item>("Box", std::vector<NoxBaseUnknown_var>{bolt, nut});
+    GetBox().GetController()->SetDepth(0);
+    for (int root = 0; root < 3; ++root) {
+        GetBox().AddRoot(box);
+    }
+    {
+        const NoxInteraction interaction;
+        Highlight({box.get(), bolt.get()});
+        Highlight({box.get(), nut.get()});
+    }
+    EXPECT_THAT(GetMarks(*box), ElementsAre(2, 2, 2));
+    Highlight({box.get(), nut.get()}, false);
+    EXPECT_THAT(GetMarks(*box), ElementsAre(0, 0, 0));
+}
+
+TEST_F(TreeViewerTest, RootsAddedInOneInteractionAreMarkedWhenItEnds) {
+    const auto first = NoxNew<Item>("First");
+    const auto second = NoxNew<Item>("Second");
+    Highlight({first.get()});
+    Highlight({second.get()});
+    for (const bool switchedOff : {false, true}) {
+        {
+            const NoxInteraction interaction;
+            GetBox().AddRoot(first);
+            GetBox().AddRoot(second);
+            EXPECT_FALSE(GetTree().IsHighlightActive());
+            if (switchedOff) {
+                GetTree().ActivateHighlight(false);
+            }
+        }
+        EXPECT_EQ(GetTree().IsHighlightActive(), !switchedOff);
+        EXPECT_THAT(GetMarks(*first), ElementsAre(switchedOff ? 0 : 2));
+        EXPECT_THAT(GetMarks(*second), ElementsAre(switchedOff ? 0 : 2));
+        GetTree().ActivateHighlight(true);
+        GetBox().RemoveRoot(first);
+        GetBox().RemoveRoot(second);
+    }
+    GetBox().AddRoot(first);
+    EXPECT_THAT(GetMarks(*first), ElementsAre(2));
+}
+
 TEST_F(TreeViewerTest, AnObjectCanStandForAnotherPath) {
     const auto inner = NoxNew<Item>("Inner");
     const auto shortcut = NoxNew<Shortcut>("Shortcut", std::vector<NoxBaseUnknown_var>{inner});

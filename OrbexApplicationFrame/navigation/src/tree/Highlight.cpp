@@ -117,14 +117,57 @@ void Marker::ForEachNode(NoxBaseUnknown& element, Change change) {
     }
 }
 
+const Occurrences* KeptOccurrences::Find(const NoxNavigController& controller, const NoxBaseUnknown& object) {
+    if (const std::uint64_t version = controller.GetNodesVersion(); version != _nodesVersion) {
+        _byObject.clear();
+        _nodesVersion = version;
+    }
+    const auto found = _byObject.find(&object);
+    return found == _byObject.end() ? nullptr : &found->second;
+}
+
+const Occurrences& KeptOccurrences::Keep(const NoxBaseUnknown& object, std::span<const NoxBaseUnknown_var> nodes) {
+    return _byObject.try_emplace(&object, nodes).first->second;
+}
+
+std::size_t Marker::AncestryHash::operator()(const Ancestry& ancestry) const {
+    std::size_t hash = ancestry.standsIn;
+    for (const NoxBaseUnknown* const object : ancestry.objects) {
+        hash = hash * 31 + std::hash<const NoxBaseUnknown*>()(object);
+    }
+    return hash;
+}
+
+/// Marking and unmarking give a node the same mark whenever they are repeated with the same ancestry, since neither
+/// the nodes nor the selected leaves change during a notification. So each ancestry where nodes stand in for elements
+/// below it is handled once, however many elements there are: that of their common collapsed ancestor, or that of a
+/// root which has many nodes.
 void Marker::ForEachNode(const NoxPathElement& path, bool redirected, Change change) {
     const int leaf = path.GetSize() - 1;
     for (int index = leaf; index >= 0; --index) {
+        bool* found = nullptr;
+        if (!redirected && index < leaf) {
+            Ancestry ancestry{{}, index < leaf};
+            for (int above = 0; above <= index; ++above) {
+                ancestry.objects.push_back(path[above]);
+            }
+            const auto [entry, isNew] = _changed.try_emplace(std::move(ancestry), false);
+            if (!isNew) {
+                if (entry->second) {
+                    return;
+                }
+                continue;
+            }
+            found = &entry->second;
+        }
         const std::vector<NoxIGraphNode_var> nodes = FindNodes(path, index, redirected);
         for (const NoxIGraphNode_var& node : nodes) {
             (this->*change)(*node, leaf - index);
         }
         if (!nodes.empty()) {
+            if (found) {
+                *found = true;
+            }
             return;
         }
     }
@@ -151,18 +194,34 @@ std::optional<std::vector<NoxHandle<NoxPathElement>>> Marker::Redirect(NoxPathEl
 
 std::vector<NoxIGraphNode_var> Marker::FindNodes(const NoxPathElement& path, int index, bool redirected) {
     NoxBaseUnknown* const object = path[index];
-    if (const auto known = redirected ? _occurrences.end() : _occurrences.find(object); known != _occurrences.end()) {
-        return known->second.Match(path, index);
-    }
-    const NoxListValNoxBaseUnknown_var nodes = _controller->GetAssociatedElements(object);
-    if (!redirected && !nodes.IsEmpty()) {
-        return _occurrences.try_emplace(object, std::span(nodes.begin(), nodes.end())).first->second.Match(path, index);
+    if (!redirected) {
+        const Occurrences* const occurrences = GetOccurrences(*object);
+        return occurrences ? occurrences->Match(path, index) : std::vector<NoxIGraphNode_var>();
     }
     std::vector<NoxIGraphNode_var> all;
-    for (const NoxBaseUnknown_var& node : nodes) {
+    for (const NoxBaseUnknown_var& node : _controller->GetAssociatedElements(object)) {
         all.push_back(NoxQuery<NoxIGraphNode>(node));
     }
     return all;
+}
+
+/// Null for an object without a node.
+const Occurrences* Marker::GetOccurrences(NoxBaseUnknown& object) {
+    if (const auto known = _occurrences.find(&object); known != _occurrences.end()) {
+        return &known->second;
+    }
+    if (const Occurrences* const kept = _kept.Find(*_controller, object)) {
+        return kept;
+    }
+    const NoxListValNoxBaseUnknown_var nodes = _controller->GetAssociatedElements(&object);
+    const std::span all(nodes.begin(), nodes.end());
+    if (nodes.IsEmpty()) {
+        return nullptr;
+    }
+    if (nodes.Size() >= KeptOccurrences::kKeptFrom) {
+        return &_kept.Keep(object, all);
+    }
+    return &_occurrences.try_emplace(&object, all).first->second;
 }
 
 void Marker::MarkNode(NoxIGraphNode& node, int distance) {

@@ -4,6 +4,8 @@
 #include "NoxNavigController.h"
 #include "NoxPathElement.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -49,12 +51,31 @@ private:
     std::vector<Occurrence> _occurrences;
 };
 
+/// The occurrences of the objects that many nodes show, kept while the nodes stay as they are: a hover over such an
+/// object then decodes none of them.
+class KeptOccurrences {
+public:
+    /// Fewer nodes cost little to sort again, and are not worth the memory.
+    static constexpr int kKeptFrom = 8;
+
+    /// Null for an object not met since the nodes last changed.
+    const Occurrences* Find(const NoxNavigController& controller, const NoxBaseUnknown& object);
+    const Occurrences& Keep(const NoxBaseUnknown& object, std::span<const NoxBaseUnknown_var> nodes);
+    /// Lets the nodes go.
+    void Forget() { _byObject.clear(); }
+
+private:
+    std::uint64_t _nodesVersion = 0;
+    std::unordered_map<const NoxBaseUnknown*, Occurrences> _byObject;
+};
+
 /// Gives one mark to the nodes of elements, or takes it away. An object without a node has its nearest ancestor with
-/// one stand in. Make one for each notification: it remembers the nodes that it has looked up.
+/// one stand in. Make one for each notification: it remembers the nodes that it has looked up, and changes the nodes
+/// found for one ancestry once, however many elements lie below it.
 class Marker {
 public:
-    Marker(NoxNavigController& controller, NoxNodeMark mark, SelectedLeaves& selectedLeaves)
-        : _controller(&controller), _mark(mark), _selectedLeaves(selectedLeaves) {}
+    Marker(NoxNavigController& controller, NoxNodeMark mark, SelectedLeaves& selectedLeaves, KeptOccurrences& kept)
+        : _controller(&controller), _mark(mark), _selectedLeaves(selectedLeaves), _kept(kept) {}
 
     void Mark(NoxBaseUnknown& element) { ForEachNode(element, &Marker::MarkNode); }
     void Unmark(NoxBaseUnknown& element) { ForEachNode(element, &Marker::UnmarkNode); }
@@ -64,17 +85,34 @@ private:
     /// `distance` is the number of levels from the node down to the element.
     using Change = void (Marker::*)(NoxIGraphNode& node, int distance);
 
+    /// A path's objects from its top down to one index, and whether the nodes found there stand in for a descendant:
+    /// what decides the nodes that are found, and what is done to them.
+    struct Ancestry {
+        std::vector<const NoxBaseUnknown*> objects;
+        bool standsIn;
+
+        bool operator==(const Ancestry&) const = default;
+    };
+
+    struct AncestryHash {
+        std::size_t operator()(const Ancestry& ancestry) const;
+    };
+
     void ForEachNode(NoxBaseUnknown& element, Change change);
     void ForEachNode(const NoxPathElement& path, bool redirected, Change change);
     std::optional<std::vector<NoxHandle<NoxPathElement>>> Redirect(NoxPathElement& path) const;
     std::vector<NoxIGraphNode_var> FindNodes(const NoxPathElement& path, int index, bool redirected);
+    const Occurrences* GetOccurrences(NoxBaseUnknown& object);
     void MarkNode(NoxIGraphNode& node, int distance);
     void UnmarkNode(NoxIGraphNode& node, int distance);
 
     NoxHandle<NoxNavigController> _controller;
     NoxNodeMark _mark;
     SelectedLeaves& _selectedLeaves;
+    KeptOccurrences& _kept;
     std::unordered_map<NoxBaseUnknown_var, Occurrences> _occurrences;
+    /// Whether nodes were found there.
+    std::unordered_map<Ancestry, bool, AncestryHash> _changed;
 };
 
 /// Takes one bit off a node's mark; a node that is left without any stands in for nothing.

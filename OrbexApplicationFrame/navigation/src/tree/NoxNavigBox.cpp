@@ -9,7 +9,6 @@
 #include "NoxNavigViewer.h"
 #include "NoxNavigation2DViewer.h"
 #include "NoxObject.h"
-#include "NoxScopeGuard.h"
 
 namespace {
 
@@ -61,10 +60,8 @@ NoxNavigBox::~NoxNavigBox() = default;
 
 void NoxNavigBox::AddRoot(const NoxBaseUnknown_var& root) {
     if (const NoxHandle<NoxNavigViewer> tree = _treeViewer.lock()) {
-        // So that no mark is computed on a half-built tree.
-        tree->ActivateHighlight(false);
-        const NoxScopeGuard resume([&tree] { tree->ActivateHighlight(true); });
-        _container->AddRoot(root);
+        // No mark is computed on a half-built tree, and the roots that one interaction adds are marked together.
+        tree->ChangeUnmarked([this, &root] { _container->AddRoot(root); });
     }
     if (const auto document = NoxQuery<NoxIDocRoots>(_editor ? _editor->GetDocument() : nullptr)) {
         document->AddDocRoot(root);

@@ -9,6 +9,7 @@
 #include "NoxGraphNotifications.h"
 #include "NoxIApfTreeVizManipSettingAtt.h"
 #include "NoxIPrintMethods.h"
+#include "NoxInteraction.h"
 #include "NoxModelNotifications.h"
 #include "NoxMsgCatalog.h"
 #include "NoxNavigBox.h"
@@ -16,6 +17,7 @@
 #include "NoxNavigation2DViewer.h"
 #include "NoxNodeExtension.h"
 #include "NoxObject.h"
+#include "NoxScopeGuard.h"
 #include "NoxSubTreeDlgManager.h"
 #include "NoxSysSettingController.h"
 #include "OrbexSettingController.h"
@@ -70,7 +72,8 @@ NoxNavigViewer::NoxNavigViewer(NoxDialog* parent, const NoxString& name, const c
                      viewpoint) {}
 
 NoxNavigViewer::NoxNavigViewer(NoxViewer* viewer, const NoxString& name, const char* graphId, Nox2DViewpoint* viewpoint)
-    : NoxGraphViewer(viewer, name, viewpoint), _selectedLeaves(std::make_unique<nox::navigation::SelectedLeaves>()) {
+    : NoxGraphViewer(viewer, name, viewpoint), _selectedLeaves(std::make_unique<nox::navigation::SelectedLeaves>()),
+      _keptOccurrences(std::make_unique<nox::navigation::KeptOccurrences>()) {
     Init(graphId);
 }
 
@@ -99,6 +102,7 @@ void NoxNavigViewer::LogicalDeath() {
     RemoveSubscriberCallbacks(this);
     _settings.reset();
     _subTrees.reset();
+    _keptOccurrences->Forget();
     SetData(nullptr);
     if (const NoxHandle<NoxNavigController> controller = std::move(_controller)) {
         controller->SetPSO(nullptr);
@@ -243,6 +247,7 @@ void NoxNavigViewer::FollowSet(NoxCommand*, NoxNotification* offer) {
 }
 
 void NoxNavigViewer::ActivateHighlight(bool on) {
+    _highlightPaused = false;
     if (on == IsHighlightActive() || !_controller) {
         return;
     }
@@ -265,12 +270,31 @@ void NoxNavigViewer::ActivateHighlight(bool on) {
     }
 }
 
+void NoxNavigViewer::ChangeUnmarked(const std::function<void()>& change) {
+    if (!NoxInteraction::IsOpen()) {
+        ActivateHighlight(false);
+        const NoxScopeGuard resume([this] { ActivateHighlight(true); });
+        change();
+        return;
+    }
+    if (!_highlightPaused) {
+        ActivateHighlight(false);
+        _highlightPaused = true;
+        NoxInteraction::AtEnd(NoxInteraction::Phase::Changes, *this, [this] {
+            if (_highlightPaused) {
+                ActivateHighlight(true);
+            }
+        });
+    }
+    change();
+}
+
 void NoxNavigViewer::CSOElement(NoxNotification* change, NoxNodeMark mark) {
     if (!_controller || !IsHighlightActive()) {
         return;
     }
     const NoxGraphUpdateLock lock(*this);
-    nox::navigation::Marker marker(*_controller, mark, *_selectedLeaves);
+    nox::navigation::Marker marker(*_controller, mark, *_selectedLeaves, *_keptOccurrences);
     if (const auto* const added = NoxCast<NoxAddElements>(change)) {
         for (const NoxBaseUnknown_var& element : added->GetElements()) {
             marker.Mark(*element);
