@@ -2,6 +2,7 @@
 
 #include "NoxIGraphNode.h"
 
+#include <span>
 #include <unordered_set>
 
 class NoxNavigController;
@@ -16,9 +17,11 @@ public:
     /// `levels` below each node are shown, and whatever lies deeper is collapsed.
     NoxTreeExpander(const NoxNavigController& controller, int levels) : _controller(controller), _levels(levels) {}
 
-    void Apply(const NoxBaseUnknown* object);
+    /// In order, each object's nodes in turn.
+    void Apply(std::span<const NoxBaseUnknown_var> objects);
 
 private:
+    void Apply(const NoxBaseUnknown* object);
     void ExpandAll(const NoxIGraphNode_var& top);
 
     const NoxNavigController& _controller;

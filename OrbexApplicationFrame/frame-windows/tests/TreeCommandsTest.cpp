@@ -122,6 +122,9 @@ protected:
     Item _shared{"Shared"};
     Item _leaf{"Leaf"};
     Item _stray{"Stray"};
+    Item _first{"First"};
+    Item _second{"Second"};
+    Item _third{"Third"};
 };
 
 TEST_F(TreeCommandsTest, CentringOpensTheWayToTheSelection) {
@@ -169,6 +172,35 @@ TEST_F(TreeCommandsTest, CentringChoosesTheUseThatThePathNames) {
     Select({{&_top, &_right, &_shared, &_leaf}});
     Start("NoxCenterGraphCmd", "OnCSO");
     EXPECT_EQ(GetShape(), "Top(Left(Shared) Right(Shared(Leaf)))");
+}
+
+TEST_F(TreeCommandsTest, CentringFindsTheUseBelowALevelThatThePathSkips) {
+    _top.children = {&_left, &_right};
+    _left.children = {&_first};
+    _first.children = _second.children = _third.children = {&_shared};
+    _shared.children = {&_leaf};
+    struct Case {
+        std::vector<NoxBaseUnknown*> rightChildren;
+        /// Once the tree is open, so that the oldest use comes last.
+        std::vector<NoxBaseUnknown*> rightChildrenLater;
+        const char* shape;
+    };
+    const Case cases[] = {
+        {{&_second}, {&_second}, "Top(Left(First(Shared)) Right(Second(Shared(Leaf))))"},
+        {{&_second, &_third},
+         {&_third, &_second},
+         "Top(Left(First(Shared)) Right(Third(Shared) Second(Shared(Leaf))))"},
+    };
+    for (const Case& test : cases) {
+        _right.children = test.rightChildren;
+        ShowOnly(_top);
+        Start("SpecificationsLevel3");
+        _right.children = test.rightChildrenLater;
+        GetBox().GetContainer()->Refresh();
+        Select({{&_top, &_right, &_shared, &_leaf}});
+        Start("NoxCenterGraphCmd", "OnCSO");
+        EXPECT_EQ(GetShape(), test.shape);
+    }
 }
 
 TEST_F(TreeCommandsTest, ASearchClosesWhatItOpenedInVainAndIsNotRepeated) {
@@ -252,6 +284,19 @@ TEST_F(TreeCommandsTest, TheDialogServesTheSelectionAndRemembersItsLevel) {
     SetWidget("level_combo", "1");
     PressWidget("SpecificationsLevel/OK");
     EXPECT_EQ(GetShape(), "Root(A D)");
+}
+
+TEST_F(TreeCommandsTest, EachSelectedUseOfAnObjectIsBroughtToTheLevelAfterWhatCameBetween) {
+    _top.children = {&_left, &_right};
+    _left.children = _right.children = {&_shared};
+    _shared.children = {&_leaf};
+    ShowOnly(_top);
+    Start("SpecificationsLevel2");
+    Select({{&_top, &_left, &_shared}, {&_top, &_right}, {&_top, &_right, &_shared}});
+    Start("NoxApfSpecificationsLevelCmd");
+    SetWidget("level_combo", "1");
+    PressWidget("SpecificationsLevel/OK");
+    EXPECT_EQ(GetShape(), "Top(Left(Shared(Leaf)) Right(Shared(Leaf)))");
 }
 
 TEST_F(TreeCommandsTest, TheLevelCommandEndsOnEveryWayOut) {

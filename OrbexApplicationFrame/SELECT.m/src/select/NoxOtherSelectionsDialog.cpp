@@ -92,20 +92,17 @@ void NoxOtherSelectionsDialog::PassOnAndClose(NoxCommand* sender, NoxNotificatio
 
 void NoxOtherSelectionsDialog::AddPaths(const NoxSO& source) {
     const NoxGraphUpdateLock lock(*_tree);
-    std::vector<NoxIAlternateSelection_var> roots;
+    std::vector<NoxBaseUnknown_var> roots;
     for (const NoxHandle<NoxPathElement>& element : source.GetPaths()) {
         const NoxPathElement& path = GetModelPath(*element);
         if (NoxIAlternateSelection_var offer = NoxQuery<NoxIAlternateSelection>(path[0])) {
             offer->SetSelectedPath(path);
             _container->AddRoot(offer);
-            roots.push_back(std::move(offer));
+            roots.emplace_back(std::move(offer));
         }
     }
     // Once for all: the paths mostly share their top object, whose nodes would otherwise be walked for each.
-    NoxTreeExpander expander(*_tree->GetController(), NoxTreeExpander::kAllLevels);
-    for (const NoxIAlternateSelection_var& root : roots) {
-        expander.Apply(root.get());
-    }
+    NoxTreeExpander(*_tree->GetController(), NoxTreeExpander::kAllLevels).Apply(roots);
 }
 
 void NoxOtherSelectionsDialog::Rebuild(const NoxSO& selection) {

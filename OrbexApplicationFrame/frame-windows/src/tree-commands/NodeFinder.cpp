@@ -1,5 +1,6 @@
 #include "NodeFinder.h"
 
+#include "NoxGraphNode.h"
 #include "NoxNavigController.h"
 #include "NoxNodeExtension.h"
 #include "NoxPathElement.h"
@@ -24,6 +25,23 @@ bool IsGrandchild(const NoxIGraphNode& node, const NoxIGraphNode_var& grandfathe
     return std::ranges::any_of(node.GetFathers(), [&grandfather](const NoxIGraphNode_var& father) {
         return std::ranges::count(father->GetFathers(), grandfather) > 0;
     });
+}
+
+/// The nodes of the object below the children of the node, as far as each child's first one: none, one, or more.
+std::vector<NoxIGraphNode_var> FindGrandchildren(const NoxIGraphNode& grandfather, const NoxBaseUnknown& object) {
+    std::vector<NoxIGraphNode_var> found;
+    for (const NoxIGraphNode_var& father : grandfather.GetChildren()) {
+        NoxIGraphNode_var grandchild = father->FindChild(object);
+        if (grandchild && std::ranges::find(found, grandchild) == found.end()) {
+            found.push_back(std::move(grandchild));
+        }
+    }
+    return found;
+}
+
+std::size_t CountChildren(const NoxIGraphNode_var& node) {
+    const NoxImplNode_var element = NoxQuery<NoxImplNode>(node);
+    return element ? element->GetGraphNode().GetChildren().size() : 0;
 }
 
 } // namespace
@@ -53,29 +71,44 @@ NoxIGraphNode_var NodeFinder::FindStep(const NoxIGraphNode_var& previous, const 
             return child;
         }
     }
-    const NoxListValNoxBaseUnknown_var components = _controller.GetAssociatedElements(&object);
-    if (components.IsEmpty()) {
+    const int nodeCount = _controller.CountAssociatedElements(&object);
+    if (nodeCount == 0) {
         return previous ? Search(previous, object, Accept::Any) : nullptr;
     }
     if (previous) {
-        for (const NoxBaseUnknown_var& component : components) {
-            if (NoxIGraphNode_var node = NoxQuery<NoxIGraphNode>(component); node && IsGrandchild(*node, previous)) {
-                return node;
-            }
+        if (NoxIGraphNode_var grandchild = FindGrandchild(previous, object, nodeCount)) {
+            return grandchild;
         }
         // Then the existing nodes may all belong to other uses of that ancestor.
-        if (HasAncestorWithMoreNodes(path, index, components.Size())) {
+        if (HasAncestorWithMoreNodes(path, index, nodeCount)) {
             if (NoxIGraphNode_var selected = Search(previous, object, Accept::Selected)) {
                 return selected;
             }
         }
     }
-    return NoxQuery<NoxIGraphNode>(components[1]);
+    return NoxQuery<NoxIGraphNode>(_controller.GetAssociatedElements(&object)[1]);
+}
+
+/// The oldest node of the object that has the node as a grandfather. An object that many nodes show, one below each
+/// use of an ancestor, is sought through the node's children, where it has at most one node in the common case.
+NoxIGraphNode_var NodeFinder::FindGrandchild(const NoxIGraphNode_var& grandfather, const NoxBaseUnknown& object,
+                                             int nodeCount) const {
+    if (CountChildren(grandfather) < static_cast<std::size_t>(nodeCount)) {
+        if (std::vector<NoxIGraphNode_var> found = FindGrandchildren(*grandfather, object); found.size() < 2) {
+            return found.empty() ? nullptr : std::move(found.front());
+        }
+    }
+    for (const NoxBaseUnknown_var& component : _controller.GetAssociatedElements(&object)) {
+        if (NoxIGraphNode_var node = NoxQuery<NoxIGraphNode>(component); node && IsGrandchild(*node, grandfather)) {
+            return node;
+        }
+    }
+    return nullptr;
 }
 
 bool NodeFinder::HasAncestorWithMoreNodes(const NoxPathElement& path, int index, int nodeCount) const {
     return std::ranges::any_of(path.GetPrefix(index), [&](const NoxBaseUnknown* ancestor) {
-        return _controller.GetAssociatedElements(ancestor).Size() > nodeCount;
+        return _controller.CountAssociatedElements(ancestor) > nodeCount;
     });
 }
 
@@ -128,14 +161,29 @@ NoxIGraphNode_var NodeFinder::Descend(const NoxIGraphNode_var& top, const NoxBas
     return found;
 }
 
-NoxIGraphNode_var NodeFinder::ChooseExisting(const NoxBaseUnknown& object, Accept accept) const {
+NoxIGraphNode_var NodeFinder::ChooseExisting(const NoxBaseUnknown& object, Accept accept) {
+    const Choice& choice = GetChoice(object);
+    return choice.selected || accept == Accept::Selected ? choice.selected : choice.first;
+}
+
+/// A search opens many nodes, and asks after each one. The answer stays while the object's nodes do, since neither the
+/// marks nor the selection change during the batch.
+const NodeFinder::Choice& NodeFinder::GetChoice(const NoxBaseUnknown& object) {
+    const std::uint64_t version = _controller.GetNodesVersion(&object);
+    Choice& choice = _choices[&object];
+    if (choice.nodesVersion == version) {
+        return choice;
+    }
+    choice = {.nodesVersion = version, .selected = nullptr, .first = nullptr};
     const NoxListValNoxBaseUnknown_var components = _controller.GetAssociatedElements(&object);
     for (const NoxBaseUnknown_var& component : components) {
         if (const NoxINavigModify_var node = NoxQuery<NoxINavigModify>(component); node && node->IsSelected()) {
-            return NoxQuery<NoxIGraphNode>(component);
+            choice.selected = NoxQuery<NoxIGraphNode>(component);
+            break;
         }
     }
-    return accept == Accept::Any && !components.IsEmpty() ? NoxQuery<NoxIGraphNode>(components[1]) : nullptr;
+    choice.first = components.IsEmpty() ? nullptr : NoxQuery<NoxIGraphNode>(components[1]);
+    return choice;
 }
 
 /// Toggles the node as a click would, unless it is so already. Answers whether it did.

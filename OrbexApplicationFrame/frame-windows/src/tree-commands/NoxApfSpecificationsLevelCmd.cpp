@@ -78,10 +78,7 @@ void Expand(NoxNavigController& controller, const NoxListValNoxBaseUnknown_var& 
     }
     {
         const NoxGraphUpdateLock lock(*graph);
-        NoxTreeExpander expander(controller, levels);
-        for (const NoxBaseUnknown_var& object : objects) {
-            expander.Apply(object.get());
-        }
+        NoxTreeExpander(controller, levels).Apply(std::span(objects.begin(), objects.end()));
     }
     graph->GetContainer().Refresh();
     controller.SetFixedDepthMode(formerMode);

@@ -2,6 +2,7 @@
 
 #include "NoxNavigController.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,8 +56,30 @@ void ExpandLevels(const NoxIGraphNode_var& top, int levels) {
 
 } // namespace
 
+/// With a limited level, a later turn of an object brings the branches of its nodes to the same shape again, over all
+/// that the turns between did there, since no node below them has a father elsewhere. So only the last turn of each
+/// object counts, which spares walking all the nodes of an object for each of its selected instances. Without a limit
+/// the first turn counts, as it does all. Without duplicates an object has one node as a rule, and every turn is
+/// taken.
+void NoxTreeExpander::Apply(std::span<const NoxBaseUnknown_var> objects) {
+    if (_levels <= kCollapse || _controller.GetNoDuplicate()) {
+        for (const NoxBaseUnknown_var& object : objects) {
+            Apply(object.get());
+        }
+        return;
+    }
+    std::unordered_map<const NoxBaseUnknown*, std::size_t> lastTurn;
+    for (std::size_t turn = 0; turn < objects.size(); ++turn) {
+        lastTurn[objects[turn].get()] = turn;
+    }
+    for (std::size_t turn = 0; turn < objects.size(); ++turn) {
+        if (lastTurn[objects[turn].get()] == turn) {
+            Apply(objects[turn].get());
+        }
+    }
+}
+
 void NoxTreeExpander::Apply(const NoxBaseUnknown* object) {
-    // Only with a limited level can one object undo the work of another, and make a second visit count.
     if (_levels <= kCollapse && !_doneObjects.insert(object).second) {
         return;
     }
