@@ -118,11 +118,11 @@ TEST_F(DragTest, ADropOnTheViewerEndsTheCommandAndTheSourceHearsOfIt) {
 
 TEST_F(DragTest, LeavingTheDocumentCancelsItsDrag) {
     Grab();
-    NoxFrmEditor& other = Open(R"(Box "Other")");
+    NoxFrmEditor& other = Open("Part \"O\"\n  Box \"Other\"");
     EXPECT_FALSE(NoxDlgDragSession::IsRunning());
     EXPECT_EQ(script.calls.back(), "cancel");
 
-    PressButton("Other");
+    PressButton("O/Other");
     Move(kNowhere);
     ASSERT_TRUE(NoxDlgDragSession::IsRunning());
     GetSession().Close(other);

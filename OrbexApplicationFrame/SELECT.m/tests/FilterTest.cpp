@@ -91,7 +91,7 @@ TEST_F(SelectTest, TheTypeFilterPrefersProductsUnlessTheWorkbenchHasItsOwnFilter
 }
 
 TEST_F(SelectTest, AWorkbenchEnteredFromAnotherDocumentAppliesOnComingBack) {
-    Open(R"(Box "Other")");
+    Open("Part \"O\"\n  Box \"Other\"");
     Start("AssembliesWorkbench");
     GetSession().Close(GetEditor());
     Click(kA);

@@ -104,10 +104,10 @@ TEST_F(MenuTest, ChoosingAnItemStartsItsCommandAndTheMenuGoesHoweverItEnds) {
     EXPECT_EQ(NoxDlgContextualMenu::GetOpen(), nullptr);
 
     RightClick(kScrew);
-    Open(R"(Box "Other")");
+    Open("Part \"O\"\n  Box \"Other\"");
     EXPECT_EQ(NoxDlgContextualMenu::GetOpen(), nullptr);
 
-    RightClick("Other");
+    RightClick("O/Other");
     GetSession().Close(GetEditor());
     EXPECT_EQ(NoxDlgContextualMenu::GetOpen(), nullptr);
 }
@@ -125,16 +125,16 @@ TEST_F(MenuTest, TheFramesFlagIsUpWhileTheMenuIsFilled) {
 
 TEST_F(MenuTest, HeadersThatTheApplicationLacksAreDoneWithout) {
     // Headers of these names that belong to another editor cannot be found from this one.
-    NoxFrmEditor& other = Open(R"(Box "Other")");
-    Open(R"(Box "Mine")");
+    NoxFrmEditor& other = Open("Part \"O\"\n  Box \"Other\"");
+    Open("Part \"M\"\n  Box \"Mine\"");
     for (const char* const id : {"FrmActivate", "EditTranslation"}) {
         NoxCommandHeader::GetHeaderFromList(id)->SetEditor(&other);
     }
     Start("Select");
-    RightClick("Mine");
+    RightClick("M/Mine");
     PressEscape();
-    DoubleClick("Mine");
-    EXPECT_THAT(GetSelection(), ElementsAre(testing::StartsWith("Mine/Face.")));
+    DoubleClick("M/Mine");
+    EXPECT_THAT(GetSelection(), ElementsAre(testing::StartsWith("M/Mine/Face.")));
 }
 
 TEST_F(MenuTest, ACopiedAdapterHasAContainerOfItsOwn) {

@@ -79,8 +79,15 @@ void AddObject(LineContext& context, Words arguments) {
     if (arguments.size() > 3) {
         object->SetTypeName(arguments[3]);
     }
+    if (const std::optional<std::string> fault = FindTypeFault(*object)) {
+        throw HostError(*fault);
+    }
+    // What a file cannot hold would be saved, and then not open.
     const NoxHandle<NoxPathElement> path = context.user.GetPath(arguments[0]);
     auto* const father = NoxCast<ModelObject>(path->GetLeaf());
+    if (father && !object->FitsIn(father)) {
+        throw HostError(Quote(object->GetKind()) + " cannot be a child of " + Quote(father->GetKind()));
+    }
     const NoxInteraction interaction;
     if (!father || path->GetSize() > ModelObject::kMaxDepth || !father->InsertChild(object)) {
         throw HostError(Quote(arguments[0]) + " cannot take a child");

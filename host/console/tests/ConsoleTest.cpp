@@ -76,13 +76,13 @@ TEST_F(ConsoleTest, APathIsFoundAmongNamesakesAndNamesThatHoldASlash) {
 }
 
 TEST_F(ConsoleTest, AFaceIsAPlaceAndPrintsUnderTheSameName) {
-    Open("Box \"Father\"\n  Box \"Child\" at=150,0,0");
-    const std::vector<std::string> faces = {"Father/Face.6", "Father/Child/Face.2"};
+    Open("Part \"P\"\n  Box \"Father\"\n    Box \"Child\" at=150,0,0");
+    const std::vector<std::string> faces = {"P/Father/Face.6", "P/Father/Child/Face.2"};
     for (const std::string& face : faces) {
         GetEditor().GetCSO()->AddElement(GetViewer().PickModel(GetPixel(face)).get());
     }
     EXPECT_EQ(GetSelection(), faces);
-    EXPECT_THROW(GetPixel("Father/Face.5"), HostError) << "the underside";
+    EXPECT_THROW(GetPixel("P/Father/Face.5"), HostError) << "the underside";
 }
 
 TEST_F(ConsoleTest, ASnapshotShowsEachBodyWhereItIsPicked) {

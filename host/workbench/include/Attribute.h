@@ -6,10 +6,14 @@
 
 namespace orbex {
 
+/// What a unit measures.
+enum class Quantity { Length, Angle };
+
 struct Unit {
     std::string_view symbol;
     /// In metres or radians.
     double size;
+    Quantity quantity;
 };
 
 /// A number with its unit, as it was written.

@@ -67,9 +67,11 @@ class NOX_API ModelObject : public NoxIAlias,
     /// `order` holds the present children, each once.
     void SetChildOrder(std::vector<NoxHandle<ModelObject>> order) { _children = std::move(order); }
 
-    /// Which objects a file may nest. The father of a root is null.
-    virtual bool FitsUnder(const ModelObject* /*father*/) const { return true; }
+    /// Which objects a file may nest. The father of a root is null, and a root must be what the user can activate.
+    virtual bool FitsUnder(const ModelObject* father) const { return father != nullptr; }
     virtual bool CanHold(const ModelObject& /*child*/) const { return true; }
+    /// Both of them: whether a file may hold it under that father, or as its root.
+    bool FitsIn(const ModelObject* father) const { return FitsUnder(father) && (!father || father->CanHold(*this)); }
 
     /// Its centre, from its father's, in millimetres.
     const NoxMathVector& GetOffset() const { return _offset; }
@@ -94,6 +96,12 @@ class NOX_API ModelObject : public NoxIAlias,
     /// The names of the selection sets that hold it.
     std::span<const std::string> GetSets() const;
     void AddToSet(std::string name);
+
+    /// The comment lines of a file, as they were written: those above the object's line, and, for a root, those after
+    /// the last object.
+    enum class CommentPlace { Above, AtEnd };
+    std::span<const std::string> GetComments(CommentPlace place) const;
+    void AddComment(CommentPlace place, std::string line);
 
     /// For the root; the others ask it.
     void SetDocument(NoxDocument& document);

@@ -39,6 +39,7 @@ struct ModelObject::Details {
     NoxMathVector turn;
     std::vector<Attribute> attributes;
     std::vector<std::string> sets;
+    std::vector<std::string> comments[2];
     std::string typeName;
     NoxWeak<NoxDocument> document;
 };
@@ -143,6 +144,14 @@ void ModelObject::RemoveProperty(std::string_view name) {
         std::vector<Attribute>& attributes = _details->attributes;
         attributes.erase(attributes.begin() + (text - attributes.data()));
     }
+}
+
+std::span<const std::string> ModelObject::GetComments(CommentPlace place) const {
+    return _details ? _details->comments[static_cast<int>(place)] : std::span<const std::string>();
+}
+
+void ModelObject::AddComment(CommentPlace place, std::string line) {
+    EditDetails().comments[static_cast<int>(place)].push_back(std::move(line));
 }
 
 void ModelObject::SetDocument(NoxDocument& document) {

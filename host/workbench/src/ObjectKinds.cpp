@@ -36,6 +36,8 @@ class ModelComponent : public SpatialObject, public NoxExtIUIActivate, public No
 
     void UIActivated(NoxFrmEditor& editor) override { editor.SetModelMatrix(GetPlacementIn(nullptr)); }
 
+    bool FitsUnder(const ModelObject* /*father*/) const override { return true; }
+
 protected:
     using SpatialObject::SpatialObject;
 };

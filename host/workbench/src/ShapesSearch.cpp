@@ -27,6 +27,32 @@ constexpr double kAccuracy = 1e-6;
 /// The package's types by localized name. A search looks here for every object.
 struct Types : std::unordered_map<std::string, NoxIType_var, NoxTextHash, std::equal_to<>> {};
 
+/// The magnitudes that measure one quantity, as the package was last loaded.
+struct MeasuredTypes {
+    NoxIType_var length;
+};
+
+/// What the values of a literal type look like in a file.
+struct Literal {
+    const char* builtIn;
+    std::string_view description;
+    bool (*accepts)(const Attribute::Value& value);
+};
+
+template <class... Alternatives>
+bool Holds(const Attribute::Value& value) {
+    return (std::holds_alternative<Alternatives>(value) || ...);
+}
+
+// A file may spell a real without a point.
+constexpr Literal kLiterals[] = {
+    {NoxBuiltInType::kInteger, "a whole number", Holds<int>},
+    {NoxBuiltInType::kReal, "a number", Holds<int, double>},
+    {NoxBuiltInType::kString, "a text", Holds<std::string>},
+    {NoxBuiltInType::kBoolean, "true or false", Holds<bool>},
+    {NoxBuiltInType::kMagnitude, "a number with a unit", Holds<Magnitude>},
+};
+
 NoxUnicodeString GetInternalName(std::string_view name) {
     return NoxUnicodeString(kInternalPrefix) + name;
 }
@@ -65,12 +91,41 @@ struct ToContent {
     NoxValue::Content operator()(const Enumerator& value) const { return NoxUnicodeString(value.name); }
 };
 
+/// What the values of an attribute of that type must be, when the value is not one of them; else nothing.
+std::optional<std::string> DescribeExpected(NoxIType& type, const Attribute::Value& value) {
+    if (const auto enumeration = NoxQuery<NoxIEnumereType>(&type)) {
+        NoxListValNoxUnicodeString names;
+        enumeration->GetValues(names);
+        const auto* const given = std::get_if<Enumerator>(&value);
+        if (given && names.Contains(NoxUnicodeString(given->name))) {
+            return std::nullopt;
+        }
+        std::string list;
+        for (const NoxUnicodeString& name : names) {
+            list.append(list.empty() ? "" : ", ").append(name.View());
+        }
+        return "one of " + list;
+    }
+    if (const NoxIType_var& length = NoxImmortal<MeasuredTypes>().length; length && type.IsASortOf(length)) {
+        const auto* const magnitude = std::get_if<Magnitude>(&value);
+        return magnitude && magnitude->unit->quantity == Quantity::Length ? std::nullopt
+                                                                          : std::optional<std::string>("a length");
+    }
+    for (const Literal& literal : kLiterals) {
+        if (type.IsASortOf(NoxGlobalFunctions::FindType(literal.builtIn))) {
+            return literal.accepts(value) ? std::nullopt : std::optional<std::string>(literal.description);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 HRESULT ShapesLibrary::AddTypes(NoxITypeDictionary& dictionary) {
     const auto builtIn = &NoxGlobalFunctions::FindType;
 
     const auto length = NoxNew<NoxType>(GetInternalName("Length"), "Length", builtIn(NoxBuiltInType::kMagnitude));
+    NoxImmortal<MeasuredTypes>().length = length;
     const auto finish = NoxNew<NoxEnumereType>(GetInternalName("Finish"), "Finish");
     for (const char* value : {"Rough", "Polished"}) {
         finish->AddValue(value, value);
@@ -110,6 +165,31 @@ bool AddShapesType(std::string_view name, std::string_view superType) {
         return false;
     }
     return Declare(*NoxGlobalFunctions::GetTypeDictionary(), name, super.empty() ? nullptr : super[0]) != nullptr;
+}
+
+std::optional<std::string> FindTypeFault(ModelObject& object) {
+    auto* const typed = NoxCast<TypedObject>(&object);
+    const std::string_view given = object.GetTypeName();
+    if (!typed) {
+        return given.empty() ? std::nullopt
+                             : std::optional("an object of the kind " + prt::Cite(object.GetKind()) + " has no type");
+    }
+    if (!given.empty() && FindType(given).empty()) {
+        return "unknown type " + prt::Cite(given);
+    }
+    for (const NoxIType_var& type : typed->GetTypes()) {
+        const auto description = NoxQuery<NoxIAttributesDescription>(type);
+        for (const Attribute& attribute : object.GetAttributes()) {
+            const std::optional<NoxAttributeInfos> declared =
+                description ? description->FindAttribute(GetInternalName(attribute.name)) : std::nullopt;
+            const std::optional<std::string> expected =
+                declared && declared->Type() ? DescribeExpected(*declared->Type(), attribute.value) : std::nullopt;
+            if (expected) {
+                return prt::Cite(attribute.name) + " of a " + prt::Cite(type->NLSName().View()) + " is " + *expected;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::span<const NoxIType_var> TypedObject::GetTypes() {

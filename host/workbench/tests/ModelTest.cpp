@@ -87,7 +87,7 @@ TEST_F(ModelTest, TheDeepestModelCanBePickedSavedAndClosed) {
     std::string model;
     std::string path = "B";
     for (int depth = 0; depth < ModelObject::kMaxDepth; ++depth) {
-        model += std::string(2 * depth, ' ') + "Group \"G\"\n";
+        model += std::string(2 * depth, ' ') + (depth == 0 ? "Part \"G\"\n" : "Group \"G\"\n");
         path.insert(0, "G/");
     }
     Open(model + std::string(2 * ModelObject::kMaxDepth, ' ') + "Box \"B\"");
@@ -120,6 +120,27 @@ TEST_F(ModelTest, SavingKeepsWhatTheUserHasChanged) {
     const auto reread = GetPath("P/New\n\"name\"");
     reread->FindElement<NoxIAlias>()->SetAlias("B");
     EXPECT_THAT(Execute(".show P/B"), HasSubstr("color=1,2,3\nlayer=none\nhidden=1\n"));
+}
+
+TEST_F(ModelTest, TheHostAddsOnlyWhatASavedFileCanHold) {
+    Open("Part \"P\"\n  Box \"B\"");
+    const char* const refused[][2] = {
+        {".add P Rectangle R", R"("Rectangle" cannot be a child of "Part")"},
+        {".add P Drawing D", R"("Drawing" cannot be a child of "Part")"},
+        {".add P/B Sphere S", R"("P/B" cannot take a child)"},
+        {".add P Sphere S Nothing", R"(unknown type "Nothing")"},
+        {".add P Group G Box", R"(an object of the kind "Group" has no type)"},
+    };
+    for (const auto& [line, reason] : refused) {
+        EXPECT_THAT([&] { Execute(line); }, testing::ThrowsMessage<std::exception>(HasSubstr(reason))) << line;
+    }
+    Execute(".add P Group G");
+    Execute(".add P/G Sphere S Box");
+    Execute(".save");
+    const std::string file = GetEditor().GetDocument()->GetStoragePath();
+    GetSession().Close(GetEditor());
+    GetSession().Open(file);
+    EXPECT_TRUE(GetPath("P/G/S"));
 }
 
 TEST_F(ModelTest, AnObjectThatIsHeldOutlivesItsDocumentAsRemoved) {

@@ -24,7 +24,7 @@ std::string FindRefusal(std::string_view text) {
 std::string Nest(int depth) {
     std::string text;
     for (int level = 0; level <= depth; ++level) {
-        text += std::string(2 * level, ' ') + "Group \"G\"\n";
+        text += std::string(2 * level, ' ') + (level == 0 ? "Part \"P\"\n" : "Group \"G\"\n");
     }
     return text;
 }
@@ -43,14 +43,40 @@ TEST(PrtFormat, WritesBackEveryKindKeyAndValueAsItWasRead) {
 }
 
 TEST(PrtFormat, PassesOverWhatEditorsAndPeopleAdd) {
-    const auto root =
-        ReadPrt("\xEF\xBB\xBF# Title\r\n\r\nPart \"P\"\tlayer=none \r\n   # Note\n  Box  \"a\\b\" set=Bare");
+    const auto root = ReadPrt("\xEF\xBB\xBF\r\n\r\nPart \"P\"\tlayer=none \r\n  Box  \"a\\b\" set=Bare");
     EXPECT_EQ(WritePrt(*root), "Part \"P\"\n  Box \"a\\\\b\" set=\"Bare\"\n");
 }
 
+TEST(PrtFormat, KeepsEachCommentAboveTheObjectThatFollowsIt) {
+    const std::string text = R"(# Title
+Part "P"
+  # About A, as it was indented
+#  and a second line
+  Group "A"
+    Box "B"
+  Box "C"
+      # Last of all
+)";
+    const auto root = ReadPrt(text);
+    EXPECT_EQ(WritePrt(*root), text);
+
+    const std::span<const NoxHandle<ModelObject>> children = root->GetChildObjects();
+    root->SetChildOrder({children[1], children[0]});
+    EXPECT_EQ(WritePrt(*root), R"(# Title
+Part "P"
+  Box "C"
+  # About A, as it was indented
+#  and a second line
+  Group "A"
+    Box "B"
+      # Last of all
+)");
+}
+
 TEST(PrtFormat, TheSpellingOfAnAttributeGivesItsType) {
-    const auto root = ReadPrt(R"(Box "B" Length=100mm Holes=4 Ratio=4.0 Material="true" Hollow=true Finish=Rough)");
-    const std::span<const Attribute> attributes = root->GetAttributes();
+    const auto root = ReadPrt(R"(Part "P"
+  Box "B" Length=100mm Holes=4 Ratio=4.0 Material="true" Hollow=true Finish=Rough)");
+    const std::span<const Attribute> attributes = root->GetChildObjects()[0]->GetAttributes();
     EXPECT_DOUBLE_EQ(std::get<Magnitude>(attributes[0].value).GetMksValue(), 0.1);
     EXPECT_EQ(std::get<int>(attributes[1].value), 4);
     EXPECT_EQ(std::get<double>(attributes[2].value), 4);
@@ -96,6 +122,17 @@ TEST(PrtFormat, RefusesAWrongLineWithItsNumberAndTheReason) {
         {R"(  Box "B" impose=color)", "no such property"},
         {R"(  Line "L" opacity=1)", "no such property"},
         {R"(  Assembly "A" impose=layer)", "cannot be imposed"},
+        {R"(  Box "B" hidden always-shown)", R"("always-shown": contradicts "hidden")"},
+        {R"(  Box "B" always-hidden hidden)", R"("hidden": contradicts "always-hidden")"},
+        {R"(  Box "B" type="Nothing")", R"(unknown type "Nothing")"},
+        {R"(  Group "G" type="Box")", R"(an object of the kind "Group" has no type)"},
+        {R"(  Box "B" Length=90deg)", R"("Length" of a "Box" is a length)"},
+        {R"(  Rod "R" Length=4)", R"("Length" of a "Rod" is a length)"},
+        {R"(  Box "B" Holes=1.5)", R"("Holes" of a "Box" is a whole number)"},
+        {R"(  Box "B" Ratio=Big)", R"("Ratio" of a "Box" is a number)"},
+        {R"(  Box "B" Material=Steel)", R"("Material" of a "Box" is a text)"},
+        {R"(  Box "B" Hollow="yes")", R"("Hollow" of a "Box" is true or false)"},
+        {R"(  Box "B" Finish=Shiny)", R"("Finish" of a "Box" is one of Rough, Polished)"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_THAT(FindRefusal("Part \"Root\"\n# Comments count.\n" + std::string(line) + "\nnever read"),
@@ -104,6 +141,16 @@ TEST(PrtFormat, RefusesAWrongLineWithItsNumberAndTheReason) {
     }
     EXPECT_EQ(FindRefusal(""), "1: the document holds no object");
     EXPECT_EQ(FindRefusal("  Part \"P\""), "1: the root must not be indented");
+    for (const char* root : {"Group", "Box", "Line", "Rectangle"}) {
+        EXPECT_EQ(FindRefusal(std::string(root) + " \"R\""), "1: \"" + std::string(root) + "\" cannot be the root");
+    }
+}
+
+TEST(PrtFormat, TakesAnyValueForAnAttributeThatTheTypeLacks) {
+    EXPECT_EQ(FindRefusal(R"(Part "P" Length=90deg
+  Sphere "S" Length=90deg Finish=3
+  Box "B" Length=1in Holes=0 Ratio=2 Material="" Hollow=true Finish=Polished Reach=9deg)"),
+              "");
 }
 
 TEST(PrtFormat, LimitsTheNesting) {

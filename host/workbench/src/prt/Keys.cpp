@@ -100,6 +100,12 @@ void ReadProperty(ModelObject& object, const PropertyKey& key, std::string_view 
 }
 
 void ReadFlag(ModelObject& object, const FlagKey& key) {
+    // Two flags of one property would leave only the last.
+    for (const FlagKey& other : kFlagKeys) {
+        if (&other != &key && other.type == key.type && Load(object, other.type, NoxVPGlobal) == other.value) {
+            throw SyntaxError("contradicts " + Cite(other.name));
+        }
+    }
     NoxVisPropertiesValues values;
     values.Set(key.type, key.value);
     Store(object, values, key.type, NoxVPGlobal);

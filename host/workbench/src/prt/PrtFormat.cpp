@@ -1,6 +1,7 @@
 #include "PrtFormat.h"
 
 #include "ModelObject.h"
+#include "ShapesTypes.h"
 #include "prt/Keys.h"
 #include "prt/Values.h"
 
@@ -46,16 +47,21 @@ public:
             throw SyntaxError("the line is not UTF-8 text");
         }
         const std::size_t margin = line.find_first_not_of(kBlanks);
-        if (margin == std::string_view::npos || line[margin] == '#') {
+        if (margin == std::string_view::npos) {
+            return;
+        }
+        if (line[margin] == '#') {
+            _comments.emplace_back(line);
             return;
         }
         _ancestors.resize(FindDepth(line.substr(0, margin)));
         NoxHandle<ModelObject> object = ReadObject(line);
         ModelObject* const father = _ancestors.empty() ? nullptr : _ancestors.back();
-        if (!object->FitsUnder(father) || (father && !father->CanHold(*object))) {
+        if (!object->FitsIn(father)) {
             throw SyntaxError(Cite(object->GetKind()) + " cannot be " +
                               (father ? "a child of " + Cite(father->GetKind()) : "the root"));
         }
+        TakeComments(*object, ModelObject::CommentPlace::Above);
         _ancestors.push_back(object.get());
         if (father) {
             father->AddChild(std::move(object));
@@ -64,7 +70,13 @@ public:
         }
     }
 
-    const NoxHandle<ModelObject>& GetRoot() const { return _root; }
+    /// Those after the last object go with the root.
+    NoxHandle<ModelObject> TakeRoot() {
+        if (_root) {
+            TakeComments(*_root, ModelObject::CommentPlace::AtEnd);
+        }
+        return std::move(_root);
+    }
 
 private:
     std::size_t FindDepth(std::string_view margin) const {
@@ -97,6 +109,9 @@ private:
         }
         object->SetAlias(ParseText(name));
         ReadKeys(*object, line);
+        if (const std::optional<std::string> fault = FindTypeFault(*object)) {
+            throw SyntaxError(*fault);
+        }
         return object;
     }
 
@@ -115,13 +130,29 @@ private:
         }
     }
 
+    void TakeComments(ModelObject& object, ModelObject::CommentPlace place) {
+        for (std::string& comment : _comments) {
+            object.AddComment(place, std::move(comment));
+        }
+        _comments.clear();
+    }
+
     NoxHandle<ModelObject> _root;
+    /// Read since the last object.
+    std::vector<std::string> _comments;
     /// From the root down to the object last read.
     std::vector<ModelObject*> _ancestors;
     std::vector<std::string_view> _keys;
 };
 
+void WriteComments(const ModelObject& object, ModelObject::CommentPlace place, std::string& text) {
+    for (const std::string& comment : object.GetComments(place)) {
+        text.append(comment) += '\n';
+    }
+}
+
 void WriteObject(ModelObject& object, std::size_t depth, std::string& text) {
+    WriteComments(object, ModelObject::CommentPlace::Above, text);
     text.append(depth * kIndentation, ' ').append(object.GetKind()).append(" ").append(FormatText(object.GetAlias()));
     WriteKeys(object, text);
     text += '\n';
@@ -146,15 +177,17 @@ NoxHandle<ModelObject> ReadPrt(std::string_view text) {
     } catch (const SyntaxError& error) {
         throw PrtError(line, error.what());
     }
-    if (!reader.GetRoot()) {
+    NoxHandle<ModelObject> root = reader.TakeRoot();
+    if (!root) {
         throw PrtError(line, "the document holds no object");
     }
-    return reader.GetRoot();
+    return root;
 }
 
 std::string WritePrt(ModelObject& root) {
     std::string text;
     WriteObject(root, 0, text);
+    WriteComments(root, ModelObject::CommentPlace::AtEnd, text);
     return text;
 }
 

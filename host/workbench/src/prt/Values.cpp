@@ -19,7 +19,12 @@ constexpr unsigned kMaxComponent = 255;
 constexpr int kComponentBits = 8;
 
 constexpr Unit kUnits[] = {
-    {"mm", 1e-3}, {"cm", 1e-2}, {"m", 1}, {"in", 0.0254}, {"deg", NoxDegreeToRadian}, {"rad", 1},
+    {"mm", 1e-3, Quantity::Length},
+    {"cm", 1e-2, Quantity::Length},
+    {"m", 1, Quantity::Length},
+    {"in", 0.0254, Quantity::Length},
+    {"deg", NoxDegreeToRadian, Quantity::Angle},
+    {"rad", 1, Quantity::Angle},
 };
 
 // At equal positions.
