@@ -49,8 +49,10 @@ protected:
     NoxMathVector At(const std::string& name) { return Get(name).GetOffset(); }
 };
 
-TEST_F(Move2DTest, OnlyTheDocumentOfADrawingIsOfThatKind) {
-    EXPECT_TRUE(GetEditor().GetDocument()->IsAKindOf("NoxDrawing"));
+TEST_F(Move2DTest, OnlyTheDocumentOfADrawingIsOfThatKindAndItsClassIsStillItsFileType) {
+    const NoxDocument& drawing = *GetEditor().GetDocument();
+    EXPECT_TRUE(drawing.IsAKindOf("NoxDrawing") && drawing.IsAKindOf("prt"));
+    EXPECT_STREQ(drawing.IsA(), "prt");
     EXPECT_FALSE(Open(R"(Part "P")").GetDocument()->IsAKindOf("NoxDrawing"));
 }
 

@@ -159,6 +159,7 @@ public:
 
 protected:
     void SetLateType(std::string_view name);
+    void SetLateType(NoxMetaClass& type) { _lateType = &type; }
 
     /// Runs when the last reference goes, while the object is still whole. If it leaves a new reference behind, the
     /// object lives on, and it runs again when that one goes.

@@ -47,6 +47,10 @@ public:
     /// Lets a late type answer the extensions of another. A supertype that would close a loop is refused.
     bool AddSupertype(NoxMetaClass& supertype);
 
+    /// A late type of this one's name, which is also a kind of `kind` and answers its extensions first: what a file
+    /// type that holds documents of several kinds gives one of them. Find does not know it; there is one for each pair.
+    NoxMetaClass& GetVariant(NoxMetaClass& kind);
+
     /// Makes this extension class serve one more type.
     void SetExtensionOf(NoxMetaClass* type);
 

@@ -128,6 +128,23 @@ TEST(ObjectModel, TheNearestBindingWins) {
     }
 }
 
+TEST(ObjectModel, AVariantIsAKindOfItsKindUnderTheNameOfItsType) {
+    NoxMetaClass& stray = *fct_FindMetaObject("Stray");
+    NoxMetaClass& variant = stray.GetVariant(*fct_FindMetaObject("Pet"));
+    EXPECT_EQ(&stray.GetVariant(*fct_FindMetaObject("Pet")), &variant);
+    EXPECT_EQ(NoxMetaClass::Find("Stray"), &stray);
+
+    Dog collared;
+    collared.SetLateType(variant);
+    Dog plain;
+    plain.SetLateType("Stray");
+    EXPECT_STREQ(collared.IsA(), "Stray");
+    EXPECT_TRUE(collared.IsAKindOf("Pet") && collared.IsAKindOf("Stray"));
+    EXPECT_EQ(VoiceOf(&collared), "collar");
+    EXPECT_FALSE(plain.IsAKindOf("Pet"));
+    EXPECT_EQ(VoiceOf(&plain), "own");
+}
+
 TEST(ObjectModel, ADerivedInterfaceServesWhenNothingElseDoes) {
     NoxObject bird("Bird");
     EXPECT_EQ(VoiceOf(&bird), "song");

@@ -66,18 +66,25 @@ public:
     explicit NoxBasicTransformation(const NoxMathPlane& mirror) requires(N == 3)
         : Transformation(About(mirror.GetOrigin(), nox::ReflectionMatrix(mirror.GetNormal()))) {}
 
-    /// Turns coordinates local to `axis` into absolute ones. It takes the directions as they are and never throws.
-    explicit NoxBasicTransformation(const Axis& axis) : _translation(axis.GetOrigin().AsVector()) {
-        for (int i = 0; i < N; ++i) {
-            _matrix.SetColumn(i, Vector(axis.GetDirection(i)));
+    /// Turns coordinates local to `axis` into absolute ones, as the one from NoxMathOIJK to `axis` does. Throws
+    /// NoxMathInputError when the axis system is degenerate.
+    explicit NoxBasicTransformation(const Axis& axis)
+        : _matrix(GetDirections(axis)), _translation(axis.GetOrigin().AsVector()) {
+        if (_matrix.IsSingular()) {
+            nox::ThrowMathInputError("DegenerateAxisSystem");
         }
     }
 
     /// Carries `from` onto `to`. Throws NoxMathInputError when either is degenerate.
-    NoxBasicTransformation(const Axis& from, const Axis& to) : Transformation(Precise(to) * Precise(from).Inverse()) {
-        if (Precise(to).GetMatrix().IsSingular()) {
-            nox::ThrowMathInputError("DegenerateAxisSystem");
+    NoxBasicTransformation(const Axis& from, const Axis& to) : Transformation(Precise(to) * Precise(from).Inverse()) {}
+
+    /// The directions of an axis system as the columns of a matrix, as they are: this never throws.
+    static Matrix GetDirections(const Axis& axis) {
+        Matrix matrix;
+        for (int i = 0; i < N; ++i) {
+            matrix.SetColumn(i, Vector(axis.GetDirection(i)));
         }
+        return matrix;
     }
 
     /// Applies `matrix` around a point that stays in place.

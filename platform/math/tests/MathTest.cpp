@@ -75,6 +75,9 @@ TEST(InputError, ComesOnlyFromConstructionsWithoutAResult) {
     EXPECT_THROW(NoxMathPlane(NoxMathO, NoxMathI, -NoxMathI), NoxMathInputError);
     EXPECT_THROW(NoxMathTransformation(flat, NoxMathOIJK), NoxMathInputError);
     EXPECT_THROW(NoxMathTransformation(NoxMathOIJK, flat), NoxMathInputError);
+    EXPECT_THROW(NoxMathTransformation{flat}, NoxMathInputError);
+    EXPECT_THROW(NoxMathTransformation2D(NoxMathAxis2D(NoxMathO2D, {1, 1}, {-2, -2})), NoxMathInputError);
+    EXPECT_EQ(NoxMathTransformation::GetDirections(flat).GetColumn(2), NoxMathVector(flat.GetThirdDirection()));
     EXPECT_THROW(Nox4x4Matrix(flat).Inverse(), NoxMathInputError);
     EXPECT_FALSE(NoxMath2x2Matrix::OuterProduct({0.1, 0.3}, {0.7, 0.9}).TryInverse());
     EXPECT_TRUE(NoxMath3x3Matrixf::Diagonal({1e-20, 1e-20, 1e-20}).TryInverse());

@@ -32,7 +32,8 @@ class NOX_API NoxDocument final : public LifeCycleObject, public NoxInit {
     const std::string& GetFileType() const { return _fileType; }
 
     /// For a file type that holds documents of several kinds: from now on this one is also a kind of that late type,
-    /// such as "NoxDrawing". `IsA` then gives both names.
+    /// such as "NoxDrawing", and answers its extensions first. `IsA` still gives the file type, which names the
+    /// document's settings, and other documents of that type are not of the kind.
     void SetKind(std::string_view kind);
 
     /// The file, as its opener named it; empty for a document that was never stored.

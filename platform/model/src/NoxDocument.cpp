@@ -13,9 +13,7 @@ NoxDocument::NoxDocument(std::string_view fileType) : _fileType(fileType) {
 }
 
 void NoxDocument::SetKind(std::string_view kind) {
-    SetLateType(std::string(kind) + '.' + _fileType);
-    GetMetaObject()->AddSupertype(*fct_FindMetaObject(kind));
-    GetMetaObject()->AddSupertype(*fct_FindMetaObject(_fileType));
+    SetLateType(fct_FindMetaObject(_fileType)->GetVariant(*fct_FindMetaObject(kind)));
 }
 
 const char* NoxDocument::STORAGE_CHANGED() {

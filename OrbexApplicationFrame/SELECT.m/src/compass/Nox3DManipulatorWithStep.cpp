@@ -92,7 +92,7 @@ std::optional<NoxMathVector> Nox3DManipulatorWithStep::RoundInPlane(const NoxMat
 }
 
 bool Nox3DManipulatorWithStep::Translate(const std::optional<NoxMathPoint>& pointer, Rounding round) {
-    const NoxMath3x3Matrix fromStepAxis = NoxMathTransformation(_stepAxis).GetMatrix();
+    const NoxMath3x3Matrix fromStepAxis = NoxMathTransformation::GetDirections(_stepAxis);
     const std::optional<NoxMath3x3Matrix> toStepAxis = fromStepAxis.TryInverse();
     if (!pointer || !toStepAxis) {
         return false;

@@ -219,7 +219,7 @@ void Nox3DBoxHandle::FollowCompassAxis() {
 }
 
 void Nox3DBoxHandle::SetAxis(const NoxMathAxis& axis) {
-    _shape.orientation = NoxMathTransformation(axis).GetMatrix();
+    _shape.orientation = NoxMathTransformation::GetDirections(axis);
     for (const Edge& edge : _edges) {
         edge.manipulator->SetAxis(axis);
     }

@@ -5,7 +5,9 @@
 #include "NoxRegistration.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -13,6 +15,8 @@ struct Dictionary {
     /// The keys point into the meta classes.
     std::unordered_map<std::string_view, std::unique_ptr<NoxMetaClass>> byName;
     std::unordered_map<IID, NoxMetaClass*> byId;
+    /// By type and kind.
+    std::map<std::pair<const NoxMetaClass*, const NoxMetaClass*>, std::unique_ptr<NoxMetaClass>> variants;
 };
 
 Dictionary& TheDictionary() {
@@ -101,6 +105,16 @@ bool NoxMetaClass::AddSupertype(NoxMetaClass& supertype) {
     AppendOnce<const NoxMetaClass*>(_bases, &supertype);
     ++dictionaryRevision;
     return true;
+}
+
+NoxMetaClass& NoxMetaClass::GetVariant(NoxMetaClass& kind) {
+    std::unique_ptr<NoxMetaClass>& variant = TheDictionary().variants[{this, &kind}];
+    if (!variant) {
+        variant.reset(new NoxMetaClass(_name));
+        variant->_bases = {&kind, this};
+        ++dictionaryRevision;
+    }
+    return *variant;
 }
 
 void NoxMetaClass::SetExtensionOf(NoxMetaClass* type) {
