@@ -27,6 +27,11 @@ if(NOX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every library is instrumented for the fuzzers' coverage; only the fuzzers link libFuzzer itself.
+if(NOX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(NOX_LLD ld.lld)
 if(NOX_LLD)
     add_link_options(-fuse-ld=lld)

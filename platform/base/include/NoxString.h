@@ -75,7 +75,8 @@ struct NoxTextHash {
 };
 
 /// A string of bytes, for identifiers: class names, keys, catalog names. Text for people is a NoxUnicodeString.
-class NoxString : public NoxText {
+/// Exported, although all of it is inline, so that clang exports what a library instantiates for it.
+class NOX_API NoxString : public NoxText {
 public:
     NoxString() = default;
     NoxString(std::string&& text) noexcept : NoxText(std::move(text)) {}

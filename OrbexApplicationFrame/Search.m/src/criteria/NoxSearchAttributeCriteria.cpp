@@ -234,7 +234,7 @@ HRESULT NoxSearchDimensionedAttributeCriteria::CreateDimensionedCriteria(
     Bound first;
     std::optional<Bound> second;
     if (!NOX_CHECK(!criterion) || !convert(quantity, first) ||
-        (upperBound && !convert(*upperBound, second.emplace()))) {
+        (upperBound && !convert(*upperBound, second.emplace(Bound{})))) {
         return E_FAIL;
     }
     if (second && first.value >= second->value) {
