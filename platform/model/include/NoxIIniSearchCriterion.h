@@ -14,6 +14,13 @@ NOX_DECLARE_INTERFACE(NoxIIniSearchExceptCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchNameCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchGraphNameCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchTypeCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchColorCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchDashedCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchLayerCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchSymbolCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchWeightCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchSVisibilityCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchVisibilityCriterion);
 
 /// What a search asks of each object. The interfaces derived from this one set a criterion of their kind.
 class NOX_API NoxIIniSearchCriterion : public virtual NoxBaseUnknown {
@@ -78,4 +85,68 @@ class NOX_API NoxIIniSearchTypeCriterion : public virtual NoxIIniSearchCriterion
     virtual HRESULT SetParameters(const NoxUnicodeString& typeInternalName, Comparison comparison,
                                   const NoxUnicodeString& workbench) = 0;
     virtual HRESULT SetParameters(const NoxIType* type, Comparison comparison, const NoxUnicodeString& workbench) = 0;
+};
+
+/// Colours are given as R, G and B, 0 to 255; a criterion on 256 takes any colour. "=" and "!=" only.
+class NOX_API NoxIIniSearchColorCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchColorCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(unsigned red, unsigned green, unsigned blue, Comparison comparison,
+                                  NoxUnicodeString name) = 0;
+    /// On success `rgb` is a new array of R, G and B, which the caller frees with free(); on failure it is null.
+    virtual HRESULT FindRGBColorCodeFromObject(const NoxBaseUnknown_var& object, unsigned int*& rgb) = 0;
+    /// The name of the first colour of the colour list that has these three components.
+    virtual HRESULT FindColorNameFromRGBColorCode(const unsigned int* rgb, NoxUnicodeString& name) = 0;
+};
+
+/// Line types 1 to 63, by number or by the name of one of the first seven. "=" and "!=" only.
+class NOX_API NoxIIniSearchDashedCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchDashedCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(unsigned int index, Comparison comparison) = 0;
+    virtual HRESULT SetParameters(const NoxUnicodeString& text, Comparison comparison) = 0;
+};
+
+/// A layer number, the none layer by its title, or "*" for every layer; all six comparisons.
+class NOX_API NoxIIniSearchLayerCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchLayerCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(const NoxUnicodeString& text, Comparison comparison) = 0;
+};
+
+/// Point symbols 1 to 9, by number or by name. "=" and "!=" only.
+class NOX_API NoxIIniSearchSymbolCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchSymbolCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(unsigned int index, Comparison comparison) = 0;
+    virtual HRESULT SetParameters(const NoxUnicodeString& text, Comparison comparison) = 0;
+};
+
+/// A line width as a width index or in millimetres; all six comparisons.
+class NOX_API NoxIIniSearchWeightCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchWeightCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(int index, Comparison comparison) = 0;
+    virtual HRESULT SetParameters(float millimetres, Comparison comparison) = 0;
+    virtual HRESULT SetParameters(const NoxUnicodeString& text, Comparison comparison) = 0;
+};
+
+/// Shown and Invisible also look at the fathers that the walk met: what lies below a hidden object is not shown.
+class NOX_API NoxIIniSearchSVisibilityCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchSVisibilityCriterion, NoxIIniSearchCriterion);
+
+    enum NoxApfSearchSVisibilityAttribut { Visible = 0, Hidden = 1, Shown = 2, Invisible = 3 };
+
+    virtual HRESULT SetParameters(NoxApfSearchSVisibilityAttribut state, Comparison comparison) = 0;
+    virtual HRESULT SetParameters(const NoxUnicodeString& text, Comparison comparison) = 0;
+};
+
+/// The object's own show state alone.
+class NOX_API NoxIIniSearchVisibilityCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchVisibilityCriterion, NoxIIniSearchCriterion);
+
+    enum ShowAttribut { Visible = 0, Hidden = 1 };
+
+    virtual HRESULT SetParameters(ShowAttribut state, Comparison comparison) = 0;
+    virtual HRESULT SetParameters(const NoxUnicodeString& text, Comparison comparison) = 0;
 };
