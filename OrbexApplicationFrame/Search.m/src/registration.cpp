@@ -4,12 +4,17 @@
 #include "NoxISearchInformation.h"
 #include "NoxMultiselManager.h"
 #include "NoxRegistration.h"
+#include "NoxSearchColorCriteria.h"
 #include "NoxSearchCombinationCriteria.h"
 #include "NoxSearchEditor.h"
 #include "NoxSearchInformationAdapter.h"
+#include "NoxSearchLayerCriteria.h"
 #include "NoxSearchNameCriteria.h"
+#include "NoxSearchStyleCriteria.h"
 #include "NoxSearchType.h"
 #include "NoxSearchTypeCriteria.h"
+#include "NoxSearchVisibilityCriteria.h"
+#include "NoxSearchWeightCriteria.h"
 #include "power-input/NoxAnalyserCommand.h"
 #include "settings/NoxApfSearchSettingCtrl.h"
 
@@ -49,6 +54,13 @@ NOX_BIND(NoxIIniSearchNameCriterion, NoxSearchNameCriteria);
 NOX_BIND_CODE_EXTENSION(NoxICreateInstance, NoxSearchNameCriteriaExt, "NoxSearchNameCriteria");
 NOX_BIND(NoxIIniSearchGraphNameCriterion, NoxSearchGraphNameCriteria);
 NOX_BIND(NoxIIniSearchTypeCriterion, NoxSearchTypeCriteria);
+NOX_BIND(NoxIIniSearchColorCriterion, NoxSearchColorCriteria);
+NOX_BIND(NoxIIniSearchDashedCriterion, NoxSearchDashedCriteria);
+NOX_BIND(NoxIIniSearchLayerCriterion, NoxSearchLayerCriteria);
+NOX_BIND(NoxIIniSearchSymbolCriterion, NoxSearchSymbolCriteria);
+NOX_BIND(NoxIIniSearchWeightCriterion, NoxSearchWeightCriteria);
+NOX_BIND(NoxIIniSearchSVisibilityCriterion, NoxSearchSVisibilityCriteria);
+NOX_BIND(NoxIIniSearchVisibilityCriterion, NoxSearchVisibilityCriteria);
 NOX_BIND(NoxITypeDictionaryListener, NoxSearchType);
 
 NOX_BIND(NoxIApfSearchSettingAtt, NoxApfSearchSettingCtrl);

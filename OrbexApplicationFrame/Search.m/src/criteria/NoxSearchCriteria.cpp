@@ -6,6 +6,7 @@
 #include "NoxScopeGuard.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSearchState.h"
+#include "NoxSearchVisibilityCriteria.h"
 #include "engine/SearchPaths.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 bool IsLeafSelected(NoxSearchCriteria& criterion, const NoxPathElement& path) {
     __ApfSearchCurrentFatherPath = path.Clone();
     __ApfSearchCurrentFatherPath->RemoveChildElement();
+    NoxSearchHiddenFathers().EnterFathers(*__ApfSearchCurrentFatherPath);
     const NoxScopeGuard outsideAgain([] { __ApfSearchCurrentFatherPath = nullptr; });
     return Succeeded(criterion.IsSelected(path.GetLeaf()));
 }

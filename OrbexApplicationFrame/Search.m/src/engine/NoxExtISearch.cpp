@@ -7,6 +7,7 @@
 #include "NoxScopeGuard.h"
 #include "NoxSearchNameCriteria.h"
 #include "NoxSearchState.h"
+#include "NoxSearchVisibilityCriteria.h"
 #include "SearchPaths.h"
 #include "TreeAccess.h"
 
@@ -104,6 +105,7 @@ public:
         while (!_levels.empty()) {
             Level& level = _levels.back();
             if (level.next == level.children.size()) {
+                _hiddenFathers.Leave(*level.path->GetLeaf());
                 _levels.pop_back();
             } else if (const NoxBaseUnknown_var child = std::move(level.children[level.next++]); !child) {
                 continue;
@@ -120,6 +122,8 @@ public:
             _out.Gather(*found);
         }
     }
+
+    NoxSearchHiddenFathers& GetHiddenFathers() { return _hiddenFathers; }
 
 private:
     struct Level {
@@ -140,8 +144,10 @@ private:
     }
 
     void Visit(NoxHandle<NoxPathElement> fatherPath, NoxBaseUnknown& object) {
+        _hiddenFathers.Enter(object);
         if (HasOwnSearch(object)) {
             Delegate(*fatherPath, *NoxQuery<NoxISearch>(&object));
+            _hiddenFathers.Leave(object);
             return;
         }
         EditMode mode(object);
@@ -154,8 +160,10 @@ private:
         if (const auto navigation = StopsAt(object) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
             if (std::vector<NoxBaseUnknown_var> children = navigation->GetChildren(); !children.empty()) {
                 _levels.push_back({std::move(path), std::move(children), std::move(mode)});
+                return;
             }
         }
+        _hiddenFathers.Leave(object);
     }
 
     NoxSearchContext& _context;
@@ -164,6 +172,7 @@ private:
     bool _cellsOnly;
     std::vector<Level> _levels;
     std::map<std::pair<const NoxMetaClass*, const NoxMetaClass*>, bool> _ownSearch;
+    NoxSearchHiddenFathers _hiddenFathers;
 };
 
 } // namespace
@@ -246,6 +255,9 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     });
 
     Walk walk(*context, *criterion, *out);
+    NoxSearchHiddenFathers& hiddenFathers = walk.GetHiddenFathers();
+    hiddenFathers.Enter(*object);
+    const NoxScopeGuard leave([&] { hiddenFathers.Leave(*object); });
     const bool sameLevel = context->GetScope() == Scope::OnSameLevel;
     if (const auto own = sameLevel || NoxSameObject(object, this) ? nullptr : NoxQuery<NoxISearch>(object)) {
         walk.Delegate(fatherPath, *own);

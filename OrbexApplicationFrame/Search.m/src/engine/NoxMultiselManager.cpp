@@ -1,4 +1,5 @@
 #include "NoxMultiselManager.h"
+#include "NoxSearchVisibilityCriteria.h"
 
 #include "NoxGestureNotifications.h"
 #include "NoxSearchState.h"
@@ -61,6 +62,7 @@ void NoxMultiselManager::Run(const NoxDocument* document, bool keepsLastScope) {
     }
     EmptySharedLists();
     __ApfSearchNavigationContext = false;
+    __ApfInheritedVisibilityHidden = nullptr;
     if (!keepsLastScope) {
         __ApfSearchLastScopeSO = nullptr;
     } else if (!__ApfSearchLastScopeSO) {

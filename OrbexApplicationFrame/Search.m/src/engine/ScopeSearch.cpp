@@ -12,6 +12,7 @@
 #include "NoxIUIActivate.h"
 #include "NoxPickPath.h"
 #include "NoxSearchState.h"
+#include "NoxSearchVisibilityCriteria.h"
 #include "NoxViewer.h"
 #include "NoxVisManager.h"
 #include "NoxWeak.h"
@@ -214,7 +215,9 @@ private:
         const NoxHandle<NoxPathElement> given = _context.GetSelection();
         NoxBaseUnknown* const start = given ? given->GetLeaf() : active.GetLeaf();
         const bool offActivePath = given && !active.Contains(start) && given->Contains(root);
-        SearchFrom(start, Between(offActivePath ? *given : active, root, start), _context);
+        const NoxPathElement fathers = Between(offActivePath ? *given : active, root, start);
+        NoxSearchHiddenFathers().EnterFathers(fathers, 1);
+        SearchFrom(start, fathers, _context);
     }
 
     void SearchEverywhere() {

@@ -1,9 +1,14 @@
 #include "Lexis.h"
 #include "NoxApfSearchTrace.h"
+#include "NoxSearchColorCriteria.h"
 #include "NoxSearchCombinationCriteria.h"
+#include "NoxSearchLayerCriteria.h"
 #include "NoxSearchNameCriteria.h"
 #include "NoxSearchPattern.h"
+#include "NoxSearchStyleCriteria.h"
 #include "NoxSearchTypeCriteria.h"
+#include "NoxSearchVisibilityCriteria.h"
+#include "NoxSearchWeightCriteria.h"
 
 #include <algorithm>
 #include <optional>
@@ -58,6 +63,13 @@ Criteria CreateByName(const NoxUnicodeString& value, Comparison comparison) {
     return criteria;
 }
 
+template <class Criterion>
+Criteria CreateByValue(const NoxUnicodeString& value, Comparison comparison) {
+    Criteria criteria;
+    Criterion::CreateCriteria(value, comparison, criteria);
+    return criteria;
+}
+
 /// Each criterion reads its own value, and notes what is wrong with it. The first row that fits decides.
 struct KeywordRow {
     Analyser::PrefixIndex keyword;
@@ -69,6 +81,12 @@ constexpr KeywordRow kKeywordRows[] = {
     {Analyser::kName, CreateByName<NoxSearchNameCriteria, false>},
     {Analyser::kCapitalNameInGraph, CreateByName<NoxSearchGraphNameCriteria, true>},
     {Analyser::kNameInGraph, CreateByName<NoxSearchGraphNameCriteria, false>},
+    {Analyser::kColor, CreateByValue<NoxSearchColorCriteria>},
+    {Analyser::kVisibility, CreateByValue<NoxSearchSVisibilityCriteria>},
+    {Analyser::kLayer, CreateByValue<NoxSearchLayerCriteria>},
+    {Analyser::kDashed, CreateByValue<NoxSearchDashedCriteria>},
+    {Analyser::kWeight, CreateByValue<NoxSearchWeightCriteria>},
+    {Analyser::kSymbol, CreateByValue<NoxSearchSymbolCriteria>},
 };
 
 bool IsCapital(Analyser::PrefixIndex index) {

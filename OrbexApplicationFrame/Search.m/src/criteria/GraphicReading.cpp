@@ -1,0 +1,53 @@
+#include "GraphicReading.h"
+
+#include "NoxApfSearchTrace.h"
+#include "NoxGraphicPropertiesHeader.h"
+#include "NoxMsgCatalog.h"
+#include "NoxPathElement.h"
+#include "NoxSearchGrammaticalAnalyser.h"
+
+namespace nox::search {
+
+NoxIVisProperties_var GetSearchedProperties(NoxBaseUnknown& object) {
+    auto properties = NoxQuery<NoxIVisProperties>(&object);
+    return properties && properties->HasGeometry(NoxVPGlobal) != kNoxVisUseOlderInterfaces ? properties : nullptr;
+}
+
+bool HasOwnValue(NoxIVisProperties& properties, NoxVisPropertyType type, const NoxPathElement& path) {
+    if (Failed(properties.IsEditable(NoxVisPropertiesClient::Search))) {
+        NoxSearchTraceLine("  object not editable by Search");
+        return false;
+    }
+    NoxVisPropertiesValues flags;
+    if (Failed(properties.HasGeometry(NoxVPAssembly)) ||
+        Failed(properties.GetProperties(flags, NoxVPInheritance, path))) {
+        return true;
+    }
+    const bool imposed = flags.GetInheritance(type).value_or(false);
+    NoxSearchTraceLine(imposed ? "  inheritance = 1" : "  inheritance = 0");
+    return imposed;
+}
+
+NoxBaseUnknown_var FindCarrier(NoxPathElement* path, NoxVisPropertyType type) {
+    if (!path) {
+        return nullptr;
+    }
+    NoxPathElement carrierPath;
+    if (NoxGraphicPropertiesHeader::FindProperty(carrierPath, path, type) && carrierPath.GetSize() > 0) {
+        return carrierPath.GetLeaf();
+    }
+    return path->GetLeaf();
+}
+
+NoxUnicodeString ComboText(const char* catalog, const char* key, int number) {
+    return NoxMsgCatalog::BuildMessage(catalog, key + std::to_string(number));
+}
+
+NoxUnicodeString QuotedWhereNeeded(const NoxUnicodeString& name) {
+    NoxUnicodeString withoutBlanks = name;
+    withoutBlanks.ReplaceAll(" ", "");
+    const bool readsBack = NoxSearchGrammaticalAnalyser::CorrectString(withoutBlanks) == withoutBlanks;
+    return readsBack ? name : NoxSearchGrammaticalAnalyser::CorrectString(name);
+}
+
+} // namespace nox::search

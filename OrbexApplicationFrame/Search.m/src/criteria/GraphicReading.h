@@ -1,0 +1,30 @@
+#pragma once
+
+#include "NoxIVisProperties.h"
+#include "NoxUnicodeString.h"
+
+#include <optional>
+
+class NoxPathElement;
+
+/// How the criteria on graphic properties read an object. No object of this platform answers that only the older
+/// per-geometry interfaces know its properties, so those are not asked.
+namespace nox::search {
+
+/// The properties through which search reads the object; null when it has none, or only older ones.
+NoxIVisProperties_var GetSearchedProperties(NoxBaseUnknown& object);
+
+/// Whether the object has a value of that property of its own: search may read it, and an assembly does not leave
+/// it to its children. `path` leads to the object.
+bool HasOwnValue(NoxIVisProperties& properties, NoxVisPropertyType type, const NoxPathElement& path);
+
+/// The leaf of the path that carries the property, else the leaf of the path itself; null without a path.
+NoxBaseUnknown_var FindCarrier(NoxPathElement* path, NoxVisPropertyType type);
+
+/// A text of one of the platform's combo catalogs, by its key and number; empty when missing.
+NoxUnicodeString ComboText(const char* catalog, const char* key, int number);
+
+/// A name written into a query: its blanks read back as they are, any other special character only in quotes.
+NoxUnicodeString QuotedWhereNeeded(const NoxUnicodeString& name);
+
+} // namespace nox::search
