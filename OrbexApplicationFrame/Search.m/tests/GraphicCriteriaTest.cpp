@@ -132,6 +132,7 @@ TEST_F(GraphicQuery, AWrongColourIsExplainedAndLeavesTheSelection) {
         {"col='(-1,2,3)'", "* Problem in color query"},
         {"col='(-,2,3)'", "* Problem in color query"},
         {"col='x(1,2,3)'", "* Problem in color query"},
+        {"col='1,2,3('", "* Problem in color query"},
         {"col=basic 49", "* Unknown color: basic' '49"},
     };
     for (const auto& [query, message] : cases) {
