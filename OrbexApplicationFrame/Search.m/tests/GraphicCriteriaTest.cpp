@@ -1,6 +1,7 @@
 #include "FrameTest.h"
 #include "NoxCheck.h"
 #include "NoxDlgNotify.h"
+#include "NoxIGraphicProperties.h"
 #include "NoxLayerNumber.h"
 #include "NoxPathElement.h"
 #include "NoxSearchColorCriteria.h"
@@ -12,6 +13,7 @@
 #include "NoxVisProperties.h"
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -402,6 +404,49 @@ TEST_F(GraphicQuery, ASymbolSelectsPointsByNumberOrName) {
     NoxSearchSymbolCriteria fromPath(&path);
     EXPECT_EQ(Localized(fromPath), "symbol=Dot");
     EXPECT_EQ(TransFormat("symb=*dot"), "Symbol=8");
+}
+
+/// A line known through the older interfaces alone, or through properties that send there.
+class OlderLine final : public NoxVisProperties, public NoxILineicGraphicProperties {
+    NOX_CLASS(OlderLine, NoxVisProperties, NoxILineicGraphicProperties);
+
+public:
+    explicit OlderLine(int show) : NoxVisProperties({NoxVPLine}), _show(show) {}
+
+    HRESULT HasGeometry(NoxVisGeomType) override { return kNoxVisUseOlderInterfaces; }
+    int GetShow() override { return _show; }
+    void GetColor(int& red, int& green, int& blue) override { std::tie(red, green, blue) = std::tuple(1, 2, 3); }
+    unsigned GetLineType() override { return 2; }
+    unsigned GetWidth() override { return 3; }
+
+private:
+    int _show;
+};
+
+TEST_F(GraphicQuery, AnObjectKnownThroughTheOlderInterfacesIsReadThroughThem) {
+    const auto shown = NoxNew<OlderLine>(NoxIGraphicProperties::kShown);
+    const auto hidden = NoxNew<OlderLine>(NoxIGraphicProperties::kHidden);
+    const auto silent = NoxNew<OlderLine>(-1);
+    const auto selects = [&](const std::string& query) {
+        const Analyser::Criteria criterion = Analyser::DecodeStringToCriteria(query, false);
+        std::string answers;
+        for (NoxBaseUnknown* const object : std::vector<NoxBaseUnknown*>{shown.get(), hidden.get(), silent.get()}) {
+            __ApfInheritedVisibilityHidden = nullptr; // As at the start of a search.
+            answers += criterion && Succeeded(criterion->IsSelected(object)) ? "y" : "n";
+        }
+        return answers;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"col='(1,2,3)'", "yyy"}, {"col=red", "nnn"},    {"d=2", "yyy"},         {"d!=3", "yyy"},
+        {"d=3", "nnn"},           {"w=3", "yyy"},        {"w=0.35mm", "yyy"},    {"w>3", "nnn"},
+        {"vis=visible", "ynn"},   {"vis=hidden", "nyn"}, {"vis!=hidden", "yny"}, {"vis=invisible", "nyn"},
+    };
+    for (const auto& [query, answers] : cases) {
+        EXPECT_EQ(selects(query), answers) << query;
+    }
+    NoxPathElement path(shown.get());
+    NoxSearchDashedCriteria fromPath(&path);
+    EXPECT_EQ(Localized(fromPath), "dashed=Dotted");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "NoxIGraphicProperties.h"
 #include "NoxIModelEvents.h"
 #include "NoxISelectShow.h"
 #include "NoxIVisProperties.h"
@@ -13,6 +14,13 @@ NOX_REGISTER_TYPE(NoxPathElement);
 
 NOX_REGISTER_TYPE(NoxI2DGeoVisu);
 NOX_REGISTER_TYPE(NoxI3DGeoVisu);
+NOX_REGISTER_TYPE(NoxIGraphicProperties);
+NOX_REGISTER_TYPE(NoxIGeometryGraphicProperties);
+NOX_REGISTER_TYPE(NoxIMeshGraphicProperties);
+NOX_REGISTER_TYPE(NoxIEdgeGraphicProperties);
+NOX_REGISTER_TYPE(NoxILineicGraphicProperties);
+NOX_REGISTER_TYPE(NoxIPointGraphicProperties);
+NOX_REGISTER_TYPE(NoxIAsmGraphicProperties);
 NOX_REGISTER_TYPE(NoxILayer);
 NOX_REGISTER_TYPE(NoxIModelEvents);
 NOX_REGISTER_TYPE(NoxISelectShow);

@@ -13,6 +13,32 @@ NoxIVisProperties_var GetSearchedProperties(NoxBaseUnknown& object) {
     return properties && properties->HasGeometry(NoxVPGlobal) != kNoxVisUseOlderInterfaces ? properties : nullptr;
 }
 
+NoxIGeometryGraphicProperties_var FindOlderForm(NoxBaseUnknown& object,
+                                                const std::function<bool(NoxIGeometryGraphicProperties&)>& accepts) {
+    using Query = NoxIGeometryGraphicProperties_var (*)(NoxBaseUnknown&);
+    static constexpr Query kInOrder[] = {
+        [](NoxBaseUnknown& of) -> NoxIGeometryGraphicProperties_var {
+            return NoxQuery<NoxILineicGraphicProperties>(&of);
+        },
+        [](NoxBaseUnknown& of) -> NoxIGeometryGraphicProperties_var {
+            return NoxQuery<NoxIPointGraphicProperties>(&of);
+        },
+        [](NoxBaseUnknown& of) -> NoxIGeometryGraphicProperties_var { return NoxQuery<NoxIAsmGraphicProperties>(&of); },
+        [](NoxBaseUnknown& of) -> NoxIGeometryGraphicProperties_var {
+            return NoxQuery<NoxIMeshGraphicProperties>(&of);
+        },
+        [](NoxBaseUnknown& of) -> NoxIGeometryGraphicProperties_var {
+            return NoxQuery<NoxIEdgeGraphicProperties>(&of);
+        },
+    };
+    for (const Query query : kInOrder) {
+        if (NoxIGeometryGraphicProperties_var form = query(object); form && accepts(*form)) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
 bool HasOwnValue(NoxIVisProperties& properties, NoxVisPropertyType type, const NoxPathElement& path) {
     if (Failed(properties.IsEditable(NoxVisPropertiesClient::Search))) {
         NoxSearchTraceLine("  object not editable by Search");

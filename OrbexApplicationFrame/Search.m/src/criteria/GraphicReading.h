@@ -1,18 +1,24 @@
 #pragma once
 
+#include "NoxIGraphicProperties.h"
 #include "NoxIVisProperties.h"
 #include "NoxUnicodeString.h"
 
+#include <functional>
 #include <optional>
 
 class NoxPathElement;
 
-/// How the criteria on graphic properties read an object. No object of this platform answers that only the older
-/// per-geometry interfaces know its properties, so those are not asked.
+/// How the criteria on graphic properties read an object: through its NoxIVisProperties, else through the older forms.
 namespace nox::search {
 
-/// The properties through which search reads the object; null when it has none, or only older ones.
+/// The properties through which search reads the object; null when it has none, or must be read through the older
+/// forms.
 NoxIVisProperties_var GetSearchedProperties(NoxBaseUnknown& object);
+
+/// The first of the object's older forms, lineic, point, assembly, mesh and edge, that `accepts`; null when none does.
+NoxIGeometryGraphicProperties_var FindOlderForm(NoxBaseUnknown& object,
+                                                const std::function<bool(NoxIGeometryGraphicProperties&)>& accepts);
 
 /// Whether the object has a value of that property of its own: search may read it, and an assembly does not leave
 /// it to its children. `path` leads to the object.

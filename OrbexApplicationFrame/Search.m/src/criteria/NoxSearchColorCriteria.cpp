@@ -122,6 +122,20 @@ Criteria Join(Criteria joined, Criteria next, bool different) {
     return NoxNew<NoxSearchUNIONCriteria>(std::move(joined), std::move(next));
 }
 
+std::optional<Rgb> ColorOfOlderForm(NoxBaseUnknown& object) {
+    constexpr int kUnset = NoxIGeometryGraphicProperties::kUnset;
+    std::array<int, 3> color{};
+    const auto isSet = [&](NoxIGeometryGraphicProperties& form) {
+        form.GetColor(color[0], color[1], color[2]);
+        return std::ranges::none_of(color, [](int component) { return component == kUnset; });
+    };
+    if (!FindOlderForm(object, isSet)) {
+        return std::nullopt;
+    }
+    NoxSearchTraceLine("  using old interfaces...");
+    return Rgb{static_cast<unsigned>(color[0]), static_cast<unsigned>(color[1]), static_cast<unsigned>(color[2])};
+}
+
 std::optional<Rgb> ColorOfAttribute(NoxBaseUnknown& object) {
     const auto instance = NoxQuery<NoxIInstance>(&object);
     const NoxIValue_var value = instance ? instance->GetValue(kColorAttribute) : nullptr;
@@ -255,18 +269,21 @@ HRESULT NoxSearchColorCriteria::FindColorName(const unsigned int* rgb, NoxUnicod
 }
 
 std::optional<Rgb> NoxSearchColorCriteria::ReadColor(NoxBaseUnknown& object) {
-    const NoxIVisProperties_var properties = GetSearchedProperties(object);
-    if (!properties) {
-        return NoxQuery<NoxIVisProperties>(&object) ? std::nullopt : ColorOfAttribute(object);
+    if (const NoxIVisProperties_var properties = GetSearchedProperties(object)) {
+        const NoxPathElement path(&object);
+        NoxVisPropertiesValues values;
+        Rgb rgb{};
+        if (!HasOwnValue(*properties, NoxVPColor, path) ||
+            Failed(properties->GetProperties(values, NoxVPColor, path)) ||
+            Failed(values.GetColor(rgb[0], rgb[1], rgb[2]))) {
+            return std::nullopt;
+        }
+        return rgb;
     }
-    const NoxPathElement path(&object);
-    NoxVisPropertiesValues values;
-    Rgb rgb{};
-    if (!HasOwnValue(*properties, NoxVPColor, path) || Failed(properties->GetProperties(values, NoxVPColor, path)) ||
-        Failed(values.GetColor(rgb[0], rgb[1], rgb[2]))) {
-        return std::nullopt;
+    if (const std::optional<Rgb> older = ColorOfOlderForm(object)) {
+        return older;
     }
-    return rgb;
+    return ColorOfAttribute(object);
 }
 
 HRESULT NoxSearchColorCriteria::FindRGBColorCode(const NoxBaseUnknown_var& object, unsigned int*& rgb) {

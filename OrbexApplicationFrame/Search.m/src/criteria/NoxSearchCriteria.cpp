@@ -12,10 +12,10 @@
 namespace {
 
 /// Asks about the leaf of a path, as a walk that had come down that path would.
-bool IsLeafSelected(NoxSearchCriteria& criterion, const NoxPathElement& path) {
+bool IsLeafSelected(NoxSearchCriteria& criterion, const NoxPathElement& path, NoxSearchHiddenFathers& hiddenFathers) {
     __ApfSearchCurrentFatherPath = path.Clone();
     __ApfSearchCurrentFatherPath->RemoveChildElement();
-    NoxSearchHiddenFathers().EnterFathers(*__ApfSearchCurrentFatherPath);
+    hiddenFathers.EnterFathers(*__ApfSearchCurrentFatherPath);
     const NoxScopeGuard outsideAgain([] { __ApfSearchCurrentFatherPath = nullptr; });
     return Succeeded(criterion.IsSelected(path.GetLeaf()));
 }
@@ -67,13 +67,14 @@ HRESULT NoxSearchCriteria::GetSelectedList(NoxSO* input, NoxHandle<NoxSO>& outpu
         return E_FAIL;
     }
     const auto selected = NoxNew<NoxSO>();
+    NoxSearchHiddenFathers hiddenFathers;
     for (NoxBaseUnknown* const element : *input) {
         auto* const Path = NoxCast<NoxPathElement>(element);
         if (!NOX_CHECK(Path)) {
             continue;
         }
         LocalDumpPath("", Path);
-        if (IsLeafSelected(*this, *Path)) {
+        if (IsLeafSelected(*this, *Path, hiddenFathers)) {
             NoxSearchTraceLine("  >>> criteria is Selected.");
             if (const NoxHandle<NoxPathElement> reported = GetReportedPath(*Path)) {
                 selected->AddElement(reported.get());

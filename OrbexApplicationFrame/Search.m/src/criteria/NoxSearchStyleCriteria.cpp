@@ -157,7 +157,9 @@ NoxSearchDashedCriteria::NoxSearchDashedCriteria(NoxPathElement* path) : NoxSear
     const NoxBaseUnknown_var carrier = FindCarrier(path, NoxVPLineType);
     const NoxIVisProperties_var properties = carrier ? GetSearchedProperties(*carrier) : nullptr;
     unsigned lineType = 0;
-    if (properties && HasOwnValue(*properties, NoxVPLineType, *path)) {
+    if (const auto older = carrier && !properties ? NoxQuery<NoxILineicGraphicProperties>(carrier) : nullptr) {
+        lineType = older->GetLineType();
+    } else if (properties && HasOwnValue(*properties, NoxVPLineType, *path)) {
         for (const NoxVisGeomType geometry : {NoxVPLine, NoxVPEdge}) {
             NoxVisPropertiesValues values;
             if (Succeeded(properties->GetPropertiesAtt(values, NoxVPLineType, geometry))) {
@@ -178,8 +180,12 @@ HRESULT NoxSearchDashedCriteria::CreateCriteria(const NoxUnicodeString& text, Co
 
 bool NoxSearchDashedCriteria::Selects(NoxBaseUnknown& object) {
     const NoxIVisProperties_var properties = GetSearchedProperties(object);
+    if (!properties) {
+        const auto older = NoxQuery<NoxILineicGraphicProperties>(&object);
+        return older && Decide(older->GetLineType());
+    }
     const NoxPathElement path(&object);
-    if (!properties || !HasOwnValue(*properties, NoxVPLineType, path)) {
+    if (!HasOwnValue(*properties, NoxVPLineType, path)) {
         return false;
     }
     unsigned lineType = 0;
@@ -213,8 +219,10 @@ NoxSearchSymbolCriteria::NoxSearchSymbolCriteria(NoxPathElement* path) : NoxSear
     const NoxIVisProperties_var properties = carrier ? GetSearchedProperties(*carrier) : nullptr;
     unsigned symbol = 0;
     NoxVisPropertiesValues values;
-    if (properties && Succeeded(properties->IsEditable(NoxVisPropertiesClient::Search)) &&
-        Succeeded(properties->GetPropertiesAtt(values, NoxVPSymbol, NoxVPPoint))) {
+    if (const auto older = carrier && !properties ? NoxQuery<NoxIPointGraphicProperties>(carrier) : nullptr) {
+        symbol = older->GetSymbol();
+    } else if (properties && Succeeded(properties->IsEditable(NoxVisPropertiesClient::Search)) &&
+               Succeeded(properties->GetPropertiesAtt(values, NoxVPSymbol, NoxVPPoint))) {
         values.GetSymbol(symbol);
     }
     TakeStyle(symbol);
@@ -227,9 +235,13 @@ HRESULT NoxSearchSymbolCriteria::CreateCriteria(const NoxUnicodeString& text, Co
 
 bool NoxSearchSymbolCriteria::Selects(NoxBaseUnknown& object) {
     const NoxIVisProperties_var properties = GetSearchedProperties(object);
+    if (!properties) {
+        const auto older = NoxQuery<NoxIPointGraphicProperties>(&object);
+        return older && Decide(older->GetSymbol());
+    }
     NoxVisPropertiesValues values;
     unsigned symbol = 0;
-    return properties && Succeeded(properties->IsEditable(NoxVisPropertiesClient::Search)) &&
+    return Succeeded(properties->IsEditable(NoxVisPropertiesClient::Search)) &&
            Succeeded(properties->GetPropertiesAtt(values, NoxVPSymbol, NoxVPPoint)) &&
            Succeeded(values.GetSymbol(symbol)) && Decide(symbol);
 }

@@ -6,6 +6,7 @@
 #include "NoxIVisProperties.h"
 #include "NoxKeyboardAnalyser.h"
 #include "NoxPathElement.h"
+#include "criteria/GraphicReading.h"
 #include "parser/Lexis.h"
 
 #include <optional>
@@ -71,6 +72,7 @@ HRESULT ReadStateWord(const StateWord<State> (&words)[N], const NoxUnicodeString
 struct OwnShow {
     std::optional<NoxShowAttribut> show;
     bool unreadProperties = false; ///< It has properties, but their show state could not be read.
+    bool neither = false;          ///< An older form answered a value that is neither shown nor hidden.
 };
 
 OwnShow ReadOwnShow(NoxBaseUnknown& object) {
@@ -84,11 +86,16 @@ OwnShow ReadOwnShow(NoxBaseUnknown& object) {
         }
         return {show};
     }
-    if (const auto older = NoxQuery<NoxIGraphicProperties>(&object)) {
-        if (const int show = older->GetShow(); show == NoxIGraphicProperties::kShown) {
+    constexpr int kNoAnswer = 2;
+    const auto answers = [](NoxIGeometryGraphicProperties& form) { return form.GetShow() < kNoAnswer; };
+    if (const NoxIGeometryGraphicProperties_var older = FindOlderForm(object, answers)) {
+        switch (older->GetShow()) {
+        case NoxIGraphicProperties::kShown:
             return {NoxShowAttribut::Shown};
-        } else if (show == NoxIGraphicProperties::kHidden) {
+        case NoxIGraphicProperties::kHidden:
             return {NoxShowAttribut::Hidden};
+        default:
+            return {std::nullopt, false, true};
         }
     }
     if (const auto parameter = NoxQuery<NoxICkeParm>(&object)) {
@@ -195,6 +202,9 @@ bool NoxSearchSVisibilityCriteria::Selects(NoxBaseUnknown& object) {
         return (_Visibility == Invisible) != _operatorDifferent;
     }
     const OwnShow own = ReadOwnShow(object);
+    if (own.neither) {
+        return _operatorDifferent;
+    }
     if (!own.show) {
         if (own.unreadProperties) {
             RecordHidden(object);
@@ -264,7 +274,11 @@ HRESULT NoxSearchVisibilityCriteria::SetParameters(State state, Comparison compa
 }
 
 bool NoxSearchVisibilityCriteria::Selects(NoxBaseUnknown& object) {
-    const std::optional<NoxShowAttribut> show = ReadOwnShow(object).show;
+    const OwnShow own = ReadOwnShow(object);
+    if (own.neither) {
+        return _operatorDifferent;
+    }
+    const std::optional<NoxShowAttribut> show = own.show;
     if (!show) {
         return false;
     }

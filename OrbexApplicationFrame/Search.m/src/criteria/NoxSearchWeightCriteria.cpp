@@ -23,7 +23,8 @@ std::optional<unsigned> ReadWidth(NoxBaseUnknown& object, const NoxPathElement& 
     const NoxIVisProperties_var properties = GetSearchedProperties(object);
     if (!properties) {
         NoxSearchTraceLine("  using old interface...");
-        return std::nullopt;
+        const auto older = NoxQuery<NoxILineicGraphicProperties>(&object);
+        return older ? std::optional(older->GetWidth()) : std::nullopt;
     }
     if (Failed(properties->IsEditable(NoxVisPropertiesClient::Search))) {
         NoxSearchTraceLine("  not editable by search");
