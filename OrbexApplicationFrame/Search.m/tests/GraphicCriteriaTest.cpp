@@ -399,6 +399,9 @@ TEST_F(GraphicQuery, ASymbolSelectsPointsByNumberOrName) {
     for (const auto& [query, answers] : cases) {
         EXPECT_EQ(selects(query), answers) << query;
         EXPECT_EQ(selects(TransFormat(query)), answers) << query;
+        NoxUnicodeString localized;
+        ASSERT_EQ(Analyser::ConvertFromTransFormatToNLS(TransFormat(query), localized), S_OK);
+        EXPECT_EQ(selects(localized.Str()), answers) << localized.Str();
     }
     NoxPathElement path(dot.get());
     NoxSearchSymbolCriteria fromPath(&path);
