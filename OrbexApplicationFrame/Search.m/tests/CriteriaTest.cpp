@@ -1,9 +1,13 @@
 #include "FrameTest.h"
 #include "NoxIAlias.h"
 #include "NoxITypeDictionary.h"
+#include "NoxNavigateInterfaces.h"
 #include "NoxObject.h"
+#include "NoxPathElement.h"
+#include "NoxScopeGuard.h"
 #include "NoxSearchCombinationCriteria.h"
 #include "NoxSearchNameCriteria.h"
+#include "NoxSearchState.h"
 #include "NoxSearchTypeCriteria.h"
 #include "NoxType.h"
 #include "NoxValue.h"
@@ -150,6 +154,49 @@ TEST_F(Criteria, AValueIsOfEveryLiteralTypeAndAVirtualNodeOfNone) {
     EXPECT_EQ(criterion.IsSelected(value), E_FAIL);
     EXPECT_EQ(criterion.AddType(text, ""), S_OK);
     EXPECT_EQ(criterion.IsSelected(value), S_OK);
+}
+
+/// An element that an object publishes: it has no type of its own, and stands for a path that ends below that object.
+class Publication final : public NoxObject, public virtual NoxINavigateObjectModify {
+    NOX_CLASS(Publication, NoxObject, NoxINavigateObjectModify);
+
+public:
+    explicit Publication(NoxHandle<NoxPathElement> published) : NoxObject("Publication"), _published(published) {}
+
+    NoxHandle<NoxPathElement> GetModifiedPath(int& goOn) override {
+        lastGoOn = goOn;
+        return _published;
+    }
+
+    int lastGoOn = -1;
+
+private:
+    NoxHandle<NoxPathElement> _published;
+};
+
+TEST_F(Criteria, APublishedElementIsOfTheTypesOfThePublisherWhenOnlyPublicationsAreSought) {
+    Open(R"(
+        Part "Frame"
+          Box "Plate"
+          Sphere "Ball")");
+    const auto typeOf = [&](const char* path) {
+        return NoxQuery<NoxIInstance>(GetPath(path)->GetLeaf())->GetTypes().front();
+    };
+    const NoxHandle<NoxPathElement> published = GetPath("Frame/Plate")->Clone();
+    published->AddChildElement(NoxNew<NoxObject>("Face").get());
+    const auto publication = NoxNew<Publication>(published);
+    const auto orphan = NoxNew<Publication>(NoxNew<NoxPathElement>(NoxNew<NoxObject>("Face").get()));
+    NoxSearchTypeCriteria boxes(typeOf("Frame/Plate"), Comparison::Equal, "");
+    NoxSearchTypeCriteria notBalls(typeOf("Frame/Ball"), Comparison::Different, "");
+
+    EXPECT_EQ(boxes.IsSelected(publication), E_FAIL);
+    __ApfPublishedElementsOnly = true;
+    const NoxScopeGuard allAgain([] { __ApfPublishedElementsOnly = false; });
+    EXPECT_EQ(boxes.IsSelected(publication), S_OK);
+    EXPECT_EQ(publication->lastGoOn, 1);
+    EXPECT_EQ(notBalls.IsSelected(publication), S_OK);
+    EXPECT_EQ(boxes.IsSelected(orphan), E_FAIL) << "a path of one element has no father";
+    EXPECT_EQ(notBalls.IsSelected(orphan), S_OK);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "NoxSearchTypeCriteria.h"
 
+#include "NoxNavigateInterfaces.h"
+#include "NoxPathElement.h"
 #include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSearchState.h"
 #include "NoxSearchType.h"
 #include "catalogue/Workbenches.h"
 
@@ -47,6 +50,15 @@ private:
     NoxUnicodeString _opening;
     NoxUnicodeString _text;
 };
+
+/// A published element has no instance of its own. It stands for a path that ends below the object that publishes
+/// it, and that object's types and value are the element's when only publications are sought.
+NoxBaseUnknown_var FindPublisher(NoxBaseUnknown& element) {
+    const auto published = NoxQuery<NoxINavigateObjectModify>(&element);
+    int goOn = 1;
+    const NoxHandle<NoxPathElement> path = published ? published->GetModifiedPath(goOn) : nullptr;
+    return path ? (*path)[path->GetSize() - 2] : nullptr;
+}
 
 /// A copy, since a criterion may be merged with itself.
 std::vector<Entry> EntriesOf(const NoxSearchTypeList& list) {
@@ -199,10 +211,15 @@ bool NoxSearchTypeCriteria::Selects(NoxBaseUnknown& object) {
     if (object.GetImpl()->IsAKindOf("VirtualNode")) {
         return false;
     }
-    const auto instance = NoxQuery<NoxIInstance>(&object);
+    NoxBaseUnknown_var holder = &object;
+    auto instance = NoxQuery<NoxIInstance>(holder);
+    if (NoxBaseUnknown_var publisher; !instance && __ApfPublishedElementsOnly && (publisher = FindPublisher(object))) {
+        holder = publisher;
+        instance = NoxQuery<NoxIInstance>(holder);
+    }
     const auto types = instance ? instance->GetTypes() : std::span<const NoxIType_var>();
     const auto isIn = [&](NoxSearchTypeList& list) {
-        return list.Covers(types) || (list.HasLiteral() && NoxQuery<NoxIValue>(&object));
+        return list.Covers(types) || (list.HasLiteral() && NoxQuery<NoxIValue>(holder));
     };
     return (_searchedTypes.IsEmpty() || isIn(_searchedTypes)) &&
            (_notSearchedTypes.IsEmpty() || !isIn(_notSearchedTypes));
