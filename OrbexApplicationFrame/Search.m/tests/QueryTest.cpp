@@ -1,9 +1,11 @@
 #include "FrameTest.h"
 #include "ModelObject.h"
+#include "NoxCheck.h"
 #include "NoxDlgNotify.h"
 #include "NoxPathElement.h"
 #include "NoxSO.h"
 #include "NoxSearchCombinationCriteria.h"
+#include "NoxSearchContext.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSearchInsideCriteria.h"
 #include "NoxSearchNOTCriteria.h"
@@ -236,6 +238,100 @@ TEST(QueryText, QuotesHideSignsAndWildcards) {
     EXPECT_TRUE(Analyser::WildMatch("'a*b'", "a*b"));
     EXPECT_FALSE(Analyser::WildMatch("'a*b'", "axb"));
     EXPECT_FALSE(Analyser::WildMatch(Repeat("*a", 50) + "z", Repeat("a", 1000)));
+}
+
+TEST(QueryText, NumbersHaveDigitsAndOneSeparatorAtMostAndNoBlank) {
+    const std::tuple<const char*, bool, HRESULT> valid[] = {
+        {"-", false, S_OK},    {"-12", false, S_OK},    {"1 000", false, E_FAIL}, {"", false, E_FAIL},
+        {"1-", false, E_FAIL}, {"1,5", false, E_FAIL},  {"1,5", true, S_OK},      {"1.5", true, S_OK},
+        {",", true, S_OK},     {"1.5.2", true, E_FAIL}, {"1,5.2", true, E_FAIL},  {" 1", true, E_FAIL},
+    };
+    for (const auto& [text, real, answer] : valid) {
+        EXPECT_EQ(Analyser::TestNumValidity(text, real), answer) << text << (real ? " as a real" : "");
+    }
+    const std::tuple<const char*, bool, HRESULT, const char*, const char*> split[] = {
+        {"10mm", true, S_OK, "10", "mm"},       {"12", false, S_FALSE, "12", ""},
+        {"abc", true, S_OK, "", "abc"},         {"-2.5 in", true, S_OK, "-2.5", " in"},
+        {"1.5", false, E_FAIL, "kept", "kept"}, {"", true, E_FAIL, "kept", "kept"},
+    };
+    for (const auto& [text, real, answer, number, rest] : split) {
+        NoxUnicodeString head = "kept";
+        NoxUnicodeString tail = "kept";
+        EXPECT_EQ(Analyser::TestNumValidity(text, real, head, tail), answer) << text;
+        if (answer != E_FAIL) {
+            EXPECT_EQ(head.Str(), number) << text;
+            EXPECT_EQ(tail.Str(), rest) << text;
+        }
+    }
+}
+
+TEST(QueryText, SignsAndQuotesHaveTheirOwnFunctions) {
+    Analyser::InitTypeList();
+    Analyser::InitTypeList();
+    EXPECT_EQ(Analyser::_OPERATING_SIGNS.Size(), 6);
+    EXPECT_EQ(Analyser::FindOperatingSignIndex("!="), 5);
+    EXPECT_EQ(Analyser::FindOperatingSignIndex("=="), -1);
+    EXPECT_EQ(Analyser::EnumOperatorToString(static_cast<Analyser::Comparison>(7)).Str(), "Problem");
+    EXPECT_EQ(Analyser::EnumOperatorToString(Analyser::Comparison::LessOrEqual).Str(), "<=");
+    EXPECT_EQ(Analyser::SurroundString("a b'c d' e", " ").Str(), "a' 'b'c d'' 'e");
+    EXPECT_EQ(Analyser::DoubleQuote("a'b'c").Str(), "a''b'c");
+    EXPECT_FALSE(Analyser::CheckQuote("a'b''c"));
+    EXPECT_TRUE(Analyser::CheckQuote("plain"));
+    EXPECT_EQ(Analyser::SearchSubString("a'+'b+c'+'d", "+", NoxUnicodeString::NoxSearchMode::Backward), 5);
+    EXPECT_TRUE(Analyser::Match("Part1", " * ", false));
+    EXPECT_TRUE(Analyser::Match("Part1", "part*", false));
+    EXPECT_FALSE(Analyser::Match("Part1", "part*", true));
+    EXPECT_TRUE(Analyser::WildMatch("", ""));
+    EXPECT_FALSE(Analyser::WildMatch("", "a"));
+}
+
+TEST(QueryText, KeywordsAndScopesAreWalkedFromOne) {
+    std::vector<std::string> shortWords;
+    for (int index = 1; index != 0;) {
+        shortWords.push_back(Analyser::GetPrefix(index).transFormatShort.Str());
+    }
+    EXPECT_EQ(shortWords.size(), 17U);
+    EXPECT_EQ(shortWords[16], "symb");
+    for (int outside : {0, 18}) {
+        EXPECT_EQ(Analyser::GetPrefix(outside).transFormatShort.Str(), "none");
+        EXPECT_EQ(outside, 0);
+    }
+    int name = Analyser::kName;
+    const Analyser::prefix byName = Analyser::GetPrefix(name);
+    EXPECT_EQ(byName.nlsShort.Str() + "|" + byName.help.Str(), "n|n: as name:");
+    const Analyser::prefix capital = Analyser::GetPrefix(name);
+    EXPECT_EQ(capital.nlsLong.Str() + "|" + capital.help.Str(), "NAME|NAME: ");
+
+    std::vector<std::string> helps;
+    for (int index = 1; index != 0;) {
+        helps.push_back(Analyser::GetScope(index).help.Str());
+    }
+    EXPECT_THAT(helps, ElementsAre("all as Everywhere", "in as In the element", "from as From the element to bottom",
+                                   "sel as From current selection", "scr as Visible on screen"));
+}
+
+TEST(QueryText, AScopeFollowsTheLastSeparatorOutsideQuotes) {
+    using Scope = NoxSearchContext::Scope;
+    const std::tuple<const char*, HRESULT, const char*, Scope> cases[] = {
+        {"n:a*, sel", S_OK, "n:a*", Scope::FromSelection},
+        {"n:'a,b'", S_OK, "n:'a,b'", Scope::InWorkbench},
+        {"n:a,b , all ", S_OK, "n:a,b ", Scope::Everywhere},
+    };
+    for (const auto& [text, answer, query, scope] : cases) {
+        NoxUnicodeString read;
+        NoxHandle<NoxSearchContext> context;
+        EXPECT_EQ(Analyser::GetQueryAndContextFromString(text, read, context, true), answer) << text;
+        EXPECT_EQ(read.Str(), query);
+        ASSERT_TRUE(context) << text;
+        EXPECT_EQ(context->GetScope(), scope) << text;
+    }
+    NoxUnicodeString read;
+    NoxHandle<NoxSearchContext> context;
+    EXPECT_EQ(Analyser::GetQueryAndContextFromString("n:a, nowhere", read, context, true), E_FAIL);
+    EXPECT_FALSE(context);
+    context = NoxNew<NoxSearchContext>();
+    EXPECT_EQ(Analyser::GetQueryAndContextFromString("n:a", read, context, true), E_FAIL);
+    EXPECT_EQ(NoxTakeCheckFailures().size(), 1U);
 }
 
 } // namespace
