@@ -5,9 +5,14 @@
 
 namespace {
 
+/// The geometry-type query, asked by one who has no geometry in mind.
+bool AnswersGeometryType(NoxIVisProperties& properties) {
+    return Succeeded(properties.HasGeometry(NoxVPGlobal));
+}
+
 bool Imposes(NoxIVisProperties& properties, NoxVisPropertyType type) {
     NoxVisPropertiesValues flags;
-    return Succeeded(properties.HasGeometry(NoxVPAssembly)) &&
+    return AnswersGeometryType(properties) &&
            Succeeded(properties.GetPropertiesAtt(flags, NoxVPInheritance, NoxVPAssembly)) &&
            flags.GetInheritance(type).value_or(false);
 }
@@ -16,11 +21,8 @@ bool Imposes(NoxIVisProperties& properties, NoxVisPropertyType type) {
 
 NoxIVisProperties_var NoxGraphicPropertiesHeader::FindProperty(NoxPathElement& carrierPath, NoxPathElement* path,
                                                                NoxVisPropertyType type) {
-    if (!path) {
-        return nullptr;
-    }
-    const NoxHandle<NoxPathElement> cut = path->GetSubPath(IID_NoxIProperty);
     carrierPath = NoxPathElement();
+    const NoxHandle<NoxPathElement> cut = path ? path->GetSubPath(IID_NoxIProperty) : nullptr;
     if (!cut) {
         return nullptr;
     }
@@ -36,7 +38,7 @@ NoxIVisProperties_var NoxGraphicPropertiesHeader::FindProperty(NoxPathElement& c
             }
         }
     }
-    if (!carrier || (type == NoxVPRenderingStyle && Failed(carrier->HasGeometry(NoxVPMesh)))) {
+    if (!carrier || (type == NoxVPRenderingStyle && !AnswersGeometryType(*carrier))) {
         return nullptr;
     }
     carrierPath = cut->GetPrefix(carrierSize);
