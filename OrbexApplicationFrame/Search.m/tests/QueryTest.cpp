@@ -172,6 +172,24 @@ TEST_F(Query, AWrongOneIsExplainedInOneMessage) {
     EXPECT_TRUE(NoxDlgNotify::TakeMessages().empty());
 }
 
+TEST_F(Query, TheMessageShowsBothReadingsOnlyWhenTheyFailApart) {
+    constexpr const char* kLocalized = "\t\tIf the query is NLS, here are the mistakes:\n";
+    constexpr const char* kNeutral = "\t\tIf the query is trans-format, here are the mistakes:\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"(n:a", "\n* Missing closing parenthesis"},
+        {"t:Cone", "* Unknown type: Cone"},
+        {"Nowhere.Box", kLocalized + std::string("* Unknown workbench: Nowhere\n\n\n") + kNeutral},
+        {"Shapes.Box.Hollow=yes", kLocalized + std::string("* Boolean attribute\n* Syntax error\n\n\n") + kNeutral},
+        {"Shapes.Box.Colour=1",
+         "\n* Unless the 'Colour' attribute is a user defined attribute, \nthe query is incorrect."},
+    };
+    for (const auto& [query, message] : cases) {
+        Select(query);
+        ASSERT_EQ(_messages.size(), 1U) << query;
+        EXPECT_EQ(_messages.front().text.Str(), message) << query;
+    }
+}
+
 TEST_F(Query, NoTextCrashesOrHangsTheParser) {
     for (const std::string& query :
          {Repeat("(", 10'000), Repeat("(", 10'000) + "n:a" + Repeat(")", 10'000), "n:a" + Repeat(" + n:b", 20'000),
