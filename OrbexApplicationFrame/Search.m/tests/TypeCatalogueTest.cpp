@@ -66,8 +66,11 @@ class TypeCatalogue : public FrameTest {
 protected:
     enum Position { kOlder = 1, kBare, kShapes, kPiping };
 
-    TypeCatalogue() {
-        NoxSearchGrammaticalAnalyser::InitTypeList();
+    /// The parser's own catalogue is built first, unless it is to know the workbenches of the test too.
+    explicit TypeCatalogue(bool parserFirst = true) {
+        if (parserFirst) {
+            NoxSearchGrammaticalAnalyser::InitTypeList();
+        }
         std::filesystem::create_directory(GetScratchPath("rsccatalog"));
         std::ofstream(GetScratchPath("rsccatalog") + "/PipingSearch.rsc") << R"(
 Search.Package.1 = "Pipes"
@@ -240,6 +243,25 @@ TEST_F(TypeCatalogue, TheBasesOfSearchDescriptionsOfferNothingOfTheirOwn) {
     EXPECT_EQ(NoxSearchEditor::use_catalog("ShapesSearch", "Search.WorkbenchName", "Other").Str(), "Shapes");
     EXPECT_EQ(NoxSearchEditor::use_catalog("ShapesSearch", "NoSuchKey", "Other").Str(), "Other");
     EXPECT_EQ(NoxSearchEditor::use_catalog("NoSuchCatalog", "Search.WorkbenchName", "Other").Str(), "Other");
+}
+
+class ParserCatalogue : public TypeCatalogue {
+protected:
+    ParserCatalogue() : TypeCatalogue(false) {}
+};
+
+TEST_F(ParserCatalogue, AnAttributeIsSoughtBeyondTheWorkbenchesWithASearchEditor) {
+    Open(R"(
+        Part "Frame"
+          Box "Plate" Length=100mm
+          Rod "Bolt" Length=30mm)");
+    NoxSearchGrammaticalAnalyser::InitTypeList();
+    ASSERT_EQ(NoxSearchGrammaticalAnalyser::_TYPE._OldWorkshopsCount, 2);
+
+    const auto criteria = NoxSearchGrammaticalAnalyser::DecodeStringToCriteria("*.*.Length<50mm", false);
+    ASSERT_TRUE(criteria) << NoxSearchGrammaticalAnalyser::_ErrorsList[1].Str();
+    EXPECT_EQ(criteria->IsSelected(GetPath("Frame/Bolt")->GetLeaf()), S_OK);
+    EXPECT_EQ(criteria->IsSelected(GetPath("Frame/Plate")->GetLeaf()), E_FAIL);
 }
 
 } // namespace
