@@ -4,6 +4,7 @@
 #include "NoxNavigateInterfaces.h"
 #include "NoxObject.h"
 #include "NoxPathElement.h"
+#include "NoxSO.h"
 #include "NoxScopeGuard.h"
 #include "NoxSearchCombinationCriteria.h"
 #include "NoxSearchNameCriteria.h"
@@ -197,6 +198,30 @@ TEST_F(Criteria, APublishedElementIsOfTheTypesOfThePublisherWhenOnlyPublications
     EXPECT_EQ(notBalls.IsSelected(publication), S_OK);
     EXPECT_EQ(boxes.IsSelected(orphan), E_FAIL) << "a path of one element has no father";
     EXPECT_EQ(notBalls.IsSelected(orphan), S_OK);
+}
+
+TEST_F(Criteria, AListIsFilteredIntoANewSetOrNone) {
+    Open(R"(
+        Part "Frame"
+          Box "Plate")");
+    const Criterion everything = Named("*");
+    NoxSO input;
+    NoxHandle<NoxSO> output;
+    EXPECT_EQ(everything->GetSelectedList(&input, output), E_FAIL);
+    EXPECT_FALSE(output);
+
+    input.AddElement(NoxNew<NoxObject>("NotAPath").get());
+    input.AddElement(GetPath("Frame/Plate").get());
+    EXPECT_EQ(everything->GetSelectedList(&input, output), S_OK);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->GetPaths().size(), 1U);
+    EXPECT_THAT(TakeFailedChecks(), testing::ElementsAre("ExpressionCheck:Path"));
+
+    const NoxHandle<NoxSO> kept = output;
+    EXPECT_EQ(everything->GetSelectedList(&input, output), E_FAIL) << "the output must be null";
+    EXPECT_EQ(output, kept);
+    output = nullptr;
+    EXPECT_EQ(everything->GetSelectedList(nullptr, output), E_FAIL);
 }
 
 } // namespace
