@@ -198,6 +198,13 @@ TEST_F(Criteria, APublishedElementIsOfTheTypesOfThePublisherWhenOnlyPublications
     EXPECT_EQ(notBalls.IsSelected(publication), S_OK);
     EXPECT_EQ(boxes.IsSelected(orphan), E_FAIL) << "a path of one element has no father";
     EXPECT_EQ(notBalls.IsSelected(orphan), S_OK);
+
+    const auto publishedValue = NoxNew<Publication>(NoxNew<NoxPathElement>(
+        std::initializer_list<NoxBaseUnknown*>{NoxNew<NoxValue>(1).get(), NoxNew<NoxObject>("Face").get()}));
+    NoxSearchTypeCriteria texts(NoxGlobalFunctions::FindType(NoxBuiltInType::kString), Comparison::Equal, "");
+    EXPECT_EQ(texts.IsSelected(publishedValue), S_OK) << "the publisher holds the value";
+    __ApfPublishedElementsOnly = false;
+    EXPECT_EQ(texts.IsSelected(publishedValue), E_FAIL);
 }
 
 TEST_F(Criteria, AListIsFilteredIntoANewSetOrNone) {
