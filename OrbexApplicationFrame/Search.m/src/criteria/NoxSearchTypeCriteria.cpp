@@ -51,13 +51,17 @@ private:
     NoxUnicodeString _text;
 };
 
-/// A published element has no instance of its own. It stands for a path that ends below the object that publishes
-/// it, and that object's types and value are the element's when only publications are sought.
-NoxBaseUnknown_var FindPublisher(NoxBaseUnknown& element) {
-    const auto published = NoxQuery<NoxINavigateObjectModify>(&element);
+/// The object whose types and value decide. A published element has no instance of its own: while only publications
+/// are sought, it stands for the object that publishes it, the father of the last object of the path that it gives.
+NoxBaseUnknown_var FindValueHolder(NoxBaseUnknown& object) {
+    const auto published = NoxQuery<NoxINavigateObjectModify>(&object);
+    if (!__ApfPublishedElementsOnly || !published || NoxQuery<NoxIInstance>(&object)) {
+        return &object;
+    }
     int goOn = 1;
-    const NoxHandle<NoxPathElement> path = published ? published->GetModifiedPath(goOn) : nullptr;
-    return path ? (*path)[path->GetSize() - 2] : nullptr;
+    const NoxHandle<NoxPathElement> path = published->GetModifiedPath(goOn);
+    NoxBaseUnknown* const publisher = path ? (*path)[path->GetSize() - 2] : nullptr;
+    return publisher ? publisher : &object;
 }
 
 /// A copy, since a criterion may be merged with itself.
@@ -211,12 +215,8 @@ bool NoxSearchTypeCriteria::Selects(NoxBaseUnknown& object) {
     if (object.GetImpl()->IsAKindOf("VirtualNode")) {
         return false;
     }
-    NoxBaseUnknown_var holder = &object;
-    auto instance = NoxQuery<NoxIInstance>(holder);
-    if (NoxBaseUnknown_var publisher; !instance && __ApfPublishedElementsOnly && (publisher = FindPublisher(object))) {
-        holder = publisher;
-        instance = NoxQuery<NoxIInstance>(holder);
-    }
+    const NoxBaseUnknown_var holder = FindValueHolder(object);
+    const auto instance = NoxQuery<NoxIInstance>(holder);
     const auto types = instance ? instance->GetTypes() : std::span<const NoxIType_var>();
     const auto isIn = [&](NoxSearchTypeList& list) {
         return list.Covers(types) || (list.HasLiteral() && NoxQuery<NoxIValue>(holder));
