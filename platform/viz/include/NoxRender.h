@@ -25,6 +25,11 @@ class NoxSupport;
 /// is below it. An empty function lets all pass.
 NOX_API void NoxSetRepFilter(std::function<bool(const NoxRep&)> filter);
 
+/// How far, in screen millimetres, a curve drawn at a fixed size may stray from its polyline. 0.01 at start.
+NOX_API float NoxGet3DFixedAccuracy();
+/// A value that is not a positive number is ignored.
+NOX_API void NoxSet3DFixedAccuracy(float accuracy);
+
 /// What the scene is walked into. Pictures, picks and bounds are all subclasses: the one walk settles spaces, filter,
 /// matrices, inheritance and highlight, and hands over the geometry through five operations, `DrawMesh` to `DrawImage`,
 /// in the coordinates of the current matrix (2D geometry has z = 0). A render keeps nothing that it is handed.
@@ -71,6 +76,10 @@ public:
     /// Off: what is drawn covers the rest of its viewpoint, whatever its depth.
     bool GetAllElementInZMode() const { return _depthTest; }
     void SetAllElementInZMode(bool on) { _depthTest = on; }
+    /// Bits that whoever drives the render gives a meaning to, for what it draws to read; 0 at first. The platform sets
+    /// none of them.
+    std::uint32_t GetStateWord() const { return _stateWord; }
+    void SetStateWord(std::uint32_t word) { _stateWord = word; }
 
     virtual void Draw3DFace(const Nox3DFaceGP& face);
     void Draw3DMarker(const Nox3DMarkerGP& marker);
@@ -150,4 +159,5 @@ private:
     bool _showsEdges;
     bool _colorMask = true;
     bool _depthTest = true;
+    std::uint32_t _stateWord = 0;
 };

@@ -15,6 +15,22 @@ void NoxSetRepFilter(std::function<bool(const NoxRep&)> filter) {
     nox::Walk::GetFilter() = std::move(filter);
 }
 
+namespace {
+
+float fixedAccuracy = 0.01F;
+
+} // namespace
+
+float NoxGet3DFixedAccuracy() {
+    return fixedAccuracy;
+}
+
+void NoxSet3DFixedAccuracy(float accuracy) {
+    if (std::isfinite(accuracy) && accuracy > 0) {
+        fixedAccuracy = accuracy;
+    }
+}
+
 NoxRender::NoxRender(const NoxSupport& support)
     : NoxRender(support.GetWidth(), support.GetHeight(), support.ShowsEdges()) {}
 
