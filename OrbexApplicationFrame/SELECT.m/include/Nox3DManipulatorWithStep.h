@@ -11,16 +11,22 @@ class NOX_API Nox3DManipulatorWithStep : public Nox3DManipulator {
     using Nox3DManipulator::Nox3DManipulator;
 
     /// While it is off, as at first, neither the steps nor the scale apply.
+    bool GetStepMode() const { return _stepMode; }
     void SetStepMode(bool on) { _stepMode = on; }
 
     /// Along direction 0, 1 or 2 of the axis; any other index is ignored.
     void SetTranslationStep(int index, double step);
+    /// 0 for any other index.
+    double GetTranslationStep(int index) const { return index >= 0 && index < 3 ? _translationSteps[index] : 0; }
+    const NoxMathAxis& GetAxis() const { return _stepAxis; }
     void SetAxis(const NoxMathAxis& axis) { _stepAxis = axis; }
 
     /// In radians, although it is reduced by 360. One that is not finite is none.
     void SetRotationStep(double step);
+    double GetRotationStep() const { return _rotationStep; }
 
     /// The translation that is sent, for each unit that the manipulator itself moves.
+    double GetScale() const { return _scale; }
     void SetScale(double scale) { _scale = scale; }
 
 protected:

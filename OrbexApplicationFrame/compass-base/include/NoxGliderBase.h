@@ -1,0 +1,270 @@
+#pragma once
+
+#include "NoxCommand.h"
+#include "NoxCompassNotifications.h"
+#include "NoxGraphicAttributeSet.h"
+#include "NoxHandle.h"
+#include "NoxMathAxis.h"
+#include "NoxMathPlane.h"
+#include "NoxMathTransformation.h"
+#include "NoxRep.h"
+#include "NoxUnicodeString.h"
+#include "NoxWeak.h"
+
+#include <array>
+#include <cstdint>
+
+class Nox3DBagRep;
+class Nox3DCustomRep;
+class Nox3DManipulator;
+class Nox3DManipulatorWithStep;
+class Nox3DNoZCustomRep;
+class Nox3DViewpoint;
+class NoxPathElement;
+class NoxVizViewer;
+
+/// The drawn compass: its representations, one stepping handle for each part that can be grabbed and one manipulator on
+/// the whole, its position and axes, state, look, privileged plane, orientation modes, labels and six steps.
+///
+/// It never decides what a drag does. Its handles send their notifications to it, and the class derived from it
+/// analyses them with the bookkeeping given here. It publishes its events on its father's callback manager.
+///
+/// Geometry is drawn at a fixed size on the screen (see Nox3DFixedGP.h), in the compass frame: the first coordinate
+/// along direction u of the three current directions, the second along v, the third along w. For privileged plane p,
+/// (u, v, w) is (p, p + 1, p + 2) modulo 3, and the main plane is (Du, Dv).
+///
+/// `Cancel` releases everything that it owns, and must run before it is deleted.
+class NOX_API NoxGliderBase : public NoxCommand {
+    NOX_CLASS(NoxGliderBase, NoxCommand);
+
+public:
+    /// Its handles, in the order in which it keeps them.
+    enum class Handle {
+        XYArc,
+        YZArc,
+        ZXArc,
+        XRotationAxis,
+        YRotationAxis,
+        ZRotationAxis,
+        XBaseTranslation,
+        YBaseTranslation,
+        XYPlan,
+        YZPlan,
+        ZXPlan,
+        Point,
+        Dock,
+        Dock2,
+        XAnnot,
+        YAnnot,
+        ZAnnot,
+    };
+    static constexpr int kHandleCount = 17;
+
+    /// Its representations. The last six are groups.
+    enum class Part {
+        XAxisLine,
+        XBaseLine,
+        YAxisLine,
+        YBaseLine,
+        ZStem,
+        ZAxisSegment,
+        ZTip,
+        XYArc,
+        YZArc,
+        ZXArc,
+        DockMarker,
+        Point,
+        Dock2Marker,
+        XLabel,
+        YLabel,
+        ZLabel,
+        XAxisGroup,
+        YAxisGroup,
+        ZAxisGroup,
+        XYPlateGroup,
+        YZPlateGroup,
+        ZXPlateGroup,
+    };
+    static constexpr int kPartCount = 22;
+
+    enum class State { Placed = 0, Docked = 1 };
+
+    /// What a drag moves: nothing, a translation or a rotation.
+    enum class ManipulationClass { None = 0, Translation = 1, Rotation = 8 };
+
+    /// In screen millimetres: the radius of the base arc and plate, and the half diagonal of the base square.
+    static constexpr double kBaseSize = 9;
+
+    /// `father` is also the publisher of its events.
+    explicit NoxGliderBase(NoxCommand* father);
+    ~NoxGliderBase() override;
+
+    HRESULT Cancel(NoxCommand* sender, NoxNotification* notification) override;
+    /// What the whole compass's manipulator answers.
+    NoxHandle<NoxBaseUnknown> SendCommandSpecificObject(const char* className, NoxNotification* notification) override;
+
+    // Placement and steps.
+
+    NoxMathAxis GetPosition() const { return _axis; }
+    /// Where a drag of the compass began.
+    NoxMathAxis GetStartAxis() const;
+    /// Through the origin, along the first and second directions.
+    NoxMathPlane GetMainPlane() const;
+    /// At the model origin while docked. With the orientation locked the locked directions stay, except in a docked
+    /// drag. Refreshes.
+    void SetPosition(const NoxMathAxis& axis);
+    /// Turns the drawing and re-aims every handle from the position and directions.
+    void UpdateHandles();
+    /// Everything that follows a change of position, orientation or plane; tells the father with a NoxGliderModify.
+    void Refresh();
+
+    /// 0 XY, 1 YZ, 2 ZX.
+    int GetPrivilegedPlane() const { return _privilegedPlane; }
+    /// Any other value does nothing. Leaves the most-visible-plane mode.
+    void SetPrivilegedPlane(int plane);
+    /// The core of SetPrivilegedPlane: the axes, steps and event, without a refresh.
+    void ApplyPrivilegedPlane(int plane);
+
+    /// 0.0 for a type that is none of the six.
+    double GetStepValue(NoxCompassParameterType type) const;
+    /// A type that is none of the six does nothing.
+    void SetStepValue(NoxCompassParameterType type, double value);
+    /// Hands one step to the handles that take it for the present plane.
+    void DispatchStep(NoxCompassParameterType type, double value);
+    /// 1 to 3 the axis handles, 4 the YZ arc, 5 the ZX arc, 6 the XY arc; null otherwise.
+    Nox3DManipulatorWithStep* GetHandleOfParameter(int parameter) const;
+
+    Nox3DManipulatorWithStep* GetHandle(Handle handle) const;
+    Nox3DManipulator* GetCompassManipulator() const;
+    NoxRep* GetPart(Part part) const;
+
+    // State and look.
+
+    State GetState() const { return _state; }
+    /// 0 to 3.
+    int GetLook() const { return _look; }
+    /// Refused when equal, out of range or not allowed in the state: look 0 only docked, the others only placed.
+    void SetLook(int look);
+    /// Used by look 3 from its next SetLook.
+    void SetConstraintColor(int red, int green, int blue);
+    /// Colours the lines, arcs and point by the look, and the labels in their own colour.
+    void ApplyLookColors();
+    /// The labels show x, y, z while docked and square with the model, else u, v, w with the model axis each lies
+    /// along. Only after a change of axes or plane.
+    void UpdateAxisLabels();
+    /// Whether the labels show u, v, w.
+    bool GetLocalNaming() const { return _localNaming; }
+
+    bool GetVisibility() const { return _visible; }
+    int GetTransformationType() const { return _transformationType; }
+    Nox3DBagRep* GetRootRep() const;
+    /// For whoever takes the root over: it is no longer destroyed here.
+    void ForgetRootRep();
+
+    bool GetShiftModifierState() const { return _shiftDown; }
+    bool GetControlModifierState() const { return _controlDown; }
+    int GetDeviceType() const { return _deviceType; }
+    bool GetLockOrientation() const { return _lockOrientation; }
+    bool GetMostViewPlaneState() const { return _mostVisiblePlane; }
+    bool GetScreenPlaneState() const { return _screenPlane; }
+    bool GetUseLocalAxis() const { return _useLocalAxis; }
+    bool SetUseLocalAxis(bool on) { return _useLocalAxis = on; }
+    NoxMathAxis* GetDragPreviewAxis() { return &_dragPreviewAxis; }
+    NoxPathElement* GetDragPreviewPath() const { return _dragPreviewPath.get(); }
+    NoxMathVector* GetPickDirection() { return &_pickDirection; }
+
+    /// False for the rest of the process once a replayed record made before the compass recorded its dialogs.
+    static bool GetAddToDialogFlag();
+
+protected:
+    // What a derived compass adds. Each does nothing here.
+
+    /// After UpdateHandles has re-aimed every handle.
+    virtual void UpdateHandleAxes() {}
+    /// The last step of Cancel.
+    virtual void OnCancel() {}
+    /// By SetState, before the compass is placed again.
+    virtual void StateChanged(State /*state*/) {}
+    /// Once the viewer that it followed is gone.
+    virtual void ViewerDeleted() {}
+    /// When it follows a viewer while placed, and stops following one.
+    virtual void StartDeviceTracking() {}
+    virtual void StopDeviceTracking() {}
+
+    NoxVizViewer* GetViewer() const { return _viewer.get(); }
+    Nox3DViewpoint* GetOwnViewpoint() const { return _ownViewpoint.get(); }
+
+private:
+    struct Colors {
+        NoxRGBA look{220, 200, 255, 255};
+        NoxRGBA constraint{0, 85, 0, 255};
+        NoxRGBA label{255, 235, 0, 255};
+        NoxRGBA current = look;
+        NoxColorIndex index = NoxColorIndex::Direct;
+    };
+
+    void ReadStepValues();
+    void DestroyRootRep();
+    void BuildParts();
+    void BuildHandles();
+    /// The axis handles and base lines that take a translation step along compass axis k.
+    void DispatchTranslation(int modelAxis, double value);
+    void DispatchRotation(int modelAxis, double value);
+    /// Where model axis a lies in (u, v, w).
+    int CompassAxisOf(int modelAxis) const;
+    void AimHandles();
+    void ShowLabel(Part label, const NoxUnicodeString& name);
+    NoxMathDirection Direction(int compassAxis) const { return _directions[_order[compassAxis]]; }
+
+    NoxMathPoint _origin;
+    std::array<NoxMathDirection, 3> _directions;
+    NoxMathPoint _startOrigin;
+    std::array<NoxMathDirection, 3> _startDirections;
+    NoxMathAxis _axis;
+    /// u, v, w.
+    std::array<int, 3> _order{0, 1, 2};
+    std::array<NoxWeak<Nox3DManipulatorWithStep>, kHandleCount> _handles;
+    NoxWeak<Nox3DManipulator> _compassManipulator;
+    int _grabbedKind = 0;
+    int _transformationType = 0;
+    bool _visible = false;
+    /// Ours, unless forgotten.
+    NoxWeak<Nox3DBagRep> _root;
+    State _state = State::Docked;
+    NoxWeak<NoxVizViewer> _viewer;
+    NoxHandle<Nox3DViewpoint> _ownViewpoint;
+    NoxWeak<Nox3DViewpoint> _mainViewpoint;
+    int _savedMostVisiblePlane = 0;
+    bool _mostVisiblePlane = false;
+    ManipulationClass _manipulationClass = ManipulationClass::None;
+    NoxMathVector _dragDirection{1, 0, 0};
+    bool _labelsDirty = true;
+    bool _screenPlane = false;
+    bool _dockedDrag = false;
+    bool _shiftDown = false;
+    bool _controlDown = false;
+    bool _lockOrientation = false;
+    bool _useLocalAxis = false;
+    bool _dropMarkerShown = false;
+    int _savedScreenPlane = 0;
+    float _dockedDragDistance = 0;
+    NoxMathTransformation _dockedTransformation;
+    NoxMathAxis _lockedOrientation;
+    int _deviceType = 0;
+    int _activatedHandleGroup = 0;
+    NoxMathAxis _dragPreviewAxis;
+    int _snapType = 0;
+    NoxHandle<NoxPathElement> _dragPreviewPath;
+    NoxMathAxis _localAxis;
+    NoxMathVector _pickDirection{1, 0, 0};
+    Colors _colors;
+    std::array<NoxWeak<NoxRep>, kPartCount> _parts;
+    int _privilegedPlane = 0;
+    bool _mainPlaneShown = true;
+    NoxMathAxis _axisBeforeScreenPlane;
+    int _look = 2;
+    bool _localNaming = false;
+    float _primitiveScale = 1;
+    int _preHighlightedParameter = 0;
+    std::array<double, 6> _steps{};
+};

@@ -1,0 +1,248 @@
+#include "NoxGliderBase.h"
+
+#include "FrameTest.h"
+#include "Nox3DBagRep.h"
+#include "Nox3DCustomRep.h"
+#include "Nox3DFixedGP.h"
+#include "Nox3DManipulatorWithStep.h"
+#include "Nox3DViewer.h"
+#include "Nox3DViewpoint.h"
+#include "NoxCallbackManager.h"
+#include "NoxImageSupport.h"
+#include "NoxInteraction.h"
+#include "NoxMath.h"
+#include "NoxPixelImage.h"
+#include "NoxRecord.h"
+#include "NoxSettingRepository.h"
+#include "NoxVizViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Handle = NoxGliderBase::Handle;
+using Part = NoxGliderBase::Part;
+using Step = NoxCompassParameterType;
+
+/// A compass that tells when its hooks run.
+class Glider : public NoxGliderBase {
+public:
+    using NoxGliderBase::NoxGliderBase;
+
+    int cancelled = 0;
+
+private:
+    void OnCancel() override { ++cancelled; }
+};
+
+class GliderBaseTest : public FrameTest {
+protected:
+    void TearDown() override {
+        if (_glider) {
+            const NoxInteraction interaction;
+            _glider->Cancel(nullptr, nullptr);
+            NoxCommandDeletion(_glider.get());
+        }
+        NoxCommandDeletion(_father.get());
+        FrameTest::TearDown();
+    }
+
+    Glider& Make() {
+        const NoxInteraction interaction;
+        _father = new NoxCommand;
+        _glider = new Glider(_father.get());
+        return *_glider.get();
+    }
+
+    static std::string LabelOf(const NoxGliderBase& glider, Part label) {
+        auto* const rep = NoxCast<Nox3DCustomRep>(glider.GetPart(label));
+        const auto* const text = NoxCast<Nox3DFixedAnnotationTextGP>(rep ? rep->GetGP(0) : nullptr);
+        return text ? text->GetText().Str() : "?";
+    }
+
+    static std::vector<std::string> Labels(const NoxGliderBase& glider) {
+        return {LabelOf(glider, Part::XLabel), LabelOf(glider, Part::YLabel), LabelOf(glider, Part::ZLabel)};
+    }
+
+    NoxCommand& GetFather() { return *_father.get(); }
+
+private:
+    NoxWeak<NoxCommand> _father;
+    NoxWeak<Glider> _glider;
+};
+
+TEST_F(GliderBaseTest, ANewCompassIsDockedSquareWithTheModelAndHasAllItsParts) {
+    const NoxGliderBase& glider = Make();
+    EXPECT_EQ(glider.GetName().Str(), "GliderHandle");
+    EXPECT_EQ(glider.GetState(), NoxGliderBase::State::Docked);
+    EXPECT_EQ(glider.GetLook(), 2);
+    EXPECT_EQ(glider.GetPrivilegedPlane(), 0);
+    EXPECT_FALSE(glider.GetVisibility());
+    const NoxMathAxis axis = glider.GetPosition();
+    EXPECT_EQ(axis.GetOrigin(), NoxMathO);
+    EXPECT_EQ(axis.GetDirections(), (std::array<NoxMathDirection, 3>{NoxMathI, NoxMathJ, NoxMathK}));
+    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_EQ(glider.GetStepValue(static_cast<Step>(6)), 0.0);
+    EXPECT_EQ(glider.GetHandleOfParameter(0), nullptr);
+    EXPECT_EQ(glider.GetHandleOfParameter(4), glider.GetHandle(Handle::YZArc));
+
+    // Nothing is left to chance before a first write.
+    EXPECT_FALSE(glider.GetLockOrientation() || glider.GetMostViewPlaneState() || glider.GetScreenPlaneState() ||
+                 glider.GetUseLocalAxis() || glider.GetLocalNaming() || glider.GetShiftModifierState() ||
+                 glider.GetControlModifierState());
+    EXPECT_EQ(glider.GetDeviceType(), 0);
+    EXPECT_EQ(glider.GetTransformationType(), 0);
+    EXPECT_EQ(glider.GetDragPreviewPath(), nullptr);
+
+    std::vector<std::string> names;
+    int stepping = 0;
+    for (int i = 0; i < NoxGliderBase::kHandleCount; ++i) {
+        const Nox3DManipulatorWithStep* const handle = glider.GetHandle(static_cast<Handle>(i));
+        ASSERT_NE(handle, nullptr);
+        names.push_back(handle->GetName().Str());
+        stepping += handle->GetStepMode();
+        EXPECT_NE(handle->GetGrabbableRep(), nullptr) << names.back();
+    }
+    EXPECT_EQ(names.front(), "XYArcHandle");
+    EXPECT_EQ(names.back(), "ZAnnot");
+    EXPECT_EQ(stepping, 11);
+    EXPECT_EQ(glider.GetCompassManipulator()->GetGrabbableRep(), glider.GetRootRep());
+    EXPECT_EQ(glider.GetRootRep()->GetChildCount(), 17);
+}
+
+TEST_F(GliderBaseTest, StepsComeFromTheSettingsAndGoToTheHandlesOfTheirAxis) {
+    NoxSettingRepository& settings = *NoxSettingRepository::GetRepository("FrameGeneral");
+    settings.WriteSetting("RobotXTransParm", 10.0);
+    settings.WriteSetting("RobotYTransParm", 20.0);
+    settings.WriteSetting("RobotZRotParm", NoxPI / 12);
+    NoxGliderBase& glider = Make();
+    EXPECT_EQ(glider.GetStepValue(Step::TranslationX), 10);
+    EXPECT_EQ(glider.GetStepValue(Step::TranslationZ), 0);
+    const auto xStep = [&](Handle handle) { return glider.GetHandle(handle)->GetTranslationStep(0); };
+    EXPECT_EQ((std::vector{xStep(Handle::XBaseTranslation), xStep(Handle::XRotationAxis), xStep(Handle::XYPlan),
+                           xStep(Handle::ZXPlan), xStep(Handle::YZPlan), xStep(Handle::ZRotationAxis)}),
+              (std::vector<double>{10, 10, 10, 10, 0, 0}));
+    EXPECT_DOUBLE_EQ(glider.GetHandle(Handle::XYArc)->GetRotationStep(), NoxPI / 12);
+
+    int planeEvents = 0;
+    GetDefaultCallbackManager(GetFather())
+        .Subscribe(
+            GetFather(), NoxGliderPrivilegedPlaneChanged::ClassName(), [&](const NoxEvent&) { ++planeEvents; },
+            nullptr);
+    for (const int refused : {3, -1, 0}) {
+        glider.SetPrivilegedPlane(refused);
+    }
+    EXPECT_EQ(planeEvents, 0);
+    EXPECT_EQ(glider.GetPrivilegedPlane(), 0);
+
+    glider.SetPrivilegedPlane(1);
+    EXPECT_EQ(planeEvents, 1);
+    EXPECT_EQ(xStep(Handle::ZRotationAxis), 10) << "X is the compass's third axis";
+    EXPECT_EQ(glider.GetHandle(Handle::XRotationAxis)->GetTranslationStep(1), 20) << "and Y its first";
+    EXPECT_DOUBLE_EQ(glider.GetHandle(Handle::ZXArc)->GetRotationStep(), NoxPI / 12);
+    EXPECT_EQ(glider.GetMainPlane().GetNormal(), NoxMathI);
+
+    glider.SetStepValue(Step::TranslationX, 5);
+    glider.SetStepValue(static_cast<Step>(7), 5);
+    EXPECT_EQ(xStep(Handle::ZRotationAxis), 5);
+    EXPECT_EQ(glider.GetStepValue(Step::TranslationX), 5);
+}
+
+TEST_F(GliderBaseTest, WhileARecordIsCapturedStepsAreNotReadAndTheLevelIsWritten) {
+    NoxSettingRepository::GetRepository("FrameGeneral")->WriteSetting("RobotYTransParm", 10.0);
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Capture);
+    const NoxGliderBase& glider = Make();
+    EXPECT_EQ(glider.GetStepValue(Step::TranslationY), 0);
+    int level = 0;
+    EXPECT_TRUE(NoxRecord::GetMain()->GetSoftwareRecordLevel("Q8NoxGliderBaseSetAddToDialogFlag", level));
+    EXPECT_EQ(level, 1);
+    EXPECT_TRUE(NoxGliderBase::GetAddToDialogFlag());
+    *NoxRecord::GetMain() = NoxRecord();
+}
+
+TEST_F(GliderBaseTest, ARecordReplayedWithoutTheLevelStopsAddingToDialogsForGood) {
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Replay);
+    Make();
+    *NoxRecord::GetMain() = NoxRecord();
+    EXPECT_FALSE(NoxGliderBase::GetAddToDialogFlag());
+}
+
+TEST_F(GliderBaseTest, PlacingTurnsTheDrawingAndTheHandlesAndRenamesTheLabels) {
+    NoxGliderBase& glider = Make();
+    const NoxMathAxis turned({5, 7, 20}, -NoxMathI, -NoxMathJ, NoxMathK);
+    glider.SetPosition(turned);
+    EXPECT_EQ(glider.GetPosition().GetOrigin(), NoxMathO) << "docked";
+    EXPECT_EQ(glider.GetPosition().GetFirstDirection(), -NoxMathI);
+    EXPECT_EQ(*glider.GetRootRep()->GetMatrix() * NoxMathPointf(1, 0, 0), NoxMathPointf(-1, 0, 0));
+    EXPECT_EQ(glider.GetHandle(Handle::XRotationAxis)->GetTranslationDirection(), -NoxMathI);
+    EXPECT_EQ(glider.GetHandle(Handle::ZXPlan)->GetTranslationPlane().GetNormal(), -NoxMathJ);
+    EXPECT_EQ(glider.GetHandle(Handle::XYPlan)->GetAxis().GetFirstDirection(), -NoxMathI);
+    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"x", "y", "z"})) << "docked along the model's axes";
+    EXPECT_FALSE(glider.GetLocalNaming());
+
+    const NoxMathDirection diagonal = NoxMathVector(1, 1, 0).Normalized();
+    glider.SetPosition({NoxMathO, diagonal, NoxMathK.Cross(diagonal), NoxMathK});
+    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"u", "v", "w|z"}));
+    EXPECT_TRUE(glider.GetLocalNaming());
+
+    glider.SetPosition(NoxMathAxis());
+    glider.SetPrivilegedPlane(1);
+    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"y", "z", "x"})) << "the X label names direction u";
+}
+
+TEST_F(GliderBaseTest, LooksFollowTheStateAndCancelReleasesEverything) {
+    Glider& glider = Make();
+    glider.SetLook(1);
+    EXPECT_EQ(glider.GetLook(), 2) << "docked, only look 0 is allowed";
+    glider.SetLook(0);
+    EXPECT_EQ(glider.GetLook(), 0);
+    const NoxRep& arc = *glider.GetPart(Part::XYArc);
+    EXPECT_EQ(arc.GetGraphicAttributeSet().GetColorRGBA(), (NoxRGBA{220, 200, 255, 255}));
+    EXPECT_EQ(glider.GetPart(Part::XLabel)->GetGraphicAttributeSet().GetColorRGBA(), (NoxRGBA{255, 235, 0, 255}));
+
+    const NoxWeak<NoxRep> root = glider.GetRootRep();
+    const NoxWeak<NoxCommand> handle = glider.GetHandle(Handle::Point);
+    {
+        const NoxInteraction interaction;
+        EXPECT_EQ(glider.Cancel(nullptr, nullptr), S_OK);
+        EXPECT_TRUE(handle->IsDoomed());
+    }
+    EXPECT_FALSE(root);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(glider.cancelled, 1);
+    EXPECT_EQ(glider.GetHandle(Handle::Point), nullptr);
+    EXPECT_EQ(glider.GetPart(Part::XYArc), nullptr);
+}
+
+TEST_F(GliderBaseTest, TheDrawingKeepsItsSizeInAViewerWhateverTheZoom) {
+    const NoxGliderBase& glider = Make();
+    const NoxWeak<NoxViewer> viewer = new Nox3DViewer(nullptr, "Viewer", 0, 300, 300);
+    Nox3DViewpoint& space = *viewer->GetVizViewer().GetMain3DViewpoint();
+    space.Set({100, 0, 0}, -NoxMathI, NoxMathK);
+    space.SetAngle(30);
+    space.AddRep(*glider.GetRootRep());
+    // The Z stem alone, seen from the side, in its look colour.
+    const auto stemHeight = [&](double focus) {
+        space.SetFocus(focus);
+        const NoxHandle<NoxPixelImage> picture = NoxTakeSnapshot(viewer->GetSupport());
+        int bottom = 300;
+        int top = -1;
+        for (int y = 0; y < 300; ++y) {
+            if (picture->GetPixel(150, y) == NoxRGBA{220, 200, 255, 255}) {
+                bottom = std::min(bottom, y);
+                top = std::max(top, y);
+            }
+        }
+        return top - bottom;
+    };
+    const int near = stemHeight(100);
+    EXPECT_NEAR(near, 25.24 * 4, 3) << "stem, segment and tip";
+    EXPECT_NEAR(stemHeight(1000), near, 1);
+    space.RemoveRep(*glider.GetRootRep());
+    NoxCommandDeletion(viewer.get());
+}
+
+} // namespace
