@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoxCallbackManager.h"
 #include "NoxCommand.h"
 #include "NoxCompassNotifications.h"
 #include "NoxGraphicAttributeSet.h"
@@ -138,6 +139,28 @@ public:
     Nox3DManipulator* GetCompassManipulator() const;
     NoxRep* GetPart(Part part) const;
 
+    // Viewer, state and orientation modes.
+
+    /// Leaves the viewer that it followed and follows this one, or none. With none it forgets that it was shown.
+    void SetViewer(NoxVizViewer* viewer);
+    /// Docked, it is drawn in a viewpoint of its own in the top right corner of the window; placed, in the viewer's
+    /// main viewpoint at its position. Nothing changes without a viewer and a main viewpoint.
+    void SetState(State state);
+    /// Adds the drawing to the viewpoint of its state, or takes it out; with `redraw` the viewer is asked to redraw.
+    void SetVisibility(bool show, bool redraw);
+
+    /// At most one of the three modes is on; switching one on switches the others off.
+    void ToggleLockOrientation();
+    /// The compass turns to the screen: u up, v right, w along the sight. Off, it turns back.
+    void ToggleScreenPlane();
+    /// The plane that faces the viewer most is always the privileged one.
+    void ToggleMostViewPlane();
+    void ChooseMostVisiblePlane();
+    NoxMathAxis ComputeScreenAxis() const;
+    /// Gives the lines, arcs, point, labels and plates the primitive scale; the dock markers keep their size.
+    void ApplyPrimitiveScale();
+    float GetPrimitiveScale() const { return _primitiveScale; }
+
     // State and look.
 
     State GetState() const { return _state; }
@@ -195,6 +218,14 @@ protected:
     Nox3DViewpoint* GetOwnViewpoint() const { return _ownViewpoint.get(); }
 
 private:
+    /// Subscriptions on the viewer, its main viewpoint and its support.
+    struct Cookies {
+        NoxCallback viewerDestroyed = 0;
+        NoxCallback viewpointModified = 0;
+        NoxCallback windowResize = 0;
+        NoxCallback viewpointDestroyed = 0;
+    };
+
     struct Colors {
         NoxRGBA look{220, 200, 255, 255};
         NoxRGBA constraint{0, 85, 0, 255};
@@ -203,6 +234,21 @@ private:
         NoxColorIndex index = NoxColorIndex::Direct;
     };
 
+    void ViewerDestroyedCB();
+    void ViewpointModifiedCB();
+    void ViewpointDestroyedCB();
+    void WindowResizeCB();
+    /// Where it is shown in its present state, and whether additions there are bracketed for the dialog record.
+    Nox3DViewpoint* GetDisplayViewpoint() const;
+    void AddToDisplay();
+    void RemoveFromDisplay();
+    void MoveDisplay(Nox3DViewpoint* from, Nox3DViewpoint* to);
+    /// Puts the docked compass in its corner, at the scale of the window.
+    void PlaceDocked();
+    /// After a change of viewpoint or of the window.
+    void FollowView();
+    void GiveBoundingElement();
+    void SetTranslationScale(double scale);
     void ReadStepValues();
     void DestroyRootRep();
     void BuildParts();
@@ -234,6 +280,7 @@ private:
     NoxWeak<NoxVizViewer> _viewer;
     NoxHandle<Nox3DViewpoint> _ownViewpoint;
     NoxWeak<Nox3DViewpoint> _mainViewpoint;
+    Cookies _cookies;
     int _savedMostVisiblePlane = 0;
     bool _mostVisiblePlane = false;
     ManipulationClass _manipulationClass = ManipulationClass::None;

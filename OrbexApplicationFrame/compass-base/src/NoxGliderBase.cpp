@@ -327,8 +327,7 @@ void NoxGliderBase::BuildHandles() {
 }
 
 HRESULT NoxGliderBase::Cancel(NoxCommand* /*sender*/, NoxNotification* /*notification*/) {
-    _viewer = nullptr;
-    _mainViewpoint = nullptr;
+    SetViewer(nullptr);
     _ownViewpoint = nullptr;
     DestroyRootRep();
     for (NoxWeak<Nox3DManipulatorWithStep>& handle : _handles) {
@@ -411,6 +410,10 @@ void NoxGliderBase::AimHandles() {
 }
 
 void NoxGliderBase::Refresh() {
+    if (_mostVisiblePlane) {
+        ChooseMostVisiblePlane();
+        ApplyLookColors();
+    }
     UpdateAxisLabels();
     UpdateHandles();
     const bool stillDocked = _state == State::Docked && _screenPlane;
@@ -424,7 +427,9 @@ void NoxGliderBase::SetPrivilegedPlane(int plane) {
     if (plane < 0 || plane >= kAxisCount) {
         return;
     }
-    _mostVisiblePlane = false;
+    if (_mostVisiblePlane) {
+        ToggleMostViewPlane();
+    }
     if (plane != _privilegedPlane) {
         ApplyPrivilegedPlane(plane);
         Refresh();

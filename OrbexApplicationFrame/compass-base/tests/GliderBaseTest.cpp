@@ -246,3 +246,167 @@ TEST_F(GliderBaseTest, TheDrawingKeepsItsSizeInAViewerWhateverTheZoom) {
 }
 
 } // namespace
+
+namespace {
+
+/// A compass in a viewer of 400 by 300 pixels that looks at the model from an oblique direction.
+class GliderViewerTest : public GliderBaseTest {
+protected:
+    static constexpr int kWidth = 400;
+    static constexpr int kHeight = 300;
+    static constexpr NoxRGBA kDockRed{200, 0, 0, 255};
+
+    void SetUp() override {
+        space().Set({100, 100, 100}, NoxMathVector(-1, -1, -1), NoxMathK);
+        space().SetFocus(170);
+    }
+
+    void TearDown() override {
+        NoxCommandDeletion(viewer.get());
+        GliderBaseTest::TearDown();
+    }
+
+    NoxVizViewer& GetViz() { return viewer->GetVizViewer(); }
+    Nox3DViewpoint& space() { return *viewer->GetVizViewer().GetMain3DViewpoint(); }
+
+    NoxGliderBase& MakeShown() {
+        NoxGliderBase& glider = Make();
+        glider.SetViewer(&GetViz());
+        glider.SetVisibility(true, true);
+        return glider;
+    }
+
+    /// Where a colour is drawn, from the top left.
+    std::vector<NoxPixel> Find(NoxRGBA color) {
+        const NoxHandle<NoxPixelImage> picture = NoxTakeSnapshot(viewer->GetSupport());
+        std::vector<NoxPixel> found;
+        const int height = picture->GetHeight();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < picture->GetWidth(); ++x) {
+                if (picture->GetPixel(x, height - 1 - y) == color) {
+                    found.push_back({x, y});
+                }
+            }
+        }
+        return found;
+    }
+
+    static NoxPixel Middle(const std::vector<NoxPixel>& pixels) {
+        NoxPixel sum{0, 0};
+        for (const NoxPixel& pixel : pixels) {
+            sum = {sum.x + pixel.x, sum.y + pixel.y};
+        }
+        const auto count = static_cast<int>(std::max<std::size_t>(pixels.size(), 1));
+        return {sum.x / count, sum.y / count};
+    }
+
+    NoxWeak<NoxViewer> viewer = new Nox3DViewer(nullptr, "Viewer", 0, kWidth, kHeight);
+};
+
+TEST_F(GliderViewerTest, DockedItStandsInTheTopRightCornerAtOneSizeWhateverTheZoom) {
+    const NoxGliderBase& glider = MakeShown();
+    EXPECT_TRUE(glider.GetVisibility());
+    const std::vector<NoxPixel> dock = Find(kDockRed);
+    ASSERT_FALSE(dock.empty());
+    const NoxPixel corner = Middle(dock);
+    EXPECT_NEAR(corner.x, kWidth - 28 * 4, 2);
+    EXPECT_NEAR(corner.y, 28 * 4, 2);
+    const std::size_t inkAtFirst = Find({220, 200, 255, 255}).size();
+    space().SetFocus(1700);
+    EXPECT_EQ(Middle(Find(kDockRed)), corner);
+    EXPECT_EQ(Find({220, 200, 255, 255}).size(), inkAtFirst);
+
+    GetViz().SetGraphicSize(600, 500);
+    EXPECT_EQ(Middle(Find(kDockRed)), (NoxPixel{600 - 28 * 4, 28 * 4})) << "the window grew";
+}
+
+TEST_F(GliderViewerTest, PlacedItStandsInTheModelAndDockedAgainItForgetsItsLook) {
+    NoxGliderBase& glider = MakeShown();
+    int stateEvents = 0;
+    GetDefaultCallbackManager(GetFather())
+        .Subscribe(
+            GetFather(), NoxGliderStateChanged::ClassName(), [&](const NoxEvent&) { ++stateEvents; }, nullptr);
+    glider.SetState(NoxGliderBase::State::Placed);
+    EXPECT_EQ(stateEvents, 1);
+    EXPECT_TRUE(space().HasRep(*glider.GetRootRep()));
+    EXPECT_EQ(glider.GetHandle(Handle::XRotationAxis)->GetScale(), 1);
+    glider.SetPosition({{5, 7, 20}, NoxMathI, NoxMathJ, NoxMathK});
+    EXPECT_EQ(glider.GetPosition().GetOrigin(), NoxMathPoint(5, 7, 20));
+    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"u|x", "v|y", "w|z"}));
+    glider.SetPosition({{5, 7, 20}, -NoxMathI, -NoxMathJ, NoxMathK});
+    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"u", "v", "w|z"}));
+    const NoxPixel placed = Middle(Find(kDockRed));
+    EXPECT_LT(std::abs(placed.x - kWidth / 2) + std::abs(placed.y - kHeight / 2), 60) << "near the model's middle";
+
+    glider.SetLook(0);
+    EXPECT_EQ(glider.GetLook(), 2) << "look 0 is for the docked compass";
+    glider.SetLook(3);
+    EXPECT_EQ(glider.GetLook(), 3);
+    glider.SetState(NoxGliderBase::State::Docked);
+    EXPECT_EQ(stateEvents, 2);
+    EXPECT_EQ(glider.GetLook(), 0);
+    EXPECT_EQ(glider.GetPosition().GetOrigin(), NoxMathO);
+    EXPECT_FALSE(space().HasRep(*glider.GetRootRep()));
+    EXPECT_NE(glider.GetHandle(Handle::XRotationAxis)->GetScale(), 1) << "a docked drag works at the main view's scale";
+}
+
+TEST_F(GliderViewerTest, OneOrientationModeAtATimeAndTheScreenPlaneGivesTheFormerOrientationBack) {
+    NoxGliderBase& glider = MakeShown();
+    const NoxMathDirection diagonal = NoxMathVector(1, 1, 0).Normalized();
+    const NoxMathAxis turned(NoxMathO, diagonal, NoxMathK.Cross(diagonal), NoxMathK);
+    glider.SetPosition(turned);
+    glider.ToggleLockOrientation();
+    glider.SetPosition(NoxMathAxis());
+    EXPECT_EQ(glider.GetPosition().GetFirstDirection(), diagonal) << "locked";
+
+    glider.ToggleScreenPlane();
+    EXPECT_FALSE(glider.GetLockOrientation());
+    EXPECT_TRUE(glider.GetScreenPlaneState());
+    EXPECT_NEAR((glider.GetPosition().GetThirdDirection() - space().GetSightDirection()).Norm(), 0, 1e-9);
+    glider.ToggleMostViewPlane();
+    EXPECT_FALSE(glider.GetScreenPlaneState());
+    EXPECT_TRUE(glider.GetMostViewPlaneState());
+    EXPECT_EQ(glider.GetPosition().GetFirstDirection(), diagonal) << "back as before the screen plane";
+
+    space().Set({100, 0, 0}, -NoxMathI, NoxMathK);
+    EXPECT_EQ(glider.GetPrivilegedPlane(), 1) << "YZ faces the viewer";
+    glider.SetPrivilegedPlane(0);
+    EXPECT_FALSE(glider.GetMostViewPlaneState());
+}
+
+TEST_F(GliderViewerTest, ItOutlivesItsMainViewpointAndItsViewer) {
+    auto main = NoxNew<Nox3DViewpoint>();
+    main->Set({100, 100, 100}, NoxMathVector(-1, -1, -1), NoxMathK);
+    GetViz().AddViewpoint(*main);
+    GetViz().SetMainViewpoint(*main);
+    NoxGliderBase& glider = MakeShown();
+    GetViz().RemoveViewpoint(*main);
+    main = nullptr;
+    EXPECT_TRUE(glider.GetVisibility());
+    EXPECT_FALSE(Find(kDockRed).empty()) << "still shown in its own viewpoint";
+    {
+        const NoxInteraction interaction;
+        NoxCommandDeletion(viewer.get());
+    }
+    EXPECT_FALSE(glider.GetVisibility());
+    glider.SetState(NoxGliderBase::State::Placed);
+    EXPECT_EQ(glider.GetState(), NoxGliderBase::State::Docked) << "nothing without a viewer";
+}
+
+TEST_F(GliderViewerTest, InAWebPageTheDockedCompassShrinksWithTheWindow) {
+    setenv("NoxGliderWebViewer", "1", 1);
+    const NoxGliderBase& glider = MakeShown();
+    const struct {
+        int width;
+        int height;
+        float scale;
+    } cases[] = {{400, 300, 0.5F}, {1000, 700, 1}, {640, 480, 0.8F}};
+    for (const auto& c : cases) {
+        GetViz().SetGraphicSize(c.width, c.height);
+        EXPECT_FLOAT_EQ(glider.GetPrimitiveScale(), c.scale) << c.width;
+    }
+    const auto* const stem = NoxCast<Nox3DCustomRep>(glider.GetPart(Part::ZStem));
+    EXPECT_FLOAT_EQ(NoxCast<Nox3DFixedGP>(stem->GetGP(0))->GetScale(), 0.8F);
+}
+
+} // namespace

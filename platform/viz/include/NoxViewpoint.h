@@ -62,6 +62,10 @@ public:
     bool IsPrinted() const { return _printed; }
     void SetPrinted(bool printed) { _printed = printed; }
 
+    /// Raised around the additions and removals that a record of the user's dialog is to hold. Kept only.
+    bool GetAddToDialogFlag() const { return _addsToDialog; }
+    void SetAddToDialogFlag(bool on) { _addsToDialog = on; }
+
     /// Without one, as at first, the user cannot move the camera.
     NoxViewpointEditor* GetEditor() const { return _editor.get(); }
     void SetEditor(NoxHandle<NoxViewpointEditor> editor);
@@ -119,4 +123,5 @@ private:
     bool _showSpace = true;
     bool _animated = false;
     bool _printed = true;
+    bool _addsToDialog = false;
 };
