@@ -135,6 +135,19 @@ public:
     /// 1 to 3 the axis handles, 4 the YZ arc, 5 the ZX arc, 6 the XY arc; null otherwise.
     Nox3DManipulatorWithStep* GetHandleOfParameter(int parameter) const;
 
+    /// Where the editor's local axis system is; with the local-axis mode on the compass turns to it.
+    void SetLocalAxis(const NoxMathAxis& axis);
+
+    /// At the begin of a drag, which handle was grabbed and what it does in the model's axes; at every step, what the
+    /// drag moves.
+    void AnalyseGrabbedHandle(NoxCommand* manipulator, NoxNotification* notification);
+    /// The direction of the sight under the pointer, when the manipulator knows it.
+    void ReadPickDirection(NoxCommand* manipulator, NoxNotification* notification);
+    /// The grabbed handle's kind: 2 to 4 along, 5 to 7 in the planes of, 9 to 11 about the compass's axes; 12 the
+    /// point; 0 any other.
+    int GetGrabbedHandleKind() const { return _grabbedKind; }
+    ManipulationClass GetManipulationClass() const { return _manipulationClass; }
+
     Nox3DManipulatorWithStep* GetHandle(Handle handle) const;
     Nox3DManipulator* GetCompassManipulator() const;
     NoxRep* GetPart(Part part) const;

@@ -7,11 +7,13 @@
 #include "Nox3DPrimitives.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCallbackManager.h"
+#include "NoxGestureNotifications.h"
 #include "NoxMathConstants.h"
 #include "NoxMathInputError.h"
 #include "NoxPathElement.h"
 #include "NoxRecord.h"
 #include "NoxSettingRepository.h"
+#include "NoxViewerEvent.h"
 #include "NoxVizViewer.h"
 
 #include <cmath>
@@ -110,6 +112,41 @@ constexpr std::array<Part, 10> kLookParts{Part::XAxisGroup, Part::XBaseLine,    
                                           Part::ZStem,      Part::ZAxisSegment, Part::ZTip,       Part::XYArc,
                                           Part::YZArc,      Part::ZXArc};
 constexpr std::array<Part, 3> kLabels{Part::XLabel, Part::YLabel, Part::ZLabel};
+
+/// Grabbed handle kinds. Each family of three goes along, in the plane of, or about the first, second and third axis.
+constexpr int kNoKind = 0;
+constexpr int kFirstAlong = 2;
+constexpr int kFirstIn = 5;
+constexpr int kFirstAbout = 9;
+constexpr int kPointKind = 12;
+
+struct GrabbedKind {
+    Handle handle;
+    int kind;
+};
+constexpr std::array<GrabbedKind, 11> kGrabbedKinds{{
+    {Handle::XRotationAxis, kFirstAlong},
+    {Handle::XBaseTranslation, kFirstAlong},
+    {Handle::YRotationAxis, kFirstAlong + 1},
+    {Handle::YBaseTranslation, kFirstAlong + 1},
+    {Handle::ZRotationAxis, kFirstAlong + 2},
+    {Handle::XYPlan, kFirstIn},
+    {Handle::YZPlan, kFirstIn + 1},
+    {Handle::ZXPlan, kFirstIn + 2},
+    {Handle::YZArc, kFirstAbout},
+    {Handle::ZXArc, kFirstAbout + 1},
+    {Handle::XYArc, kFirstAbout + 2},
+}};
+
+/// The kind in the model's axes: the compass's first axis is model axis p.
+int InModelAxes(int kind, int plane) {
+    for (const int first : {kFirstAlong, kFirstIn, kFirstAbout}) {
+        if (kind >= first && kind < first + 3) {
+            return first + (kind - first + plane) % 3;
+        }
+    }
+    return kNoKind;
+}
 
 bool& AddToDialogSwitch() {
     static bool addsToDialog = true;
@@ -498,6 +535,45 @@ Nox3DManipulatorWithStep* NoxGliderBase::GetHandleOfParameter(int parameter) con
                                                         Handle::ZXArc,         Handle::XYArc};
     return parameter >= 1 && parameter <= 6 ? GetHandle(kOfParameter[static_cast<std::size_t>(parameter - 1)])
                                             : nullptr;
+}
+
+void NoxGliderBase::SetLocalAxis(const NoxMathAxis& axis) {
+    _localAxis = axis;
+    if (_useLocalAxis) {
+        const NoxMathAxis& local = _localAxis;
+        SetPosition({_axis.GetOrigin(), local.GetDirection(0), local.GetDirection(1), local.GetDirection(2)});
+    }
+}
+
+// With the privileged plane XY the kinds are reported as they are, as with the two other planes once turned back.
+void NoxGliderBase::AnalyseGrabbedHandle(NoxCommand* manipulator, NoxNotification* notification) {
+    const bool isPoint = manipulator && manipulator == GetHandle(Handle::Point);
+    if (NoxCast<NoxBeginManipulate>(notification)) {
+        _grabbedKind = isPoint ? kPointKind : kNoKind;
+        for (const GrabbedKind& grabbed : kGrabbedKinds) {
+            if (manipulator && manipulator == GetHandle(grabbed.handle)) {
+                _grabbedKind = grabbed.kind;
+            }
+        }
+        _transformationType = InModelAxes(_grabbedKind, _privilegedPlane);
+    }
+    if (_grabbedKind >= kFirstAlong && _grabbedKind < kFirstIn + 3) {
+        _manipulationClass = ManipulationClass::Translation;
+    } else if ((_grabbedKind >= kFirstAbout && _grabbedKind < kFirstAbout + 3) || isPoint) {
+        _manipulationClass = ManipulationClass::Rotation;
+    } else {
+        _manipulationClass = ManipulationClass::None;
+    }
+}
+
+void NoxGliderBase::ReadPickDirection(NoxCommand* manipulator, NoxNotification* notification) {
+    const NoxHandle<NoxIndicationSegment> segment =
+        manipulator ? manipulator->SendObject<NoxIndicationSegment>(notification) : nullptr;
+    if (!segment) {
+        return;
+    }
+    const NoxMathVector along = segment->GetSecondPoint() - segment->GetFirstPoint();
+    _pickDirection = along.IsZero() ? NoxMathVector(NoxMathI) : along.SquareNorm() == 1 ? along : along.Normalized();
 }
 
 Nox3DManipulatorWithStep* NoxGliderBase::GetHandle(Handle handle) const {

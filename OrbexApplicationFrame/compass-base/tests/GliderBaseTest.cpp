@@ -8,12 +8,14 @@
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCallbackManager.h"
+#include "NoxGestureNotifications.h"
 #include "NoxImageSupport.h"
 #include "NoxInteraction.h"
 #include "NoxMath.h"
 #include "NoxPixelImage.h"
 #include "NoxRecord.h"
 #include "NoxSettingRepository.h"
+#include "NoxViewerEvent.h"
 #include "NoxVizViewer.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +193,58 @@ TEST_F(GliderBaseTest, PlacingTurnsTheDrawingAndTheHandlesAndRenamesTheLabels) {
     glider.SetPosition(NoxMathAxis());
     glider.SetPrivilegedPlane(1);
     EXPECT_EQ(Labels(glider), (std::vector<std::string>{"y", "z", "x"})) << "the X label names direction u";
+}
+
+/// Answers for a drag with the sight under the pointer.
+class Aimer : public NoxCommand {
+public:
+    explicit Aimer(NoxMathPoint to) : _to(to) {}
+
+    NoxHandle<NoxBaseUnknown> SendCommandSpecificObject(const char* className, NoxNotification*) override {
+        return className == NoxIndicationSegment::ClassName() ? NoxNew<NoxIndicationSegment>(NoxMathO, _to) : nullptr;
+    }
+
+private:
+    NoxMathPoint _to;
+};
+
+TEST_F(GliderBaseTest, AGrabbedHandleIsToldInTheModelsAxesForEveryPlane) {
+    NoxGliderBase& glider = Make();
+    NoxBeginManipulate begin;
+    NoxManipulate step;
+    const struct {
+        int plane;
+        Handle handle;
+        int kind;
+        int type;
+        NoxGliderBase::ManipulationClass moves;
+    } cases[] = {
+        {0, Handle::XRotationAxis, 2, 2, NoxGliderBase::ManipulationClass::Translation},
+        {1, Handle::XRotationAxis, 2, 3, NoxGliderBase::ManipulationClass::Translation},
+        {2, Handle::XBaseTranslation, 2, 4, NoxGliderBase::ManipulationClass::Translation},
+        {1, Handle::ZXPlan, 7, 5, NoxGliderBase::ManipulationClass::Translation},
+        {2, Handle::XYArc, 11, 10, NoxGliderBase::ManipulationClass::Rotation},
+        {0, Handle::YZArc, 9, 9, NoxGliderBase::ManipulationClass::Rotation},
+        {1, Handle::Point, 12, 0, NoxGliderBase::ManipulationClass::Rotation},
+        {0, Handle::Dock, 0, 0, NoxGliderBase::ManipulationClass::None},
+    };
+    for (const auto& c : cases) {
+        glider.SetPrivilegedPlane(c.plane);
+        glider.AnalyseGrabbedHandle(glider.GetHandle(c.handle), &begin);
+        glider.AnalyseGrabbedHandle(glider.GetHandle(c.handle), &step);
+        EXPECT_EQ(glider.GetGrabbedHandleKind(), c.kind) << static_cast<int>(c.handle);
+        EXPECT_EQ(glider.GetTransformationType(), c.type) << static_cast<int>(c.handle);
+        EXPECT_EQ(glider.GetManipulationClass(), c.moves) << static_cast<int>(c.handle);
+    }
+
+    const NoxInteraction interaction;
+    for (const auto& [to, expected] :
+         {std::pair{NoxMathPoint(0, 0, -4), NoxMathVector(0, 0, -1)}, {NoxMathO, NoxMathVector(1, 0, 0)}}) {
+        auto* const aimer = new Aimer(to);
+        glider.ReadPickDirection(aimer, &step);
+        EXPECT_EQ(*glider.GetPickDirection(), expected);
+        NoxCommandDeletion(aimer);
+    }
 }
 
 TEST_F(GliderBaseTest, LooksFollowTheStateAndCancelReleasesEverything) {
