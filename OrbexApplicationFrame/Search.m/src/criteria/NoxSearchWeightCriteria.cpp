@@ -49,7 +49,7 @@ std::optional<unsigned> ReadWidth(NoxBaseUnknown& object, const NoxPathElement& 
 
 template <class Value>
 bool Compare(Value object, NoxSearchCriteria::Comparison comparison, Value given) {
-    using enum NoxSearchCriteria::Comparison;
+    using enum NoxIniSearchEnumeration::Comparison;
     switch (comparison) {
     case LessOrEqual:
         return object <= given;
