@@ -5,7 +5,10 @@
 #include "Movable.h"
 #include "NoxCommandFactory.h"
 #include "NoxFactoryToken.h"
+#include "NoxOptionsPageRegistration.h"
 #include "NoxRegistration.h"
+#include "NoxWorkbenchServices.h"
+#include "OptionsPages.h"
 #include "PrtDocument.h"
 #include "Selection.h"
 #include "ShapesSearch.h"
@@ -51,3 +54,21 @@ NOX_REGISTER_COMMAND(ReframeOnCommand);
 NOX_REGISTER_COMMAND(ReverseViewCommand);
 NOX_REGISTER_COMMAND(NewWindowCommand);
 NOX_REGISTER_COMMAND(OpenSubTreeCommand);
+
+// The options pages, and the markets under which the Options dialog places them.
+NOX_REGISTER_OPTIONS_PAGE(ShapesGeneralSettings, IShapesGeneralSettingsFactory, ShapesGeneralSettingsFactory);
+NOX_REGISTER_OPTIONS_PAGE(ShapesEdgesSettings, IShapesEdgesSettingsFactory, ShapesEdgesSettingsFactory);
+NOX_REGISTER_OPTIONS_PAGE(ShapesShadingSettings, IShapesShadingSettingsFactory, ShapesShadingSettingsFactory);
+NOX_REGISTER_OPTIONS_PAGE(ShapesPickingSettings, IShapesPickingSettingsFactory, ShapesPickingSettingsFactory);
+
+static const NoxWorkbenchDeclaration shapesWorkbench(kWorkbenchName, "Shapes", "I_GreenTest");
+static const NoxWorkbenchDeclaration assembliesWorkbench("Assemblies", "Assemblies", "I_GreenTest");
+static const NoxWorkbenchDeclaration drawingsWorkbench("Drawings", "Drawings", "I_GreenTest");
+static const NoxWorkbenchSubcategory sheetsSubcategory("Sheets", "Sheets", "I_GreenTest",
+                                                       NoxListValNoxString({"Drawings"}));
+static const NoxMarket infrastructureMarket("Infrastructure", "Infrastructure", "I_AllSolutions",
+                                            NoxListValNoxString({kWorkbenchName, "Assemblies"}));
+static const NoxMarket
+    draftingMarket("Drafting", "Drafting", "I_AllSolutions",
+                   NoxListValNoxString({NoxString(NoxWorkbenchSubcategory::SubcategoryMarker) + "Sheets"}));
+static const NoxMarket developmentMarket("Development", "Development", "I_AllSolutions", {});

@@ -1,0 +1,2 @@
+TabPage.SolutionName = "Infrastructure"
+TabPage.WorkbenchName = "Shapes"

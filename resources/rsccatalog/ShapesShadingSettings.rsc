@@ -1,0 +1,3 @@
+TabPage.SolutionName = "General"
+TabPage.WorkbenchName = "Display"
+TabPage.PriorityNb = "10"
