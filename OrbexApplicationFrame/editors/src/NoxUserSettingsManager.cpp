@@ -1,10 +1,9 @@
 #include "NoxUserSettingsManager.h"
 
+#include "EditorCreation.h"
 #include "NoxApplication.h"
 #include "NoxCheck.h"
 #include "NoxEnvironment.h"
-#include "NoxFactoryToken.h"
-#include "NoxIGenericFactory.h"
 #include "NoxMetaClass.h"
 #include "NoxMsgCatalog.h"
 #include "NoxRecord.h"
@@ -572,14 +571,7 @@ const NoxListValNoxString& NoxUserSettingsManager::GetExtraInfrastructureWorkben
 }
 
 NoxBaseUnknown_var NoxUserSettingsManager::BuildInterfacePointer(std::string_view className) {
-    const NoxListPtr<const NoxFactoryToken> tokens = NoxFactoryToken::GetTokensFromObject(className);
-    if (tokens.IsEmpty()) {
-        return nullptr;
-    }
-    const NoxMetaClass* const interface = NoxMetaClass::Find(tokens[1]->GetFactory());
-    const NoxHandle<NoxIGenericFactory> factory =
-        interface ? NoxCast<NoxIGenericFactory>(FindAdapter(interface->GetClassId())) : nullptr;
-    return factory ? factory->Create(_interfaceName) : nullptr;
+    return nox::CreateEditor(*this, className, _interfaceName);
 }
 
 void NoxUserSettingsManager::ReleaseEditorsLists() {

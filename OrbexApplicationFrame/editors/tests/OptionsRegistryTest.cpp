@@ -1,6 +1,7 @@
 #include "FrameTest.h"
 #include "NoxEditor.h"
 #include "NoxEditorFactory.h"
+#include "NoxEditorManager2.h"
 #include "NoxOptionsPageRegistration.h"
 #include "NoxResources.h"
 #include "NoxUserSettingsManager.h"
@@ -183,6 +184,22 @@ TEST_F(OptionsRegistryTest, APageIsFoundByNameOrByLongHelp) {
     EXPECT_EQ(registry.GetEditorName(kDevelopment + 1, 0, 1), "");
     EXPECT_EQ(TakeFailedChecks().size(), 1U);
     EXPECT_EQ(NoxUserSettingsManager::GetEditorManager("Other"), &registry);
+}
+
+TEST_F(OptionsRegistryTest, TheFlatListKeepsItsFirstPageFirstAndSortsTheOthersByTitle) {
+    NoxEditorManager2& list = *NoxEditorManager2::GetEditorManager("NoxIUserSettings");
+    EXPECT_EQ(NoxEditorManager2::GetEditorManager("Other"), &list);
+    ASSERT_EQ(list.GetEditorNbr(), 9) << "hidden pages are listed too";
+    EXPECT_EQ(list.GetEditorClassName(1), "ShapesGeneralSettings");
+    EXPECT_EQ(list.GetEditorClassName(10), "");
+    EXPECT_EQ(list.GetEditorNLSTitle(1), "Shapes , ShapesGeneralSettings") << "no General page: the first stays";
+    EXPECT_EQ(list.GetEditorNLSTitle(2), "Edges , ShapesEdgesSettings");
+    EXPECT_EQ(list.GetEditorNLSTitle(9), "TestWrongWorkbench , TestWrongWorkbench");
+    EXPECT_THAT(list.GetIndexArray(), ElementsAre(9, 1, 2, 4, 3, 8, 6, 9, 5, 7));
+
+    EXPECT_TRUE(list.GetEditor(9)) << "TestTwice, through its factory";
+    EXPECT_FALSE(list.GetEditor(5)) << "TestUnplaced has no factory token";
+    EXPECT_FALSE(list.GetEditor(0));
 }
 
 } // namespace
