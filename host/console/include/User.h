@@ -73,10 +73,15 @@ public:
     /// Drags with the middle button, which turns a 3D view and slides a 2D one.
     void Navigate(const Place& from, const Place& to);
 
-    // The specification tree of the current window. A node is named by its PATH, and scrolled to when it is out of
-    // view.
+    // The specification tree of the current window, or the tree of a dialog. A node of the first is named by its PATH;
+    // one of a dialog's tree by the name of the tree's viewer, ":" and the titles of the nodes from the root, joined by
+    // "/" ("SettingsTreegraph:Options/General"). A node is scrolled to when it is out of view.
 
     NoxGraphViewer& GetTree() const;
+    /// The tree in that viewer widget.
+    static NoxGraphViewer& GetTree(std::string_view viewer);
+    /// The tree of a node's name.
+    NoxGraphViewer& GetTreeOf(std::string_view names) const;
     NoxIGraphNode_var GetNode(std::string_view names) const;
     NoxPixel GetNodePixel(std::string_view names) const;
 

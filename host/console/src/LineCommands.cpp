@@ -3,6 +3,7 @@
 #include "HostError.h"
 #include "ModelObject.h"
 #include "NoxCSO.h"
+#include "NoxDlgLayout.h"
 #include "NoxDlgNotify.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmWindow.h"
@@ -132,6 +133,20 @@ void QueueAnswer(LineContext&, Words arguments) {
     NoxDlgNotify::QueueAnswer(*answer);
 }
 
+/// The display on which windows open, and whether its system's controls need more room.
+void SetScreen(LineContext&, Words arguments) {
+    NoxDlgScreen& screen = NoxDlgScreen::Get();
+    int width = 0;
+    int height = 0;
+    if (!NoxUnicodeString(arguments[0]).ConvertToNum(width) || !NoxUnicodeString(arguments[1]).ConvertToNum(height) ||
+        width <= 0 || height <= 0 || (arguments.size() == 3 && arguments[2] != "roomy")) {
+        throw WrongUsage();
+    }
+    screen.width = width;
+    screen.height = height;
+    screen.isWindows7 = arguments.size() == 3;
+}
+
 void PrintSelection(LineContext& context, Words) {
     for (const std::string& names : context.user.GetSelection()) {
         context.output << names << '\n';
@@ -231,6 +246,8 @@ constexpr LineCommand kLineCommands[] = {
      [](LineContext& context, Words arguments) { context.user.PressWidget(arguments[0]); }},
     {".set", "NAME VALUE", "give a widget a value", 2, kAny,
      [](LineContext& context, Words words) { context.user.SetWidget(words[0], JoinWords(words.subspan(1))); }},
+    {".screen", "WIDTH HEIGHT [roomy]", "set the size of the screen, and whether its controls need more room", 2, 3,
+     SetScreen},
     {".answer", "ok|yes|no", "queue the answer to the next blocking box", 1, 1, QueueAnswer},
 
     {".selection", "", "print the selected paths", 0, 0, PrintSelection},
@@ -238,8 +255,10 @@ constexpr LineCommand kLineCommands[] = {
      [](LineContext& context, Words) { context.output << context.user.GetEditor().GetCSO()->GetSize() << '\n'; }},
     {".status", "", "print the status line", 0, 0,
      [](LineContext& context, Words) { context.output << context.user.GetStatus() << '\n'; }},
-    {".tree", "", "print the tree as it is shown, with its marks", 0, 0,
-     [](LineContext& context, Words) { ReportTree(context.output, context.user.GetTree()); }},
+    {".tree", "[VIEWER]", "print the tree as it is shown, with its marks; that of a dialog's viewer", 0, 1,
+     [](LineContext& context, Words arguments) {
+         ReportTree(context.output, arguments.empty() ? context.user.GetTree() : User::GetTree(arguments[0]));
+     }},
     {".show", "PATH", "print an object's graphic properties and place", 1, 1,
      [](LineContext& context, Words arguments) { ReportObject(context.output, *context.user.GetPath(arguments[0])); }},
     {".camera", "", "print the camera", 0, 0,
