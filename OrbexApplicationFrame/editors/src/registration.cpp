@@ -1,10 +1,16 @@
+#include "NoxCommandFactory.h"
 #include "NoxEditor.h"
 #include "NoxEditorManager2.h"
 #include "NoxIEditProperties.h"
 #include "NoxIRootProperties.h"
 #include "NoxIUserSettings.h"
 #include "NoxRegistration.h"
+#include "NoxSTNodeNavigModifyImpl.h"
+#include "NoxSettingsTree.h"
+#include "NoxTabPageChangeNotification.h"
+#include "NoxUserSettingsDialog.h"
 #include "NoxUserSettingsManager.h"
+#include "OpenSettings2.h"
 
 NOX_REGISTER_TYPE(NoxEditor);
 NOX_REGISTER_TYPE(NoxIEditProperties);
@@ -12,3 +18,10 @@ NOX_REGISTER_TYPE(NoxIRootProperties);
 NOX_REGISTER_TYPE(NoxIUserSettings);
 NOX_REGISTER_TYPE(NoxEditorManager2);
 NOX_REGISTER_TYPE(NoxUserSettingsManager);
+NOX_BIND_DATA_EXTENSION(NoxINavigElement, NoxSTNodeNavigModifyImpl, "NoxSettingsTreeNode_node");
+NOX_BIND_DATA_EXTENSION(NoxINavigModify, NoxSTNodeNavigModifyImpl, "NoxSettingsTreeNode_node");
+NOX_BIND(NoxINavigateObject, NoxSettingsTreeNode);
+NOX_REGISTER_TYPE(NoxTabPageChangeNotification);
+NOX_REGISTER_TYPE(NoxUserSettingsDialog);
+
+NOX_REGISTER_COMMAND(OpenSettings2);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "NoxDlgDialog.h"
+#include "NoxINavigContainer.h"
+#include "NoxIUserSettings.h"
+#include "NoxWeak.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class NoxDlgContainer;
+class NoxDlgDocument;
+class NoxDlgEditor;
+class NoxDlgPushButton;
+class NoxDlgTabContainer;
+class NoxEditorTabPage;
+class NoxNavigViewer;
+class NoxSettingRepository;
+class NoxSettingsTree;
+class NoxSettingsTreeNode;
+class NoxUserSettingsManager;
+struct NoxEvent;
+
+/// The Options dialog. Its tree (NoxSettingsTree, in a tree viewer) lists the solutions and workbenches of the
+/// options registry; the tab container shows the pages of the branch chosen, in registry order.
+///
+/// A page's editor is made by the registry the first time the page is needed; it builds its widgets into its tab page
+/// the first time that tab is shown, and again into a new tab page each time its branch is shown again, and it is
+/// handed the settings repository each time its tab is shown. OK commits every editor that the dialog's life made, and
+/// Cancel rolls them back; either way the repository is committed. The dialog remembers the last page shown and the
+/// zoom of its tree, and the registry releases its editors when the dialog goes.
+class NOX_API NoxUserSettingsDialog : public NoxDlgDialog {
+    NOX_CLASS(NoxUserSettingsDialog, NoxDlgDialog);
+
+    /// Under the application's main window, with the current editor's command selector as father. An empty name
+    /// opens on the page shown last.
+    explicit NoxUserSettingsDialog(const NoxString& startPage);
+    /// Under that document, without father.
+    explicit NoxUserSettingsDialog(NoxDlgDocument* document);
+    ~NoxUserSettingsDialog() override;
+
+    void CommitModifications();
+    void CancelModifications();
+    /// Closes the secondary windows of the page shown.
+    void CloseCB();
+    /// The repository handed to every page: the one named after the current document's class, else "FrameGeneral".
+    NoxSettingRepository* GetSettingsRepository() const { return _repository; }
+
+    /// The solution, workbench (0 for a solution's own pages) and page shown; solution 0 when nothing is shown.
+    int GetCurrentSolution() const { return _solution; }
+    int GetCurrentWorkbench() const { return _workbench; }
+    int GetCurrentPage() const { return _page; }
+
+    NoxString GetResourceFilename(int level) const override;
+
+private:
+    struct Size;
+
+    void Build(const NoxString& startPage);
+    Size ComputeSize() const;
+    void BuildTree(double widthFactor);
+    void BuildButtons();
+    void BuildKeyboardFrame();
+    void Layout();
+    void InitializationAndLastSetUp(const NoxString& startPage);
+    void SetSolutionWorkbenchAndEditor(std::string_view solution, std::string_view workbench, std::string_view page);
+    void ShowGraph();
+
+    void BranchSelectedCB(const NoxEvent& event);
+    /// Makes the position of a node name current; false when the branch was handed to another node's event.
+    bool MoveToBranch(std::string_view nodeName);
+    bool MoveToSolution(int solution);
+    bool MoveToSubcategory(std::string_view entry);
+    void SwapEditor();
+    void KeyboardCB();
+
+    void DestroyTabPages();
+    void ShowPageList();
+    /// Builds the editor into its slot's tab page the first time, then shows it the repository.
+    void ShowEditor(int slot);
+    void SetLongHelpId();
+    /// Gives the node of that name a click, which raises its branch-selected event.
+    bool SelectNode(std::string_view nodeName);
+    NoxSettingsTreeNode* FindNode(std::string_view nodeName) const;
+
+    /// The number of slots before a list of the registry, whose slots follow in registry order.
+    int SlotsBefore(int solution, int workbench) const;
+    void SaveSolutionWorkbenchEditorParameters() const;
+    void GraphDestruction();
+
+    NoxUserSettingsManager* _registry = nullptr;
+    NoxHandle<NoxSettingsTree> _tree;
+    NoxWeak<NoxNavigViewer> _viewer;
+    NoxINavigContainer_var _container;
+    NoxWeak<NoxDlgTabContainer> _tabs;
+    NoxWeak<NoxDlgPushButton> _reset;
+    NoxWeak<NoxDlgPushButton> _dump;
+    NoxWeak<NoxDlgEditor> _keyboard;
+    NoxWeak<NoxDialog> _graphFrame;
+    NoxSettingRepository* _repository = nullptr;
+
+    int _slot = 0;
+    std::vector<NoxWeak<NoxEditorTabPage>> _tabPages; ///< One per slot, from index 1.
+    std::vector<bool> _built;                         ///< Parallel to _tabPages.
+    NoxIUserSettings_var _editor;
+
+    int _solution = 0;
+    int _workbench = 0;
+    int _page = 0;
+};

@@ -1,0 +1,157 @@
+#include "FrameTest.h"
+#include "NoxDlgButtons.h"
+#include "NoxDlgContainers.h"
+#include "NoxDlgDialog.h"
+#include "NoxDlgEditor.h"
+#include "NoxDlgLayout.h"
+#include "NoxEditor.h"
+#include "NoxEditorFactory.h"
+#include "NoxEnvironment.h"
+#include "NoxFactoryToken.h"
+#include "NoxIReporter.h"
+#include "NoxRegistration.h"
+#include "NoxResources.h"
+#include "NoxSession.h"
+#include "NoxSettingRepository.h"
+#include "NoxUserSettingsDialog.h"
+#include "NoxUserSettingsManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <list>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A page that reports two incidents each time it commits.
+class ReportingPage final : public NoxEditor {
+    NOX_CLASS(ReportingPage, NoxEditor, NoxIUserSettings);
+
+    void BuildEditor(NoxEditorPage* /*page*/) override {}
+    void CommitModification(NoxSettingRepository* /*repository*/) override {
+        const NoxIReporter_var reporter = NoxQuery<NoxIReporter>(NoxSession::GetPtrSession());
+        reporter->Publish(NoxError("x", "NoSuchCatalog"));
+        reporter->Publish(NoxError("y", "NoSuchCatalog"));
+    }
+    using NoxEditor::CommitModification;
+};
+
+NOX_DECLARE_INTERFACE(IReportingPageFactory);
+class IReportingPageFactory : public virtual NoxIGenericFactory {
+    NOX_INTERFACE(IReportingPageFactory, NoxIGenericFactory);
+};
+class ReportingPageFactory final : public NoxEditorFactoryOf<ReportingPage, IReportingPageFactory> {
+    NOX_CLASS(ReportingPageFactory, NoxEditorFactory, IReportingPageFactory);
+};
+
+class OptionsDialogTest : public FrameTest {
+protected:
+    OptionsDialogTest() { Open(R"(Part "Frame")"); }
+
+    /// Shows the reporting page first under "General". The registry scans once: call it before the dialog opens.
+    void AddReportingPage() {
+        const std::string catalogs = GetScratchPath("rsccatalog");
+        std::filesystem::create_directory(catalogs);
+        std::ofstream(catalogs + "/ReportingPage.rsc")
+            << "TabPage.SolutionName = \"General\"\nTabPage.PriorityNb = \"0\"\n";
+        NoxAddResourceDirectory(GetScratchPath(""));
+        _bindings.emplace_back("", *ReportingPage::MetaObject(), *NoxIUserSettings::MetaObject(),
+                               [](NoxBaseUnknown& object) { return &object; });
+        _bindings.emplace_back(
+            "", *ReportingPageFactory::MetaObject(), *IReportingPageFactory::MetaObject(),
+            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<ReportingPageFactory>(); },
+            NoxMetaClass::Kind::CodeExtension, "NoxUserSettingsManager");
+        _token.emplace(ReportingPage::ClassName(), IReportingPageFactory::ClassName());
+    }
+
+    void TearDown() override {
+        NoxRemoveResourceDirectory(GetScratchPath(""));
+        FrameTest::TearDown();
+    }
+
+    static NoxUserSettingsDialog& Dialog() {
+        auto* const dialog = dynamic_cast<NoxUserSettingsDialog*>(NoxDialog::FindWidget("NoxUserSettingsDialog"));
+        if (!dialog) {
+            throw std::runtime_error("no Options dialog");
+        }
+        return *dialog;
+    }
+
+    /// The names of the tabs shown, in order.
+    static std::vector<std::string> Tabs() {
+        std::vector<std::string> names;
+        for (const NoxDlgTabPage* const page :
+             NoxCast<NoxDlgTabContainer>(Dialog().FindDescendant("container"))->GetPages()) {
+            names.push_back(page->GetName().Str());
+        }
+        return names;
+    }
+
+private:
+    std::list<NoxRegistration> _bindings;
+    std::optional<NoxFactoryToken> _token;
+};
+
+TEST_F(OptionsDialogTest, ItOpensOnTheGeneralSolutionAndAWorkbenchShowsItsPagesInTheOrderOfTheirPriorities) {
+    Execute(".screen 1280 1024");
+    Execute(".start OpenSettings2");
+    const NoxDlgRect rect = Dialog().GetRectDimensions();
+    EXPECT_EQ(std::make_pair(rect.height, rect.width), std::make_pair(500, 700));
+    EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("  General [selected]\n"));
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesGeneralSettings"));
+
+    Execute(".node click SettingsTreegraph:Options/General/Display");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings"))
+        << "\"10\" sorts before \"2\"";
+    EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("    Display [selected]\n"));
+    EXPECT_EQ(Dialog().GetCurrentWorkbench(), 1);
+}
+
+TEST_F(OptionsDialogTest, TheSizeGrowsWithAScreenLargerThanTheBaseOne) {
+    Execute(".screen 2560 1440 roomy");
+    Execute(".start OpenSettings2");
+    const NoxDlgRect rect = Dialog().GetRectDimensions();
+    EXPECT_EQ(std::make_tuple(rect.x, rect.height, rect.width), std::make_tuple(351, 843, 1181))
+        << "600 by 840 at 250, times min(2, 1.40625)";
+}
+
+TEST_F(OptionsDialogTest, APageThatReportsWhileCommittingKeepsTheCommandUntilTheIncidentsAreClosed) {
+    AddReportingPage();
+    Execute(".start OpenSettings2");
+    ASSERT_THAT(Tabs(), ElementsAre("SettingsContainerReportingPage", "SettingsContainerShapesGeneralSettings"));
+    Execute(".press NoxUserSettingsDialog/OK");
+
+    EXPECT_FALSE(Dialog().IsShown());
+    const auto* const incidents = NoxCast<NoxDlgDialog>(NoxDialog::FindWidget("warning"));
+    ASSERT_NE(incidents, nullptr);
+    EXPECT_TRUE(incidents->IsShown());
+    EXPECT_EQ(incidents->GetTitle(), "Incident Report");
+    const auto* const text = NoxCast<NoxDlgEditor>(incidents->FindDescendant("edt"));
+    EXPECT_THAT(text->GetLines(), ElementsAre("- x", "- y"));
+    EXPECT_EQ(text->GetLayout().visibleTextHeight, 5);
+
+    Execute(".press warning/Close");
+    EXPECT_FALSE(incidents->IsShown());
+    EXPECT_EQ(NoxDialog::FindWidget("NoxUserSettingsDialog"), nullptr) << "the command has ended";
+}
+
+TEST_F(OptionsDialogTest, CancelRollsBackAndTheNextDialogOpensWhereTheLastOneStopped) {
+    Execute(".start OpenSettings2");
+    Execute(".node click SettingsTreegraph:Options/Infrastructure");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings")) << "its first workbench";
+    Execute(".set PickFaces on");
+    EXPECT_EQ(NoxSettingRepository::GetRepository("ShapesOptions")->ReadSettingOr("PickFaces", 0), 1);
+    Execute(".press NoxUserSettingsDialog/Cancel");
+    EXPECT_EQ(NoxSettingRepository::GetRepository("ShapesOptions")->ReadSettingOr("PickFaces", 0), 0);
+
+    Execute(".start OpenSettings2");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings"));
+    EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("    Shapes [selected]\n"));
+    Execute(".set PickFaces on");
+    Execute(".press NoxUserSettingsDialog/OK");
+    EXPECT_EQ(NoxSettingRepository::GetRepository("ShapesOptions")->ReadSettingOr("PickFaces", 0), 1);
+}
+
+} // namespace
