@@ -15,6 +15,7 @@
 #include "NoxSettingRepository.h"
 #include "NoxUserSettingsDialog.h"
 #include "NoxUserSettingsManager.h"
+#include "NoxWeak.h"
 
 #include <filesystem>
 #include <fstream>
@@ -107,6 +108,12 @@ TEST_F(OptionsDialogTest, ItOpensOnTheGeneralSolutionAndAWorkbenchShowsItsPagesI
         << "\"10\" sorts before \"2\"";
     EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("    Display [selected]\n"));
     EXPECT_EQ(Dialog().GetCurrentWorkbench(), 1);
+
+    const NoxWeak<NoxDialog> shown = Dialog().FindDescendant("SettingsContainerShapesShadingSettings");
+    Execute(".node click SettingsTreegraph:Options");
+    Execute(".node click SettingsTreegraph:Options/General/Display");
+    EXPECT_TRUE(shown) << "neither the top node nor the node marked already raises the event";
+    EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("    Display [selected]\n"));
 }
 
 TEST_F(OptionsDialogTest, TheSizeGrowsWithAScreenLargerThanTheBaseOne) {
