@@ -44,6 +44,9 @@ class NOX_API NoxUserSettingsDialog : public NoxDlgDialog {
     void CancelModifications();
     /// Closes the secondary windows of the page shown.
     void CloseCB();
+    /// For the replay of old records: from now on a branch chosen in the tree is shown as those records expect, and
+    /// the first solution is chosen, or its "Display" workbench when the page is one of that solution's own.
+    void RetourAuDebut(std::string_view page);
     /// The repository handed to every page: the one named after the current document's class, else "FrameGeneral".
     NoxSettingRepository* GetSettingsRepository() const { return _repository; }
 
@@ -73,6 +76,8 @@ private:
     bool MoveToSolution(int solution);
     bool MoveToSubcategory(std::string_view entry);
     void SwapEditor();
+    /// What the markets hold, for the developers who place pages.
+    void PrintMarkets() const;
     void KeyboardCB();
 
     void DestroyTabPages();
@@ -104,6 +109,8 @@ private:
     std::vector<NoxWeak<NoxEditorTabPage>> _tabPages; ///< One per slot, from index 1.
     std::vector<bool> _built;                         ///< Parallel to _tabPages.
     NoxIUserSettings_var _editor;
+
+    bool _replaying = false; ///< Branches are shown as old records expect.
 
     int _solution = 0;
     int _workbench = 0;

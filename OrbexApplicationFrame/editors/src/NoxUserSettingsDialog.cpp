@@ -23,10 +23,12 @@
 #include "NoxSettingRepository.h"
 #include "NoxSettingsTree.h"
 #include "NoxTabPageChangeNotification.h"
+#include "NoxTrace.h"
 #include "NoxUserSettingsManager.h"
 #include "NoxWorkbenchServices.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -353,6 +355,29 @@ void NoxUserSettingsDialog::ShowGraph() {
     _tree = NoxNew<NoxSettingsTree>(solutions, titles, icons, workbenchNames, workbenchTitles, workbenchIcons);
     AddCallback(this, _tree.get(), NoxSettingsTree::BranchSelected(), &NoxUserSettingsDialog::BranchSelectedCB);
     _container->AddRoot(NoxBaseUnknown_var(_tree->GetTopNode()));
+    if (NoxDevelopmentStage() && !NoxCommand::IsReplay()) {
+        PrintMarkets();
+    }
+}
+
+void NoxUserSettingsDialog::PrintMarkets() const {
+    const NoxListValNoxString markets = NoxWorkbenchServices::GetMarketList();
+    const std::vector<NoxListValNoxString> workbenches = NoxWorkbenchServices::GetMarketAndWorkbenches();
+    std::cout << "Markets and their workbenches, which a page names in \"TabPage.SolutionName\" and "
+                 "\"TabPage.WorkbenchName\" of its resource catalog:\n";
+    for (int m = 1; m <= markets.Size(); ++m) {
+        std::cout << "  " << markets[m] << '\n';
+        if (static_cast<std::size_t>(m) <= workbenches.size()) {
+            for (const NoxString& workbench : workbenches[static_cast<std::size_t>(m - 1)]) {
+                std::cout << "    " << workbench << '\n';
+            }
+        }
+        if (markets[m] == "Infrastructure") {
+            for (const NoxString& workbench : NoxUserSettingsManager::GetExtraInfrastructureWorkbenches()) {
+                std::cout << "    " << workbench << '\n';
+            }
+        }
+    }
 }
 
 void NoxUserSettingsDialog::BranchSelectedCB(const NoxEvent& event) {
@@ -389,7 +414,8 @@ bool NoxUserSettingsDialog::MoveToBranch(std::string_view nodeName) {
         const int s = _registry->GetSolutionsList().Locate(NoxString(*solution));
         return s == NoxListValNoxString::kAbsent || MoveToSolution(s);
     }
-    if (const std::optional<std::string_view> entry = Stem(nodeName, NoxSettingsTreeNode::kSubcategorySuffix)) {
+    if (const std::optional<std::string_view> entry = Stem(nodeName, NoxSettingsTreeNode::kSubcategorySuffix);
+        entry && !_replaying) {
         return MoveToSubcategory(*entry);
     }
     return true;
@@ -409,6 +435,10 @@ bool NoxUserSettingsDialog::MoveToSolution(int solution) {
         // The child's own event shows its pages.
         _workbench = 1;
         return !SelectNode(solutionNode->GetChildList().front()->GetNodeName());
+    }
+    if (_replaying) {
+        _workbench = 0;
+        return true;
     }
     // Nothing to show here: back to the branch shown before, found by name, if there was one.
     _solution = previousSolution;
@@ -480,6 +510,22 @@ bool NoxUserSettingsDialog::SelectNode(std::string_view nodeName) {
     return true;
 }
 
+void NoxUserSettingsDialog::RetourAuDebut(std::string_view page) {
+    if (!NOX_CHECK(_tree)) {
+        return;
+    }
+    _replaying = true;
+    int solution = 0;
+    int workbench = 0;
+    int position = 0;
+    if (!NOX_CHECK(_registry->GetEditorParametersFromName(page, solution, workbench, position) >= 0)) {
+        return;
+    }
+    const NoxString target = solution == 1 && workbench == 0 ? "Display_Workbench" : "General_Solution";
+    const NoxHandle<NoxSettingsTreeNotification> notification = NoxNew<NoxSettingsTreeNotification>(target);
+    _tree->DispatchCallbacks(NoxSettingsTree::BranchSelected(), _tree.get(), notification.get());
+}
+
 void NoxUserSettingsDialog::KeyboardCB() {
     if (!_keyboard || !_tree) {
         return;
@@ -495,7 +541,11 @@ void NoxUserSettingsDialog::DestroyTabPages() {
     _slot = 0;
     for (std::size_t slot = 0; slot < _tabPages.size(); ++slot) {
         if (NoxEditorTabPage* const tab = _tabPages[slot].get()) {
-            tab->RequestDelayedDestruction();
+            if (_replaying) {
+                tab->Release();
+            } else {
+                tab->RequestDelayedDestruction();
+            }
         }
         _tabPages[slot].reset();
         _built[slot] = false;

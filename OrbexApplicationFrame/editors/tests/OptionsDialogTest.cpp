@@ -9,6 +9,7 @@
 #include "NoxEnvironment.h"
 #include "NoxFactoryToken.h"
 #include "NoxIReporter.h"
+#include "NoxInteraction.h"
 #include "NoxRegistration.h"
 #include "NoxResources.h"
 #include "NoxSession.h"
@@ -159,6 +160,21 @@ TEST_F(OptionsDialogTest, CancelRollsBackAndTheNextDialogOpensWhereTheLastOneSto
     Execute(".set PickFaces on");
     Execute(".press NoxUserSettingsDialog/OK");
     EXPECT_EQ(NoxSettingRepository::GetRepository("ShapesOptions")->ReadSettingOr("PickFaces", 0), 1);
+}
+
+TEST_F(OptionsDialogTest, ForOldRecordsTheFirstSolutionIsChosenAndTabsGoAtOnce) {
+    Execute(".start OpenSettings2");
+    const NoxWeak<NoxDialog> general = Dialog().FindDescendant("SettingsContainerShapesGeneralSettings");
+    {
+        const NoxInteraction interaction;
+        Dialog().RetourAuDebut("ShapesGeneralSettings");
+        EXPECT_FALSE(general) << "destroyed at once";
+    }
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings"))
+        << "a page of the first solution's own leads to its Display workbench";
+
+    Execute(".node click SettingsTreegraph:Options/Infrastructure");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings"));
 }
 
 } // namespace
