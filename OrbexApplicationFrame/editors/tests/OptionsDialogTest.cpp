@@ -1,4 +1,6 @@
 #include "FrameTest.h"
+#include "NoxCommandInterfaces.h"
+#include "NoxCommandSelector.h"
 #include "NoxDlgButtons.h"
 #include "NoxDlgContainers.h"
 #include "NoxDlgDialog.h"
@@ -103,12 +105,17 @@ TEST_F(OptionsDialogTest, ItOpensOnTheGeneralSolutionAndAWorkbenchShowsItsPagesI
     EXPECT_EQ(std::make_pair(rect.height, rect.width), std::make_pair(500, 700));
     EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("  General [selected]\n"));
     EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesGeneralSettings"));
+    const auto help =
+        NoxQuery<NoxICCHelp>(NoxCommandSelector::GetDefaultCommandSelectorInstance()->GetActivatedCommand());
+    ASSERT_TRUE(help);
 
     Execute(".node click SettingsTreegraph:Options/General/Display");
     EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings"))
         << "\"10\" sorts before \"2\"";
     EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("    Display [selected]\n"));
     EXPECT_EQ(Dialog().GetCurrentWorkbench(), 1);
+    Execute(".set container Edges");
+    EXPECT_EQ(help->GetHelpId(), "ShapesEdgesSettings.Help") << "help follows the page shown";
 
     const NoxWeak<NoxDialog> shown = Dialog().FindDescendant("SettingsContainerShapesShadingSettings");
     Execute(".node click SettingsTreegraph:Options");
