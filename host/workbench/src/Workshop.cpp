@@ -53,6 +53,7 @@ constexpr Header kHeaders[] = {
     {"ReframeOnHSO", "ReframeOnCommand"},
     {"NoxAfrReframeOnPSOHdr", "ReframeOnCommand", "OnPSO"},
     {"OtherSelections", "NoxOtherSelections"},
+    {"ToolsOptions", "OpenSettings2"},
     {"CenterGraph", "NoxCenterGraphCmd", "OnCSO"},
     {"NoxApfCenterGraphOnPSOHdr", "NoxCenterGraphCmd", "OnPSO"},
     {"ReorderChildren", "NoxReorderChildrenGraphCmd"},
