@@ -96,6 +96,55 @@ std::optional<std::string_view> Stem(std::string_view name, std::string_view suf
     return found == std::string_view::npos ? std::nullopt : std::optional(name.substr(0, found));
 }
 
+struct Label {
+    NoxUnicodeString title;
+    NoxString icon;
+};
+
+constexpr std::string_view kSolutionIcon = "I_AllSolutions";
+constexpr std::string_view kGeneralWorkbenchIcon = "I_GreenTest";
+
+/// The title and icon of a solution or a workbench that the catalog "General" describes.
+Label GeneralLabel(std::string_view name, std::string_view icon) {
+    const NoxString key(name);
+    return {NoxMsgCatalog::BuildMessage(kGeneralCatalog, key + ".Title", {}, name),
+            NoxRscCatalog::BuildResource(kGeneralCatalog, key + ".Icon.Name").value_or(NoxUnicodeString(icon)).Str()};
+}
+
+/// The titles and icons of a solution's workbench entries: those of "General" and of the extra Infrastructure
+/// workbenches come from the catalog "General", the others from the platform; a sub-category entry reads as itself.
+std::pair<NoxListValNoxUnicodeString, NoxListValNoxString> EntryLabels(const NoxListValNoxString& entries,
+                                                                       bool general) {
+    const std::string_view marker = NoxWorkbenchSubcategory::SubcategoryMarker;
+    std::pair<NoxListValNoxUnicodeString, NoxListValNoxString> labels;
+    bool insideSubcategory = false;
+    for (const NoxString& entry : entries) {
+        const std::string_view text = entry;
+        Label label{NoxUnicodeString(entry), NoxString(NoxSettingsTreeNode::kNoIcon)};
+        if (text == NoxUserSettingsManager::kSubcategoryEnd) {
+            insideSubcategory = false;
+        } else if (insideSubcategory) {
+            NoxWorkbenchServices::GetWorkbenchTitleAndIconName(text, label.title, label.icon);
+        } else if (text.size() > marker.size() && text.starts_with(marker)) {
+            const NoxWorkbenchSubcategory* const subcategory =
+                NoxWorkbenchSubcategory::GetSubcategory(text.substr(marker.size()));
+            insideSubcategory = subcategory != nullptr;
+            if (subcategory) {
+                label.icon = subcategory->GetIconName();
+            }
+        } else if (general) {
+            label = GeneralLabel(text, kGeneralWorkbenchIcon);
+        } else if (NoxUserSettingsManager::GetExtraInfrastructureWorkbenches().Contains(entry)) {
+            label = GeneralLabel(text, NoxSettingsTreeNode::kNoIcon);
+        } else {
+            NoxWorkbenchServices::GetWorkbenchTitleAndIconName(text, label.title, label.icon);
+        }
+        labels.first.Append(std::move(label.title));
+        labels.second.Append(std::move(label.icon));
+    }
+    return labels;
+}
+
 } // namespace
 
 struct NoxUserSettingsDialog::Size {
@@ -299,55 +348,20 @@ void NoxUserSettingsDialog::ShowGraph() {
     const NoxListValNoxString markets = NoxWorkbenchServices::GetMarketList();
     const NoxListValNoxUnicodeString marketTitles = NoxWorkbenchServices::GetMarketTitleList();
     const NoxListValNoxString marketIcons = NoxWorkbenchServices::GetMarketIconList();
-    const auto generalTitle = [](std::string_view name, std::string_view icon) {
-        return std::make_pair(NoxMsgCatalog::BuildMessage(kGeneralCatalog, NoxString(name) + ".Title", {}, name),
-                              NoxString(NoxRscCatalog::BuildResource(kGeneralCatalog, NoxString(name) + ".Icon.Name")
-                                            .value_or(NoxUnicodeString(icon))
-                                            .Str()));
-    };
-
     NoxListValNoxUnicodeString titles;
     NoxListValNoxString icons;
     std::vector<NoxListValNoxString> workbenchNames(1);
     std::vector<NoxListValNoxUnicodeString> workbenchTitles(1);
     std::vector<NoxListValNoxString> workbenchIcons(1);
     for (int s = 1; s <= solutions.Size(); ++s) {
-        const NoxString& solution = solutions[s];
-        const int market = markets.Locate(solution);
-        const bool general = solution == kDefaultSolution || market == NoxListValNoxString::kAbsent;
-        auto [title, icon] = general ? generalTitle(solution, "I_AllSolutions")
-                                     : std::make_pair(marketTitles[market], marketIcons[market]);
-        titles.Append(std::move(title));
-        icons.Append(std::move(icon));
-
+        const int market = markets.Locate(solutions[s]);
+        const bool general = solutions[s] == kDefaultSolution || market == NoxListValNoxString::kAbsent;
+        Label label =
+            general ? GeneralLabel(solutions[s], kSolutionIcon) : Label{marketTitles[market], marketIcons[market]};
+        titles.Append(std::move(label.title));
+        icons.Append(std::move(label.icon));
         const NoxListValNoxString& entries = _registry->GetWorkbenchesList(s);
-        NoxListValNoxUnicodeString entryTitles;
-        NoxListValNoxString entryIcons;
-        const NoxWorkbenchSubcategory* subcategory = nullptr;
-        for (const NoxString& entry : entries) {
-            const std::string_view text = entry;
-            const std::string_view marker = NoxWorkbenchSubcategory::SubcategoryMarker;
-            NoxUnicodeString entryTitle = NoxUnicodeString(entry);
-            NoxString entryIcon(NoxSettingsTreeNode::kNoIcon);
-            if (text == NoxUserSettingsManager::kSubcategoryEnd) {
-                subcategory = nullptr;
-            } else if (subcategory) {
-                NoxWorkbenchServices::GetWorkbenchTitleAndIconName(text, entryTitle, entryIcon);
-            } else if (text.size() > marker.size() && text.starts_with(marker)) {
-                subcategory = NoxWorkbenchSubcategory::GetSubcategory(text.substr(marker.size()));
-                if (subcategory) {
-                    entryIcon = subcategory->GetIconName();
-                }
-            } else if (general) {
-                std::tie(entryTitle, entryIcon) = generalTitle(text, "I_GreenTest");
-            } else if (_registry->GetExtraInfrastructureWorkbenches().Contains(entry)) {
-                std::tie(entryTitle, entryIcon) = generalTitle(text, NoxSettingsTreeNode::kNoIcon);
-            } else {
-                NoxWorkbenchServices::GetWorkbenchTitleAndIconName(text, entryTitle, entryIcon);
-            }
-            entryTitles.Append(std::move(entryTitle));
-            entryIcons.Append(std::move(entryIcon));
-        }
+        auto [entryTitles, entryIcons] = EntryLabels(entries, general);
         workbenchNames.push_back(entries);
         workbenchTitles.push_back(std::move(entryTitles));
         workbenchIcons.push_back(std::move(entryIcons));
