@@ -295,72 +295,92 @@ private:
         }
     }
 
-    /// Moves the pages of a solution that name one of its workbenches under that workbench.
-    void PlaceInWorkbenches(Solution& solution) {
-        const NoxListValNoxString& entries = solution.entries;
-        std::vector<Workbench> slots;
-        std::vector<bool> filled;
-        for (const NoxString& entry : entries) {
-            const bool kept = entry == kSubcategoryEnd || IsKnownSubcategory(entry);
-            slots.push_back({kept ? entry : NoxString(), {}});
-            filled.push_back(kept);
+    /// The workbench entries of one solution while its pages are placed: a plain workbench counts only once a page
+    /// sits under it, a known sub-category and an end marker always.
+    class Slots {
+    public:
+        explicit Slots(const NoxListValNoxString& entries) : _entries(entries) {
+            for (const NoxString& entry : entries) {
+                const bool kept = entry == kSubcategoryEnd || IsKnownSubcategory(entry);
+                _slots.push_back({{kept ? entry : NoxString(), {}}, kept});
+            }
         }
-        const auto placeUnder = [&](std::string_view workbench, const NoxString& page) {
-            const int position = entries.Locate(NoxString(workbench));
+
+        /// False when the solution has no such entry.
+        bool PlaceUnder(std::string_view workbench, const NoxString& page) {
+            const int position = _entries.Locate(NoxString(workbench));
             if (position == NoxListValNoxString::kAbsent) {
                 return false;
             }
-            Workbench& slot = slots[static_cast<std::size_t>(position - 1)];
-            slot.entry = entries[position];
+            auto& [slot, filled] = _slots[static_cast<std::size_t>(position - 1)];
+            slot.entry = _entries[position];
             slot.pages.classes.Append(page);
-            filled[static_cast<std::size_t>(position - 1)] = true;
+            filled = true;
             return true;
-        };
+        }
 
-        Solution& last = _registry._solutions.back();
-        const bool lastIsDevelopment = last.name == kDevelopment;
+        void MoveInto(Solution& solution) {
+            solution.entries.RemoveAll();
+            for (auto& [slot, filled] : _slots) {
+                if (filled) {
+                    RemoveDuplicates(slot.pages.classes);
+                    solution.entries.Append(slot.entry);
+                    solution.workbenches.push_back(std::move(slot));
+                }
+            }
+        }
+
+    private:
+        const NoxListValNoxString& _entries;
+        std::vector<std::pair<Workbench, bool>> _slots;
+    };
+
+    /// Moves the pages of a solution that name one of its workbenches under that workbench.
+    void PlaceInWorkbenches(Solution& solution) {
+        Slots slots(solution.entries);
         NoxListValNoxString direct;
         for (const NoxString& page : NoxListValNoxString(solution.direct.classes)) {
-            bool keep = false;
-            bool named = false;
-            if (ResourceText(page, "TabPage.SolutionName") == solution.name) {
-                named = true;
-                const NoxString workbench = ResourceText(page, "TabPage.WorkbenchName");
-                if (workbench.IsEmpty()) {
-                    keep = true;
-                } else if (!placeUnder(workbench, page) && lastIsDevelopment) {
-                    if (&solution == &last) {
-                        keep = true;
-                    } else {
-                        last.direct.classes.Append(page);
-                    }
-                }
-            }
-            for (int k = 1; k <= ExtraOccurrences(page); ++k) {
-                if (ResourceText(page, ExtraKey("TabPage.SolutionName", k)) != solution.name) {
-                    continue;
-                }
-                named = true;
-                const NoxString workbench = ResourceText(page, ExtraKey("TabPage.WorkbenchName", k));
-                keep = keep || workbench.IsEmpty();
-                if (!workbench.IsEmpty()) {
-                    placeUnder(workbench, page);
-                }
-            }
-            if (keep || !named) {
+            if (StaysDirect(page, solution, slots)) {
                 direct.Append(page);
             }
         }
         RemoveDuplicates(direct);
         solution.direct.classes = std::move(direct);
-        solution.entries.RemoveAll();
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            if (filled[i]) {
-                RemoveDuplicates(slots[i].pages.classes);
-                solution.entries.Append(slots[i].entry);
-                solution.workbenches.push_back(std::move(slots[i]));
+        slots.MoveInto(solution);
+    }
+
+    /// Places one of a solution's pages under the workbenches that its keys name for that solution, and tells whether
+    /// it also stays directly under the solution. A page whose workbench the solution lacks goes to a last solution
+    /// "Development", if there is one.
+    bool StaysDirect(const NoxString& page, Solution& solution, Slots& slots) {
+        Solution& last = _registry._solutions.back();
+        bool keep = false;
+        bool named = false;
+        if (ResourceText(page, "TabPage.SolutionName") == solution.name) {
+            named = true;
+            const NoxString workbench = ResourceText(page, "TabPage.WorkbenchName");
+            if (workbench.IsEmpty()) {
+                keep = true;
+            } else if (!slots.PlaceUnder(workbench, page) && last.name == kDevelopment) {
+                if (&solution == &last) {
+                    keep = true;
+                } else {
+                    last.direct.classes.Append(page);
+                }
             }
         }
+        for (int k = 1; k <= ExtraOccurrences(page); ++k) {
+            if (ResourceText(page, ExtraKey("TabPage.SolutionName", k)) != solution.name) {
+                continue;
+            }
+            named = true;
+            const NoxString workbench = ResourceText(page, ExtraKey("TabPage.WorkbenchName", k));
+            keep = keep || workbench.IsEmpty();
+            if (!workbench.IsEmpty()) {
+                slots.PlaceUnder(workbench, page);
+            }
+        }
+        return keep || !named;
     }
 
     void Title() {
