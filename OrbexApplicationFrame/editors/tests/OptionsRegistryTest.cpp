@@ -3,13 +3,16 @@
 #include "NoxEditorFactory.h"
 #include "NoxEditorManager2.h"
 #include "NoxOptionsPageRegistration.h"
+#include "NoxRegistration.h"
 #include "NoxResources.h"
 #include "NoxUserSettingsManager.h"
 #include "NoxWeak.h"
 #include "NoxWorkbenchServices.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <list>
 
 namespace {
 
@@ -200,6 +203,40 @@ TEST_F(OptionsRegistryTest, TheFlatListKeepsItsFirstPageFirstAndSortsTheOthersBy
     EXPECT_TRUE(list.GetEditor(9)) << "TestTwice, through its factory";
     EXPECT_FALSE(list.GetEditor(5)) << "TestUnplaced has no factory token";
     EXPECT_FALSE(list.GetEditor(0));
+}
+
+TEST_PAGE(TestLookTwo);
+TEST_PAGE(TestLookThree);
+TEST_PAGE(TestLookThreeOr);
+TEST_PAGE(TestOnVariable);
+TEST_PAGE(TestOnUnsetVariable);
+TEST_PAGE(TestHiddenUnlessSet);
+
+/// At user-interface class 2, the pages that the presence keys let through.
+TEST_F(OptionsRegistryTest, ThePresenceKeysFollowTheUserInterfaceClassAndTheEnvironment) {
+    const std::string catalogs = GetScratchPath("rsccatalog");
+    const auto page = [&](std::string_view name, std::string_view lines) {
+        std::ofstream(catalogs + "/" + std::string(name) + ".rsc") << "TabPage.SolutionName = \"Drafting\"\n" << lines;
+    };
+    page("TestLookTwo", "TabPage.MinLookPresence = \"2\"\n");
+    page("TestLookThree", "TabPage.MinLookPresence = \"3\"\n");
+    page("TestLookThreeOr", "TabPage.MinLookPresence = \"3\"\nTabPage.OrPresence = \"yes\"\n");
+    page("TestOnVariable", "TabPage.PresenceOnEnvVariable = \"ORBEX_TEST_PAGE\"\n");
+    page("TestOnUnsetVariable", "TabPage.PresenceOnEnvVariable = \"ORBEX_UNSET_VARIABLE\"\n");
+    page("TestHiddenUnlessSet", "TabPage.Hide = \"ORBEX_TEST_PAGE\"\n");
+    setenv("ORBEX_TEST_PAGE", "", 1);
+    std::list<NoxRegistration> bindings;
+    const auto bind = [&bindings](NoxMetaClass& type) {
+        bindings.emplace_back("", type, *NoxIUserSettings::MetaObject(),
+                              [](NoxBaseUnknown& object) { return &object; });
+    };
+    for (NoxMetaClass* const type :
+         {TestLookTwo::MetaObject(), TestLookThree::MetaObject(), TestLookThreeOr::MetaObject(),
+          TestOnVariable::MetaObject(), TestOnUnsetVariable::MetaObject(), TestHiddenUnlessSet::MetaObject()}) {
+        bind(*type);
+    }
+    EXPECT_THAT(Names(Registry().GetEditorsList(kDrafting, 0)),
+                ElementsAre("TestHiddenUnlessSet", "TestLookThreeOr", "TestLookTwo", "TestOnVariable"));
 }
 
 } // namespace
