@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxBaseUnknown.h"
+#include "NoxMathVector.h"
 #include "NoxPixel.h"
 #include "NoxString.h"
 #include "NoxWeak.h"
@@ -35,6 +36,17 @@ class NOX_API Nox3DViewpointEditor : public NoxViewpointEditor {
     Nox3DViewpointEditor(NoxString name, Nox3DViewpoint& viewpoint);
 
     void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override;
+
+protected:
+    /// A turn about an axis through the target of the camera that it is applied to.
+    struct Turn {
+        double angle = 0;
+        NoxMathVector axis;
+    };
+
+    static Turn ComputeTurn(const NoxViewer& viewer, const Nox3DViewpoint& camera, NoxPixel from, NoxPixel to);
+    static void ApplyTurn(Nox3DViewpoint& camera, const Turn& turn);
+    Nox3DViewpoint* GetViewpoint() const { return _viewpoint.get(); }
 
 private:
     NoxWeak<Nox3DViewpoint> _viewpoint;

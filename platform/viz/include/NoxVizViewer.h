@@ -50,6 +50,9 @@ class NOX_API NoxVizViewer : public virtual NoxBaseUnknown {
     Nox3DViewpoint* GetMain3DViewpoint() const;
     Nox2DViewpoint* GetMain2DViewpoint() const;
 
+    /// The 3D viewpoint that the viewer made, which it falls back on; null for a 2D viewer.
+    Nox3DViewpoint* GetHome3DViewpoint() const { return _home3D.get(); }
+
     /// Its origin is the middle of the viewer, and its unit the pixel.
     Nox2DViewpoint* GetOverlayViewpoint() const;
 

@@ -1,3 +1,4 @@
+#include "NoxI3DMultiViewpointViewer.h"
 #include "NoxIGraphicProperties.h"
 #include "NoxIModelEvents.h"
 #include "NoxISelectShow.h"
@@ -27,6 +28,7 @@ NOX_REGISTER_TYPE(NoxISelectShow);
 NOX_REGISTER_TYPE(NoxIVisProperties);
 NOX_REGISTER_TYPE(NoxIVisu);
 NOX_REGISTER_TYPE(NoxIVisuFilter);
+NOX_REGISTER_TYPE(NoxI3DMultiViewpointViewer);
 
 NOX_BIND_CODE_EXTENSION(NoxI3DGeoVisu, NoxISO3DVisu, "NoxISO");
 NOX_BIND_CODE_EXTENSION(NoxI2DGeoVisu, NoxISO2DVisu, "NoxISO");

@@ -33,8 +33,11 @@ constexpr const char* kViewerClosed = "The viewer has been closed";
 
 NoxHandle<NoxViewpointEditor> FindEditor(const NoxViewer& viewer, NoxPixel pixel) {
     const std::vector<NoxViewpoint*>& viewpoints = viewer.GetSupport().GetViewpoints();
+    const NoxGraphicSize size = viewer.GetGraphicSize();
     const auto found = std::find_if(viewpoints.rbegin(), viewpoints.rend(), [&](const NoxViewpoint* viewpoint) {
-        return viewpoint->GetEditor() && viewpoint->GetEditor()->Grabs(viewer, pixel);
+        // In a split viewer, each cell moves its own camera.
+        return viewpoint->GetEditor() && viewpoint->GetPixelArea(size.width, size.height).Contains(pixel.GetCenter()) &&
+               viewpoint->GetEditor()->Grabs(viewer, pixel);
     });
     return found == viewpoints.rend() ? nullptr : (*found)->GetEditor();
 }

@@ -16,16 +16,22 @@ Nox3DViewpointEditor::Nox3DViewpointEditor(NoxString name, Nox3DViewpoint& viewp
     : NoxViewpointEditor(std::move(name)), _viewpoint(&viewpoint) {}
 
 void Nox3DViewpointEditor::Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) {
-    if (!_viewpoint || from == to) {
-        return;
+    if (_viewpoint && from != to) {
+        ApplyTurn(*_viewpoint.get(), ComputeTurn(viewer, *_viewpoint.get(), from, to));
     }
-    Nox3DViewpoint& camera = *_viewpoint.get();
+}
+
+Nox3DViewpointEditor::Turn Nox3DViewpointEditor::ComputeTurn(const NoxViewer& viewer, const Nox3DViewpoint& camera,
+                                                             NoxPixel from, NoxPixel to) {
     const NoxMathVector2D drag = to.GetCenter() - from.GetCenter();
-    const NoxMathVector axis = drag.x * camera.GetUpDirection() + drag.y * camera.GetRightDirection();
-    const double angle = std::numbers::pi * drag.Norm() / viewer.GetGraphicSize().height;
-    const NoxMathTransformation turn(-angle, NoxMathLine(camera.GetTarget(), axis));
-    camera.Set(turn * camera.GetOrigin(), turn * NoxMathVector(camera.GetSightDirection()),
-               turn * NoxMathVector(camera.GetUpDirection()));
+    return {.angle = std::numbers::pi * drag.Norm() / viewer.GetGraphicSize().height,
+            .axis = drag.x * camera.GetUpDirection() + drag.y * camera.GetRightDirection()};
+}
+
+void Nox3DViewpointEditor::ApplyTurn(Nox3DViewpoint& camera, const Turn& turn) {
+    const NoxMathTransformation transformation(-turn.angle, NoxMathLine(camera.GetTarget(), turn.axis));
+    camera.Set(transformation * camera.GetOrigin(), transformation * NoxMathVector(camera.GetSightDirection()),
+               transformation * NoxMathVector(camera.GetUpDirection()));
 }
 
 Nox2DViewpointEditor::Nox2DViewpointEditor(NoxString name, Nox2DViewpoint& viewpoint)
