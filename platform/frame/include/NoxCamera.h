@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class Nox3DViewpoint;
 class NoxViewer;
 
 NOX_DECLARE_INTERFACE(NoxICamera);
@@ -27,11 +28,23 @@ class NOX_API NoxI3DCamera : public NoxICamera {
     virtual NoxMathPoint GetTarget() const = 0;
     virtual NoxMathVector GetSightDirection() const = 0;
     virtual NoxMathVector GetUpDirection() const = 0;
+
+    /// Each changes that value alone: the sight does not follow the eye or the target.
+    virtual void SetEye(const NoxMathPoint& eye) = 0;
+    virtual void SetTarget(const NoxMathPoint& target) = 0;
+    virtual void SetSightDirection(const NoxMathVector& sight) = 0;
+    virtual void SetUpDirection(const NoxMathVector& up) = 0;
 };
 
 /// That of the main 3D viewpoint, without a name; null for a 2D viewer.
 NOX_API NoxICamera_var CreateCameraFromViewer(const NoxViewer& viewer);
 NOX_API void ApplyCameraToViewer(NoxViewer& viewer, NoxICamera& camera);
+
+/// That of one 3D viewpoint, without a name.
+NOX_API NoxICamera_var CreateCameraFromViewpoint(const Nox3DViewpoint& viewpoint);
+/// Eye, sight, up and the distance from the eye to the target. `animate` 1 marks the change as a continuous movement;
+/// the camera still goes straight there.
+NOX_API void ApplyCameraToViewpoint(Nox3DViewpoint& viewpoint, NoxICamera& camera, int animate);
 
 /// The front, back, left, right, top and bottom views of the viewer's target, named as the user reads them. Their
 /// directions are read from the repository "NoxStandardViewSetting" at each call. A 2D viewer has none.

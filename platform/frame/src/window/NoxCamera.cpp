@@ -24,6 +24,11 @@ class Camera3D final : public NoxI3DCamera {
     NoxMathVector GetSightDirection() const override { return _sight; }
     NoxMathVector GetUpDirection() const override { return _up; }
 
+    void SetEye(const NoxMathPoint& eye) override { _eye = eye; }
+    void SetTarget(const NoxMathPoint& target) override { _target = target; }
+    void SetSightDirection(const NoxMathVector& sight) override { _sight = sight; }
+    void SetUpDirection(const NoxMathVector& up) override { _up = up; }
+
 private:
     NoxUnicodeString _name;
     NoxMathPoint _eye;
@@ -64,22 +69,33 @@ NoxICamera_var CreateStandardCamera(const StandardView& view, const Nox3DViewpoi
 
 } // namespace
 
+NoxICamera_var CreateCameraFromViewpoint(const Nox3DViewpoint& viewpoint) {
+    return NoxNew<Camera3D>("", viewpoint, viewpoint.GetSightDirection(), viewpoint.GetUpDirection());
+}
+
 NoxICamera_var CreateCameraFromViewer(const NoxViewer& viewer) {
     const Nox3DViewpoint* const viewpoint = viewer.GetMain3DViewpoint();
-    if (!viewpoint) {
-        return nullptr;
+    return viewpoint ? CreateCameraFromViewpoint(*viewpoint) : nullptr;
+}
+
+void ApplyCameraToViewpoint(Nox3DViewpoint& viewpoint, NoxICamera& camera, int animate) {
+    const NoxI3DCamera_var view = NoxQuery<NoxI3DCamera>(&camera);
+    if (!view) {
+        return;
     }
-    return NoxNew<Camera3D>("", *viewpoint, viewpoint->GetSightDirection(), viewpoint->GetUpDirection());
+    if (animate == 1) {
+        viewpoint.StartAnimation();
+    }
+    viewpoint.BeginModification();
+    viewpoint.Set(view->GetEye(), view->GetSightDirection(), view->GetUpDirection());
+    viewpoint.SetFocus((view->GetTarget() - view->GetEye()).Norm());
+    viewpoint.EndModification();
+    viewpoint.StopAnimation();
 }
 
 void ApplyCameraToViewer(NoxViewer& viewer, NoxICamera& camera) {
-    Nox3DViewpoint* const viewpoint = viewer.GetMain3DViewpoint();
-    const NoxI3DCamera_var view = NoxQuery<NoxI3DCamera>(&camera);
-    if (viewpoint && view) {
-        viewpoint->BeginModification();
-        viewpoint->Set(view->GetEye(), view->GetSightDirection(), view->GetUpDirection());
-        viewpoint->SetFocus((view->GetTarget() - view->GetEye()).Norm());
-        viewpoint->EndModification();
+    if (Nox3DViewpoint* const viewpoint = viewer.GetMain3DViewpoint()) {
+        ApplyCameraToViewpoint(*viewpoint, camera, 0);
     }
 }
 
