@@ -162,6 +162,7 @@ private:
     void WindowCB(const NoxEvent& event);
     void FollowLayout(bool viewerActivated);
     void AttachPassiveSets(NoxViewpoint& viewpoint);
+    void AttachCells();
     static void SnapViewpoint(NoxViewer* viewer);
 
     NoxBaseUnknown_var _root;

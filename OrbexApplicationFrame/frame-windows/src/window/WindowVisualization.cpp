@@ -8,11 +8,13 @@
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmNavigGraphicWindow.h"
+#include "NoxI3DMultiViewpointViewer.h"
 #include "NoxISO.h"
 #include "NoxNavigParametersValue.h"
 #include "NoxNavigViewer.h"
 #include "NoxOverview3DWindow.h"
 #include "NoxSubTreeDlgManager.h"
+#include "NoxViewConfig.h"
 #include "NoxVisManager.h"
 #include "WindowSupport.h"
 
@@ -48,6 +50,31 @@ void NoxFrmNavigGraphicWindow::AttachVisuManager() {
     manager.AttachTo(NoxPathElement(editor->GetISO()), viewpoint);
     if (!std::exchange(_attached, true)) {
         AttachPassiveSets(viewpoint);
+    }
+    AttachCells();
+}
+
+void NoxFrmNavigGraphicWindow::AttachCells() {
+    NoxViewer* const viewer = GetViewer();
+    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
+    if (!split) {
+        return;
+    }
+    // Each cell of a split shows the document with the editor's sets, and in turn becomes the main viewpoint.
+    const NoxFrmEditor& editor = *GetEditor();
+    NoxVisManager& manager = *NoxVisManager::GetVisManager();
+    for (NoxDefinedViewpoint* const cell : split->GetViewpointCells()) {
+        Nox3DViewpoint* const viewpoint = cell->GetViewpoint();
+        if (!viewpoint) {
+            continue;
+        }
+        if (viewpoint != _mainViewpoint.get()) {
+            manager.AttachTo(NoxPathElement(_root.get()), *viewpoint);
+            manager.AttachHSOTo(*editor.GetHSO(), *viewpoint);
+            manager.AttachPSOTo(*editor.GetPSO(), *viewpoint);
+            manager.AttachTo(NoxPathElement(editor.GetISO()), *viewpoint);
+        }
+        viewer->SetMainViewpoint(*viewpoint);
     }
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "NoxApi.h"
+#include "NoxMathPoint.h"
+#include "NoxStandardViewSet.h"
+#include "NoxWeak.h"
+
+#include <array>
+
+class NoxViewer;
+
+/// The automatic split: a two-by-two layout whose main cell shows the model in an isometric view and whose three
+/// other cells show the standard views that face that camera, all derived from the Front view of its own set.
+/// Its keys are in the repository "NoxMultiViewSetting", beside the wizard's and the manual layout's.
+class NOX_API NoxMultiViewAutoConfig {
+public:
+    static constexpr std::string_view kRepository = "NoxMultiViewSetting";
+    /// The cells of the preview's 3 by 3 grid that hold the four isometric pictures, by main view.
+    static constexpr std::array<int, 4> kMainViewCells = {0, 2, 6, 8};
+
+    /// For a preview of that size.
+    NoxMultiViewAutoConfig(int previewWidth, int previewHeight);
+
+    void ReadSettings();
+    /// The format before "MVWWhichConfig" existed: the Front frame as axis indices and an anchor corner.
+    void ReadOldSettings();
+    /// Writes the new format and saves the repository.
+    void WriteSettings();
+    /// Splits the viewer of the current window. Without a current window, the viewer of the last call, if it lives.
+    void ApplyToViewer();
+
+    /// Cells 0, 2, 6 and 8 of the preview choose the main view; others change nothing.
+    void SetMainViewCell(int cell);
+    int GetMainView() const { return _mainView; }
+
+    int GetSynchronisation() const { return _synchronisation; }
+    void SetSynchronisation(int synchronisation) { _synchronisation = synchronisation; }
+    int GetRotationLock() const { return _rotationLock; }
+    void SetRotationLock(int lock) { _rotationLock = lock; }
+    int GetTranslationLock() const { return _translationLock; }
+    void SetTranslationLock(int lock) { _translationLock = lock; }
+
+    /// Turns Front, Left, Right, Top and Bottom by the quarter turn of a preview handle (codes 1 to 6).
+    void ApplyHandle(int code);
+    /// The isometric camera of a corner of the layout (0 lower left, 1 lower right, 2 upper left, 3 upper right).
+    void ComputeIsoFrame(int corner, NoxMathVector& sight, NoxMathVector& up) const;
+
+    NoxStandardViewSet& GetStandardViewSet() { return _views; }
+    const std::array<NoxMathPoint2Df, 4>& GetAnchors() const { return _anchors; }
+
+private:
+    /// The view of each cell of the layout, row 1 first, for a main view.
+    NoxStandardViewSet::View ViewOfCell(int cell) const;
+    void TurnCells(NoxViewer& viewer, class NoxI3DMultiViewpointViewer& split);
+    NoxViewer* FindViewer();
+
+    int _mainView = 2;
+    int _previewWidth;
+    int _previewHeight;
+    int _mainViewCell = 0;
+    int _synchronisation = 0;
+    int _rotationLock = 0;
+    int _translationLock = 0;
+    NoxWeak<NoxViewer> _viewer;
+    NoxStandardViewSet _views;
+    std::array<NoxMathPoint2Df, 4> _anchors;
+};
