@@ -88,10 +88,15 @@ void NoxNavigation3DViewer::SetViewConfig(NoxViewConfig* config) {
     if (_homeEditor) {
         home.SetEditor(std::exchange(_homeEditor, nullptr));
     }
-    home.SetViewport({0, 0, GetGraphicSize().width, GetGraphicSize().height});
-    AddViewpoint(home);
-    SetMainViewpoint(home);
     _config = config ? NoxHandle<NoxViewConfig>(config) : NoxNew<NoxViewConfig>();
+    home.SetViewport({0, 0, GetGraphicSize().width, GetGraphicSize().height});
+    if (_config->GetDefinedVPList().empty()) {
+        AddViewpoint(home);
+    } else {
+        // Shown again only in the cell that it is registered in.
+        RemoveViewpoint(home);
+    }
+    SetMainViewpoint(home);
     Draw();
 }
 
