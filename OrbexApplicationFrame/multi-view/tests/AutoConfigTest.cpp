@@ -96,6 +96,17 @@ TEST_F(AutoConfigTest, RepeatedApplyAndResetFreeTheFormerCells) {
     EXPECT_TRUE(GetSplit().GetViewpointCells().empty());
 }
 
+TEST_F(AutoConfigTest, AfterTheLastWindowClosedApplyFindsNoViewer) {
+    NoxMultiViewAutoConfig config(250, 250);
+    config.ReadSettings();
+    Apply(config);
+    const NoxWeak<NoxViewer> viewer = &GetViewer();
+    GetSession().Close(GetEditor());
+    ASSERT_FALSE(viewer);
+    config.ApplyToViewer();
+    EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
+}
+
 TEST_F(AutoConfigTest, ALockedCellKeepsItsCameraWhenTheUserTurnsIt) {
     NoxMultiViewAutoConfig config(250, 250);
     config.ReadSettings();
