@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view kRepository = "NoxMultiViewSetting";
     /// The cells of the preview's 3 by 3 grid that hold the four isometric pictures, by main view.
     static constexpr std::array<int, 4> kMainViewCells = {0, 2, 6, 8};
+    /// The upper left cell.
+    static constexpr int kDefaultMainView = 2;
 
     /// For a preview of that size.
     NoxMultiViewAutoConfig(int previewWidth, int previewHeight);
@@ -32,6 +34,10 @@ public:
     /// Cells 0, 2, 6 and 8 of the preview choose the main view; others change nothing.
     void SetMainViewCell(int cell);
     int GetMainView() const { return _mainView; }
+    /// The preview cell of the main view, which the preview highlights.
+    int GetMainViewCell() const { return _mainViewCell; }
+    int GetPreviewWidth() const { return _previewWidth; }
+    int GetPreviewHeight() const { return _previewHeight; }
 
     int GetSynchronisation() const { return _synchronisation; }
     void SetSynchronisation(int synchronisation) { _synchronisation = synchronisation; }
@@ -54,7 +60,7 @@ private:
     void TurnCells(NoxViewer& viewer, class NoxI3DMultiViewpointViewer& split);
     NoxViewer* FindViewer();
 
-    int _mainView = 2;
+    int _mainView = kDefaultMainView;
     int _previewWidth;
     int _previewHeight;
     int _mainViewCell = 0;

@@ -20,7 +20,6 @@ constexpr int kFrontSight = 2;
 constexpr int kFrontRight = 0;
 constexpr int kFrontUp = 4;
 constexpr int kMainViewCount = 4;
-constexpr int kDefaultMainView = 2;
 constexpr double kHalf[] = {0.5, 1.0};
 
 /// What each cell of the layout shows, row 1 (the bottom) first, for each main view.

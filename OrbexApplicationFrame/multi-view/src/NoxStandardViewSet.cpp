@@ -44,14 +44,15 @@ constexpr std::array<NoxStandardViewSet::IsoDirection, NoxStandardViewSet::kIsoD
 }};
 
 /// The keys of a view are its name and "_Sight", "_Right", "_Up".
-constexpr std::array<const char*, Isometric> kViewNames = {"Front", "Rear", "Right", "Left", "Top", "Bottom"};
+constexpr std::array<const char*, NoxStandardViewSet::Isometric> kViewNames = {"Front", "Rear", "Right",
+                                                                               "Left",  "Top",  "Bottom"};
 
 /// The roles of the records when the set is rebuilt from one of them.
 struct Roles {
     NoxStandardViewSet::View reference, opposite, upper, lower, rightSide, leftSide;
 };
 
-constexpr std::array<Roles, Isometric> kRoles = {{
+constexpr std::array<Roles, NoxStandardViewSet::Isometric> kRoles = {{
     {Front, Rear, Top, Bottom, Right, Left},
     {Rear, Front, Top, Bottom, Left, Right},
     {Right, Left, Top, Bottom, Rear, Front},
