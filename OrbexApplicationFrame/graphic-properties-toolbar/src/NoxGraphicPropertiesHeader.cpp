@@ -44,3 +44,5 @@ NoxIVisProperties_var NoxGraphicPropertiesHeader::FindProperty(NoxPathElement& c
     carrierPath = cut->GetPrefix(carrierSize);
     return carrier;
 }
+
+int NoxGraphicPropertiesHeader::_UseILayer = 0;
