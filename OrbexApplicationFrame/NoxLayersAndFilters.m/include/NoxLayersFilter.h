@@ -1,0 +1,93 @@
+#pragma once
+
+#include "NoxLayer.h"
+
+/// A named query over layer numbers that decides which layers are drawn. Its contents are "*" (all visible), "$" (only
+/// the current layer), empty (no filter applied), " " (no layer visible) or a query of layer comparisons.
+///
+/// Ownership: the list that a filter is made for keeps the reference that its constructor gives, and Remove gives it
+/// back. The current filter holds a reference of its own. The built-ins are found in their list, never owned apart.
+class NOX_API NoxLayersFilter : public NoxBaseUnknown {
+    NOX_CLASS(NoxLayersFilter, NoxBaseUnknown);
+
+    static constexpr char kUnlocked = 'v';
+    /// How SetContents takes a text: kKeep stores one that does not decode; kDecode needs it to decode; kLocalized
+    /// also turns the user's words into the stored ones first.
+    enum ContentsMode : int { kKeep = 0, kDecode = 1, kLocalized = 2 };
+
+    /// With `global` the filter joins the global list; in both cases that list is its owner.
+    explicit NoxLayersFilter(int global = 1);
+    /// A name that is empty or taken gives the automatic name. A null list means none.
+    NoxLayersFilter(NoxListPtrNoxLayersFilter* list, const NoxUnicodeString& name, const NoxUnicodeString& contents,
+                    int mode, int flag);
+    NoxLayersFilter(const NoxLayersFilter&) = delete;
+    NoxLayersFilter& operator=(const NoxLayersFilter&) = delete;
+    ~NoxLayersFilter() override;
+
+    NoxUnicodeString GetName() const { return _name; }
+    /// E_FAIL when a filter of the owner list (else of the global list) has the name. An empty name is accepted.
+    HRESULT SetName(const NoxUnicodeString& name, int unused = 0);
+    char GetLock() const { return _lock; }
+    void SetLock(char lock, int /*unused*/ = 0) { _lock = lock; }
+    bool IsGlobal() const { return _global; }
+    NoxListPtrNoxLayersFilter* GetOwnerList() const { return _owner; }
+    /// Forgets the list without leaving it: for a filter kept after its list is gone.
+    void ForgetOwnerList() { _owner = nullptr; }
+
+    /// With `convert`, a query in its stored, language-neutral words; else as it was set.
+    NoxUnicodeString GetContents(int convert) const;
+    /// The special texts are stored as they are, in every mode. The last argument has no effect.
+    HRESULT SetContents(const NoxUnicodeString& text, int mode, int flag, int unused = 0);
+    unsigned char HasContentChanged() const { return _changed; }
+    void SetApplyDone() { _changed = 0; }
+
+    /// The built-ins of the list, made in it when missing; of the global list without one.
+    static NoxLayersFilter* GetAllFilter(NoxListPtrNoxLayersFilter* list);
+    static NoxLayersFilter* GetLayCurFilter(NoxListPtrNoxLayersFilter* list);
+    static NoxLayersFilter* GetNoneFilter(NoxListPtrNoxLayersFilter* list);
+
+    /// Exact matches in the list, else in the global list.
+    static NoxLayersFilter* GetFilterFromName(const NoxListPtrNoxLayersFilter* list, const NoxUnicodeString& name);
+    static NoxLayersFilter* GetFilterFromContent(const NoxListPtrNoxLayersFilter* list,
+                                                 const NoxUnicodeString& contents);
+    static NoxLayersFilter* GetFilterFromList(const NoxUnicodeString& name) { return GetFilterFromName(nullptr, name); }
+    /// "Filter001", "Filter002" ...: the first that the list lacks. Empty without a list.
+    static NoxUnicodeString AutomaticName(NoxListPtrNoxLayersFilter* list);
+
+    /// The list that the dialogs and the clean-up work on.
+    static NoxListPtrNoxLayersFilter* GetListOfFilters();
+    static NoxListPtrNoxLayersFilter* GetGlobalList() { return _globalListOfFilters; }
+
+    /// Without `settingsFree` a filter not yet set is read from the stored current name; with it, the all-visible one.
+    static NoxLayersFilter* GetCurrentFilter(unsigned char settingsFree);
+    /// With `notify` and a current editor, commits NoxModifyLayerFilter.
+    static void SetCurrentFilter(NoxLayersFilter* filter, int documentFlag, int notify);
+
+    /// Gives the owner list's reference back; with `fromList` the filter leaves its list first. A removed current
+    /// filter leaves no current filter behind.
+    static void Remove(NoxLayersFilter* filter, int fromList, int unused = 0);
+    static void RemoveAll();
+    static void EmptyList() { RemoveAll(); }
+
+    static bool IsSpecialContents(const NoxUnicodeString& contents);
+
+private:
+    struct BuiltIn;
+    static NoxLayersFilter* GetBuiltIn(const BuiltIn& builtIn, NoxListPtrNoxLayersFilter* list);
+    static void EmptyCurrentFiltersList();
+
+    NoxUnicodeString _name;
+    NoxUnicodeString _contents;
+    char _lock = kUnlocked;
+    NoxListPtrNoxLayersFilter* _owner = nullptr;
+    bool _global = true;
+    unsigned char _changed = 0;
+
+    static NoxListPtrNoxLayersFilter* _globalListOfFilters;
+    static NoxLayersFilter* _AllFilter;
+    static NoxLayersFilter* _LayCurFilter;
+    static NoxLayersFilter* _NoneFilter;
+    static NoxHandle<NoxLayersFilter> _CurrentFilter;
+    /// Filters read from the settings only to serve as current filter, one reference each.
+    static NoxList<NoxHandle<NoxLayersFilter>>* _listForCurrentFilters;
+};

@@ -1,0 +1,171 @@
+#include "NoxGraphicPropertiesHeader.h"
+#include "NoxLayerPersistence.h"
+#include "NoxLayersFilter.h"
+#include "NoxSystemRelease.h"
+#include "VisuFiltersRepository.h"
+
+using namespace nox::layers;
+
+namespace {
+
+constexpr std::string_view kCount = "NumberOfFilters";
+constexpr std::string_view kCurrent = "CurrentFilter";
+
+struct StoredFilter {
+    NoxUnicodeString name;
+    NoxUnicodeString contents;
+    char lock;
+};
+
+std::optional<StoredFilter> ReadFilter(const NoxSettingRepository& repository, int index) {
+    const std::string nameKey = IndexedKey("FilterName", index);
+    std::optional<NoxUnicodeString> name = ReadText(repository, IndexedKey("LgFilterName", index), nameKey);
+    if (!name) {
+        return std::nullopt;
+    }
+    std::optional<NoxUnicodeString> contents =
+        ReadText(repository, IndexedKey("LgFilter", index), IndexedKey("Filter", index));
+    if (!contents || contents->IsEmpty()) {
+        return std::nullopt;
+    }
+    return StoredFilter{std::move(*name), std::move(*contents), ReadLock(repository, nameKey)};
+}
+
+// A stored filter whose name the list has gives that filter its contents; else it joins the list.
+void Merge(StoredFilter stored, NoxListPtrNoxLayersFilter& list, bool global) {
+    if (NoxLayersFilter* const known = NoxLayersFilter::GetFilterFromName(&list, stored.name)) {
+        known->SetContents(stored.contents, NoxLayersFilter::kKeep, 0);
+        known->SetLock(stored.lock);
+        return;
+    }
+    NoxLayersFilter* filter = nullptr;
+    if (global) {
+        filter = new NoxLayersFilter(1);
+        filter->SetName(stored.name);
+        filter->SetContents(stored.contents, NoxLayersFilter::kLocalized, 0);
+    } else {
+        filter = new NoxLayersFilter(&list, stored.name, stored.contents, NoxLayersFilter::kLocalized, 0);
+    }
+    filter->SetLock(stored.lock);
+}
+
+} // namespace
+
+HRESULT NoxFilterPersistence::LoadListFromSettings(NoxListPtrNoxLayersFilter* list) {
+    const NoxSettingRepository* const repository = GetVisuFilters();
+    if (!repository) {
+        return E_FAIL;
+    }
+    const bool global = !list;
+    if (global) {
+        if (NoxIsSystemRelease()) {
+            NoxLayersFilter::EmptyList();
+        }
+        NoxLayersFilter::GetAllFilter(nullptr); // makes the global list
+        list = NoxLayersFilter::GetListOfFilters();
+    }
+    NoxLayersFilter::GetAllFilter(list);
+    NoxLayersFilter::GetLayCurFilter(list);
+    const int count = repository->ReadSettingOr(kCount, 0);
+    for (int index = 1; index <= count; ++index) {
+        if (std::optional<StoredFilter> stored = ReadFilter(*repository, index)) {
+            Merge(std::move(*stored), *list, global);
+        }
+    }
+    return S_OK;
+}
+
+void NoxFilterPersistence::WriteListInSettings(const NoxListPtrNoxLayersFilter* list, int save) {
+    NoxSettingRepository* const repository = GetVisuFilters();
+    if (!repository || !list) {
+        return;
+    }
+    // The all-visible filter heads every list and is never stored; a user's filter in its place is.
+    const NoxLayersFilter* const first = list->IsEmpty() ? nullptr : (*list)[1];
+    const bool skipFirst = first && first->GetContents(0) == "*";
+    int stored = 0;
+    for (int position = skipFirst ? 2 : 1; position <= list->Size() && stored < kMaxStored; ++position) {
+        const NoxLayersFilter* const filter = (*list)[position];
+        if (!filter || filter->GetName().IsEmpty()) {
+            continue;
+        }
+        const int index = stored + 1;
+        const std::string nameKey = IndexedKey("FilterName", index);
+        WriteText(*repository, IndexedKey("LgFilterName", index), nameKey, filter->GetName());
+        WriteLock(*repository, nameKey, filter->GetLock());
+        const NoxUnicodeString contents = filter->GetContents(1);
+        if (contents.IsEmpty()) {
+            continue;
+        }
+        WriteText(*repository, IndexedKey("LgFilter", index), IndexedKey("Filter", index), contents);
+        ++stored;
+    }
+    repository->WriteSetting(kCount, stored);
+    if (save) {
+        repository->SaveRepository();
+    }
+}
+
+HRESULT NoxFilterPersistence::ReadCurrentNameInSettings(NoxUnicodeString& name) {
+    const NoxSettingRepository* const repository = GetVisuFilters();
+    if (!repository) {
+        return E_FAIL;
+    }
+    return repository->ReadSetting(kCurrent, name) == 1 ? S_OK : E_FAIL;
+}
+
+NoxLayersFilter* NoxFilterPersistence::ReadCurrentInSettings() {
+    NoxUnicodeString name;
+    NoxLayersFilter* const found =
+        Succeeded(ReadCurrentNameInSettings(name)) ? NoxLayersFilter::GetFilterFromList(name) : nullptr;
+    return found ? found : NoxLayersFilter::GetAllFilter(nullptr);
+}
+
+void NoxFilterPersistence::WriteCurrentInSettings(const NoxLayersFilter* filter) {
+    NoxSettingRepository* const repository = GetVisuFilters();
+    if (!repository || !filter) {
+        return;
+    }
+    repository->WriteSetting(kCurrent, filter->GetName());
+    repository->SaveRepository();
+}
+
+void NoxFilterPersistence::LoadFromSettings() {
+    if (Succeeded(LoadListFromSettings(nullptr))) {
+        if (NoxLayersFilter* const current = ReadCurrentInSettings()) {
+            NoxLayersFilter::SetCurrentFilter(current, 1, 1);
+        }
+    }
+}
+
+void NoxFilterPersistence::Load(NoxDocument* /*document*/) {
+    if (NoxLayer::_ToInitialize == 1) {
+        return;
+    }
+    // A document that keeps its own filters is read through its filters definition.
+    NoxGraphicPropertiesHeader::UseILayer(0);
+    if (Succeeded(LoadListFromSettings(nullptr))) {
+        if (NoxLayersFilter* const current = ReadCurrentInSettings()) {
+            NoxLayersFilter::SetCurrentFilter(current, 1, 1);
+        }
+    }
+}
+
+void NoxFilterPersistence::Save(NoxDocument* /*document*/) {
+    if (NoxLayer::_ToInitialize == 1) {
+        return;
+    }
+    NoxLayersFilter* const current = NoxLayersFilter::GetCurrentFilter(1);
+    WriteListInSettings(NoxLayersFilter::GetListOfFilters(), current ? 0 : 1);
+    WriteCurrentInSettings(current);
+}
+
+void NoxFilterPersistence::SaveCurrentFilter() {
+    if (NoxLayer::_ToInitialize != 1) {
+        WriteCurrentInSettings(NoxLayersFilter::GetCurrentFilter(1));
+    }
+}
+
+void NoxFilterPersistence::SaveList() {
+    // Only a document that keeps its own filters takes the list here; the settings are written by Save.
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "NoxSettingRepository.h"
+#include "NoxUnicodeString.h"
+
+#include <optional>
+#include <string_view>
+
+namespace nox::layers {
+
+/// The repository "VisuFilters", null when the store cannot give it.
+NoxSettingRepository* GetVisuFilters();
+
+/// The key `name` followed by the index in decimal.
+std::string IndexedKey(std::string_view name, int index);
+
+/// A stored text: its byte length under `lengthKey`, its chars under `textKey`. Only chars really stored are used,
+/// whatever the length claims; nothing when none is.
+std::optional<NoxUnicodeString> ReadText(const NoxSettingRepository& repository, std::string_view lengthKey,
+                                         std::string_view textKey);
+void WriteText(NoxSettingRepository& repository, std::string_view lengthKey, std::string_view textKey,
+               const NoxUnicodeString& text);
+
+/// 'V' and 'v' unlock the key; any other character locks it.
+void WriteLock(NoxSettingRepository& repository, std::string_view key, char lock);
+/// The repository's lock character, 0 for an absent key.
+char ReadLock(const NoxSettingRepository& repository, std::string_view key);
+
+} // namespace nox::layers
