@@ -5,6 +5,7 @@
 #include "NoxSearchPattern.h"
 
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 /// The base of the criteria on one attribute of a knowledge object. Their texts are the attribute, a sign and a value.
@@ -14,6 +15,10 @@ class NOX_API NoxSearchAttributeCriteria : public NoxSearchCriteria {
 protected:
     /// An empty localized name is filled in from the first object that knows the attribute.
     NoxSearchAttributeCriteria(NoxUnicodeString nlsName, NoxUnicodeString internalName, Comparison comparison);
+    /// Without attribute, for the class factory; SetParameters gives it one.
+    NoxSearchAttributeCriteria() : _operatingSign(Comparison::Equal) {}
+
+    void SetNames(const NoxUnicodeString& internalName, NoxUnicodeString nlsName);
 
     /// For criteria that take "=" and "!=" only. Any other comparison is a failed check, and counts as "=".
     static Comparison OnlyEquality(Comparison comparison);
@@ -39,11 +44,17 @@ protected:
 };
 
 /// With "!=" it also selects the objects that lack the attribute.
-class NOX_API NoxSearchBooleanAttributeCriteria : public NoxSearchAttributeCriteria {
-    NOX_CLASS(NoxSearchBooleanAttributeCriteria, NoxSearchAttributeCriteria);
+class NOX_API NoxSearchBooleanAttributeCriteria : public NoxSearchAttributeCriteria,
+                                                  public virtual NoxIIniSearchBooleanCriterion {
+    NOX_CLASS(NoxSearchBooleanAttributeCriteria, NoxSearchAttributeCriteria, NoxIIniSearchBooleanCriterion);
 
+    /// "= TRUE" on no attribute.
+    NoxSearchBooleanAttributeCriteria() = default;
     NoxSearchBooleanAttributeCriteria(const NoxUnicodeString& nlsName, const NoxUnicodeString& internalName,
                                       Comparison comparison, bool value);
+
+    HRESULT SetParameters(const NoxUnicodeString& internalName, unsigned char value, Comparison comparison,
+                          NoxUnicodeString nlsName) override;
 
 protected:
     bool SelectsValue(NoxIValue& value) const override;
@@ -51,16 +62,22 @@ protected:
     std::optional<NoxUnicodeString> WriteValue(Reading reading) const override;
 
 private:
-    bool _attributeValue;
+    bool _attributeValue = true;
     NoxSearchLifeTrace _trace{this};
 };
 
 /// Compares internal values. With "!=" it also selects the objects that lack the attribute.
-class NOX_API NoxSearchEnumereAttributeCriteria : public NoxSearchAttributeCriteria {
-    NOX_CLASS(NoxSearchEnumereAttributeCriteria, NoxSearchAttributeCriteria);
+class NOX_API NoxSearchEnumereAttributeCriteria : public NoxSearchAttributeCriteria,
+                                                  public virtual NoxIIniSearchListingCriterion {
+    NOX_CLASS(NoxSearchEnumereAttributeCriteria, NoxSearchAttributeCriteria, NoxIIniSearchListingCriterion);
 
+    NoxSearchEnumereAttributeCriteria() = default;
     NoxSearchEnumereAttributeCriteria(const NoxUnicodeString& nlsName, const NoxUnicodeString& internalName,
                                       Comparison comparison, NoxUnicodeString nlsValue, NoxUnicodeString internalValue);
+
+    /// Needs both internal texts.
+    HRESULT SetParameters(const NoxUnicodeString& internalName, const NoxUnicodeString& internalValue,
+                          Comparison comparison, NoxUnicodeString nlsName, NoxUnicodeString nlsValue) override;
 
 protected:
     bool SelectsValue(NoxIValue& value) const override;
@@ -94,28 +111,40 @@ private:
 };
 
 /// Compares with a number, exactly. "=" and "!=" can take a range, bounds included; the others use its lower bound.
-template <class Number>
-class NOX_API NoxSearchNumberAttributeCriteria : public NoxSearchAttributeCriteria {
+/// The bounds of a range are taken as given, unordered.
+template <class Number, class Interface>
+class NOX_API NoxSearchNumberAttributeCriteria : public NoxSearchAttributeCriteria, public virtual Interface {
 public:
+    /// "= 0" on no attribute.
+    NoxSearchNumberAttributeCriteria() = default;
     NoxSearchNumberAttributeCriteria(const NoxUnicodeString& nlsName, const NoxUnicodeString& internalName,
                                      Comparison comparison, Number value, std::optional<Number> upperBound = {})
         : NoxSearchAttributeCriteria(nlsName, internalName, comparison), _attributeValue1(value),
           _attributeValue2(upperBound) {}
+
+    HRESULT SetParameters(const NoxUnicodeString& internalName, Number lower, Number upper, Comparison comparison,
+                          NoxUnicodeString nlsName) override;
+    HRESULT SetParameters(const NoxUnicodeString& internalName, Number value, Comparison comparison,
+                          NoxUnicodeString nlsName) override;
 
 protected:
     bool SelectsValue(NoxIValue& value) const override;
     std::optional<NoxUnicodeString> WriteValue(Reading reading) const override;
 
 private:
-    Number _attributeValue1;
+    /// Integers need an internal name; a real criterion takes an empty one.
+    static constexpr bool kNeedsName = std::is_integral_v<Number>;
+
+    Number _attributeValue1 = 0;
     std::optional<Number> _attributeValue2;
 };
 
-extern template class NoxSearchNumberAttributeCriteria<int>;
-extern template class NoxSearchNumberAttributeCriteria<double>;
+extern template class NoxSearchNumberAttributeCriteria<int, NoxIIniSearchIntegerCriterion>;
+extern template class NoxSearchNumberAttributeCriteria<double, NoxIIniSearchRealCriterion>;
 
-class NOX_API NoxSearchIntAttributeCriteria : public NoxSearchNumberAttributeCriteria<int> {
-    NOX_CLASS(NoxSearchIntAttributeCriteria, NoxSearchAttributeCriteria);
+class NOX_API NoxSearchIntAttributeCriteria
+    : public NoxSearchNumberAttributeCriteria<int, NoxIIniSearchIntegerCriterion> {
+    NOX_CLASS(NoxSearchIntAttributeCriteria, NoxSearchAttributeCriteria, NoxIIniSearchIntegerCriterion);
 
     using NoxSearchNumberAttributeCriteria::NoxSearchNumberAttributeCriteria;
 
@@ -123,8 +152,9 @@ private:
     NoxSearchLifeTrace _trace{this};
 };
 
-class NOX_API NoxSearchRealAttributeCriteria : public NoxSearchNumberAttributeCriteria<double> {
-    NOX_CLASS(NoxSearchRealAttributeCriteria, NoxSearchAttributeCriteria);
+class NOX_API NoxSearchRealAttributeCriteria
+    : public NoxSearchNumberAttributeCriteria<double, NoxIIniSearchRealCriterion> {
+    NOX_CLASS(NoxSearchRealAttributeCriteria, NoxSearchAttributeCriteria, NoxIIniSearchRealCriterion);
 
     using NoxSearchNumberAttributeCriteria::NoxSearchNumberAttributeCriteria;
 
@@ -134,8 +164,9 @@ private:
 
 /// Compares a magnitude with a number and a unit, or a range of two, within the accuracy that NoxISearchMagnitude
 /// gives.
-class NOX_API NoxSearchDimensionedAttributeCriteria : public NoxSearchAttributeCriteria {
-    NOX_CLASS(NoxSearchDimensionedAttributeCriteria, NoxSearchAttributeCriteria);
+class NOX_API NoxSearchDimensionedAttributeCriteria : public NoxSearchAttributeCriteria,
+                                                      public virtual NoxIIniSearchDimensionCriterion {
+    NOX_CLASS(NoxSearchDimensionedAttributeCriteria, NoxSearchAttributeCriteria, NoxIIniSearchDimensionCriterion);
 
     /// As a query gives it.
     struct Quantity {
@@ -149,6 +180,8 @@ class NOX_API NoxSearchDimensionedAttributeCriteria : public NoxSearchAttributeC
         double accuracy = 0;
     };
 
+    /// Without value: it selects nothing until SetParameters.
+    NoxSearchDimensionedAttributeCriteria() = default;
     NoxSearchDimensionedAttributeCriteria(const NoxUnicodeString& nlsName, NoxUnicodeString valueAndUnit,
                                           const NoxUnicodeString& internalName, Comparison comparison, Bound bound,
                                           std::optional<Bound> upperBound = {});
@@ -162,12 +195,26 @@ class NOX_API NoxSearchDimensionedAttributeCriteria : public NoxSearchAttributeC
     static HRESULT RetrieveMKSValueAndAccuracy(const NoxUnicodeString& number, const NoxUnicodeString& unit,
                                                double& value, double& accuracy);
 
+    /// Each value text holds a number and its unit. The fields set before a failure stay set.
+    HRESULT SetParameters(const NoxUnicodeString& internalName, const NoxUnicodeString& lower,
+                          const NoxUnicodeString& upper, Comparison comparison, NoxUnicodeString nlsName) override;
+    HRESULT SetParameters(const NoxUnicodeString& internalName, const NoxUnicodeString& value, Comparison comparison,
+                          NoxUnicodeString nlsName) override;
+
 protected:
     bool SelectsValue(NoxIValue& value) const override;
     std::optional<NoxUnicodeString> WriteValue(Reading reading) const override;
 
 private:
+    /// Splits a value text and converts it.
+    static HRESULT ConvertText(const NoxUnicodeString& text, Bound& bound);
+    /// Whether a value of this magnitude can be compared with the unit typed, while the dimension mode is on.
+    std::optional<bool> CheckMagnitude(NoxIValue& value) const;
+    void TakeValueText(NoxUnicodeString text);
+
     NoxUnicodeString _ValueAndUnit;
+    /// The unit part of the value text, none when it is malformed: split once, for every object.
+    std::optional<NoxUnicodeString> _unit;
     Bound _bound;
     std::optional<Bound> _upperBound;
     NoxSearchLifeTrace _trace{this};

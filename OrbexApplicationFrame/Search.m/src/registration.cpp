@@ -4,6 +4,7 @@
 #include "NoxISearchInformation.h"
 #include "NoxMultiselManager.h"
 #include "NoxRegistration.h"
+#include "NoxSearchAttributeCriteria.h"
 #include "NoxSearchColorCriteria.h"
 #include "NoxSearchCombinationCriteria.h"
 #include "NoxSearchEditor.h"
@@ -61,6 +62,11 @@ NOX_BIND(NoxIIniSearchSymbolCriterion, NoxSearchSymbolCriteria);
 NOX_BIND(NoxIIniSearchWeightCriterion, NoxSearchWeightCriteria);
 NOX_BIND(NoxIIniSearchSVisibilityCriterion, NoxSearchSVisibilityCriteria);
 NOX_BIND(NoxIIniSearchVisibilityCriterion, NoxSearchVisibilityCriteria);
+NOX_BIND(NoxIIniSearchBooleanCriterion, NoxSearchBooleanAttributeCriteria);
+NOX_BIND(NoxIIniSearchIntegerCriterion, NoxSearchIntAttributeCriteria);
+NOX_BIND(NoxIIniSearchRealCriterion, NoxSearchRealAttributeCriteria);
+NOX_BIND(NoxIIniSearchListingCriterion, NoxSearchEnumereAttributeCriteria);
+NOX_BIND(NoxIIniSearchDimensionCriterion, NoxSearchDimensionedAttributeCriteria);
 NOX_BIND(NoxITypeDictionaryListener, NoxSearchType);
 
 NOX_BIND(NoxIApfSearchSettingAtt, NoxApfSearchSettingCtrl);

@@ -1,5 +1,6 @@
 #include "ShapesSearch.h"
 
+#include "NoxICkeParm.h"
 #include "NoxImmortal.h"
 #include "NoxType.h"
 #include "NoxValue.h"
@@ -30,6 +31,38 @@ struct Types : std::unordered_map<std::string, NoxIType_var, NoxTextHash, std::e
 /// The magnitudes that measure one quantity, as the package was last loaded.
 struct MeasuredTypes {
     NoxIType_var length;
+    NoxIType_var angle;
+
+    NoxIType_var Of(Quantity quantity) const { return quantity == Quantity::Length ? length : angle; }
+};
+
+/// The units of a file, each with the magnitude that it measures.
+class UnitDictionary final : public NoxIParmDictionary {
+    NOX_CLASS(UnitDictionary, NoxBaseUnknown, NoxIParmDictionary);
+
+    NoxIType_var FindMagnitudeOfUnit(const NoxUnicodeString& symbol) override {
+        const std::optional<Magnitude> one = prt::ReadMagnitude("1" + symbol.Str());
+        return one ? NoxImmortal<MeasuredTypes>().Of(one->unit->quantity) : nullptr;
+    }
+};
+
+/// The value of a magnitude attribute is a parameter of that magnitude.
+class MagnitudeValue final : public NoxValue, public NoxICkeParm {
+    NOX_CLASS(MagnitudeValue, NoxValue, NoxICkeParm);
+
+    MagnitudeValue(std::string_view name, const Magnitude& magnitude)
+        : NoxValue(magnitude.GetMksValue()), _name(name),
+          _type(NoxImmortal<MeasuredTypes>().Of(magnitude.unit->quantity)) {}
+
+    NoxUnicodeString Name() const override { return _name; }
+    NoxUnicodeString RelativeName(NoxIParmPublisher*) const override { return _name; }
+    bool IsRenamed() const override { return false; }
+    bool IsHidden() const override { return false; }
+    NoxIType_var Type() const override { return _type; }
+
+private:
+    NoxUnicodeString _name;
+    NoxIType_var _type;
 };
 
 /// What the values of a literal type look like in a file.
@@ -125,7 +158,9 @@ HRESULT ShapesLibrary::AddTypes(NoxITypeDictionary& dictionary) {
     const auto builtIn = &NoxGlobalFunctions::FindType;
 
     const auto length = NoxNew<NoxType>(GetInternalName("Length"), "Length", builtIn(NoxBuiltInType::kMagnitude));
-    NoxImmortal<MeasuredTypes>().length = length;
+    NoxImmortal<MeasuredTypes>() = {
+        length, NoxNew<NoxType>(GetInternalName("Angle"), "Angle", builtIn(NoxBuiltInType::kMagnitude))};
+    NoxCkeGlobalFunctions::SetParmDictionary(NoxNew<UnitDictionary>());
     const auto finish = NoxNew<NoxEnumereType>(GetInternalName("Finish"), "Finish");
     for (const char* value : {"Rough", "Polished"}) {
         finish->AddValue(value, value);
@@ -211,6 +246,9 @@ NoxIValue_var TypedObject::GetValue(const NoxUnicodeString& internalName) {
     // A file may spell a real without a point.
     if (const int* const whole = std::get_if<int>(&attribute->value); whole && name == kRatio) {
         return NoxNew<NoxValue>(static_cast<double>(*whole));
+    }
+    if (const auto* const magnitude = std::get_if<Magnitude>(&attribute->value)) {
+        return NoxNew<MagnitudeValue>(name, *magnitude);
     }
     return NoxNew<NoxValue>(std::visit(ToContent(), attribute->value));
 }

@@ -21,6 +21,11 @@ NOX_DECLARE_INTERFACE(NoxIIniSearchSymbolCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchWeightCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchSVisibilityCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchVisibilityCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchBooleanCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchIntegerCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchRealCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchListingCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchDimensionCriterion);
 
 /// What a search asks of each object. The interfaces derived from this one set a criterion of their kind.
 class NOX_API NoxIIniSearchCriterion : public virtual NoxBaseUnknown {
@@ -149,4 +154,59 @@ class NOX_API NoxIIniSearchVisibilityCriterion : public virtual NoxIIniSearchCri
 
     virtual HRESULT SetParameters(ShowAttribut state, Comparison comparison) = 0;
     virtual HRESULT SetParameters(const NoxUnicodeString& text, Comparison comparison) = 0;
+};
+
+// The criteria on one attribute of a knowledge object. The attribute goes by its internal name; an empty localized
+// name is taken from the first object that has the attribute, and until then there is no localized text.
+
+/// "=" and "!=" only.
+class NOX_API NoxIIniSearchBooleanCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchBooleanCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(const NoxUnicodeString& internalName, unsigned char value, Comparison comparison,
+                                  NoxUnicodeString nlsName) = 0;
+};
+
+/// What the integer and the real criteria share. A range, bounds included, takes "=" and "!=" only; a single value
+/// takes every comparison.
+template <class Number>
+class NoxSearchNumberParameters {
+public:
+    virtual HRESULT SetParameters(const NoxUnicodeString& internalName, Number lower, Number upper,
+                                  NoxIniSearchEnumeration::Comparison comparison, NoxUnicodeString nlsName) = 0;
+    virtual HRESULT SetParameters(const NoxUnicodeString& internalName, Number value,
+                                  NoxIniSearchEnumeration::Comparison comparison, NoxUnicodeString nlsName) = 0;
+
+protected:
+    ~NoxSearchNumberParameters() = default;
+};
+
+/// Needs an internal name.
+class NOX_API NoxIIniSearchIntegerCriterion : public virtual NoxIIniSearchCriterion,
+                                              public virtual NoxSearchNumberParameters<int> {
+    NOX_INTERFACE(NoxIIniSearchIntegerCriterion, NoxIIniSearchCriterion);
+};
+
+/// Compares exactly.
+class NOX_API NoxIIniSearchRealCriterion : public virtual NoxIIniSearchCriterion,
+                                           public virtual NoxSearchNumberParameters<double> {
+    NOX_INTERFACE(NoxIIniSearchRealCriterion, NoxIIniSearchCriterion);
+};
+
+/// An enumerated value, compared by its internal text. "=" and "!=" only.
+class NOX_API NoxIIniSearchListingCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchListingCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(const NoxUnicodeString& internalName, const NoxUnicodeString& internalValue,
+                                  Comparison comparison, NoxUnicodeString nlsName, NoxUnicodeString nlsValue) = 0;
+};
+
+/// A magnitude, given as a number and its unit written together ("10mm"). A range takes "=" and "!=" only.
+class NOX_API NoxIIniSearchDimensionCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchDimensionCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(const NoxUnicodeString& internalName, const NoxUnicodeString& lower,
+                                  const NoxUnicodeString& upper, Comparison comparison, NoxUnicodeString nlsName) = 0;
+    virtual HRESULT SetParameters(const NoxUnicodeString& internalName, const NoxUnicodeString& value,
+                                  Comparison comparison, NoxUnicodeString nlsName) = 0;
 };

@@ -1,3 +1,4 @@
+#include "NoxICkeParm.h"
 #include "NoxITypeDictionary.h"
 #include "NoxImmortal.h"
 #include "NoxObject.h"
@@ -209,4 +210,12 @@ NoxIType_var NoxGlobalFunctions::FindType(const NoxUnicodeString& internalName) 
     NoxIType_var type;
     GetTypeDictionary()->FindType(internalName, type);
     return type;
+}
+
+NoxIParmDictionary_var NoxCkeGlobalFunctions::GetParmDictionary() {
+    return NoxImmortal<NoxIParmDictionary_var>();
+}
+
+void NoxCkeGlobalFunctions::SetParmDictionary(NoxIParmDictionary_var dictionary) {
+    NoxImmortal<NoxIParmDictionary_var>() = std::move(dictionary);
 }

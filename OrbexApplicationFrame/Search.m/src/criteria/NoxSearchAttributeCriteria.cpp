@@ -2,6 +2,7 @@
 
 #include "NoxCheck.h"
 #include "NoxIAttributesDescription.h"
+#include "NoxICkeParm.h"
 #include "NoxIDynamicAttributes.h"
 #include "NoxIInstance.h"
 #include "NoxISearchMagnitude.h"
@@ -16,6 +17,7 @@
 
 using nox::search::Analyser;
 using nox::search::Comparison;
+using nox::search::IsEquality;
 
 namespace {
 
@@ -77,6 +79,11 @@ NoxSearchAttributeCriteria::NoxSearchAttributeCriteria(NoxUnicodeString nlsName,
     : _AttributeNLSName(std::move(nlsName)), _AttributeInternalName(std::move(internalName)),
       _operatingSign(comparison) {}
 
+void NoxSearchAttributeCriteria::SetNames(const NoxUnicodeString& internalName, NoxUnicodeString nlsName) {
+    _AttributeInternalName = internalName;
+    _AttributeNLSName = std::move(nlsName);
+}
+
 Comparison NoxSearchAttributeCriteria::OnlyEquality(Comparison comparison) {
     bool different = false;
     ReadEquality(comparison, different);
@@ -119,6 +126,18 @@ NoxSearchBooleanAttributeCriteria::NoxSearchBooleanAttributeCriteria(const NoxUn
                                                                      Comparison comparison, bool value)
     : NoxSearchAttributeCriteria(nlsName, internalName, OnlyEquality(comparison)), _attributeValue(value) {}
 
+HRESULT NoxSearchBooleanAttributeCriteria::SetParameters(const NoxUnicodeString& internalName, unsigned char value,
+                                                         Comparison comparison, NoxUnicodeString nlsName) {
+    _attributeValue = value != 0;
+    SetNames(internalName, std::move(nlsName));
+    _operatingSign = Comparison::Equal;
+    if (!IsEquality(comparison)) {
+        return E_FAIL;
+    }
+    _operatingSign = comparison;
+    return S_OK;
+}
+
 bool NoxSearchBooleanAttributeCriteria::SelectsValue(NoxIValue& value) const {
     bool held = false;
     return Succeeded(value.AsBoolean(held)) && (held == _attributeValue) != IsDifferent();
@@ -137,6 +156,19 @@ NoxSearchEnumereAttributeCriteria::NoxSearchEnumereAttributeCriteria(const NoxUn
                                                                      NoxUnicodeString internalValue)
     : NoxSearchAttributeCriteria(nlsName, internalName, OnlyEquality(comparison)), _ValueNLSName(std::move(nlsValue)),
       _ValueInternalName(std::move(internalValue)) {}
+
+HRESULT NoxSearchEnumereAttributeCriteria::SetParameters(const NoxUnicodeString& internalName,
+                                                         const NoxUnicodeString& internalValue, Comparison comparison,
+                                                         NoxUnicodeString nlsName, NoxUnicodeString nlsValue) {
+    _operatingSign = comparison == Comparison::Different ? comparison : Comparison::Equal;
+    if (!IsEquality(comparison) || internalName.IsEmpty() || internalValue.IsEmpty()) {
+        return E_FAIL;
+    }
+    SetNames(internalName, std::move(nlsName));
+    _ValueInternalName = internalValue;
+    _ValueNLSName = std::move(nlsValue);
+    return S_OK;
+}
 
 bool NoxSearchEnumereAttributeCriteria::SelectsValue(NoxIValue& value) const {
     NoxUnicodeString held;
@@ -183,8 +215,40 @@ std::optional<NoxUnicodeString> NoxSearchStringAttributeCriteria::WriteValue(Rea
 
 // Integers and reals.
 
-template <class Number>
-bool NoxSearchNumberAttributeCriteria<Number>::SelectsValue(NoxIValue& value) const {
+template <class Number, class Interface>
+HRESULT NoxSearchNumberAttributeCriteria<Number, Interface>::SetParameters(const NoxUnicodeString& internalName,
+                                                                           Number lower, Number upper,
+                                                                           Comparison comparison,
+                                                                           NoxUnicodeString nlsName) {
+    if (kNeedsName && internalName.IsEmpty()) {
+        return E_FAIL;
+    }
+    _attributeValue1 = lower;
+    _attributeValue2 = upper;
+    if (!IsEquality(comparison)) {
+        return E_FAIL;
+    }
+    _operatingSign = comparison;
+    SetNames(internalName, std::move(nlsName));
+    return S_OK;
+}
+
+template <class Number, class Interface>
+HRESULT NoxSearchNumberAttributeCriteria<Number, Interface>::SetParameters(const NoxUnicodeString& internalName,
+                                                                           Number value, Comparison comparison,
+                                                                           NoxUnicodeString nlsName) {
+    if (kNeedsName && internalName.IsEmpty()) {
+        return E_FAIL;
+    }
+    _attributeValue1 = value;
+    _attributeValue2.reset();
+    _operatingSign = comparison;
+    SetNames(internalName, std::move(nlsName));
+    return S_OK;
+}
+
+template <class Number, class Interface>
+bool NoxSearchNumberAttributeCriteria<Number, Interface>::SelectsValue(NoxIValue& value) const {
     Number held = 0;
     if (Failed(Read(value, held))) {
         return false;
@@ -207,13 +271,13 @@ bool NoxSearchNumberAttributeCriteria<Number>::SelectsValue(NoxIValue& value) co
     }
 }
 
-template <class Number>
-std::optional<NoxUnicodeString> NoxSearchNumberAttributeCriteria<Number>::WriteValue(Reading) const {
+template <class Number, class Interface>
+std::optional<NoxUnicodeString> NoxSearchNumberAttributeCriteria<Number, Interface>::WriteValue(Reading) const {
     return _attributeValue2 ? WriteRange(Write(_attributeValue1), Write(*_attributeValue2)) : Write(_attributeValue1);
 }
 
-template class NoxSearchNumberAttributeCriteria<int>;
-template class NoxSearchNumberAttributeCriteria<double>;
+template class NoxSearchNumberAttributeCriteria<int, NoxIIniSearchIntegerCriterion>;
+template class NoxSearchNumberAttributeCriteria<double, NoxIIniSearchRealCriterion>;
 
 // Magnitudes.
 
@@ -222,8 +286,65 @@ NoxSearchDimensionedAttributeCriteria::NoxSearchDimensionedAttributeCriteria(con
                                                                              const NoxUnicodeString& internalName,
                                                                              Comparison comparison, Bound bound,
                                                                              std::optional<Bound> upperBound)
-    : NoxSearchAttributeCriteria(nlsName, internalName, comparison), _ValueAndUnit(std::move(valueAndUnit)),
-      _bound(bound), _upperBound(upperBound) {}
+    : NoxSearchAttributeCriteria(nlsName, internalName, comparison), _bound(bound), _upperBound(upperBound) {
+    TakeValueText(std::move(valueAndUnit));
+}
+
+void NoxSearchDimensionedAttributeCriteria::TakeValueText(NoxUnicodeString text) {
+    _ValueAndUnit = std::move(text);
+    NoxUnicodeString number;
+    NoxUnicodeString unit;
+    _unit =
+        Succeeded(Analyser::TestNumValidity(_ValueAndUnit, true, number, unit)) ? std::optional(unit) : std::nullopt;
+}
+
+HRESULT NoxSearchDimensionedAttributeCriteria::ConvertText(const NoxUnicodeString& text, Bound& bound) {
+    NoxUnicodeString number;
+    NoxUnicodeString unit;
+    if (Failed(Analyser::TestNumValidity(text, true, number, unit))) {
+        return E_FAIL;
+    }
+    return RetrieveMKSValueAndAccuracy(number, unit, bound.value, bound.accuracy);
+}
+
+HRESULT NoxSearchDimensionedAttributeCriteria::SetParameters(const NoxUnicodeString& internalName,
+                                                             const NoxUnicodeString& value, Comparison comparison,
+                                                             NoxUnicodeString nlsName) {
+    if (internalName.IsEmpty()) {
+        return E_FAIL;
+    }
+    SetNames(internalName, std::move(nlsName));
+    _operatingSign = comparison;
+    TakeValueText(value);
+    _upperBound.reset();
+    return ConvertText(value, _bound);
+}
+
+HRESULT NoxSearchDimensionedAttributeCriteria::SetParameters(const NoxUnicodeString& internalName,
+                                                             const NoxUnicodeString& lower,
+                                                             const NoxUnicodeString& upper, Comparison comparison,
+                                                             NoxUnicodeString nlsName) {
+    if (internalName.IsEmpty() || !IsEquality(comparison)) {
+        return E_FAIL;
+    }
+    SetNames(internalName, std::move(nlsName));
+    _operatingSign = comparison;
+    TakeValueText(WriteRange(lower, upper));
+    return Answer(Succeeded(ConvertText(lower, _bound)) && Succeeded(ConvertText(upper, _upperBound.emplace())));
+}
+
+std::optional<bool> NoxSearchDimensionedAttributeCriteria::CheckMagnitude(NoxIValue& value) const {
+    const NoxIParmDictionary_var dictionary = NoxCkeGlobalFunctions::GetParmDictionary();
+    if (!dictionary) {
+        return true;
+    }
+    if (!_unit) {
+        return std::nullopt;
+    }
+    const NoxIType_var magnitude = _unit->IsEmpty() ? nullptr : dictionary->FindMagnitudeOfUnit(*_unit);
+    const auto parameter = NoxQuery<NoxICkeParm>(&value);
+    return !magnitude || !parameter || parameter->Type() == magnitude;
+}
 
 HRESULT NoxSearchDimensionedAttributeCriteria::CreateDimensionedCriteria(
     const NoxUnicodeString& nlsName, const NoxUnicodeString& internalName, Comparison comparison,
@@ -258,9 +379,12 @@ HRESULT NoxSearchDimensionedAttributeCriteria::RetrieveMKSValueAndAccuracy(const
 }
 
 bool NoxSearchDimensionedAttributeCriteria::SelectsValue(NoxIValue& value) const {
+    if (_ValueAndUnit.IsEmpty()) {
+        return false;
+    }
     const bool rounds = RoundsToAccuracy();
     double held = 0;
-    if (Failed(value.AsReal(held))) {
+    if ((rounds && !CheckMagnitude(value).value_or(false)) || Failed(value.AsReal(held))) {
         return false;
     }
     const Bound upper = _upperBound.value_or(_bound);

@@ -1,0 +1,190 @@
+#include "FrameTest.h"
+#include "ModelObject.h"
+#include "NoxDlgNotify.h"
+#include "NoxPathElement.h"
+#include "NoxSO.h"
+#include "NoxSearchAttributeCriteria.h"
+#include "NoxSearchGrammaticalAnalyser.h"
+
+#include <functional>
+
+namespace {
+
+using Analyser = NoxSearchGrammaticalAnalyser;
+using Comparison = NoxSearchCriteria::Comparison;
+using orbex::ModelObject;
+
+class AttributeCriteria : public FrameTest {
+protected:
+    /// Pin, a sphere, has an angle that its type does not declare.
+    AttributeCriteria() {
+        Open(R"(
+            Part "Frame"
+              Box "Plate" Length=100mm Holes=4 Ratio=1.5 Material="Steel" Hollow=true Finish=Rough
+              Box "Top Plate" Length=20mm Holes=0 Ratio=1 Material="steel" Hollow=false Finish=Polished
+              Sphere "Ball.1"
+              Rod "Bolt-1" Length=3cm
+              Sphere "Pin" Length=2deg)");
+    }
+
+    /// The names of the objects that it selects, joined by commas.
+    std::string Select(NoxIIniSearchCriterion& criterion) {
+        std::string names;
+        for (const char* name : {"Plate", "Top Plate", "Ball.1", "Bolt-1", "Pin"}) {
+            const NoxHandle<NoxPathElement> path = GetPath(std::string("Frame/") + name);
+            if (criterion.IsObjectMatching(path->GetLeaf()) == S_OK) {
+                names += (names.empty() ? "" : ",") + std::string(name);
+            }
+        }
+        return names;
+    }
+
+    std::string Select(const std::string& query) {
+        const Analyser::Criteria criteria = Analyser::DecodeStringToCriteria(query, true);
+        const auto messages = NoxDlgNotify::TakeMessages();
+        return criteria ? Select(*criteria) : messages.empty() ? "no message" : messages.front().text.Str();
+    }
+
+    static std::string Text(NoxIIniSearchCriterion& criterion, bool localized) {
+        NoxUnicodeString text;
+        const HRESULT written = localized ? criterion.GetNLSQuery(text) : criterion.GetTransFormatQuery(text);
+        return Succeeded(written) ? text.Str() : "none";
+    }
+};
+
+/// A criterion that another library makes and sets through its interface.
+struct Component {
+    const char* what;
+    std::function<NoxBaseUnknown_var()> make;
+    const char* names;
+    const char* transFormat;
+    /// Once an object with the attribute has been asked about.
+    const char* localized;
+};
+
+template <class Criterion, class Interface, class... Arguments>
+std::function<NoxBaseUnknown_var()> Set(Arguments... arguments) {
+    return [=] {
+        const NoxBaseUnknown_var criterion = NoxNew<Criterion>();
+        const auto parameters = NoxQuery<Interface>(criterion);
+        EXPECT_EQ(parameters->SetParameters(arguments...), S_OK);
+        return criterion;
+    };
+}
+
+TEST_F(AttributeCriteria, AComponentSetThroughItsInterfaceSelectsAndWritesItself) {
+    using Boolean = NoxSearchBooleanAttributeCriteria;
+    using Integer = NoxSearchIntAttributeCriteria;
+    using Real = NoxSearchRealAttributeCriteria;
+    using Listing = NoxSearchEnumereAttributeCriteria;
+    using Dimension = NoxSearchDimensionedAttributeCriteria;
+    const NoxUnicodeString none;
+    const Component cases[] = {
+        {"boolean !=, also without the attribute",
+         Set<Boolean, NoxIIniSearchBooleanCriterion>(NoxUnicodeString("ShpHollow"), static_cast<unsigned char>(1),
+                                                     Comparison::Different, none),
+         "Top Plate,Ball.1,Bolt-1,Pin", "ShpHollow!=TRUE", "Hollow!=TRUE"},
+        {"integer range",
+         Set<Integer, NoxIIniSearchIntegerCriterion>(NoxUnicodeString("ShpHoles"), 3, 7, Comparison::Equal,
+                                                     NoxUnicodeString("Holes")),
+         "Plate", "ShpHoles='3;7'", "Holes='3;7'"},
+        {"integer range the wrong way round",
+         Set<Integer, NoxIIniSearchIntegerCriterion>(NoxUnicodeString("ShpHoles"), 7, 3, Comparison::Different, none),
+         "Plate,Top Plate", "ShpHoles!='7;3'", "Holes!='7;3'"},
+        {"integer value",
+         Set<Integer, NoxIIniSearchIntegerCriterion>(NoxUnicodeString("ShpHoles"), 4, Comparison::Less, none),
+         "Top Plate", "ShpHoles<4", "Holes<4"},
+        {"real, exactly",
+         Set<Real, NoxIIniSearchRealCriterion>(NoxUnicodeString("ShpRatio"), 1.5, Comparison::Equal, none), "Plate",
+         "ShpRatio=1.5", "Ratio=1.5"},
+        {"real range",
+         Set<Real, NoxIIniSearchRealCriterion>(NoxUnicodeString("ShpRatio"), 0.5, 1.25, Comparison::Equal, none),
+         "Top Plate", "ShpRatio='0.5;1.25'", "Ratio='0.5;1.25'"},
+        {"enumeration by its internal value",
+         Set<Listing, NoxIIniSearchListingCriterion>(NoxUnicodeString("ShpFinish"), NoxUnicodeString("Polished"),
+                                                     Comparison::Equal, none, NoxUnicodeString("Polished")),
+         "Top Plate", "ShpFinish=Polished", "Finish=Polished"},
+        {"magnitude",
+         Set<Dimension, NoxIIniSearchDimensionCriterion>(NoxUnicodeString("ShpLength"), NoxUnicodeString("50mm"),
+                                                         Comparison::Less, none),
+         "Top Plate,Bolt-1", "ShpLength<50mm", "Length<50mm"},
+        {"magnitude range",
+         Set<Dimension, NoxIIniSearchDimensionCriterion>(NoxUnicodeString("ShpLength"), NoxUnicodeString("10mm"),
+                                                         NoxUnicodeString("3cm"), Comparison::Equal,
+                                                         NoxUnicodeString("Length")),
+         "Top Plate,Bolt-1", "ShpLength='10mm;3cm'", "Length='10mm;3cm'"},
+        {"angle: lengths are not compared with it",
+         Set<Dimension, NoxIIniSearchDimensionCriterion>(NoxUnicodeString("ShpLength"), NoxUnicodeString("1deg"),
+                                                         Comparison::Greater, none),
+         "Pin", "ShpLength>1deg", "Length>1deg"},
+    };
+    for (const Component& component : cases) {
+        SCOPED_TRACE(component.what);
+        const auto criterion = NoxQuery<NoxIIniSearchCriterion>(component.make());
+        ASSERT_TRUE(criterion);
+        EXPECT_EQ(Text(*criterion, false), component.transFormat);
+        EXPECT_EQ(Select(*criterion), component.names);
+        EXPECT_EQ(Text(*criterion, true), component.localized);
+    }
+}
+
+TEST_F(AttributeCriteria, AComponentHasNoLocalizedTextBeforeItHasMetTheAttribute) {
+    const auto criterion = NoxNew<NoxSearchIntAttributeCriteria>();
+    ASSERT_EQ(criterion->SetParameters("ShpHoles", 0, Comparison::Equal, ""), S_OK);
+    EXPECT_EQ(Text(*criterion, true), "none");
+    EXPECT_EQ(criterion->IsObjectMatching(GetPath("Frame/Ball.1")->GetLeaf()), E_FAIL);
+    EXPECT_EQ(Text(*criterion, true), "none");
+    EXPECT_EQ(criterion->IsObjectMatching(GetPath("Frame/Top Plate")->GetLeaf()), S_OK);
+    EXPECT_EQ(Text(*criterion, true), "Holes=0");
+}
+
+TEST_F(AttributeCriteria, ADefaultComponentSelectsNothingUntilItIsSet) {
+    const NoxBaseUnknown_var defaults[] = {
+        NoxNew<NoxSearchIntAttributeCriteria>(), NoxNew<NoxSearchRealAttributeCriteria>(),
+        NoxNew<NoxSearchEnumereAttributeCriteria>(), NoxNew<NoxSearchDimensionedAttributeCriteria>()};
+    for (const NoxBaseUnknown_var& criterion : defaults) {
+        EXPECT_EQ(Select(*NoxQuery<NoxIIniSearchCriterion>(criterion)), "");
+    }
+    const auto boolean = NoxNew<NoxSearchBooleanAttributeCriteria>();
+    EXPECT_EQ(Text(*boolean, false), "=TRUE");
+}
+
+TEST_F(AttributeCriteria, SetParametersRefusesWhatTheCriterionCannotHold) {
+    const auto integer = NoxNew<NoxSearchIntAttributeCriteria>();
+    EXPECT_EQ(integer->SetParameters("", 1, Comparison::Equal, ""), E_FAIL);
+    EXPECT_EQ(integer->SetParameters("ShpHoles", 1, 5, Comparison::Less, ""), E_FAIL);
+    const auto real = NoxNew<NoxSearchRealAttributeCriteria>();
+    EXPECT_EQ(real->SetParameters("", 1.0, Comparison::Equal, ""), S_OK);
+    EXPECT_EQ(real->SetParameters("ShpRatio", 1.0, 2.0, Comparison::GreaterOrEqual, ""), E_FAIL);
+    const auto boolean = NoxNew<NoxSearchBooleanAttributeCriteria>();
+    EXPECT_EQ(boolean->SetParameters("ShpHollow", 1, Comparison::Less, ""), E_FAIL);
+    const auto listing = NoxNew<NoxSearchEnumereAttributeCriteria>();
+    EXPECT_EQ(listing->SetParameters("ShpFinish", "", Comparison::Equal, "", ""), E_FAIL);
+    EXPECT_EQ(listing->SetParameters("ShpFinish", "Rough", Comparison::Greater, "", ""), E_FAIL);
+
+    const auto magnitude = NoxNew<NoxSearchDimensionedAttributeCriteria>();
+    EXPECT_EQ(magnitude->SetParameters("", "10mm", Comparison::Equal, ""), E_FAIL);
+    EXPECT_EQ(magnitude->SetParameters("ShpLength", "10furlongs", Comparison::Equal, ""), E_FAIL);
+    EXPECT_EQ(magnitude->SetParameters("ShpLength", "1.2.3mm", Comparison::Equal, ""), E_FAIL);
+    EXPECT_EQ(magnitude->SetParameters("ShpLength", "1mm", "2mm", Comparison::Less, ""), E_FAIL);
+    // Unlike the parser, SetParameters takes a range whose bounds are equal.
+    EXPECT_EQ(magnitude->SetParameters("ShpLength", "20mm", "2cm", Comparison::Equal, ""), S_OK);
+    EXPECT_EQ(Select(*magnitude), "Top Plate");
+}
+
+TEST_F(AttributeCriteria, AMagnitudeOfAnotherKindThanTheUnitTypedIsNeverSelected) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Shapes.Rod.Length<1m", "Bolt-1"},
+        {"Shapes.Box.Length>1deg", ""},
+        {"Shapes.Box.Length>=20mm", "Plate,Top Plate"},
+    };
+    for (const auto& [query, names] : cases) {
+        SCOPED_TRACE(query);
+        EXPECT_EQ(Select(query), names);
+        NoxUnicodeString written;
+        ASSERT_EQ(Analyser::ConvertFromNLSToTransFormat(query, written), S_OK);
+        EXPECT_EQ(Select(written.Str()), names) << written.Str();
+    }
+}
+
+} // namespace
