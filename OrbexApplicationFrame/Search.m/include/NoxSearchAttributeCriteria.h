@@ -91,11 +91,17 @@ private:
 };
 
 /// Matches a text with a pattern. "*" alone selects every object, with "!=" and without the attribute too.
-class NOX_API NoxSearchStringAttributeCriteria : public NoxSearchAttributeCriteria {
-    NOX_CLASS(NoxSearchStringAttributeCriteria, NoxSearchAttributeCriteria);
+class NOX_API NoxSearchStringAttributeCriteria : public NoxSearchAttributeCriteria,
+                                                 public virtual NoxIIniSearchStringCriterion {
+    NOX_CLASS(NoxSearchStringAttributeCriteria, NoxSearchAttributeCriteria, NoxIIniSearchStringCriterion);
 
+    /// Selects every object until it is set.
+    NoxSearchStringAttributeCriteria() = default;
     NoxSearchStringAttributeCriteria(const NoxUnicodeString& nlsName, const NoxUnicodeString& internalName,
                                      Comparison comparison, const NoxUnicodeString& value, bool caseSensitivity);
+
+    HRESULT SetParameters(const NoxUnicodeString& internalName, const NoxUnicodeString& value,
+                          unsigned char caseSensitivity, Comparison comparison, NoxUnicodeString nlsName) override;
 
 protected:
     bool Selects(NoxBaseUnknown& object) override;
@@ -104,9 +110,14 @@ protected:
     std::optional<NoxUnicodeString> WriteValue(Reading reading) const override;
 
 private:
+    /// Needs an internal name and "=" or "!=". Blanks at the ends are dropped; inner ones are taken literally.
+    HRESULT Init(const NoxUnicodeString& internalName, const NoxUnicodeString& value, bool caseSensitivity,
+                 Comparison comparison);
+
+    bool _okForAnyObject = true;
     NoxUnicodeString _AttributeValue;
-    bool _caseSensitivity;
-    NoxSearchPattern _pattern;
+    bool _caseSensitivity = false;
+    NoxSearchPattern _pattern{""};
     NoxSearchLifeTrace _trace{this};
 };
 
@@ -222,10 +233,15 @@ private:
 
 /// An attribute that no type declares. The first object that has it decides its kind, and so the criterion that answers
 /// from then on.
-class NOX_API NoxSearchUserAttributeCriteria : public NoxSearchCriteria {
-    NOX_CLASS(NoxSearchUserAttributeCriteria, NoxSearchCriteria);
+class NOX_API NoxSearchUserAttributeCriteria : public NoxSearchCriteria, public virtual NoxIIniSearchUserCriterion {
+    NOX_CLASS(NoxSearchUserAttributeCriteria, NoxSearchCriteria, NoxIIniSearchUserCriterion);
 
+    /// On no attribute: it selects nothing until it is set.
+    NoxSearchUserAttributeCriteria() = default;
     NoxSearchUserAttributeCriteria(NoxUnicodeString name, Comparison comparison, NoxUnicodeString value);
+
+    /// Forgets the criterion that the last value was read into.
+    HRESULT SetParameters(const NoxUnicodeString& name, const NoxUnicodeString& value, Comparison comparison) override;
 
 protected:
     bool Selects(NoxBaseUnknown& object) override;
@@ -233,7 +249,7 @@ protected:
 
 private:
     NoxUnicodeString _AttributeName;
-    Comparison _operatingSign;
+    Comparison _operatingSign = Comparison::Equal;
     NoxUnicodeString _AttributeValue;
     NoxHandle<NoxSearchCriteria> _ActualCriteria;
 

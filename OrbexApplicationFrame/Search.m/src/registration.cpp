@@ -67,6 +67,8 @@ NOX_BIND(NoxIIniSearchIntegerCriterion, NoxSearchIntAttributeCriteria);
 NOX_BIND(NoxIIniSearchRealCriterion, NoxSearchRealAttributeCriteria);
 NOX_BIND(NoxIIniSearchListingCriterion, NoxSearchEnumereAttributeCriteria);
 NOX_BIND(NoxIIniSearchDimensionCriterion, NoxSearchDimensionedAttributeCriteria);
+NOX_BIND(NoxIIniSearchStringCriterion, NoxSearchStringAttributeCriteria);
+NOX_BIND(NoxIIniSearchUserCriterion, NoxSearchUserAttributeCriteria);
 NOX_BIND(NoxITypeDictionaryListener, NoxSearchType);
 
 NOX_BIND(NoxIApfSearchSettingAtt, NoxApfSearchSettingCtrl);

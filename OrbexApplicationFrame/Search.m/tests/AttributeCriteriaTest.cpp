@@ -16,15 +16,15 @@ using orbex::ModelObject;
 
 class AttributeCriteria : public FrameTest {
 protected:
-    /// Pin, a sphere, has an angle that its type does not declare.
+    /// Maker, Rank and Turn are the user's attributes: no type declares them.
     AttributeCriteria() {
         Open(R"(
             Part "Frame"
-              Box "Plate" Length=100mm Holes=4 Ratio=1.5 Material="Steel" Hollow=true Finish=Rough
+              Box "Plate" Length=100mm Holes=4 Ratio=1.5 Material="Steel" Hollow=true Finish=Rough Rank=3
               Box "Top Plate" Length=20mm Holes=0 Ratio=1 Material="steel" Hollow=false Finish=Polished
-              Sphere "Ball.1"
-              Rod "Bolt-1" Length=3cm
-              Sphere "Pin" Length=2deg)");
+              Sphere "Ball.1" Maker="Smith and Son" Rank=2.5
+              Rod "Bolt-1" Length=3cm Maker="Smith" Rank=7 Turn=5mm
+              Sphere "Pin" Turn=2deg)");
     }
 
     /// The names of the objects that it selects, joined by commas.
@@ -78,6 +78,8 @@ TEST_F(AttributeCriteria, AComponentSetThroughItsInterfaceSelectsAndWritesItself
     using Real = NoxSearchRealAttributeCriteria;
     using Listing = NoxSearchEnumereAttributeCriteria;
     using Dimension = NoxSearchDimensionedAttributeCriteria;
+    using String = NoxSearchStringAttributeCriteria;
+    using User = NoxSearchUserAttributeCriteria;
     const NoxUnicodeString none;
     const Component cases[] = {
         {"boolean !=, also without the attribute",
@@ -114,9 +116,28 @@ TEST_F(AttributeCriteria, AComponentSetThroughItsInterfaceSelectsAndWritesItself
                                                          NoxUnicodeString("Length")),
          "Top Plate,Bolt-1", "ShpLength='10mm;3cm'", "Length='10mm;3cm'"},
         {"angle: lengths are not compared with it",
-         Set<Dimension, NoxIIniSearchDimensionCriterion>(NoxUnicodeString("ShpLength"), NoxUnicodeString("1deg"),
-                                                         Comparison::Greater, none),
-         "Pin", "ShpLength>1deg", "Length>1deg"},
+         Set<User, NoxIIniSearchUserCriterion>(NoxUnicodeString("Turn"), NoxUnicodeString("1deg"), Comparison::Greater),
+         "Pin", "Turn>1deg", "Turn>1deg"},
+        {"text without case",
+         Set<String, NoxIIniSearchStringCriterion>(NoxUnicodeString("ShpMaterial"), NoxUnicodeString(" st* "),
+                                                   static_cast<unsigned char>(0), Comparison::Equal, none),
+         "Plate,Top Plate", "ShpMaterial=st*", "Material=st*"},
+        {"text with case, !=, not without the attribute",
+         Set<String, NoxIIniSearchStringCriterion>(NoxUnicodeString("ShpMaterial"), NoxUnicodeString("s*"),
+                                                   static_cast<unsigned char>(1), Comparison::Different, none),
+         "Plate", "ShpMaterial_CAP!=s*", "MATERIAL!=s*"},
+        {"any text, also without the attribute",
+         Set<String, NoxIIniSearchStringCriterion>(NoxUnicodeString("ShpMaterial"), NoxUnicodeString("*"),
+                                                   static_cast<unsigned char>(0), Comparison::Different,
+                                                   NoxUnicodeString("Material")),
+         "Plate,Top Plate,Ball.1,Bolt-1,Pin", "ShpMaterial!=*", "Material!=*"},
+        {"a user's text with an inner blank",
+         Set<User, NoxIIniSearchUserCriterion>(NoxUnicodeString("Maker"), NoxUnicodeString("Smith and*"),
+                                               Comparison::Equal),
+         "Ball.1", "Maker=Smith' 'and*", "Maker=Smith' 'and*"},
+        {"a user's number is read as the first object has it",
+         Set<User, NoxIIniSearchUserCriterion>(NoxUnicodeString("Rank"), NoxUnicodeString("2"), Comparison::Greater),
+         "Plate,Bolt-1", "Rank>2", "Rank>2"},
     };
     for (const Component& component : cases) {
         SCOPED_TRACE(component.what);
@@ -141,12 +162,24 @@ TEST_F(AttributeCriteria, AComponentHasNoLocalizedTextBeforeItHasMetTheAttribute
 TEST_F(AttributeCriteria, ADefaultComponentSelectsNothingUntilItIsSet) {
     const NoxBaseUnknown_var defaults[] = {
         NoxNew<NoxSearchIntAttributeCriteria>(), NoxNew<NoxSearchRealAttributeCriteria>(),
-        NoxNew<NoxSearchEnumereAttributeCriteria>(), NoxNew<NoxSearchDimensionedAttributeCriteria>()};
+        NoxNew<NoxSearchEnumereAttributeCriteria>(), NoxNew<NoxSearchDimensionedAttributeCriteria>(),
+        NoxNew<NoxSearchUserAttributeCriteria>()};
     for (const NoxBaseUnknown_var& criterion : defaults) {
         EXPECT_EQ(Select(*NoxQuery<NoxIIniSearchCriterion>(criterion)), "");
     }
     const auto boolean = NoxNew<NoxSearchBooleanAttributeCriteria>();
     EXPECT_EQ(Text(*boolean, false), "=TRUE");
+    EXPECT_EQ(Select(*NoxNew<NoxSearchStringAttributeCriteria>()), "Plate,Top Plate,Ball.1,Bolt-1,Pin");
+}
+
+TEST_F(AttributeCriteria, AUserCriterionSetAgainReadsItsValueAnew) {
+    const auto user = NoxNew<NoxSearchUserAttributeCriteria>();
+    EXPECT_EQ(user->SetParameters("", "2", Comparison::Greater), E_FAIL);
+    ASSERT_EQ(user->SetParameters("Rank", "2", Comparison::Greater), S_OK);
+    EXPECT_EQ(Select(*user), "Plate,Bolt-1");
+    ASSERT_EQ(user->SetParameters("Maker", "smith", Comparison::Equal), S_OK);
+    EXPECT_EQ(Select(*user), "Bolt-1");
+    EXPECT_EQ(Text(*user, false), "Maker=smith");
 }
 
 TEST_F(AttributeCriteria, SetParametersRefusesWhatTheCriterionCannotHold) {

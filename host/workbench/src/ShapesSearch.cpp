@@ -124,6 +124,18 @@ struct ToContent {
     NoxValue::Content operator()(const Enumerator& value) const { return NoxUnicodeString(value.name); }
 };
 
+/// The type of a value that no type declares.
+struct TypeOfValue {
+    NoxIType_var operator()(bool) const { return NoxGlobalFunctions::FindType(NoxBuiltInType::kBoolean); }
+    NoxIType_var operator()(int) const { return NoxGlobalFunctions::FindType(NoxBuiltInType::kInteger); }
+    NoxIType_var operator()(double) const { return NoxGlobalFunctions::FindType(NoxBuiltInType::kReal); }
+    NoxIType_var operator()(const Magnitude& magnitude) const {
+        return NoxImmortal<MeasuredTypes>().Of(magnitude.unit->quantity);
+    }
+    NoxIType_var operator()(const std::string&) const { return NoxGlobalFunctions::FindType(NoxBuiltInType::kString); }
+    NoxIType_var operator()(const Enumerator&) const { return NoxGlobalFunctions::FindType(NoxBuiltInType::kString); }
+};
+
 /// What the values of an attribute of that type must be, when the value is not one of them; else nothing.
 std::optional<std::string> DescribeExpected(NoxIType& type, const Attribute::Value& value) {
     if (const auto enumeration = NoxQuery<NoxIEnumereType>(&type)) {
@@ -233,14 +245,31 @@ std::span<const NoxIType_var> TypedObject::GetTypes() {
     return types.empty() ? FindType(GetKind()) : types;
 }
 
-NoxIValue_var TypedObject::GetValue(const NoxUnicodeString& internalName) {
-    if (!internalName.StartsWith(kInternalPrefix)) {
-        return nullptr;
+bool TypedObject::Declares(std::string_view name) {
+    return std::ranges::any_of(GetTypes(), [&](const NoxIType_var& type) {
+        const auto description = NoxQuery<NoxIAttributesDescription>(type);
+        return description && description->FindAttribute(GetInternalName(name));
+    });
+}
+
+std::vector<NoxAttributeInfos> TypedObject::ListAttributes() const {
+    auto& self = const_cast<TypedObject&>(*this);
+    std::vector<NoxAttributeInfos> listed;
+    for (const Attribute& attribute : self.GetAttributes()) {
+        if (!self.Declares(attribute.name)) {
+            const NoxUnicodeString name(attribute.name);
+            listed.emplace_back(name, name, std::visit(TypeOfValue(), attribute.value));
+        }
     }
-    const std::string_view name = internalName.View().substr(kInternalPrefix.size());
+    return listed;
+}
+
+NoxIValue_var TypedObject::GetValue(const NoxUnicodeString& internalName) {
+    const bool declared = internalName.StartsWith(kInternalPrefix);
+    const std::string_view name = declared ? internalName.View().substr(kInternalPrefix.size()) : internalName.View();
     const std::span<const Attribute> attributes = GetAttributes();
     const auto attribute = std::ranges::find(attributes, name, &Attribute::name);
-    if (attribute == attributes.end()) {
+    if (attribute == attributes.end() || declared != Declares(name)) {
         return nullptr;
     }
     // A file may spell a real without a point.

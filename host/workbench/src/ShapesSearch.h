@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NoxIAttributesDescription.h"
+#include "NoxIDynamicAttributes.h"
 #include "NoxIInstance.h"
 #include "NoxISearchMagnitude.h"
 #include "NoxITypeDictionary.h"
@@ -42,16 +44,25 @@ class QueryUnits final : public NoxISearchMagnitude {
                          double& accuracy) override;
 };
 
-/// An object with a type of the package. It has no field: the type goes by name.
-class TypedObject : public SpatialObject, public NoxIInstance {
-    NOX_CLASS(TypedObject, SpatialObject, NoxIInstance);
+/// An object with a type of the package. It has no field: the type goes by name. The attributes that its type does not
+/// declare are the user's, known by the names that they were given.
+class TypedObject : public SpatialObject,
+                    public NoxIInstance,
+                    public NoxIDynamicAttributes,
+                    public NoxIAttributesDescription {
+    NOX_CLASS(TypedObject, SpatialObject, NoxIInstance, NoxIDynamicAttributes, NoxIAttributesDescription);
 
     /// The type that it was given, while the package has it; else that of its kind.
     std::span<const NoxIType_var> GetTypes() override;
     NoxIValue_var GetValue(const NoxUnicodeString& internalName) override;
+    /// The user's attributes.
+    std::vector<NoxAttributeInfos> ListAttributes() const override;
 
 protected:
     using SpatialObject::SpatialObject;
+
+private:
+    bool Declares(std::string_view name);
 };
 
 } // namespace orbex

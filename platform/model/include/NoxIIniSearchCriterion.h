@@ -26,6 +26,8 @@ NOX_DECLARE_INTERFACE(NoxIIniSearchIntegerCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchRealCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchListingCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchDimensionCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchStringCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchUserCriterion);
 
 /// What a search asks of each object. The interfaces derived from this one set a criterion of their kind.
 class NOX_API NoxIIniSearchCriterion : public virtual NoxBaseUnknown {
@@ -209,4 +211,20 @@ class NOX_API NoxIIniSearchDimensionCriterion : public virtual NoxIIniSearchCrit
                                   const NoxUnicodeString& upper, Comparison comparison, NoxUnicodeString nlsName) = 0;
     virtual HRESULT SetParameters(const NoxUnicodeString& internalName, const NoxUnicodeString& value,
                                   Comparison comparison, NoxUnicodeString nlsName) = 0;
+};
+
+/// A text matched with a pattern, with or without case. "=" and "!=" only; "*" alone selects every object.
+class NOX_API NoxIIniSearchStringCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchStringCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(const NoxUnicodeString& internalName, const NoxUnicodeString& value,
+                                  unsigned char caseSensitivity, Comparison comparison, NoxUnicodeString nlsName) = 0;
+};
+
+/// An attribute that no type declares, by its name. The value is read as the first object that has it requires.
+class NOX_API NoxIIniSearchUserCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchUserCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(const NoxUnicodeString& name, const NoxUnicodeString& value,
+                                  Comparison comparison) = 0;
 };

@@ -83,3 +83,5 @@ NOX_REGISTER_TYPE(NoxIIniSearchIntegerCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchRealCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchListingCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchDimensionCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchStringCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchUserCriterion);

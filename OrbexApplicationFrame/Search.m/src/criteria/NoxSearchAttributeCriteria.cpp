@@ -190,13 +190,39 @@ NoxSearchStringAttributeCriteria::NoxSearchStringAttributeCriteria(const NoxUnic
                                                                    const NoxUnicodeString& internalName,
                                                                    Comparison comparison, const NoxUnicodeString& value,
                                                                    bool caseSensitivity)
-    : NoxSearchAttributeCriteria(nlsName, internalName,
-                                 comparison == Comparison::Different ? comparison : Comparison::Equal),
-      _AttributeValue(nox::search::ToWorkingForm(value)), _caseSensitivity(caseSensitivity),
-      _pattern(_AttributeValue, caseSensitivity) {}
+    : NoxSearchAttributeCriteria(nlsName, internalName, Comparison::Equal) {
+    _okForAnyObject = false;
+    Init(internalName, value, caseSensitivity, comparison);
+}
+
+HRESULT NoxSearchStringAttributeCriteria::Init(const NoxUnicodeString& internalName, const NoxUnicodeString& value,
+                                               bool caseSensitivity, Comparison comparison) {
+    if (internalName.IsEmpty()) {
+        return E_FAIL;
+    }
+    _AttributeInternalName = internalName;
+    _AttributeValue = value;
+    _operatingSign = Comparison::Equal;
+    if (!IsEquality(comparison)) {
+        return E_FAIL;
+    }
+    _operatingSign = comparison;
+    _caseSensitivity = caseSensitivity;
+    _AttributeValue = nox::search::ToWorkingForm(value);
+    _pattern = NoxSearchPattern(_AttributeValue, caseSensitivity);
+    _okForAnyObject = _AttributeValue == "*";
+    return S_OK;
+}
+
+HRESULT NoxSearchStringAttributeCriteria::SetParameters(const NoxUnicodeString& internalName,
+                                                        const NoxUnicodeString& value, unsigned char caseSensitivity,
+                                                        Comparison comparison, NoxUnicodeString nlsName) {
+    _AttributeNLSName = std::move(nlsName);
+    return Init(internalName, value, caseSensitivity != 0, comparison);
+}
 
 bool NoxSearchStringAttributeCriteria::Selects(NoxBaseUnknown& object) {
-    return _AttributeValue == "*" || NoxSearchAttributeCriteria::Selects(object);
+    return _okForAnyObject || NoxSearchAttributeCriteria::Selects(object);
 }
 
 bool NoxSearchStringAttributeCriteria::SelectsValue(NoxIValue& value) const {
@@ -433,6 +459,19 @@ bool NoxSearchUserAttributeCriteria::Selects(NoxBaseUnknown& object) {
         }
     }
     return _ActualCriteria && Succeeded(_ActualCriteria->IsSelected(&object));
+}
+
+HRESULT NoxSearchUserAttributeCriteria::SetParameters(const NoxUnicodeString& name, const NoxUnicodeString& value,
+                                                      Comparison comparison) {
+    if (name.IsEmpty()) {
+        return E_FAIL;
+    }
+    _AttributeName = name;
+    _AttributeValue = value;
+    _operatingSign = comparison;
+    _ActualCriteria = nullptr;
+    _unfitTypes.clear();
+    return S_OK;
 }
 
 HRESULT NoxSearchUserAttributeCriteria::WriteQuery(Reading reading, NoxUnicodeString& query) {
