@@ -11,6 +11,7 @@
 #include "NoxSearchInformationAdapter.h"
 #include "NoxSearchLayerCriteria.h"
 #include "NoxSearchNameCriteria.h"
+#include "NoxSearchSetCriteria.h"
 #include "NoxSearchStyleCriteria.h"
 #include "NoxSearchType.h"
 #include "NoxSearchTypeCriteria.h"
@@ -69,6 +70,7 @@ NOX_BIND(NoxIIniSearchListingCriterion, NoxSearchEnumereAttributeCriteria);
 NOX_BIND(NoxIIniSearchDimensionCriterion, NoxSearchDimensionedAttributeCriteria);
 NOX_BIND(NoxIIniSearchStringCriterion, NoxSearchStringAttributeCriteria);
 NOX_BIND(NoxIIniSearchUserCriterion, NoxSearchUserAttributeCriteria);
+NOX_BIND(NoxIIniSearchSelectionSetCriterion, NoxSearchSetCriteria);
 NOX_BIND(NoxITypeDictionaryListener, NoxSearchType);
 
 NOX_BIND(NoxIApfSearchSettingAtt, NoxApfSearchSettingCtrl);

@@ -11,6 +11,7 @@
 #include "OptionsPages.h"
 #include "PrtDocument.h"
 #include "Selection.h"
+#include "SelectionSets.h"
 #include "ShapesSearch.h"
 #include "ViewCommands.h"
 #include "Windows.h"
@@ -29,6 +30,7 @@ NOX_BIND_DATA_EXTENSION(NoxI2DGeoVisu, DrawingElementVisu, "DrawingElement");
 
 NOX_BIND_CODE_EXTENSION(NoxIPersistent, PrtDocument, "prt");
 NOX_BIND_CODE_EXTENSION(NoxIEditor, PrtDocument, "prt");
+NOX_BIND_CODE_EXTENSION(NoxISelectionSetsFactory, SelectionSets, "prt");
 
 NOX_BIND_CODE_EXTENSION(IModelWorkshopFactory, ModelWorkshopFactory, "NoxApplicationFrame");
 

@@ -28,6 +28,7 @@ NOX_DECLARE_INTERFACE(NoxIIniSearchListingCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchDimensionCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchStringCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchUserCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchSelectionSetCriterion);
 
 /// What a search asks of each object. The interfaces derived from this one set a criterion of their kind.
 class NOX_API NoxIIniSearchCriterion : public virtual NoxBaseUnknown {
@@ -226,5 +227,14 @@ class NOX_API NoxIIniSearchUserCriterion : public virtual NoxIIniSearchCriterion
     NOX_INTERFACE(NoxIIniSearchUserCriterion, NoxIIniSearchCriterion);
 
     virtual HRESULT SetParameters(const NoxUnicodeString& name, const NoxUnicodeString& value,
+                                  Comparison comparison) = 0;
+};
+
+/// The objects of the selection sets whose names match a pattern. "=" and "!=" only.
+class NOX_API NoxIIniSearchSelectionSetCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchSelectionSetCriterion, NoxIIniSearchCriterion);
+
+    /// Refuses an empty name.
+    virtual HRESULT SetParameters(const NoxUnicodeString& setName, unsigned char caseSensitivity,
                                   Comparison comparison) = 0;
 };

@@ -16,6 +16,7 @@
 #include "NoxIProduct.h"
 #include "NoxIProperty.h"
 #include "NoxIReporter.h"
+#include "NoxISelectionSetsFactory.h"
 #include "NoxIType.h"
 #include "NoxITypeDictionary.h"
 #include "NoxIUIActivate.h"
@@ -58,6 +59,7 @@ NOX_REGISTER_TYPE(NoxIEnumereType);
 NOX_REGISTER_TYPE(NoxIInstance);
 NOX_REGISTER_TYPE(NoxIParmDictionary);
 NOX_REGISTER_TYPE(NoxIParmPublisher);
+NOX_REGISTER_TYPE(NoxISelectionSetsFactory);
 NOX_REGISTER_TYPE(NoxIType);
 NOX_REGISTER_TYPE(NoxITypeDictionary);
 NOX_REGISTER_TYPE(NoxITypeDictionaryListener);
@@ -85,3 +87,4 @@ NOX_REGISTER_TYPE(NoxIIniSearchListingCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchDimensionCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchStringCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchUserCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchSelectionSetCriterion);

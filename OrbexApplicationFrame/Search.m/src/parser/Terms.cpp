@@ -5,6 +5,7 @@
 #include "NoxSearchLayerCriteria.h"
 #include "NoxSearchNameCriteria.h"
 #include "NoxSearchPattern.h"
+#include "NoxSearchSetCriteria.h"
 #include "NoxSearchStyleCriteria.h"
 #include "NoxSearchTypeCriteria.h"
 #include "NoxSearchVisibilityCriteria.h"
@@ -63,6 +64,13 @@ Criteria CreateByName(const NoxUnicodeString& value, Comparison comparison) {
     return criteria;
 }
 
+template <bool kCaseSensitive>
+Criteria CreateSet(const NoxUnicodeString& value, Comparison comparison) {
+    Criteria criteria;
+    NoxSearchSetCriteria::CreateCriteria(value, kCaseSensitive, comparison, criteria);
+    return criteria;
+}
+
 template <class Criterion>
 Criteria CreateByValue(const NoxUnicodeString& value, Comparison comparison) {
     Criteria criteria;
@@ -81,6 +89,8 @@ constexpr KeywordRow kKeywordRows[] = {
     {Analyser::kName, CreateByName<NoxSearchNameCriteria, false>},
     {Analyser::kCapitalNameInGraph, CreateByName<NoxSearchGraphNameCriteria, true>},
     {Analyser::kNameInGraph, CreateByName<NoxSearchGraphNameCriteria, false>},
+    {Analyser::kCapitalSet, CreateSet<true>},
+    {Analyser::kSet, CreateSet<false>},
     {Analyser::kColor, CreateByValue<NoxSearchColorCriteria>},
     {Analyser::kVisibility, CreateByValue<NoxSearchSVisibilityCriteria>},
     {Analyser::kLayer, CreateByValue<NoxSearchLayerCriteria>},

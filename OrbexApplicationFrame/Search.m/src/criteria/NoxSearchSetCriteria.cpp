@@ -1,0 +1,108 @@
+#include "NoxSearchSetCriteria.h"
+
+#include "NoxCheck.h"
+#include "NoxDocument.h"
+#include "NoxFrmEditor.h"
+#include "NoxIAlias.h"
+#include "NoxIBuildPath.h"
+#include "NoxILinkableObject.h"
+#include "NoxIPathAccess.h"
+#include "NoxISelectionSetsFactory.h"
+#include "NoxPathElement.h"
+#include "parser/Lexis.h"
+
+#include <utility>
+
+using nox::search::Analyser;
+
+namespace {
+
+/// Built from the path that the user works in, where the object can say; else its own.
+NoxHandle<NoxPathElement> PathOf(NoxBaseUnknown& object, const NoxFrmEditor& editor) {
+    NoxHandle<NoxPathElement> path;
+    if (const auto builder = NoxQuery<NoxIBuildPath>(&object)) {
+        path = builder->BuildPath(editor.GetUIActiveObject());
+    }
+    if (!path) {
+        if (const auto access = NoxQuery<NoxIPathAccess>(&object)) {
+            path = access->GetPath();
+        }
+    }
+    return path;
+}
+
+} // namespace
+
+NoxSearchSetCriteria::NoxSearchSetCriteria(NoxUnicodeString setName, bool caseSensitivity, Comparison comparison)
+    : _SetName(std::move(setName)), _CaseSensitivity(caseSensitivity) {
+    ReadEquality(comparison, _operatorDifferent);
+}
+
+HRESULT NoxSearchSetCriteria::CreateCriteria(const NoxUnicodeString& setName, bool caseSensitivity,
+                                             Comparison comparison, NoxHandle<NoxSearchCriteria>& criterion) {
+    if (!NOX_CHECK(!criterion)) {
+        return E_FAIL;
+    }
+    if (NoxSearchTracing()) {
+        NoxSearchTraceLine(" CreateCriteria::CreateCriteria");
+    }
+    criterion = NoxNew<NoxSearchSetCriteria>(setName, caseSensitivity, comparison);
+    return S_OK;
+}
+
+HRESULT NoxSearchSetCriteria::SetParameters(const NoxUnicodeString& setName, unsigned char caseSensitivity,
+                                            Comparison comparison) {
+    if (setName.IsEmpty()) {
+        return E_FAIL;
+    }
+    _SetName = setName;
+    _CaseSensitivity = caseSensitivity != 0;
+    _operatorDifferent = comparison == Comparison::Different;
+    return Answer(nox::search::IsEquality(comparison));
+}
+
+bool NoxSearchSetCriteria::Selects(NoxBaseUnknown& object) {
+    if (_SetName.IsEmpty()) {
+        return _operatorDifferent;
+    }
+    const std::optional<bool> found = IsInMatchingSet(object);
+    return found && *found != _operatorDifferent;
+}
+
+std::optional<bool> NoxSearchSetCriteria::IsInMatchingSet(NoxBaseUnknown& object) const {
+    const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
+    if (!editor) {
+        NoxSysCheckFailure("ExpressionCheck:Editor", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const NoxHandle<NoxPathElement> path = PathOf(object, *editor);
+    const NoxHandle<NoxPathElement> stored = path ? path->GetSubPath(IID_NoxILinkableObject) : nullptr;
+    NoxBaseUnknown* const leaf = stored ? stored->GetLeaf() : nullptr;
+    const auto linkable = NoxQuery<NoxILinkableObject>(leaf);
+    NoxDocument* const document = linkable ? linkable->GetDocument() : nullptr;
+    const auto factory = document ? NoxQuery<NoxISelectionSetsFactory>(document) : nullptr;
+    if (!factory) {
+        return std::nullopt;
+    }
+    std::vector<NoxBaseUnknown_var> sets;
+    if (Failed(factory->ListSetsContaining(NoxPathElement(leaf), sets))) {
+        return false;
+    }
+    return std::ranges::any_of(sets, [&](const NoxBaseUnknown_var& set) {
+        const auto alias = NoxQuery<NoxIAlias>(set);
+        return alias && Analyser::Match(alias->GetAlias(), _SetName, _CaseSensitivity);
+    });
+}
+
+HRESULT NoxSearchSetCriteria::WriteQuery(Reading reading, NoxUnicodeString& query) {
+    const NoxUnicodeString keyword = Keyword(reading, "Set", "set");
+    query = (_CaseSensitivity ? CaseSensitive(reading, keyword) : keyword) + Sign(_operatorDifferent) +
+            (reading == Reading::Localized ? _SetName : Analyser::CorrectString(_SetName));
+    return S_OK;
+}
+
+void NoxSearchSetCriteria::TraceFields() const {
+    NoxSearchTraceValue("_SetName", _SetName);
+    NoxSearchTraceValue("_CaseSensitivity", static_cast<int>(_CaseSensitivity));
+    NoxSearchTraceValue("_operatorDifferent", static_cast<int>(_operatorDifferent));
+}
