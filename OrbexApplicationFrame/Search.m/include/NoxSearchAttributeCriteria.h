@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoxICkeParm.h"
 #include "NoxIValue.h"
 #include "NoxSearchCriteria.h"
 #include "NoxSearchPattern.h"
@@ -226,6 +227,9 @@ private:
     NoxUnicodeString _ValueAndUnit;
     /// The unit part of the value text, none when it is malformed: split once, for every object.
     std::optional<NoxUnicodeString> _unit;
+    /// The magnitude of that unit, as the dictionary last asked gave it.
+    mutable NoxIParmDictionary_var _unitDictionary;
+    mutable NoxIType_var _unitMagnitude;
     Bound _bound;
     std::optional<Bound> _upperBound;
     NoxSearchLifeTrace _trace{this};

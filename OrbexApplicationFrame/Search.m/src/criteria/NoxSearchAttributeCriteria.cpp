@@ -318,6 +318,7 @@ NoxSearchDimensionedAttributeCriteria::NoxSearchDimensionedAttributeCriteria(con
 
 void NoxSearchDimensionedAttributeCriteria::TakeValueText(NoxUnicodeString text) {
     _ValueAndUnit = std::move(text);
+    _unitDictionary = nullptr;
     NoxUnicodeString number;
     NoxUnicodeString unit;
     _unit =
@@ -367,9 +368,12 @@ std::optional<bool> NoxSearchDimensionedAttributeCriteria::CheckMagnitude(NoxIVa
     if (!_unit) {
         return std::nullopt;
     }
-    const NoxIType_var magnitude = _unit->IsEmpty() ? nullptr : dictionary->FindMagnitudeOfUnit(*_unit);
-    const auto parameter = NoxQuery<NoxICkeParm>(&value);
-    return !magnitude || !parameter || parameter->Type() == magnitude;
+    if (dictionary != _unitDictionary) {
+        _unitDictionary = dictionary;
+        _unitMagnitude = _unit->IsEmpty() ? nullptr : dictionary->FindMagnitudeOfUnit(*_unit);
+    }
+    const auto parameter = _unitMagnitude ? NoxQuery<NoxICkeParm>(&value) : nullptr;
+    return !parameter || parameter->Type() == _unitMagnitude;
 }
 
 HRESULT NoxSearchDimensionedAttributeCriteria::CreateDimensionedCriteria(
