@@ -220,4 +220,22 @@ TEST_F(AttributeCriteria, AMagnitudeOfAnotherKindThanTheUnitTypedIsNeverSelected
     }
 }
 
+TEST_F(AttributeCriteria, AUserAttributeIsReadAsTheFirstObjectHasItAndItsTextReadsBack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Shapes.Solid.Maker=Smith*", "Ball.1,Bolt-1"},
+        {"Shapes.Solid.Maker='Smith and Son'", "Ball.1"},
+        {"Shapes.Solid.Rank>2", "Plate,Bolt-1"},
+        {"Shapes.Solid.Turn>1deg", "Pin"},
+    };
+    for (const auto& [query, names] : cases) {
+        SCOPED_TRACE(query);
+        EXPECT_EQ(Select(query), names);
+        for (const auto convert : {Analyser::ConvertFromNLSToTransFormat, Analyser::ConvertFromTransFormatToNLS}) {
+            NoxUnicodeString written;
+            ASSERT_EQ(convert(query, written), S_OK);
+            EXPECT_EQ(Select(written.Str()), names) << written.Str();
+        }
+    }
+}
+
 } // namespace
