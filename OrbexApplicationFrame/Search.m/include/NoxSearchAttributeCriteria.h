@@ -109,6 +109,7 @@ protected:
     bool SelectsValue(NoxIValue& value) const override;
     NoxUnicodeString WriteName(Reading reading) const override;
     std::optional<NoxUnicodeString> WriteValue(Reading reading) const override;
+    void TraceFields() const override;
 
 private:
     /// Needs an internal name and "=" or "!=". Blanks at the ends are dropped; inner ones are taken literally.
@@ -250,6 +251,7 @@ class NOX_API NoxSearchUserAttributeCriteria : public NoxSearchCriteria, public 
 protected:
     bool Selects(NoxBaseUnknown& object) override;
     HRESULT WriteQuery(Reading reading, NoxUnicodeString& query) override;
+    void TraceFields() const override;
 
 private:
     NoxUnicodeString _AttributeName;

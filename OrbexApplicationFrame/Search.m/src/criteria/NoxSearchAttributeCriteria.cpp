@@ -221,6 +221,12 @@ HRESULT NoxSearchStringAttributeCriteria::SetParameters(const NoxUnicodeString& 
     return Init(internalName, value, caseSensitivity != 0, comparison);
 }
 
+void NoxSearchStringAttributeCriteria::TraceFields() const {
+    NoxSearchAttributeCriteria::TraceFields();
+    NoxSearchTraceValue("_okForAnyObject", static_cast<int>(_okForAnyObject));
+    NoxSearchTraceValue("_caseSensitivity", static_cast<int>(_caseSensitivity));
+}
+
 bool NoxSearchStringAttributeCriteria::Selects(NoxBaseUnknown& object) {
     return _okForAnyObject || NoxSearchAttributeCriteria::Selects(object);
 }
@@ -463,6 +469,13 @@ bool NoxSearchUserAttributeCriteria::Selects(NoxBaseUnknown& object) {
         }
     }
     return _ActualCriteria && Succeeded(_ActualCriteria->IsSelected(&object));
+}
+
+void NoxSearchUserAttributeCriteria::TraceFields() const {
+    NoxSearchTraceValue("_AttributeName", _AttributeName);
+    NoxSearchTraceValue("_operatingSign", static_cast<int>(_operatingSign));
+    NoxSearchTraceValue("_AttributeValue", _AttributeValue);
+    NoxSearchTraceValue("_ActualCriteria", _ActualCriteria ? 1 : 0);
 }
 
 HRESULT NoxSearchUserAttributeCriteria::SetParameters(const NoxUnicodeString& name, const NoxUnicodeString& value,
