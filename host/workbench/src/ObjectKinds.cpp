@@ -2,10 +2,12 @@
 #include "Nox3DWireReps.h"
 #include "NoxExtIUIActivate.h"
 #include "NoxFrmEditor.h"
+#include "NoxIPlaneForNormalView.h"
 #include "NoxIProduct.h"
 #include "NoxInPlaceSite.h"
 #include "NoxMathTransformation.h"
 #include "NoxModelForRep.h"
+#include "NoxPlane.h"
 #include "NoxSurfacicRep.h"
 #include "ShapesSearch.h"
 #include "SpatialObject.h"
@@ -54,6 +56,24 @@ class ModelAssembly final : public ModelComponent, public NoxIProduct {
     ModelAssembly() : ModelComponent({NoxVPAssembly}) {}
 };
 
+/// A part drawn in a plane of its own, its XY plane, which it offers to look at.
+class ModelSketch final : public ModelComponent, public NoxIPlaneForNormalView {
+    NOX_CLASS(ModelSketch, ModelComponent, NoxIPlaneForNormalView);
+
+    ModelSketch() : ModelComponent({NoxVPMesh, NoxVPEdge}) {}
+
+    HRESULT GetPointAndNormal(NoxMathPoint& point, NoxMathVector& normal) override {
+        point = NoxMathO;
+        normal = NoxMathK;
+        return S_OK;
+    }
+
+    HRESULT GetPlane(NoxMathPlane& plane) override {
+        plane = NoxMathPlane();
+        return S_OK;
+    }
+};
+
 /// A unit shape, which all of its kind share, stretched to the object's size. A pick finds its faces and edges.
 class ModelSolid final : public TypedObject {
     NOX_CLASS(ModelSolid, TypedObject);
@@ -91,6 +111,26 @@ protected:
     }
 };
 
+/// A square of its first two sizes in its own XY plane, which it stands for without bounds.
+class ModelPlane final : public SpatialObject, public NoxPlane {
+    NOX_CLASS(ModelPlane, SpatialObject, NoxPlane);
+
+    ModelPlane() : SpatialObject({NoxVPMesh, NoxVPEdge}) {}
+
+    NoxMathPlane GetMathPlane() const override { return GetPlacementIn(GetSite()) * NoxMathPlane(); }
+
+protected:
+    Nox3DRep* BuildShape() const override { return new NoxSurfacicRep(NoxSurfaceGeometry::GetUnitBox()); }
+
+    void PlaceShape(NoxRep& shape, const NoxMathTransformation& placement) const override {
+        // Flat but not singular, so that its faces keep their normals.
+        constexpr double kThickness = 1e-3;
+        const NoxMathTransformation stretch(NoxMath3x3Matrix::Diagonal({GetSize().x, GetSize().y, kThickness}),
+                                            NoxMathVector());
+        NoxCast<NoxSurfacicRep>(&shape)->SetMatrix(placement * stretch);
+    }
+};
+
 template <class Object, auto... kArguments>
 NoxHandle<ModelObject> Make() {
     return NoxNew<Object>(kArguments...);
@@ -105,10 +145,12 @@ constexpr Kind kKinds[] = {
     {"Part", Make<ModelPart>},
     {"Assembly", Make<ModelAssembly>},
     {"Group", Make<ModelGroup>},
+    {"Sketch", Make<ModelSketch>},
     {"Box", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitBox>},
     {"Sphere", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitSphere>},
     {"Rod", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitCylinder>},
     {"Line", Make<ModelLine>},
+    {"Plane", Make<ModelPlane>},
     {"Drawing", Make<Drawing>},
     {"Rectangle", Make<DrawingRectangle>},
     {"Segment", Make<DrawingSegment>},

@@ -17,6 +17,7 @@ class NOX_API NoxICamera : public virtual NoxBaseUnknown {
     NOX_INTERFACE(NoxICamera, NoxBaseUnknown);
 
     virtual NoxUnicodeString GetName() const = 0;
+    virtual void SetName(NoxUnicodeString name) = 0;
 };
 
 NOX_DECLARE_INTERFACE(NoxI3DCamera);
@@ -36,8 +37,9 @@ class NOX_API NoxI3DCamera : public NoxICamera {
     virtual void SetUpDirection(const NoxMathVector& up) = 0;
 };
 
-/// That of the main 3D viewpoint, without a name; null for a 2D viewer.
+/// That of the main 3D viewpoint, without a name; null for a 2D viewer. Changing it leaves the viewer alone.
 NOX_API NoxICamera_var CreateCameraFromViewer(const NoxViewer& viewer);
+/// Looks from the eye along the sight, with the target at the focus distance.
 NOX_API void ApplyCameraToViewer(NoxViewer& viewer, NoxICamera& camera);
 
 /// That of one 3D viewpoint, without a name.

@@ -23,6 +23,7 @@ class Camera3D final : public NoxI3DCamera {
     NoxMathPoint GetTarget() const override { return _target; }
     NoxMathVector GetSightDirection() const override { return _sight; }
     NoxMathVector GetUpDirection() const override { return _up; }
+    void SetName(NoxUnicodeString name) override { _name = std::move(name); }
 
     void SetEye(const NoxMathPoint& eye) override { _eye = eye; }
     void SetTarget(const NoxMathPoint& target) override { _target = target; }
