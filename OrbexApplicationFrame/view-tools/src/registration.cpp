@@ -1,3 +1,4 @@
+#include "NoxApfCmdViewSelector.h"
 #include "NoxCmdQuickSnapView.h"
 #include "NoxCommandFactory.h"
 #include "NoxNormalViewCmd.h"
@@ -6,3 +7,5 @@
 NOX_REGISTER_COMMAND(NoxNormalViewCmd);
 NOX_REGISTER_COMMAND(NoxPlaneAcquisitionCmd);
 NOX_REGISTER_COMMAND(NoxCmdQuickSnapView);
+NOX_REGISTER_COMMAND(NoxApfCmdViewSelector);
+NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxApfExt3DVisuISO, "NoxApfViewSelector3DISO");

@@ -4,6 +4,7 @@
 #include "NoxCmdWorkshop.h"
 #include "NoxCommandHeader.h"
 #include "NoxFilterCheckHeader.h"
+#include "NoxFrmNamedViewsRadioHeader.h"
 #include "NoxIProduct.h"
 #include "NoxSelectArrowHeader.h"
 
@@ -42,6 +43,10 @@ constexpr Header kHeaders[] = {
     {"CylindricView", "ProjectionCommand", "Parallel"},
     {"ReverseView", "ReverseViewCommand"},
     {"NewWindow", "NewWindowCommand"},
+    {"NormalView", "NoxNormalViewCmd"},
+    {"PlaneAcquisition", "NoxPlaneAcquisitionCmd"},
+    {"QuickSnapView", "NoxCmdQuickSnapView"},
+    {"ViewSelector", "NoxApfCmdViewSelector"},
     {"OpenNewSubTree", "OpenSubTreeCommand"},
     {"Reframe", kWindowCommand, "Reframe"},
     {"FScreen", kWindowCommand, "FScreen"},
@@ -86,6 +91,7 @@ class ModelWorkshop final : public NoxIWorkshop {
     void MakeCommands() override {
         (new NoxSelectArrowHeader("SelectHeader"))->SetVisibility(false);
         new NoxTypeFilterCheckHeader("ProductFilter", IID_NoxIProduct, kWorkbenchName);
+        new NoxFrmNamedViewsRadioHeader("QuickView");
         new NoxCheckHeader("BoundingBoxes", "BoundingBoxCommand", "", kHeaderType);
         (new NoxCommandHeader("Locked", "EchoCommand", "", kHeaderType))->BecomeUnavailable();
         for (const Header& header : kHeaders) {

@@ -37,6 +37,8 @@ class NOX_API NoxSupport : public virtual NoxBaseUnknown {
 public:
     /// Pixels are square.
     static constexpr double kPixelsPerMM = 4;
+    /// The last factor of the pixel conversions of a viewpoint, which is the same for every support here.
+    static constexpr double kRatio = 1;
 
     /// Sent after the size changed.
     static constexpr const char* GRAPHICWINDOW_RESIZE = "NoxSupportGRAPHICWINDOW_RESIZEEvt";

@@ -1,0 +1,116 @@
+#include "FrameTest.h"
+#include "Nox3DViewpoint.h"
+#include "NoxFrmWindow.h"
+#include "NoxImageSupport.h"
+#include "NoxPixelImage.h"
+#include "NoxViewer.h"
+
+namespace {
+
+constexpr const char* kModel = R"(
+    Part "Root"
+      Assembly "A"
+        Assembly "B"
+          Box "C" size=20,20,20)";
+
+constexpr double kTolerance = 1e-6;
+constexpr NoxPixel kCentre{400, 300};
+/// Where the pyramid of the face on the right stands, and its apex: a fifth and a third of the smaller side.
+constexpr NoxPixel kRightBase{540, 270};
+constexpr NoxPixel kLeftBase{260, 270};
+
+MATCHER_P(Near, expected, "") {
+    return (arg - expected).Norm() < kTolerance;
+}
+
+class ViewSelectorTest : public FrameTest {
+protected:
+    void SetUp() override {
+        Open(kModel);
+        LookAlong({-1, 0, 0});
+    }
+
+    Nox3DViewpoint& GetViewpoint() const { return *GetViewer().GetMain3DViewpoint(); }
+
+    void LookAlong(const NoxMathVector& sight) const {
+        constexpr double kFocus = 200;
+        GetViewpoint().Set(NoxMathPoint() - kFocus * sight, sight, {0, 0, 1});
+        GetViewpoint().SetFocus(kFocus);
+    }
+
+    static NoxPixel Beside(int dx, int dy = 0) { return {kCentre.x + dx, kCentre.y + dy}; }
+
+    bool IsDrawnAt(NoxPixel pixel) const {
+        const NoxHandle<NoxPixelImage> picture = NoxTakeSnapshot(GetViewer().GetSupport());
+        const int row = picture->GetHeight() - 1 - pixel.y;
+        return picture->GetPixel(pixel.x, row) != picture->GetPixel(0, row);
+    }
+};
+
+TEST_F(ViewSelectorTest, TheCursorAsideChoosesTheSideFaceAndAClickAppliesItsViewAndEnds) {
+    Start("NoxApfCmdViewSelector");
+    EXPECT_FALSE(IsDrawnAt(kRightBase));
+    Move(Beside(200));
+    Execute(".snapshot " + GetScratchPath("right.png"));
+    EXPECT_TRUE(IsDrawnAt(kRightBase));
+    EXPECT_FALSE(IsDrawnAt(kLeftBase));
+    Move(Beside(-200));
+    EXPECT_FALSE(IsDrawnAt(kRightBase));
+    EXPECT_TRUE(IsDrawnAt(kLeftBase));
+
+    Click(Beside(200));
+    EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(0, -1, 0)));
+    EXPECT_FALSE(IsDrawnAt(kRightBase));
+    // Ended: the click selects again.
+    Click(kCentre);
+    EXPECT_THAT(GetSelection(), testing::ElementsAre("Root/A/B/C"));
+}
+
+TEST_F(ViewSelectorTest, NearTheCentreAClickChoosesTheFrontFaceOrInExactlyThatViewTheOneBehind) {
+    Start("NoxApfCmdViewSelector");
+    Click(Beside(100, 50));
+    EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(1, 0, 0)));
+
+    // Near the front view but not in it: the front face itself.
+    LookAlong(NoxMathVector(-1, 0.1, 0).Normalized());
+    Start("NoxApfCmdViewSelector");
+    Click(Beside(20));
+    EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(-1, 0, 0)));
+
+    // Oblique: every face competes, also at the centre.
+    LookAlong(NoxMathVector(-1, 1, -1).Normalized());
+    Start("NoxApfCmdViewSelector");
+    Click(Beside(0, -100));
+    EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(0, 0, -1)));
+}
+
+TEST_F(ViewSelectorTest, OneRunsAtATimeAndItSurvivesItsWindowBeingDuplicatedOrClosed) {
+    Start("NoxApfCmdViewSelector");
+    Start("NoxApfCmdViewSelector");
+    Move(Beside(200));
+    EXPECT_TRUE(IsDrawnAt(kRightBase));
+    Click(Beside(200));
+    EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(0, -1, 0)));
+
+    // The second, gone at once, left the flag to the first, which ends when it comes back after another command.
+    LookAlong({-1, 0, 0});
+    Start("NoxApfCmdViewSelector");
+    Start("NoxApfCmdViewSelector");
+    Start("NoxCmdQuickSnapView");
+    Click(Beside(200));
+    EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(-1, 0, 0)));
+
+    // Its viewer closed, it ends, and a new one runs.
+    Start("NoxApfCmdViewSelector");
+    NoxFrmWindow& original = GetWindow();
+    Start("NewWindow");
+    ASSERT_NE(&GetWindow(), &original);
+    original.PressWindowClose();
+    Click(kCentre);
+    EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
+    Start("NoxApfCmdViewSelector");
+    Click(Beside(200));
+    EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(0, -1, 0)));
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#include "NoxFrmNamedViewsRadioHeader.h"
+
+#include "NoxCamera.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+#include "NoxViewer.h"
+
+NoxFrmNamedViewsRadioHeader::NoxFrmNamedViewsRadioHeader(NoxString id) : NoxCommandHeader(std::move(id)) {}
+
+NoxCommandHeader* NoxFrmNamedViewsRadioHeader::Clone() const {
+    return new NoxFrmNamedViewsRadioHeader(*this);
+}
+
+void NoxFrmNamedViewsRadioHeader::SelectItem(int position, bool notify) {
+    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
+    NoxViewer* const viewer = window ? window->GetViewer() : nullptr;
+    if (!viewer) {
+        return;
+    }
+    const std::vector<NoxICamera_var> cameras = CreateStandardCameraList(*viewer);
+    if (position < 1 || position > static_cast<int>(cameras.size())) {
+        return;
+    }
+    _selected = position;
+    if (notify) {
+        ApplyCameraToViewer(*viewer, *cameras[static_cast<std::size_t>(position - 1)]);
+    }
+}
