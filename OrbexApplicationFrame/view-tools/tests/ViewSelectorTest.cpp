@@ -11,7 +11,9 @@ constexpr const char* kModel = R"(
     Part "Root"
       Assembly "A"
         Assembly "B"
-          Box "C" size=20,20,20)";
+          Box "C" size=20,20,20
+      Sketch "Upright" at=0,0,-30 turn=90,0,0
+        Box "Pad" size=6,6,6)";
 
 constexpr double kTolerance = 1e-6;
 constexpr NoxPixel kCentre{400, 300};
@@ -82,6 +84,23 @@ TEST_F(ViewSelectorTest, NearTheCentreAClickChoosesTheFrontFaceOrInExactlyThatVi
     Start("NoxApfCmdViewSelector");
     Click(Beside(0, -100));
     EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(0, 0, -1)));
+}
+
+TEST_F(ViewSelectorTest, AFaceWithoutAStandardViewChoosesNothingAndATurnedModelTurnsTheCube) {
+    // No standard view looks down, so the top face has no name.
+    Execute(".setting NoxStandardViewSetting Top_Sight 0");
+    Start("NoxApfCmdViewSelector");
+    Click(Beside(0, -200));
+    EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(-1, 0, 0)));
+    Click(kCentre);
+    EXPECT_THAT(GetSelection(), testing::ElementsAre("Root/A/B/C"));
+
+    // UI-active, the sketch turns the model a quarter about X: the cube's +Y face now lies on top.
+    DoubleClick("Root/Upright/Pad");
+    LookAlong({-1, 0, 0});
+    Start("NoxApfCmdViewSelector");
+    Click(Beside(0, -200));
+    EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(0, -1, 0)));
 }
 
 TEST_F(ViewSelectorTest, OneRunsAtATimeAndItSurvivesItsWindowBeingDuplicatedOrClosed) {
