@@ -49,6 +49,7 @@ protected:
 TEST_F(PlaneViewTest, APickedPlaneTurnsTheViewAboutItsOriginToLookAlongItsNormal) {
     SetCamera({100, 0, 0}, {0, 0, 0}, {0, 0, 1});
     Start("NoxNormalViewCmd");
+    EXPECT_EQ(GetStatus(), "Select a plane or a face to look at along its normal");
     Click("Root/Leaning");
     EXPECT_THAT(GetViewpoint().GetOrigin(), Near(NoxMathPoint(70.711, 0, 70.711)));
     EXPECT_THAT(GetViewpoint().GetTarget(), Near(NoxMathPoint(0, 0, 0)));

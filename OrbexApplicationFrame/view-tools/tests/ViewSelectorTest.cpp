@@ -51,6 +51,7 @@ protected:
 
 TEST_F(ViewSelectorTest, TheCursorAsideChoosesTheSideFaceAndAClickAppliesItsViewAndEnds) {
     Start("NoxApfCmdViewSelector");
+    EXPECT_EQ(GetStatus(), "Point at a face of the cube and click to see its standard view");
     EXPECT_FALSE(IsDrawnAt(kRightBase));
     Move(Beside(200));
     Execute(".snapshot " + GetScratchPath("right.png"));
