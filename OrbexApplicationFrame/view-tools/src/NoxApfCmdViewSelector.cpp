@@ -185,7 +185,7 @@ void NoxApfCubicViewPicker::OnClick(NoxCommand* /*sender*/, NoxNotification* ges
     Project();
     TakeCursor(gesture);
     const NoxApfCubeFace face = Pick();
-    _highlighted = face;
+    Highlight(face);
     ApplyFace(face);
     SendNotification(GetFather(), GetFaceChosenNotification());
 }
