@@ -50,8 +50,9 @@ Nox3DViewer* GetCurrent3DViewer() {
 }
 
 NoxUnicodeString GetViewText(std::string_view view, std::string_view kind) {
-    return NoxMsgCatalog::BuildMessage(kViewsCatalog,
-                                       std::string(kViewsCatalog) + "." + std::string(view) + "." + std::string(kind));
+    std::string key(kViewsCatalog);
+    key.append(".").append(view).append(".").append(kind);
+    return NoxMsgCatalog::BuildMessage(kViewsCatalog, key);
 }
 
 NoxUnicodeString GetPlaceOfTitle(const NoxUnicodeString& title) {

@@ -103,10 +103,6 @@ NoxPathElementAgent* NoxPlaneAgents::GetSurfaceAgent() const {
     return _surface->IsOutputSet() ? _surface : nullptr;
 }
 
-bool NoxPlaneAgents::HasPick() const {
-    return GetPlaneAgent() || GetNormalAgent() || GetSurfaceAgent();
-}
-
 NoxNormalViewCmd::NoxNormalViewCmd()
     : NoxStateCommand(kCommandName, kNone, NoxCommandMode::Shared), _editor(NoxFrmEditor::GetCurrentEditor()) {
     if (!_editor.lock()) {

@@ -24,11 +24,10 @@ public:
     void AddTo(NoxDialogState& state) const;
     void OfferCurrentSelection(NoxStateCommand& command) const;
 
-    /// The agent that holds a plane, or null when only the click on nothing came.
+    /// Each while it holds a pick, else null: all three are null when the click on nothing ended the command.
     NoxPathElementAgent* GetPlaneAgent() const;
     NoxPathElementAgent* GetNormalAgent() const;
     NoxPathElementAgent* GetSurfaceAgent() const;
-    bool HasPick() const;
 
 private:
     std::array<NoxDialogAgent*, 4> GetAll() const;
