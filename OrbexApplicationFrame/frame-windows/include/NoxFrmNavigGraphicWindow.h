@@ -147,6 +147,8 @@ private:
 
     void RunWindowCommand(std::string_view command);
     void RunSwitch(std::string_view name, bool on);
+    void OpenMultiViewWizard(bool standardViews);
+    void SwitchMultiViewpoint(bool on);
     void PassCommandOn(std::string_view command);
     void OpenOverview();
     void CloseOverview();
@@ -161,6 +163,7 @@ private:
     void RemoveCB();
     void WindowCB(const NoxEvent& event);
     void FollowLayout(bool viewerActivated);
+    void FollowViewpointConfiguration();
     void AttachPassiveSets(NoxViewpoint& viewpoint);
     void AttachCells();
     static void SnapViewpoint(NoxViewer* viewer);

@@ -44,6 +44,9 @@ public:
 
     /// The default views, then those stored.
     NoxStandardViewSet();
+    /// Copies the records' values; each record keeps its address.
+    NoxStandardViewSet(const NoxStandardViewSet& other);
+    NoxStandardViewSet& operator=(const NoxStandardViewSet& other);
 
     NoxStandardViewRecord& GetRecord(View view) { return *_records[view]; }
     const NoxStandardViewRecord& GetRecord(View view) const { return *_records[view]; }

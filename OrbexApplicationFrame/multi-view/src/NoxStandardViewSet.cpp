@@ -80,6 +80,19 @@ NoxStandardViewSet::NoxStandardViewSet() {
     ReadSettings();
 }
 
+NoxStandardViewSet::NoxStandardViewSet(const NoxStandardViewSet& other) {
+    for (int identity = 0; identity < kViewCount; ++identity) {
+        _records[identity] = std::make_unique<NoxStandardViewRecord>(*other._records[identity]);
+    }
+}
+
+NoxStandardViewSet& NoxStandardViewSet::operator=(const NoxStandardViewSet& other) {
+    for (int identity = 0; identity < kViewCount; ++identity) {
+        *_records[identity] = *other._records[identity];
+    }
+    return *this;
+}
+
 NoxStandardViewRecord* NoxStandardViewSet::FindRecord(int identity) {
     return identity >= 0 && identity < kViewCount ? _records[identity].get() : nullptr;
 }

@@ -10,7 +10,10 @@
 #include "NoxFrmWindowCommand.h"
 #include "NoxHSOViewerDialog.h"
 #include "NoxI3DCompass.h"
+#include "NoxI3DMultiViewpointViewer.h"
 #include "NoxJournal.h"
+#include "NoxMultiViewWizard.h"
+#include "NoxNavigation3DViewer.h"
 #include "NoxOverview3DWindow.h"
 #include "NoxStereoEditPanel.h"
 #include "NoxSubTreeDlgManager.h"
@@ -35,6 +38,7 @@ constexpr const char* kStereoscopic = "Stereoscopic";
 constexpr const char* kViewpointSnap = "ViewpointSnap";
 constexpr const char* kMultiViewWizard = "MultiViewWizard";
 constexpr const char* kMultiViewpoint = "MultiViewpoint";
+constexpr const char* kCustomizeStdView = "CustomizeStdView";
 constexpr const char* kNavigationMode = "Navigation_Mode";
 constexpr const char* kReframe = "Reframe";
 constexpr const char* kFullScreen = "FScreen";
@@ -155,6 +159,8 @@ void NoxFrmNavigGraphicWindow::RunWindowCommand(std::string_view command) {
         NoxFrmWindow::ExecuteCommand(command);
     } else if (command == kHSOViewer) {
         OpenHSOViewer();
+    } else if (command == kMultiViewWizard || command == kCustomizeStdView) {
+        OpenMultiViewWizard(command == kCustomizeStdView);
     } else if (auto* const viewer = NoxCast<Nox3DViewer>(GetViewer()); viewer && command == kStereoscopic) {
         new NoxStereoEditPanel(NoxFrmLayout::applicationWindow, *viewer, "StereoscopicPanel", kStereoPanelStyle);
     } else if (viewer && command == kDrawTimeTest) {
@@ -187,7 +193,43 @@ void NoxFrmNavigGraphicWindow::RunSwitch(std::string_view name, bool on) {
         on ? OpenOverview() : CloseOverview();
     } else if (name == kViewpointSnap) {
         _viewpointSnap = on;
+    } else if (name == kMultiViewpoint) {
+        SwitchMultiViewpoint(on);
     }
+}
+
+/// The wizard splits only a navigation viewer; the standard views are its last page.
+void NoxFrmNavigGraphicWindow::OpenMultiViewWizard(bool standardViews) {
+    NoxMultiViewWizard* const wizard = GetUIClass() != kImmersiveUI && NoxCast<NoxNavigation3DViewer>(GetViewer())
+                                           ? NoxMultiViewWizard::GetMultiViewWizard()
+                                           : nullptr;
+    if (!wizard) {
+        return;
+    }
+    wizard->Build();
+    wizard->SetVisibility(Visibility::Shown);
+    if (standardViews) {
+        wizard->SetCurrentTabPage(NoxMultiViewWizard::kStdPage);
+        wizard->SetTabPageAvailability(NoxMultiViewWizard::kAutoPage, 0);
+        wizard->SetTabPageAvailability(NoxMultiViewWizard::kManualPage, 0);
+    } else {
+        wizard->SetTabPageAvailability(-1, 1);
+    }
+}
+
+/// On splits the viewer as stored, off leaves it whole; each only from the other state.
+void NoxFrmNavigGraphicWindow::SwitchMultiViewpoint(bool on) {
+    const NoxI3DMultiViewpointViewer_var split =
+        GetUIClass() != kImmersiveUI ? NoxQuery<NoxI3DMultiViewpointViewer>(GetViewer()) : nullptr;
+    if (!split) {
+        return;
+    }
+    const bool splitNow = split->GetViewpointCount() > 0;
+    NoxMultiViewWizard* const wizard = splitNow != on ? NoxMultiViewWizard::GetMultiViewWizard() : nullptr;
+    if (!wizard) {
+        return;
+    }
+    on ? wizard->ApplyToViewer() : wizard->Reset();
 }
 
 void NoxFrmNavigGraphicWindow::PassCommandOn(std::string_view command) {
@@ -228,6 +270,9 @@ void NoxFrmNavigGraphicWindow::UpdateCommand() {
     // All windows share the header, so it has to show this one's choice.
     Mark(kViewpointSnap, _viewpointSnap);
     UpdateOverviewCommands();
+    if (const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(GetViewer())) {
+        Mark(kMultiViewpoint, split->GetViewpointCount() > 0);
+    }
 }
 
 /// The compass does not show the hidden objects.

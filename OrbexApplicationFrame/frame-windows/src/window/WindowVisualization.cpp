@@ -10,8 +10,10 @@
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxI3DMultiViewpointViewer.h"
 #include "NoxISO.h"
+#include "NoxMultiViewWizard.h"
 #include "NoxNavigParametersValue.h"
 #include "NoxNavigViewer.h"
+#include "NoxNavigation3DViewer.h"
 #include "NoxOverview3DWindow.h"
 #include "NoxSubTreeDlgManager.h"
 #include "NoxViewConfig.h"
@@ -90,6 +92,12 @@ void NoxFrmNavigGraphicWindow::AddCB() {
     }
     AddCallback(this, GetNavigViewer(), NoxViewer::VIEWER_OVERVIEW_DESTROYED, &NoxFrmNavigGraphicWindow::WindowCB);
     FollowManipulation();
+    // The wizard is made now, so that it takes this layout for its event.
+    if (GetUIClass() != kImmersiveUI && NoxCast<NoxNavigation3DViewer>(GetGraphicViewer()) &&
+        NoxMultiViewWizard::GetMultiViewWizard()) {
+        AddCallback(this, _frameLayout.get(), NoxMultiViewWizard::VIEWPOINT_CONFIGURATION_CHANGED(),
+                    &NoxFrmNavigGraphicWindow::WindowCB);
+    }
 }
 
 void NoxFrmNavigGraphicWindow::FollowManipulation() {
@@ -111,12 +119,25 @@ void NoxFrmNavigGraphicWindow::WindowCB(const NoxEvent& event) {
         if (_viewpointSnap) {
             SnapViewpoint(NoxCast<NoxViewer>(event.publisher));
         }
+    } else if (event.name == NoxMultiViewWizard::VIEWPOINT_CONFIGURATION_CHANGED()) {
+        FollowViewpointConfiguration();
     } else if (event.name == VIEWPOINT_CHANGED()) {
         if (GetEditor() && NoxCast<Nox3DViewer>(GetViewer())) {
             AttachPassiveSets(*GetViewer()->GetMain3DViewpoint());
         }
     } else if (_frameLayout) {
         FollowLayout(event.name == VIEWER_ACTIVATED());
+    }
+}
+
+/// The current window shows its document in the cells that the wizard made, then tells that its viewer changed.
+void NoxFrmNavigGraphicWindow::FollowViewpointConfiguration() {
+    if (_frameLayout && _frameLayout->GetCurrentWindow() != this) {
+        return;
+    }
+    AttachVisuManager();
+    if (_frameLayout && GetViewer()) {
+        _frameLayout->GetCallbackManager()->DispatchCallbacks(VIEWER_ACTIVATED(), GetViewer());
     }
 }
 

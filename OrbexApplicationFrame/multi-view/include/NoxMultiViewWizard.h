@@ -1,0 +1,127 @@
+#pragma once
+
+#include "NoxDlgDialog.h"
+#include "NoxMultiViewAutoConfig.h"
+#include "NoxWeak.h"
+
+#include <memory>
+#include <optional>
+
+class Nox2DViewer;
+class NoxDlgCheckButton;
+class NoxDlgCombo;
+class NoxDlgFrame;
+class NoxDlgPushButton;
+class NoxDlgSeparator;
+class NoxDlgTabContainer;
+class NoxDlgTabPage;
+class NoxFrmLayout;
+class NoxSettingRepository;
+
+/// The one dialog, shared by all graphic windows, that splits the 3D viewer of the current window into several
+/// viewpoints. Its pages are Auto (the two-by-two split), Manual (five layouts) and Std (the standard views); only the
+/// page shown has widgets. Apply stores the configuration in "NoxMultiViewSetting" and splits the current viewer;
+/// after every change of the viewer's viewpoints it publishes VIEWPOINT_CONFIGURATION_CHANGED on the layout, which the
+/// windows follow to show their document in every cell.
+class NOX_API NoxMultiViewWizard : public NoxDlgDialog {
+    NOX_CLASS(NoxMultiViewWizard, NoxDlgDialog);
+
+public:
+    enum Page { kAutoPage = 0, kManualPage = 1, kStdPage = 2 };
+
+    static constexpr std::string_view kRepository = NoxMultiViewAutoConfig::kRepository;
+    static constexpr int kPreviewSize = 250;
+
+    /// Made at the first call, parented to the application's window, and never a second time while it lives.
+    static NoxMultiViewWizard* GetMultiViewWizard();
+    static const char* VIEWPOINT_CONFIGURATION_CHANGED();
+    /// 1 once an automatic or manual configuration has been applied, in this session or an earlier one.
+    static int IsMultiViewConfigured();
+
+    ~NoxMultiViewWizard() override;
+
+    /// Builds the dialog at the first call, else rebuilds the current page; then shows it.
+    void Build();
+    /// Rebuilds the widgets of the current page. Nothing before the first Build.
+    void BuildTabPage();
+    /// Nothing for a negative page or before the first Build.
+    void SetCurrentTabPage(int page);
+    /// Page -1 stands for all three; a non-zero availability makes them sensitive.
+    void SetTabPageAvailability(int page, int available);
+    /// Applies the stored configuration to the current viewer, then publishes the event, also when nothing applied.
+    void ApplyToViewer();
+    /// Leaves the current viewer with its main viewpoint alone, keeping its camera, and publishes the event.
+    void Reset() override;
+
+    int GetCurrentPage() const { return _currentPage; }
+    /// Null before the first Build.
+    NoxMultiViewAutoConfig* GetAutoConfig() const { return _auto.get(); }
+
+    NoxString GetResourceFilename(int level) const override;
+
+protected:
+    NoxMultiViewWizard();
+
+private:
+    /// What a page's checks edit: they mirror the configuration object of the page shown.
+    struct PageValues {
+        int synchronisation = 1;
+        int rotationLock = 0;
+        int translationLock = 0;
+    };
+
+    void ReadStoredSettings(bool dismissing);
+    void RememberApplied();
+    void RestoreApplied();
+
+    void BuildCommonWidgets(NoxDialog& page);
+    void BuildViewPageWidgets();
+    void AttachViewPageGrid();
+    void SetUpChecks();
+    void Init();
+
+    void ApplyAction(int data);
+    void OKAction();
+    void Dismiss();
+    void TabPageChanged();
+    void RotationLock();
+    void TranslationLock();
+    void SynchroAction();
+    void PassLocksOn();
+    void Publish();
+
+    NoxDlgTabPage* PageWidget(int page) const;
+    NoxViewer* FindCurrentViewer() const;
+
+    NoxDlgTabContainer* _tabContainer = nullptr;
+    NoxDlgTabPage* _autoPage = nullptr;
+    NoxDlgTabPage* _manualPage = nullptr;
+    NoxDlgTabPage* _stdPage = nullptr;
+
+    NoxWeak<NoxDlgFrame> _mainFrame;
+    NoxDlgFrame* _viewerFrame = nullptr;
+    Nox2DViewer* _previewViewer = nullptr;
+    NoxDlgFrame* _toolbar = nullptr;
+    NoxDlgSeparator* _separator = nullptr;
+    std::vector<NoxDlgPushButton*> _viewButtons;
+    NoxDlgFrame* _configureFrame = nullptr;
+    NoxDlgCombo* _layoutCombo = nullptr;
+    NoxDlgFrame* _rotateTranslateFrame = nullptr;
+    NoxDlgCheckButton* _rotateCheck = nullptr;
+    NoxDlgCheckButton* _translateCheck = nullptr;
+    NoxDlgFrame* _syncFrame = nullptr;
+    NoxDlgCheckButton* _syncCheck = nullptr;
+
+    /// The layout current when the wizard was made; the event goes to it while it lives.
+    NoxWeak<NoxFrmLayout> _layout;
+
+    std::unique_ptr<NoxMultiViewAutoConfig> _auto;
+    /// The automatic configuration as the last Apply or OK, else the first Build, left it: Close goes back to it.
+    std::optional<NoxMultiViewAutoConfig> _autoApplied;
+
+    int _previewWidth = kPreviewSize;
+    int _previewHeight = kPreviewSize;
+    PageValues _values;
+    bool _built = false;
+    int _currentPage = kAutoPage;
+};

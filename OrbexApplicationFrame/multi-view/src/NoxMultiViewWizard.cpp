@@ -1,0 +1,401 @@
+#include "NoxMultiViewWizard.h"
+
+#include "Nox2DViewer.h"
+#include "Nox3DViewpoint.h"
+#include "NoxCallbackManager.h"
+#include "NoxCamera.h"
+#include "NoxDlgButtons.h"
+#include "NoxDlgCombo.h"
+#include "NoxDlgContainers.h"
+#include "NoxDlgDocument.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+#include "NoxI3DMultiViewpointViewer.h"
+#include "NoxSettingRepository.h"
+#include "NoxViewer.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr NoxDlgStyle kDialogStyle = 0x8400000;
+constexpr NoxDlgStyle kTabStyle = 0x400000;
+constexpr NoxDlgStyle kFramedStyle = 0xc0000;
+constexpr NoxDlgStyle kComboStyle = 0x1040000;
+
+constexpr int kPageCount = 3;
+constexpr int kFirstViewData = 100;
+constexpr int kFillMode = 4;
+constexpr int kGridMode = 1;
+constexpr int kStretchMode = 3;
+
+/// The view buttons in the order of creation, with the view that each selects (data minus 100).
+struct ViewButton {
+    const char* name;
+    int view;
+};
+constexpr std::array<ViewButton, 7> kViewButtons = {{
+    {"MVWViewIso", 6},
+    {"MVWViewFront", 0},
+    {"MVWViewBack", 1},
+    {"MVWViewLeft", 3},
+    {"MVWViewRight", 2},
+    {"MVWViewTop", 4},
+    {"MVWViewBottom", 5},
+}};
+
+/// The configurations that ApplyToViewer makes from the stored settings have a preview of their own.
+constexpr int kStoredPreviewSize = 200;
+
+NoxWeak<NoxMultiViewWizard> theWizard;
+
+NoxSettingRepository* Repository() {
+    return NoxSettingRepository::GetRepository(NoxMultiViewWizard::kRepository);
+}
+
+/// The old format has an anchor but no kind of configuration.
+bool HoldsOldFormat(const NoxSettingRepository& repository) {
+    return repository.IsPresent("MVWBaseAnchor") && !repository.IsPresent("MVWWhichConfig");
+}
+
+bool IsPage(int page) {
+    return page >= 0 && page < kPageCount;
+}
+
+NoxDialog::CheckState StateOf(int on) {
+    return on == 1 ? NoxDialog::CheckState::Checked : NoxDialog::CheckState::Unchecked;
+}
+
+} // namespace
+
+NoxMultiViewWizard* NoxMultiViewWizard::GetMultiViewWizard() {
+    if (!theWizard) {
+        theWizard = new NoxMultiViewWizard;
+    }
+    return theWizard.get();
+}
+
+const char* NoxMultiViewWizard::VIEWPOINT_CONFIGURATION_CHANGED() {
+    return "NoxMultiViewWizardVIEWPOINT_CONFIGURATION_CHANGEDEvt";
+}
+
+int NoxMultiViewWizard::IsMultiViewConfigured() {
+    const NoxSettingRepository* const repository = Repository();
+    return repository && repository->ReadSettingOr("MVWConfigureStatus", 0) == 1 ? 1 : 0;
+}
+
+NoxMultiViewWizard::NoxMultiViewWizard()
+    : NoxDlgDialog(NoxFrmLayout::applicationWindow, "Title", kDialogStyle), _layout(NoxFrmLayout::GetCurrentLayout()) {
+    OfferButtons({Button::OK, Button::Apply, Button::Close});
+}
+
+NoxMultiViewWizard::~NoxMultiViewWizard() = default;
+
+NoxString NoxMultiViewWizard::GetResourceFilename(int level) const {
+    return level == 0 ? "NoxMultiViewWizard" : NoxDlgDialog::GetResourceFilename(level - 1);
+}
+
+NoxDlgTabPage* NoxMultiViewWizard::PageWidget(int page) const {
+    const std::array<NoxDlgTabPage*, kPageCount> pages = {_autoPage, _manualPage, _stdPage};
+    return IsPage(page) ? pages[page] : nullptr;
+}
+
+void NoxMultiViewWizard::ReadStoredSettings(bool dismissing) {
+    if (const NoxSettingRepository* const repository = Repository()) {
+        if (HoldsOldFormat(*repository)) {
+            _auto->ReadOldSettings();
+            if (dismissing) {
+                _currentPage = kAutoPage;
+            }
+        } else {
+            // A page that does not exist would have no widgets: such a value shows the first.
+            if (int page = _currentPage; repository->ReadSetting("MVWWhichConfig", page) > 0) {
+                _currentPage = IsPage(page) ? page : kAutoPage;
+            }
+            _auto->ReadSettings();
+        }
+    }
+}
+
+void NoxMultiViewWizard::RememberApplied() {
+    _autoApplied = *_auto;
+}
+
+void NoxMultiViewWizard::RestoreApplied() {
+    if (_autoApplied) {
+        *_auto = *_autoApplied;
+    }
+}
+
+void NoxMultiViewWizard::Build() {
+    if (_built) {
+        BuildTabPage();
+        _tabContainer->SelectPosition(_currentPage);
+        SetVisibility(Visibility::Shown);
+        return;
+    }
+    _tabContainer = new NoxDlgTabContainer(this, "MVPTabContainer", kTabStyle);
+    _autoPage = new NoxDlgTabPage(_tabContainer, "MVPTabPageAuto", kTabStyle);
+    _manualPage = new NoxDlgTabPage(_tabContainer, "MVPTabPageManual", kTabStyle);
+    _stdPage = new NoxDlgTabPage(_tabContainer, "MVPTabPageStd", kTabStyle);
+    _auto = std::make_unique<NoxMultiViewAutoConfig>(_previewWidth, _previewHeight);
+    ReadStoredSettings(false);
+    RememberApplied();
+    _built = true;
+    BuildTabPage();
+    _tabContainer->SelectPosition(_currentPage);
+
+    AddAnalyseNotificationCB(this, GetWindCloseNotification(), &NoxMultiViewWizard::Dismiss);
+    AddAnalyseNotificationCB(this, GetOKNotification(), &NoxMultiViewWizard::OKAction);
+    AddAnalyseNotificationCB(this, GetCloseNotification(), &NoxMultiViewWizard::Dismiss);
+    AddAnalyseNotificationCB(this, GetApplyNotification(), &NoxMultiViewWizard::ApplyAction, 1);
+    AddAnalyseNotificationCB(_tabContainer, _tabContainer->GetSelectNotification(),
+                             &NoxMultiViewWizard::TabPageChanged);
+    AttachHorizontally(0, kFillMode, {_tabContainer});
+    AttachVertically(0, kFillMode, {_tabContainer});
+    SetVisibility(Visibility::Shown);
+}
+
+void NoxMultiViewWizard::BuildTabPage() {
+    NoxDlgTabPage* const page = PageWidget(_currentPage);
+    if (!_tabContainer || !page) {
+        return;
+    }
+    // The page shown before goes, with all its widgets; the configuration objects keep what they showed.
+    NoxCommandDeletion(std::exchange(_mainFrame, {}).get());
+    _previewViewer = nullptr;
+    _viewButtons.clear();
+    _configureFrame = _rotateTranslateFrame = _syncFrame = nullptr;
+    _layoutCombo = nullptr;
+    _rotateCheck = _translateCheck = _syncCheck = nullptr;
+
+    BuildCommonWidgets(*page);
+    if (_currentPage != kStdPage) {
+        BuildViewPageWidgets();
+    }
+    SetUpChecks();
+    Init();
+}
+
+void NoxMultiViewWizard::BuildCommonWidgets(NoxDialog& page) {
+    _mainFrame = new NoxDlgFrame(&page, "MVWMainFrame", kFramedStyle);
+    NoxDlgFrame& main = *_mainFrame.get();
+    _viewerFrame = new NoxDlgFrame(&main, "MVWViewerFrame");
+    _previewViewer = new Nox2DViewer(_viewerFrame, "MVWPanelViewer", kFramedStyle, _previewWidth, _previewHeight);
+    _toolbar = new NoxDlgFrame(&main, "MVWToolBar", kFramedStyle);
+    _toolbar->SetDefaultOrientation(NoxDlgLayout::Orientation::Horizontal);
+    _separator = new NoxDlgSeparator(&main, "MVSep");
+}
+
+void NoxMultiViewWizard::BuildViewPageWidgets() {
+    NoxDlgFrame& main = *_mainFrame.get();
+    for (const ViewButton& button : kViewButtons) {
+        _viewButtons.push_back(new NoxDlgPushButton(_toolbar, button.name));
+    }
+    _configureFrame = new NoxDlgFrame(&main, "MVWConfigureFrame");
+    _layoutCombo = new NoxDlgCombo(_configureFrame, "MVWConfigSelect", kComboStyle);
+    _configureFrame->SetDefaultOrientation(NoxDlgLayout::Orientation::Horizontal);
+
+    _rotateTranslateFrame = new NoxDlgFrame(&main, "MVWRotateTranslateFrame", kFramedStyle);
+    _rotateCheck = new NoxDlgCheckButton(_rotateTranslateFrame, "MVWRotate");
+    _translateCheck = new NoxDlgCheckButton(_rotateTranslateFrame, "MVWTranslate");
+    _rotateTranslateFrame->SetDefaultOrientation(NoxDlgLayout::Orientation::Horizontal);
+    _syncFrame = new NoxDlgFrame(&main, "MVWSyncFrame", kFramedStyle);
+    _syncCheck = new NoxDlgCheckButton(_syncFrame, "MVWSyncCheckButton");
+    _syncFrame->SetDefaultOrientation(NoxDlgLayout::Orientation::Horizontal);
+    AttachViewPageGrid();
+
+    if (_currentPage == kAutoPage) {
+        _values = {_auto->GetSynchronisation(), _auto->GetRotationLock(), _auto->GetTranslationLock()};
+        _configureFrame->SetVisibility(Visibility::Hidden);
+        _toolbar->SetVisibility(Visibility::Hidden);
+    }
+}
+
+void NoxMultiViewWizard::AttachViewPageGrid() {
+    NoxDlgFrame& main = *_mainFrame.get();
+    main.AttachHorizontally(1, kGridMode, {_configureFrame});
+    main.AttachHorizontally(2, kGridMode, {_toolbar, _viewerFrame});
+    main.AttachHorizontally(3, kGridMode, {_rotateTranslateFrame});
+    main.AttachHorizontally(4, kGridMode, {_separator});
+    main.AttachHorizontally(5, kGridMode, {_syncFrame});
+    main.AttachVertically(1, kGridMode, {_toolbar, _separator});
+    main.AttachVertically(2, kGridMode, {_configureFrame, _viewerFrame, _rotateTranslateFrame, _syncFrame});
+    main.AttachVertically(3, kStretchMode, {_viewerFrame, _separator});
+}
+
+void NoxMultiViewWizard::SetUpChecks() {
+    if (_syncCheck) {
+        _syncCheck->SetState(StateOf(_values.synchronisation));
+        AddAnalyseNotificationCB(_syncCheck, _syncCheck->GetModifyNotification(), &NoxMultiViewWizard::SynchroAction);
+    }
+    if (_rotateCheck) {
+        _rotateCheck->SetState(StateOf(_values.rotationLock));
+        AddAnalyseNotificationCB(_rotateCheck, _rotateCheck->GetModifyNotification(),
+                                 &NoxMultiViewWizard::RotationLock);
+    }
+    if (_translateCheck) {
+        _translateCheck->SetState(StateOf(_values.translationLock));
+        AddAnalyseNotificationCB(_translateCheck, _translateCheck->GetModifyNotification(),
+                                 &NoxMultiViewWizard::TranslationLock);
+    }
+}
+
+void NoxMultiViewWizard::Init() {
+    if (_previewViewer) {
+        _previewViewer->SetBackgroundColor({1.0F, 1.0F, 1.0F});
+    }
+}
+
+void NoxMultiViewWizard::SetCurrentTabPage(int page) {
+    if (page < 0 || !_tabContainer) {
+        return;
+    }
+    _tabContainer->SelectPosition(page);
+    _currentPage = _tabContainer->GetSelectedPosition();
+    BuildTabPage();
+}
+
+void NoxMultiViewWizard::SetTabPageAvailability(int page, int available) {
+    const Sensitivity sensitivity = available != 0 ? Sensitivity::Sensitive : Sensitivity::Insensitive;
+    for (int each = 0; each < kPageCount; ++each) {
+        if (NoxDlgTabPage* const widget = PageWidget(each); widget && (page == -1 || page == each)) {
+            widget->SetSensitivity(sensitivity);
+        }
+    }
+}
+
+void NoxMultiViewWizard::TabPageChanged() {
+    _currentPage = _tabContainer->GetSelectedPosition();
+    BuildTabPage();
+}
+
+void NoxMultiViewWizard::RotationLock() {
+    if (!_rotateCheck) {
+        return;
+    }
+    _values.rotationLock = _rotateCheck->IsChecked() ? 1 : 0;
+    if (_values.rotationLock == 1) {
+        _values.synchronisation = 0;
+        if (_syncCheck) {
+            _syncCheck->SetChecked(false);
+        }
+    }
+    PassLocksOn();
+}
+
+void NoxMultiViewWizard::TranslationLock() {
+    if (!_translateCheck) {
+        return;
+    }
+    _values.translationLock = _translateCheck->IsChecked() ? 1 : 0;
+    if (_values.translationLock == 1) {
+        _values.synchronisation = 0;
+        if (_syncCheck) {
+            _syncCheck->SetChecked(false);
+        }
+    }
+    PassLocksOn();
+}
+
+void NoxMultiViewWizard::SynchroAction() {
+    if (!_syncCheck) {
+        return;
+    }
+    _values.synchronisation = _syncCheck->IsChecked() ? 1 : 0;
+    if (_values.synchronisation == 1) {
+        _values.rotationLock = _values.translationLock = 0;
+        for (NoxDlgCheckButton* const check : {_rotateCheck, _translateCheck}) {
+            if (check) {
+                check->SetChecked(false);
+            }
+        }
+    }
+    PassLocksOn();
+}
+
+void NoxMultiViewWizard::PassLocksOn() {
+    if (_currentPage == kAutoPage && _auto) {
+        _auto->SetSynchronisation(_values.synchronisation);
+        _auto->SetRotationLock(_values.rotationLock);
+        _auto->SetTranslationLock(_values.translationLock);
+    }
+}
+
+void NoxMultiViewWizard::ApplyAction(int data) {
+    static_cast<void>(data); // Only the standard views' page tells Apply from OK, and it turns the camera on Apply.
+    if (_currentPage == kStdPage) {
+        return;
+    }
+    if (NoxSettingRepository* const repository = Repository()) {
+        repository->WriteSetting("MVWWhichConfig", _currentPage);
+        repository->WriteSetting("MVWConfigureStatus", 1);
+        repository->SaveRepository();
+    }
+    if (_currentPage == kAutoPage && _auto) {
+        _auto->ApplyToViewer();
+        _auto->WriteSettings();
+        RememberApplied();
+    }
+    Publish();
+}
+
+void NoxMultiViewWizard::OKAction() {
+    ApplyAction(0);
+    Dismiss();
+}
+
+void NoxMultiViewWizard::Dismiss() {
+    SetVisibility(Visibility::Hidden);
+    if (_auto) {
+        // What was not applied goes: the values of the last Apply come back before the stored ones are read over them.
+        RestoreApplied();
+        ReadStoredSettings(true);
+    }
+    SetTabPageAvailability(-1, 1);
+}
+
+void NoxMultiViewWizard::ApplyToViewer() {
+    if (const NoxSettingRepository* const repository = Repository()) {
+        // The page shown stays: the stored kind only chooses what is applied.
+        int kind = _currentPage;
+        if (HoldsOldFormat(*repository)) {
+            NoxMultiViewAutoConfig config(kStoredPreviewSize, kStoredPreviewSize);
+            config.ReadOldSettings();
+            config.ApplyToViewer();
+        } else if (repository->ReadSetting("MVWWhichConfig", kind), kind == kAutoPage) {
+            NoxMultiViewAutoConfig config(kStoredPreviewSize, kStoredPreviewSize);
+            config.ReadSettings();
+            config.ApplyToViewer();
+        }
+    }
+    Publish();
+}
+
+NoxViewer* NoxMultiViewWizard::FindCurrentViewer() const {
+    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
+    return window ? window->GetViewer() : nullptr;
+}
+
+void NoxMultiViewWizard::Reset() {
+    NoxViewer* const viewer = FindCurrentViewer();
+    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
+    if (!split) {
+        return;
+    }
+    Nox3DViewpoint* const main = viewer->GetMain3DViewpoint();
+    const NoxICamera_var camera = main ? CreateCameraFromViewpoint(*main) : nullptr;
+    split->SetViewConfig(nullptr);
+    if (Nox3DViewpoint* const home = viewer->GetMain3DViewpoint(); camera && home) {
+        ApplyCameraToViewpoint(*home, *camera, 0);
+    }
+    Publish();
+}
+
+void NoxMultiViewWizard::Publish() {
+    if (NoxFrmLayout* const layout = _layout.get()) {
+        layout->GetCallbackManager()->DispatchCallbacks(VIEWPOINT_CONFIGURATION_CHANGED(), this);
+    }
+}
