@@ -166,6 +166,7 @@ private:
     void FollowViewpointConfiguration();
     void AttachPassiveSets(NoxViewpoint& viewpoint);
     void AttachCells();
+    void DropCells();
     static void SnapViewpoint(NoxViewer* viewer);
 
     NoxBaseUnknown_var _root;

@@ -10,7 +10,9 @@
 #include "NoxSettingRepository.h"
 #include "NoxViewConfig.h"
 #include "NoxViewer.h"
+#include "NoxVisManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 using testing::ElementsAre;
@@ -121,6 +123,28 @@ TEST_F(WizardTest, SwitchingTheSplitOffKeepsTheCameraAndOnBringsTheStoredSplitBa
     EXPECT_EQ(_events, 3);
     EXPECT_FALSE(GetWizard().IsShown());
     EXPECT_EQ(GetSplit().GetViewpointCells()[2]->GetName(), "ISO3");
+    EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
+}
+
+TEST_F(WizardTest, ClosingASplitWindowFreesItsCellsAndApplyThenFindsNoViewer) {
+    Start("MultiViewWizard");
+    PressWidget("Apply");
+    std::vector<NoxWeak<Nox3DViewpoint>> cells;
+    for (NoxDefinedViewpoint* const cell : GetSplit().GetViewpointCells()) {
+        cells.emplace_back(cell->GetViewpoint());
+    }
+    // Held past the window, a cell shows that the window took its document and sets away from it.
+    const NoxHandle<Nox3DViewpoint> held = cells[0].get();
+    ASSERT_TRUE(NoxVisManager::GetVisManager()->GetHSO(*held));
+    const NoxWeak<NoxViewer> viewer = &GetViewer();
+    GetSession().Close(GetEditor());
+    ASSERT_FALSE(viewer);
+    EXPECT_FALSE(NoxVisManager::GetVisManager()->GetHSO(*held));
+    EXPECT_EQ(std::ranges::count_if(cells, [](const auto& cell) { return bool(cell); }), 1);
+
+    // The wizard outlives the windows.
+    PressWidget("Apply");
+    EXPECT_EQ(_events, 2);
     EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
 }
 

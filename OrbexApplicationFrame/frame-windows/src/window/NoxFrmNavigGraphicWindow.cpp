@@ -11,6 +11,7 @@
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindowCommand.h"
 #include "NoxGestureNotifications.h"
+#include "NoxI3DMultiViewpointViewer.h"
 #include "NoxINavigateObject.h"
 #include "NoxISO.h"
 #include "NoxIndicator.h"
@@ -21,6 +22,7 @@
 #include "NoxNavigation2DViewer.h"
 #include "NoxNavigation3DViewer.h"
 #include "NoxSubTreeDlgManager.h"
+#include "NoxViewConfig.h"
 #include "NoxViewpointEditor.h"
 #include "NoxVisManager.h"
 #include "WindowSupport.h"
@@ -99,6 +101,7 @@ void NoxFrmNavigGraphicWindow::DeleteWindow() {
     if (_navigBox) {
         _navigBox->RemoveAllRoots();
     }
+    DropCells();
     if (NoxViewpoint* const viewpoint = _mainViewpoint.get(); viewpoint && std::exchange(_attached, false)) {
         NoxVisManager& manager = *NoxVisManager::GetVisManager();
         manager.DetachPSOFrom(*viewpoint);
@@ -107,6 +110,23 @@ void NoxFrmNavigGraphicWindow::DeleteWindow() {
     }
     UnsetViewerSelectable(std::exchange(_navigViewer, {}).get());
     NoxFrmWindow::DeleteWindow();
+}
+
+/// The cells show the document no more, and the viewer is left whole.
+void NoxFrmNavigGraphicWindow::DropCells() {
+    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(GetGraphicViewer());
+    if (!split) {
+        return;
+    }
+    NoxVisManager& manager = *NoxVisManager::GetVisManager();
+    for (NoxDefinedViewpoint* const cell : split->GetViewpointCells()) {
+        if (Nox3DViewpoint* const viewpoint = cell->GetViewpoint()) {
+            manager.DetachPSOFrom(*viewpoint);
+            manager.DetachHSOFrom(*viewpoint);
+            manager.DetachFrom(*viewpoint, true);
+        }
+    }
+    split->SetViewConfig(nullptr);
 }
 
 NoxNavigBox* NoxFrmNavigGraphicWindow::GetNavigBox() {

@@ -1,12 +1,15 @@
 // How the window shows and hides its tree and its geometry.
 
 #include "Nox2DViewpoint.h"
+#include "Nox3DViewpoint.h"
 #include "NoxDlgContainers.h"
 #include "NoxDlgSplitter.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmNavigGraphicWindow.h"
+#include "NoxI3DMultiViewpointViewer.h"
 #include "NoxNavigViewer.h"
 #include "NoxNavigation3DViewer.h"
+#include "NoxViewConfig.h"
 #include "WindowSupport.h"
 
 using namespace nox::windows;
@@ -104,10 +107,26 @@ void NoxFrmNavigGraphicWindow::SwitchViewpoints(ItemStateEnum state, NoxViewer& 
 }
 
 void NoxFrmNavigGraphicWindow::AddGeomViewPoint() {
-    if (NoxViewer* const viewer = GetGraphicViewer(); viewer && _mainViewpoint) {
-        viewer->AddViewpoint(*_mainViewpoint.get());
-        viewer->SetMainViewpoint(*_mainViewpoint.get());
+    NoxViewer* const viewer = GetGraphicViewer();
+    if (!viewer || !_mainViewpoint) {
+        return;
     }
+    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
+    const std::vector<NoxDefinedViewpoint*> cells =
+        split ? split->GetViewpointCells() : std::vector<NoxDefinedViewpoint*>{};
+    // A split gets its cells back, each into the cell that shows it.
+    for (NoxDefinedViewpoint* const cell : cells) {
+        if (Nox3DViewpoint* const viewpoint = cell->GetViewpoint()) {
+            split->RegisterViewpoint(*viewpoint, 0, 0, "");
+        }
+    }
+    if (cells.empty()) {
+        viewer->AddViewpoint(*_mainViewpoint.get());
+    }
+    if (split) {
+        split->SetMode(split->GetMode());
+    }
+    viewer->SetMainViewpoint(*_mainViewpoint.get());
 }
 
 void NoxFrmNavigGraphicWindow::RemoveGeomViewPoint() {
