@@ -199,6 +199,12 @@ TEST_F(WizardTest, TheStoredKindNeverChangesThePageAndAStrayOneShowsTheFirst) {
     PressWidget("Close");
     EXPECT_EQ(GetWizard().GetCurrentPage(), NoxMultiViewWizard::kAutoPage);
     EXPECT_TRUE(Widget("MVPTabPageAuto").IsSensitive());
+    Start("MultiViewWizard");
+    PressWidget("MVPTabPageStd");
+    EXPECT_EQ(GetWizard().GetCurrentPage(), NoxMultiViewWizard::kStdPage);
+    EXPECT_FALSE(NoxDialog::FindWidget("MVWRotate"));
+    EXPECT_EQ(Widget("MVWMainFrame").GetParent(), &Widget("MVPTabPageStd"));
+    PressWidget("MVPTabPageAuto");
     GetWizard().SetCurrentTabPage(-1);
     GetWizard().SetTabPageAvailability(3, 0);
     EXPECT_EQ(GetWizard().GetCurrentPage(), NoxMultiViewWizard::kAutoPage);
