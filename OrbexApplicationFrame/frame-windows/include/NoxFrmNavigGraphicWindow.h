@@ -11,6 +11,7 @@
 
 class Nox2DViewpoint;
 class NoxDlgSplitter;
+class NoxGliderAgent;
 class NoxFrmLayout;
 class NoxFrmWindowCommand;
 class NoxNavigParametersValue;
@@ -156,6 +157,8 @@ private:
     void HideTreeOverview();
     void UpdateCommand();
     void UpdateCompassCommands();
+    /// The editor's, if it has one.
+    NoxGliderAgent* GetCompass() const;
     void UpdateOverviewCommands();
 
     void AddCB();

@@ -5,6 +5,12 @@
 #include "NoxPathElement.h"
 
 NoxMathTransformation ComputePathInPlaceTransformation(const NoxPathElement& path) {
+    bool contributed = false;
+    return ComputePathInPlaceTransformation(path, contributed);
+}
+
+NoxMathTransformation ComputePathInPlaceTransformation(const NoxPathElement& path, bool& contributed) {
+    contributed = false;
     NoxMathTransformation result;
     for (NoxBaseUnknown* const element : path) {
         const auto site = NoxQuery<NoxInPlace3DSite>(element);
@@ -13,6 +19,7 @@ NoxMathTransformation ComputePathInPlaceTransformation(const NoxPathElement& pat
         }
         if (NoxMathTransformation placement; site->GetPlacement(placement, nullptr) == S_OK) {
             result = result * placement;
+            contributed = true;
         }
     }
     return result;

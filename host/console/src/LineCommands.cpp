@@ -263,6 +263,8 @@ constexpr LineCommand kLineCommands[] = {
      [](LineContext& context, Words arguments) { ReportObject(context.output, *context.user.GetPath(arguments[0])); }},
     {".camera", "", "print the camera", 0, 0,
      [](LineContext& context, Words) { ReportCamera(context.output, context.user.GetViewer()); }},
+    {".compass", "", "print the compass", 0, 0,
+     [](LineContext& context, Words) { ReportCompass(context.output, context.user.GetEditor()); }},
     {".snapshot", "FILE.png", "write a picture of the current window", 1, 1, TakeSnapshot},
 
     {".setting", "REPOSITORY KEY [VALUE]", "read or write a setting", 2, kAny, AccessSetting},

@@ -2,12 +2,17 @@
 
 #include "HostError.h"
 #include "ModelObject.h"
+#include "Nox3DCustomRep.h"
+#include "Nox3DFixedGP.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCommandHeader.h"
 #include "NoxDlgContainers.h"
 #include "NoxDlgDocument.h"
 #include "NoxDlgMenu.h"
+#include "NoxFrmEditor.h"
 #include "NoxFrmWindow.h"
+#include "NoxGliderAgent.h"
+#include "NoxGliderHandle.h"
 #include "NoxGraphViewer.h"
 #include "NoxLayerNumber.h"
 #include "NoxPathElement.h"
@@ -152,6 +157,44 @@ void ReportCamera(std::ostream& output, const NoxViewer& viewer) {
            << "angle=" << Format(camera->GetAngle()) << '\n'
            << "projection=" << (perspective ? "perspective" : "parallel") << '\n'
            << "pixels=" << viewer.GetGraphicSize().width << ',' << viewer.GetGraphicSize().height << '\n';
+}
+
+namespace {
+
+std::string LabelText(const NoxGliderBase& glider, NoxGliderBase::Part label) {
+    const auto* const rep = NoxCast<Nox3DCustomRep>(glider.GetPart(label));
+    const auto* const text = NoxCast<Nox3DFixedAnnotationTextGP>(rep ? rep->GetGP(0) : nullptr);
+    return text ? text->GetText().Str() : "";
+}
+
+} // namespace
+
+void ReportCompass(std::ostream& output, const NoxFrmEditor& editor) {
+    auto* const compass = NoxCast<NoxGliderAgent>(editor.GetCompass());
+    const NoxGliderHandle* const glider = compass ? compass->GetGlider() : nullptr;
+    if (!glider) {
+        throw HostError("the current document has no compass");
+    }
+    NoxCompassState state{};
+    NoxCompassLook look{};
+    bool visible = false;
+    NoxMathAxis position;
+    int plane = 0;
+    compass->GetState(&state);
+    compass->GetLook(&look);
+    compass->GetVisibility(&visible);
+    compass->GetPosition(&position);
+    compass->GetPrivilegedPlane(&plane);
+    using Part = NoxGliderBase::Part;
+    output << "state=" << static_cast<int>(state) << '\n'
+           << "visible=" << (visible ? 1 : 0) << '\n'
+           << "look=" << static_cast<int>(look) << '\n'
+           << "origin=" << Format(position.GetOrigin().AsVector()) << '\n'
+           << "directions=" << Format(position.GetDirection(0)) << ';' << Format(position.GetDirection(1)) << ';'
+           << Format(position.GetDirection(2)) << '\n'
+           << "plane=" << plane << '\n'
+           << "labels=" << LabelText(*glider, Part::XLabel) << ',' << LabelText(*glider, Part::YLabel) << ','
+           << LabelText(*glider, Part::ZLabel) << '\n';
 }
 
 void ReportTree(std::ostream& output, const NoxGraphViewer& tree) {

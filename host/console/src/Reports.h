@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 
+class NoxFrmEditor;
 class NoxGraphViewer;
 class NoxPathElement;
 class NoxViewer;
@@ -13,6 +14,10 @@ void ReportObject(std::ostream& output, const NoxPathElement& path);
 
 /// The main 3D viewpoint, as "key=value" lines. Throws HostError when there is none.
 void ReportCamera(std::ostream& output, const NoxViewer& viewer);
+
+/// The current editor's compass, as "key=value" lines: state, visibility, look, origin, directions, privileged plane
+/// and labels. Throws HostError when there is none.
+void ReportCompass(std::ostream& output, const NoxFrmEditor& editor);
 
 /// One node a line, indented by its depth, with its text as it is drawn and its marks in brackets.
 void ReportTree(std::ostream& output, const NoxGraphViewer& tree);

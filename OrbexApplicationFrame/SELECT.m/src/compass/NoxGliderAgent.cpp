@@ -1,23 +1,535 @@
 #include "NoxGliderAgent.h"
 
+#include "Nox3DViewer.h"
+#include "NoxApplication.h"
+#include "NoxCheckHeader.h"
+#include "NoxCommandSelector.h"
 #include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+#include "NoxGliderHandle.h"
+#include "NoxInPlaceTransformation.h"
+#include "NoxMathInputError.h"
+#include "NoxPathElement.h"
 #include "NoxSelectMoveAgent.h"
+#include "NoxSettingRepository.h"
+#include "NoxVizViewer.h"
+#include "move/MoveAgents.h"
 
-NoxGliderAgent::NoxGliderAgent(NoxCommand* father) : NoxCommand(father, "GliderAgent") {}
+#include <array>
+#include <string_view>
+#include <utility>
 
-NoxGliderAgent::~NoxGliderAgent() = default;
+namespace {
+
+using State = NoxGliderBase::State;
+
+constexpr std::string_view kDisplayHeader = "CompassDisplay";
+constexpr std::string_view kResetHeader = "CompassReset";
+constexpr std::string_view kConstraintRepository = "Constraint";
+constexpr std::string_view kConstraintColorKey = "Status_ok";
+constexpr std::array<int, 3> kDefaultConstraintColor{0, 217, 0};
+constexpr int kStandardUI = 2;
+constexpr int kPlainLook = 1;
+constexpr int kLookCount = 4;
+constexpr int kPlaneCount = 3;
+constexpr int kStepCount = 6;
+
+/// The interface's looks and the base's are the same four in another order, each mapping its own inverse.
+constexpr std::array<int, kLookCount> kLookMapping{2, 1, 0, 3};
+
+NoxCheckHeader* FindCheckHeader(std::string_view name) {
+    return NoxCast<NoxCheckHeader>(NoxCommandHeader::GetHeaderFromList(name));
+}
+
+void MarkDisplayHeader(bool checked) {
+    if (NoxCheckHeader* const header = FindCheckHeader(kDisplayHeader); header && header->IsAvailable()) {
+        header->SetCheck(checked, false);
+    }
+}
+
+/// The first of the six for any other.
+NoxCompassParameterType StoredStepType(NoxCompassParameterType type) {
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < kStepCount ? type : NoxCompassParameterType::TranslationX;
+}
+
+bool ShowsCompassAtStart() {
+    const NoxInteractiveApplication* const application = NoxInteractiveApplication::MainInteractiveApplication();
+    return application && (application->L1LookLevel() > kPlainLook || application->GetUIClass() == kStandardUI);
+}
+
+/// Decided once for the process: while a record is captured or replayed the steps are the record's.
+bool StepsAreRecorded() {
+    static const bool recorded = NoxCommand::IsCapture() || NoxCommand::IsReplay();
+    return recorded;
+}
+
+} // namespace
+
+NoxGliderAgent::NoxGliderAgent(NoxCommand* father) : NoxCommand(father, "GliderAgent") {
+    CreateGlider();
+    FollowLayout();
+    ShowAtStart();
+}
+
+NoxGliderAgent::~NoxGliderAgent() {
+    DestroyHandle();
+}
+
+void NoxGliderAgent::CreateGlider() {
+    _handle = new NoxGliderHandle(this);
+    _routes.push_back(
+        AddAnalyseNotificationCB(_handle.get(), NoxGliderModify::ClassName(), &NoxGliderAgent::GliderModify));
+}
+
+void NoxGliderAgent::FollowLayout() {
+    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    if (!layout) {
+        return;
+    }
+    AddCallback(this, layout, NoxFrmWindow::VIEWER_ACTIVATED(), &NoxGliderAgent::ViewerActivatedCB);
+    AddCallback(this, layout, NoxFrmWindow::VIEWER_SHOW(), [this] { ViewerShowCB(); });
+    AddCallback(this, layout, NoxFrmWindow::VIEWER_NO_SHOW(), [this] { ViewerNoShowCB(); });
+}
+
+void NoxGliderAgent::ShowAtStart() {
+    if (ShowsCompassAtStart() && IsLive() && !_handle->GetVisibility()) {
+        ShowHandle(true);
+    }
+}
+
+HRESULT NoxGliderAgent::Cancel(NoxCommand* /*sender*/, NoxNotification* /*notification*/) {
+    if (IsLive()) {
+        _handle->EndMove(_currentTransformation);
+    }
+    if (!_destroyed) {
+        NoxPublish(*this, NoxGliderAgentCOMPASS_DESTROYEDEvt::ClassName());
+    }
+    RemoveSubscriberCallbacks(this);
+    _editorSubscription = 0;
+    _mainViewpointSubscription = 0;
+    DestroyHandle();
+    _sniffer = nullptr;
+    return S_OK;
+}
+
+void NoxGliderAgent::DestroyHandle() {
+    NoxGliderHandle* const handle = _handle.get();
+    if (_destroyed || !handle) {
+        return;
+    }
+    for (const NoxRouteId route : _routes) {
+        RemoveAnalyseNotificationCB(route);
+    }
+    _routes.clear();
+    handle->Cancel(this, nullptr);
+    handle->SetFather(nullptr);
+    handle->RequestDelayedDestruction();
+    _handle = nullptr;
+    _destroyed = true;
+}
+
+// The editor and its viewers.
 
 NoxFrmEditor* NoxGliderAgent::GetEditor() const {
     return _editor.get();
 }
 
 void NoxGliderAgent::SetEditor(NoxFrmEditor* editor) {
+    RemoveCallback(this, std::exchange(_editorSubscription, 0));
     _editor = editor;
+    if (editor && NoxFrmLayout::GetCurrentLayout()) {
+        _editorSubscription = AddCallback(this, editor, NoxFrmEditor::CURRENTLOCALAXISSYSTEM_CHANGED(),
+                                          [this] { CurrentLocalAxisSystemChangedCB(); });
+    }
+}
+
+void NoxGliderAgent::SetViewer(Nox3DViewer* viewer) {
+    if (IsLive()) {
+        _handle->SetViewer(viewer);
+    }
+}
+
+bool NoxGliderAgent::ConcernsOwnEditor() const {
+    return IsLive() && _editor && NoxFrmEditor::GetCurrentEditor() == _editor.get();
+}
+
+/// Follows the viewer of the window of its editor that was activated; the others' main viewpoints are left alone.
+void NoxGliderAgent::ViewerActivatedCB(const NoxEvent& event) {
+    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    auto* const activated = NoxCast<Nox3DViewer>(event.publisher);
+    if (!layout || !activated || !IsLive()) {
+        return;
+    }
+    for (NoxFrmWindow* const window : layout->GetWindowList()) {
+        if (window->GetViewer() == activated && window->GetEditor() == _editor.get()) {
+            _handle->SetViewer(activated);
+            // One subscription at a time: it only makes the compass follow that viewer again.
+            if (_followedViewer.get() != activated) {
+                RemoveCallback(this, std::exchange(_mainViewpointSubscription, 0));
+                _followedViewer = activated;
+                _mainViewpointSubscription =
+                    AddCallback(this, &activated->GetVizViewer(), NoxVizViewer::VIEWER_MAINVIEWPOINT_CHANGED,
+                                &NoxGliderAgent::MainViewpointChangedCB, activated);
+            }
+        }
+    }
+}
+
+void NoxGliderAgent::MainViewpointChangedCB(const NoxEvent& event) {
+    if (auto* const viewer = NoxCast<Nox3DViewer>(static_cast<NoxBaseUnknown*>(event.data)); viewer && _handle) {
+        _handle->SetViewer(viewer);
+    }
+}
+
+void NoxGliderAgent::ViewerNoShowCB() {
+    if (!ConcernsOwnEditor()) {
+        return;
+    }
+    _rememberedVisibility = _handle->GetVisibility();
+    if (NoxCheckHeader* const header = FindCheckHeader(kDisplayHeader)) {
+        header->SetCheck(false, false);
+        header->BecomeUnavailable();
+    }
+    _handle->SetVisibility(false, false);
+    if (NoxCommandHeader* const reset = NoxCommandHeader::GetHeaderFromList(kResetHeader)) {
+        reset->BecomeUnavailable();
+    }
+}
+
+void NoxGliderAgent::ViewerShowCB() {
+    if (!ConcernsOwnEditor()) {
+        return;
+    }
+    if (NoxCheckHeader* const header = FindCheckHeader(kDisplayHeader)) {
+        header->BecomeAvailable();
+        if (_rememberedVisibility) {
+            header->SetCheck(true, false);
+        }
+    }
+    if (_rememberedVisibility) {
+        _handle->SetVisibility(true, true);
+    }
+    if (NoxCommandHeader* const reset = NoxCommandHeader::GetHeaderFromList(kResetHeader)) {
+        reset->BecomeAvailable();
+    }
+}
+
+void NoxGliderAgent::CurrentLocalAxisSystemChangedCB() {
+    if (!IsLive() || !_editor) {
+        return;
+    }
+    const NoxMathAxis& local = _editor->GetCurrentLocalAxisSystem();
+    const NoxMathVector first = local.GetFirstDirection();
+    const NoxMathVector second = local.GetSecondDirection();
+    const NoxMathVector third = first.IsParallel(second) ? NoxMathVector(1, 0, 0) : first.Cross(second).Normalized();
+    NoxMathAxis axis;
+    try {
+        const NoxMathAxis squared(local.GetOrigin(), first, second, third);
+        NoxMathTransformation model;
+        if (_editor->GetCurrentLocalAxisSystemInfo().inModelCoordinates) {
+            // Already in the model's coordinates.
+        } else {
+            GetModelTransformation(_editor->GetUIActiveObject(), model);
+            try {
+                (void)(model * NoxMathAxis());
+            } catch (const NoxMathInputError&) {
+                model = NoxMathTransformation();
+            }
+        }
+        axis = model * (NoxMathTransformation(NoxMathAxis(), squared) * NoxMathAxis());
+    } catch (const NoxMathInputError&) {
+        axis = NoxMathAxis();
+    }
+    _handle->SetLocalAxis(axis);
+}
+
+bool NoxGliderAgent::GetModelTransformation(const NoxPathElement& path, NoxMathTransformation& transformation) {
+    bool contributed = false;
+    transformation = transformation * ComputePathInPlaceTransformation(path, contributed);
+    return contributed;
+}
+
+NoxMathAxis NoxGliderAgent::GetAgentAxis(Nox3DMoveAgent* agent) {
+    return agent ? agent->GetAxis() : NoxMathAxis();
+}
+
+void NoxGliderAgent::GliderModify() {
+    NoxPublish(*this, NoxGliderAgentCOMPASS_MODIFIEDEvt::ClassName());
+    NoxPublish(*this, NoxGliderAgentMAINPLANE_MODIFIEDEvt::ClassName());
+}
+
+void NoxGliderAgent::ResetCompass() {
+    SetDeviceManipulationMode(0, nullptr);
+    if (IsLive()) {
+        _handle->SetUseLocalAxis(false);
+    }
+    const NoxMathAxis absolute;
+    SetPosition(&absolute);
+    int plane = 0;
+    SetMainPlane(&plane);
+    const NoxCompassState docked = NoxCompassState::Docked;
+    SetState(&docked);
+}
+
+void NoxGliderAgent::SetSelectMoveAgent(NoxSelectMoveAgent* agent) {
+    _selectMoveAgent = agent;
+    std::array<int, 3> color = kDefaultConstraintColor;
+    if (const NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(kConstraintRepository);
+        repository && repository->IsPresent(kConstraintColorKey, NoxSettingType::Int)) {
+        repository->ReadSetting(kConstraintColorKey, color);
+    }
+    if (IsLive()) {
+        _handle->SetConstraintColor(color[0], color[1], color[2]);
+    }
+}
+
+HRESULT NoxGliderAgent::GetAutoSnapState(int* on) {
+    *on = _autoSnap ? 1 : 0;
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::SetAutoSnapState(int* on) {
+    _autoSnap = *on != 0;
+    return S_OK;
+}
+
+void NoxGliderAgent::BeginMoveHandle(const NoxMathTransformation& total) {
+    if (_handle) {
+        _handle->BeginMove(total);
+    }
+}
+
+void NoxGliderAgent::MoveHandle(const NoxMathTransformation& total) {
+    if (_handle) {
+        _handle->Move(total);
+    }
+}
+
+void NoxGliderAgent::EndMoveHandle(const NoxMathTransformation& total) {
+    if (_handle) {
+        _handle->EndMove(total);
+    }
+}
+
+// State, position, visibility and look.
+
+HRESULT NoxGliderAgent::GetState(NoxCompassState* state) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    *state = _handle->GetState() == State::Placed ? NoxCompassState::Placed : NoxCompassState::Docked;
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::SetState(const NoxCompassState* state) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    _handle->ChangeState(*state == NoxCompassState::Docked ? State::Docked : State::Placed);
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetPosition(NoxMathAxis* position) {
+    if (!IsLive() || !position) {
+        return E_FAIL;
+    }
+    *position = _handle->GetPosition();
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::SetPosition(const NoxMathAxis* position) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    _handle->SetPosition(*position);
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::ShowHandle(bool show) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    if (_handle->GetVisibility() == show) {
+        return S_FALSE;
+    }
+    MarkDisplayHeader(show);
+    _handle->SetVisibility(show, true);
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::Show() {
+    return ShowHandle(true);
+}
+
+HRESULT NoxGliderAgent::Hide() {
+    return ShowHandle(false);
+}
+
+HRESULT NoxGliderAgent::GetVisibility(bool* visible) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    *visible = _handle->GetVisibility();
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::SetLook(const NoxCompassLook* look) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    const int wanted = static_cast<int>(*look);
+    if (wanted < 0 || wanted >= kLookCount) {
+        return E_FAIL;
+    }
+    _handle->SetLook(kLookMapping[static_cast<std::size_t>(wanted)]);
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetLook(NoxCompassLook* look) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    const int base = _handle->GetLook();
+    if (base < 0 || base >= kLookCount) {
+        return E_FAIL;
+    }
+    *look = static_cast<NoxCompassLook>(kLookMapping[static_cast<std::size_t>(base)]);
+    return S_OK;
 }
 
 HRESULT NoxGliderAgent::GetEventPublisher(NoxBaseUnknown** publisher) {
     *publisher = this;
     return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetCurrentTransformation(NoxMathTransformation** total) {
+    *total = &_currentTransformation;
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetShiftModifierState(bool* down) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    *down = _handle->GetShiftModifierState();
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetControlModifierState(bool* down) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    *down = _handle->GetControlModifierState();
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetTransformationType(NoxCompassTransformationType* type) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    *type = static_cast<NoxCompassTransformationType>(_handle->GetTransformationType());
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetDragPreviewPosition(NoxPathElement** path, NoxMathAxis** axis) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    *path = _handle->GetDragPreviewPath();
+    *axis = _handle->GetDragPreviewAxis();
+    return S_OK;
+}
+
+// Planes.
+
+HRESULT NoxGliderAgent::GetMainPlane(NoxMathPlane* plane) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    *plane = _handle->GetMainPlane();
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::SetMainPlane(int* plane) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    _handle->SetPrivilegedPlane(*plane);
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::ShowMainPlane() {
+    return IsLive() ? S_OK : E_FAIL;
+}
+
+HRESULT NoxGliderAgent::HideMainPlane() {
+    return IsLive() ? S_OK : E_FAIL;
+}
+
+HRESULT NoxGliderAgent::GetPrivilegedPlane(int* plane) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    if (!plane) {
+        return E_INVALIDARG;
+    }
+    *plane = _handle->GetPrivilegedPlane() + 1;
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::SetPrivilegedPlane(int* plane) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    if (!plane || *plane < 1 || *plane > kPlaneCount) {
+        return E_INVALIDARG;
+    }
+    _handle->SetPrivilegedPlane(*plane - 1);
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::Edit() {
+    if (!_editPanelOpen) {
+        _editPanelOpen = true;
+        NoxPublish(*this, NoxGliderAgentEDIT_OPENEvt::ClassName());
+    }
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::SetCompassPanelClosed() {
+    _editPanelOpen = false;
+    NoxPublish(*this, NoxGliderAgentEDIT_CLOSEEvt::ClassName());
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::SetMostViewPlaneState(bool* on) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    if (*on != _handle->GetMostViewPlaneState()) {
+        _handle->ToggleMostViewPlane();
+        NoxPublish(*this, NoxGliderAgentMVPM_MODIFIEDEvt::ClassName());
+    }
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetMostViewPlaneState(bool* on) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    *on = _handle->GetMostViewPlaneState();
+    return S_OK;
+}
+
+// Driving it.
+
+HRESULT NoxGliderAgent::Move(NoxMathTransformation* /*transformation*/) {
+    if (!_alive) {
+        return S_OK;
+    }
+    return IsLive() ? E_NOTIMPL : E_FAIL;
 }
 
 HRESULT NoxGliderAgent::GetManipulatedElementCount(int* count) {
@@ -29,9 +541,95 @@ HRESULT NoxGliderAgent::GetManipulatedElementCount(int* count) {
 }
 
 HRESULT NoxGliderAgent::GetShiftStateForBoxOrCompass(bool* down) {
-    const HRESULT result = GetShiftModifierState(down);
-    if (result == S_OK && _boxShift) {
-        *down = true;
+    if (!IsLive()) {
+        return E_FAIL;
     }
-    return result;
+    *down = _boxShift || _handle->GetShiftModifierState();
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::AllowLateManipulation(bool* allowed) {
+    _lateManipulation = *allowed;
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetLateManipulationState(bool* allowed) {
+    *allowed = _lateManipulation;
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetDeviceType(int* type) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    *type = _handle->GetDeviceType();
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::SetDeviceManipulationMode(int mode, NoxMathAxis* axis) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    _handle->SetDeviceManipulationMode(mode, axis);
+    return S_OK;
+}
+
+// Steps.
+
+HRESULT NoxGliderAgent::SetStepValue(ParameterType type, double value) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    _handle->SetStepValue(StoredStepType(type), value);
+    NoxPublish(*this, NoxGliderAgentCOMPASS_STEP_MODIFIEDEvt::ClassName(),
+               new NoxCompassStepModificationNotification(type, value));
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetStepValue(ParameterType type, double& value) {
+    if (!_handle) {
+        return E_FAIL;
+    }
+    if (const int index = static_cast<int>(type); index >= 0 && index < kStepCount) {
+        value = _handle->GetStepValue(type);
+    }
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::SetPanelUpdatedWithCompass(bool updated) {
+    _panelUpdatedWithCompass = updated;
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::GetPanelUpdatedWithCompass(bool& updated) {
+    static constexpr std::array<std::string_view, kStepCount> kStepKeys{
+        "RobotXTransParm", "RobotYTransParm", "RobotZTransParm", "RobotXRotParm", "RobotYRotParm", "RobotZRotParm"};
+    if (const NoxSettingRepository* const repository = NoxSettingRepository::GetRepository("FrameGeneral");
+        repository && !StepsAreRecorded()) {
+        for (int type = 0; type < kStepCount; ++type) {
+            SetStepValue(static_cast<ParameterType>(type),
+                         repository->ReadSettingOr(kStepKeys[static_cast<std::size_t>(type)], 0.0));
+        }
+    }
+    updated = _panelUpdatedWithCompass;
+    return S_OK;
+}
+
+HRESULT NoxGliderAgent::PreHighlightAxis(ParameterType /*type*/) {
+    return IsLive() ? S_OK : E_FAIL;
+}
+
+// The factory.
+
+void NoxGliderFactory::Create(NoxFrmEditor* editor) {
+    if (!editor || editor->GetCompass()) {
+        return;
+    }
+    auto* const agent = new NoxGliderAgent(editor->GetCommandSelector());
+    editor->SetCompass(agent);
+    agent->SetEditor(editor);
+}
+
+void NoxGliderFactory::Create() {
+    Create(NoxFrmEditor::GetCurrentEditor());
 }

@@ -2,6 +2,7 @@
 
 #include "Nox3DViewpoint.h"
 #include "NoxDlgSplitter.h"
+#include "NoxGliderAgent.h"
 #include "NoxNavigation3DViewer.h"
 #include "NoxNoShowBackground.h"
 #include "NoxScopeGuard.h"
@@ -34,6 +35,7 @@ NoxFrmGraphAnd3DWindow::NoxFrmGraphAnd3DWindow(const NoxString& name, NoxBaseUnk
     viewer.SetPickEditor();
     AdoptGraphicViewer(viewer, kDefaultClassId, duplicate, depth, false);
     InitWindowCmd();
+    NoxGliderFactory::Create(editor);
     ConnectGraphicViewer(viewer);
     SetLookSpecificParameters(true);
     ActivateL3Graph();

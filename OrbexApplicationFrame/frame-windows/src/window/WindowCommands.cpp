@@ -8,6 +8,7 @@
 #include "NoxFrmLayout.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxFrmWindowCommand.h"
+#include "NoxGliderAgent.h"
 #include "NoxHSOViewerDialog.h"
 #include "NoxI3DCompass.h"
 #include "NoxI3DMultiViewpointViewer.h"
@@ -157,6 +158,10 @@ void NoxFrmNavigGraphicWindow::RunWindowCommand(std::string_view command) {
         RunSwitch(command.substr(0, command.size() - kOff.size()), false);
     } else if (command == kReframe) {
         NoxFrmWindow::ExecuteCommand(command);
+    } else if (command == kCompassReset) {
+        if (NoxGliderAgent* const compass = GetCompass()) {
+            compass->ResetCompass();
+        }
     } else if (command == kHSOViewer) {
         OpenHSOViewer();
     } else if (command == kMultiViewWizard || command == kCustomizeStdView) {
@@ -169,6 +174,11 @@ void NoxFrmNavigGraphicWindow::RunWindowCommand(std::string_view command) {
             new NoxTestVisuTimePanel(NoxFrmLayout::applicationWindow, *viewer, "TestVisuPerfoDrawPanel", kPanelStyle);
         panel->SetVisibility(Visibility::Shown);
     }
+}
+
+NoxGliderAgent* NoxFrmNavigGraphicWindow::GetCompass() const {
+    const NoxFrmEditor* const editor = GetEditor();
+    return editor ? NoxCast<NoxGliderAgent>(editor->GetCompass()) : nullptr;
 }
 
 /// The dialog goes by itself when nothing is highlighted.
@@ -187,6 +197,8 @@ void NoxFrmNavigGraphicWindow::RunSwitch(std::string_view name, bool on) {
         SetWindowState(StateShowing(ShowsTree(_state), on));
     } else if (name == kSubTreeDisplay && _subTrees) {
         on ? _subTrees->ShowAll() : _subTrees->HideAll();
+    } else if (NoxGliderAgent* const compass = GetCompass(); name == kCompassDisplay && compass) {
+        on ? compass->Show() : compass->Hide();
     } else if (name == kTreeOverview && _navigViewer) {
         _navigViewer->SetOverviewVisibility(on);
     } else if (name == kOverview3D) {
