@@ -23,6 +23,10 @@ public:
     void EndMove(const NoxMathTransformation& total);
     bool IsMoving() const { return _moving; }
 
+    /// Turns and moves the view of its viewer by the transformation: its target, sight and up move with it, and the
+    /// eye keeps its distance from the target.
+    void MoveViewpoint(const NoxMathTransformation& transformation);
+
     /// For a 3D input device: 0 leaves it free; otherwise its motion is to keep to `axis`.
     void SetDeviceManipulationMode(int mode, const NoxMathAxis* axis);
     int GetDeviceManipulationMode() const { return _deviceMode; }

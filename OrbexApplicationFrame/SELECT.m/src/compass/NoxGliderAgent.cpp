@@ -525,11 +525,41 @@ HRESULT NoxGliderAgent::GetMostViewPlaneState(bool* on) {
 
 // Driving it.
 
-HRESULT NoxGliderAgent::Move(NoxMathTransformation* /*transformation*/) {
+HRESULT NoxGliderAgent::Move(NoxMathTransformation* transformation) {
     if (!_alive) {
         return S_OK;
     }
-    return IsLive() ? E_NOTIMPL : E_FAIL;
+    if (!IsLive() || !transformation) {
+        return E_FAIL;
+    }
+    if (_handle->GetState() == State::Docked) {
+        _currentTransformation = *transformation;
+        _handle->MoveViewpoint(*transformation);
+        return S_OK;
+    }
+    // Subscribers read the identity at the begin and the whole transformation after it.
+    _currentTransformation = NoxMathTransformation();
+    if (_selectMoveAgent) {
+        _selectMoveAgent->Set3DMoveOriginator(this);
+        _selectMoveAgent->BeginMove3D(_currentTransformation);
+    } else {
+        NoxPublish(*this, NoxGliderAgentBEGIN_MOVEEvt::ClassName());
+    }
+    _handle->BeginMove(_currentTransformation);
+    _currentTransformation = *transformation;
+    if (_selectMoveAgent) {
+        _selectMoveAgent->Move3D(_currentTransformation);
+    } else {
+        NoxPublish(*this, NoxGliderAgentMOVEEvt::ClassName());
+    }
+    _handle->Move(_currentTransformation);
+    if (_selectMoveAgent) {
+        _selectMoveAgent->EndMove3D(_currentTransformation);
+    } else {
+        NoxPublish(*this, NoxGliderAgentEND_MOVEEvt::ClassName());
+    }
+    _handle->EndMove(_currentTransformation);
+    return S_OK;
 }
 
 HRESULT NoxGliderAgent::GetManipulatedElementCount(int* count) {

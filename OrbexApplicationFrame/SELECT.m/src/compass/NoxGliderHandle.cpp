@@ -1,6 +1,7 @@
 #include "NoxGliderHandle.h"
 
 #include "Nox3DViewer.h"
+#include "Nox3DViewpoint.h"
 #include "NoxVizViewer.h"
 
 NoxGliderHandle::NoxGliderHandle(NoxCommand* agent) : NoxGliderBase(agent) {}
@@ -36,4 +37,17 @@ void NoxGliderHandle::EndMove(const NoxMathTransformation& total) {
 void NoxGliderHandle::SetDeviceManipulationMode(int mode, const NoxMathAxis* axis) {
     _deviceMode = mode;
     _deviceAxis = axis ? *axis : NoxMathAxis();
+}
+
+void NoxGliderHandle::MoveViewpoint(const NoxMathTransformation& transformation) {
+    NoxVizViewer* const viewer = GetViewer();
+    Nox3DViewpoint* const camera = viewer ? viewer->GetMain3DViewpoint() : nullptr;
+    if (!camera) {
+        return;
+    }
+    const NoxMathPoint target = transformation * camera->GetTarget();
+    const NoxMathVector sight = transformation * NoxMathVector(camera->GetSightDirection());
+    const NoxMathVector up = transformation * NoxMathVector(camera->GetUpDirection());
+    camera->Set(target - camera->GetFocusDistance() * sight.Normalized(), sight, up);
+    viewer->Draw();
 }
