@@ -37,61 +37,6 @@ constexpr const char* kDrawing = R"(
     Drawing "Sheet"
       Rectangle "Frame" size=100,60,0)";
 
-/// A compass that is only seen or not.
-class ShownCompass final : public NoxGliderAgent {
-    NOX_CLASS(ShownCompass, NoxGliderAgent);
-
-    explicit ShownCompass(NoxFrmEditor& editor) : NoxGliderAgent(editor.GetCommandSelector()) {
-        SetEditor(&editor);
-        editor.SetCompass(this);
-    }
-
-    bool visible = true;
-
-    HRESULT GetVisibility(bool* result) override {
-        *result = visible;
-        return S_OK;
-    }
-
-private:
-    void BeginMoveHandle(const NoxMathTransformation&) override {}
-    void MoveHandle(const NoxMathTransformation&) override {}
-    void EndMoveHandle(const NoxMathTransformation&) override {}
-    HRESULT GetState(NoxCompassState*) override { return E_FAIL; }
-    HRESULT SetState(const NoxCompassState*) override { return E_FAIL; }
-    HRESULT GetPosition(NoxMathAxis*) override { return E_FAIL; }
-    HRESULT SetPosition(const NoxMathAxis*) override { return E_FAIL; }
-    HRESULT Show() override { return E_FAIL; }
-    HRESULT Hide() override { return E_FAIL; }
-    HRESULT SetLook(const NoxCompassLook*) override { return E_FAIL; }
-    HRESULT GetLook(NoxCompassLook*) override { return E_FAIL; }
-    HRESULT GetCurrentTransformation(NoxMathTransformation**) override { return E_FAIL; }
-    HRESULT GetShiftModifierState(bool*) override { return E_FAIL; }
-    HRESULT GetControlModifierState(bool*) override { return E_FAIL; }
-    HRESULT GetTransformationType(NoxCompassTransformationType*) override { return E_FAIL; }
-    HRESULT GetDragPreviewPosition(NoxPathElement**, NoxMathAxis**) override { return E_FAIL; }
-    HRESULT GetMainPlane(NoxMathPlane*) override { return E_FAIL; }
-    HRESULT SetMainPlane(int*) override { return E_FAIL; }
-    HRESULT ShowMainPlane() override { return E_FAIL; }
-    HRESULT HideMainPlane() override { return E_FAIL; }
-    HRESULT GetPrivilegedPlane(int*) override { return E_FAIL; }
-    HRESULT SetPrivilegedPlane(int*) override { return E_FAIL; }
-    HRESULT Edit() override { return E_FAIL; }
-    HRESULT SetMostViewPlaneState(bool*) override { return E_FAIL; }
-    HRESULT GetMostViewPlaneState(bool*) override { return E_FAIL; }
-    HRESULT Move(NoxMathTransformation*) override { return E_FAIL; }
-    HRESULT SetCompassPanelClosed() override { return E_FAIL; }
-    HRESULT AllowLateManipulation(bool*) override { return E_FAIL; }
-    HRESULT GetLateManipulationState(bool*) override { return E_FAIL; }
-    HRESULT GetDeviceType(int*) override { return E_FAIL; }
-    HRESULT SetDeviceManipulationMode(int, NoxMathAxis*) override { return E_FAIL; }
-    HRESULT GetStepValue(ParameterType, double&) override { return E_FAIL; }
-    HRESULT SetStepValue(ParameterType, double) override { return E_FAIL; }
-    HRESULT SetPanelUpdatedWithCompass(bool) override { return E_FAIL; }
-    HRESULT GetPanelUpdatedWithCompass(bool&) override { return E_FAIL; }
-    HRESULT PreHighlightAxis(ParameterType) override { return E_FAIL; }
-};
-
 class WindowTest : public FrameTest {
 protected:
     explicit WindowTest(orbex::SessionOptions options = {}) : FrameTest(std::move(options)) { Open(kModel); }
@@ -113,6 +58,8 @@ protected:
         PressEscape();
         return names;
     }
+
+    NoxGliderAgent& Compass() const { return *NoxCast<NoxGliderAgent>(GetEditor().GetCompass()); }
 
     static bool IsMarked(const char* header) { return NoxAfrCheckHeaderAccessor(header).IsChecked(); }
     static bool IsAvailable(const char* header) { return NoxCommandHeader::GetHeaderFromList(header)->IsAvailable(); }
@@ -251,9 +198,9 @@ TEST_F(WindowTest, InTheNoShowSpaceTheCompassIsOutOfReachAndACopyShowsTheHiddenO
           Box "Shown" at=-40,0,0 size=40,40,40
           Box "Hidden" at=40,0,0 size=40,40,40 hidden)");
     EXPECT_TRUE(IsAvailable("CompassDisplay") && IsAvailable("CompassReset"));
-    ShownCompass& compass = *new ShownCompass(GetEditor());
+    NoxGliderAgent& compass = Compass();
     for (const bool visible : {true, false}) {
-        compass.visible = visible;
+        visible ? compass.Show() : compass.Hide();
         Command("Reframe");
         EXPECT_EQ(IsMarked("CompassDisplay"), visible);
     }
@@ -268,6 +215,82 @@ TEST_F(WindowTest, InTheNoShowSpaceTheCompassIsOutOfReachAndACopyShowsTheHiddenO
     EXPECT_FALSE(IsAvailable("CompassDisplay"));
     EXPECT_TRUE(IsDrawnIn(GetPixel("Root/Hidden"), 1));
     EXPECT_THROW(GetPixel("Root/Shown"), orbex::HostError);
+}
+
+TEST_F(WindowTest, TheCompassIsDockedInTheTopRightCornerAtOneSizeAndTheViewMenuShowsAndHidesIt) {
+    NoxGliderAgent& compass = Compass();
+    NoxCompassState state{};
+    EXPECT_EQ(compass.GetState(&state), S_OK);
+    EXPECT_EQ(state, NoxCompassState::Docked);
+    EXPECT_TRUE(IsMarked("CompassDisplay"));
+
+    // Seen from the side, the Z stem rises from the origin to the Y axis, which runs to the right.
+    Nox3DViewpoint& camera = *GetViewer().GetMain3DViewpoint();
+    camera.Set({500, 0, 0}, -NoxMathI, NoxMathK);
+    constexpr NoxRGBA kLineColor{220, 200, 255, 255};
+    constexpr NoxRGBA kDockRed{200, 0, 0, 255};
+    const auto stemPixels = [&] {
+        const NoxHandle<NoxPixelImage> picture = GetWindow().TakeSnapshot();
+        const int width = picture->GetWidth();
+        const int height = picture->GetHeight();
+        const auto at = [&](int x, int y) { return picture->GetPixel(x, height - 1 - y); };
+        int originX = 0;
+        int originY = 0;
+        int count = 0;
+        for (int y = 0; y < height / 2; ++y) {
+            for (int x = width / 2; x < width; ++x) {
+                if (at(x, y) == kDockRed) {
+                    originX += x;
+                    originY += y;
+                    ++count;
+                }
+            }
+        }
+        EXPECT_GT(count, 0) << "the dock marker is drawn";
+        originX /= std::max(count, 1);
+        originY /= std::max(count, 1);
+        EXPECT_NEAR(originX, width - 28 * 4, 3) << "28 mm from the right edge";
+        EXPECT_NEAR(originY, 28 * 4, 3) << "and from the top";
+        // Along a column 6 mm to the right: the base arc at the origin's height, then the Y axis above it.
+        const int column = originX + 6 * 4;
+        for (int y = originY - 4; y > 0; --y) {
+            if (at(column, y) == kLineColor) {
+                return originY - y;
+            }
+        }
+        return -1;
+    };
+    const int before = stemPixels();
+    EXPECT_NEAR(before, 10 * 4, 2) << "10 mm";
+    camera.SetFocus(camera.GetFocusDistance() * 10);
+    EXPECT_EQ(stemPixels(), before) << "after a tenfold zoom";
+
+    EXPECT_EQ(compass.Hide(), S_OK);
+    EXPECT_FALSE(IsMarked("CompassDisplay"));
+    EXPECT_EQ(compass.Hide(), S_FALSE);
+    Choose("CompassDisplay");
+    bool visible = false;
+    EXPECT_EQ(compass.GetVisibility(&visible), S_OK);
+    EXPECT_TRUE(visible) << "the View menu's entry shows it again";
+    EXPECT_TRUE(IsMarked("CompassDisplay"));
+    Choose("CompassDisplay");
+    EXPECT_EQ(compass.GetVisibility(&visible), S_OK);
+    EXPECT_FALSE(visible);
+
+    // A second window on the editor shares the compass; Reset puts it back docked on the model's axes.
+    Start("NewWindow");
+    EXPECT_EQ(&Compass(), &compass);
+    int plane = 2;
+    compass.SetPrivilegedPlane(&plane);
+    Command("CompassReset");
+    EXPECT_EQ(compass.GetPrivilegedPlane(&plane), S_OK);
+    EXPECT_EQ(plane, 1);
+}
+
+TEST_F(SplitWindowTest, AtThePlainLookTheCompassStartsHidden) {
+    bool visible = true;
+    EXPECT_EQ(Compass().GetVisibility(&visible), S_OK);
+    EXPECT_FALSE(visible);
 }
 
 TEST_P(AnyWindowTest, ADrawingKeepsItsViewThroughEveryStateAndInACopy) {
