@@ -287,6 +287,29 @@ TEST_F(WindowTest, TheCompassIsDockedInTheTopRightCornerAtOneSizeAndTheViewMenuS
     EXPECT_EQ(plane, 1);
 }
 
+TEST_F(WindowTest, AcrossTheNoShowSpaceTheCompassComesBackAsItWas) {
+    NoxGliderAgent& compass = Compass();
+    NoxFrmLayout& layout = *NoxFrmLayout::GetCurrentLayout();
+    const auto swap = [&](const char* event) {
+        const NoxInteraction interaction;
+        NoxPublish(layout, event); // as the swap of the hide/show space does
+    };
+    for (const bool shown : {true, false}) {
+        shown ? compass.Show() : compass.Hide();
+        swap(NoxFrmWindow::VIEWER_NO_SHOW());
+        bool visible = true;
+        EXPECT_EQ(compass.GetVisibility(&visible), S_OK);
+        EXPECT_FALSE(visible);
+        EXPECT_FALSE(IsMarked("CompassDisplay"));
+        EXPECT_FALSE(IsAvailable("CompassDisplay") || IsAvailable("CompassReset"));
+        swap(NoxFrmWindow::VIEWER_SHOW());
+        EXPECT_EQ(compass.GetVisibility(&visible), S_OK);
+        EXPECT_EQ(visible, shown);
+        EXPECT_EQ(IsMarked("CompassDisplay"), shown);
+        EXPECT_TRUE(IsAvailable("CompassDisplay") && IsAvailable("CompassReset"));
+    }
+}
+
 TEST_F(SplitWindowTest, AtThePlainLookTheCompassStartsHidden) {
     bool visible = true;
     EXPECT_EQ(Compass().GetVisibility(&visible), S_OK);
