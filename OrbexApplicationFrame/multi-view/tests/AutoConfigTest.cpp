@@ -88,7 +88,8 @@ TEST_F(AutoConfigTest, RepeatedApplyAndResetFreeTheFormerCells) {
             }
             GetSplit().SetViewConfig(nullptr);
         }
-        EXPECT_EQ(GetViewer().GetSupport().GetViewpoints().size(), 3U);
+        // Those that the window had, the docked compass's among them.
+        EXPECT_EQ(GetViewer().GetSupport().GetViewpoints().size(), 4U);
     }
     // Only the home viewpoint, which served each round as the isometric cell, is left.
     EXPECT_EQ(std::ranges::count_if(former, [](const auto& each) { return bool(each); }), 3);
