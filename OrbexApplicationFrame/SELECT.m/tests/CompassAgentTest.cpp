@@ -96,6 +96,18 @@ TEST_F(CompassAgentTest, PlanesAreCountedFromOneAndAWrongOneIsRefused) {
     EXPECT_EQ(compass.GetPrivilegedPlane(&plane), S_OK);
     EXPECT_EQ(plane, 3) << "SetMainPlane ignores a plane outside 0 to 2";
 
+    // Showing and hiding the main plane tells subscribers only of a change.
+    int modified = 0;
+    NoxEventSubscriber subscriber;
+    AddCallback(&subscriber, &compass, NoxGliderAgentCOMPASS_MODIFIEDEvt::ClassName(), [&] { ++modified; });
+    {
+        const NoxInteraction interaction;
+        EXPECT_EQ(compass.HideMainPlane(), S_OK);
+        EXPECT_EQ(compass.HideMainPlane(), S_OK);
+        EXPECT_EQ(compass.ShowMainPlane(), S_OK);
+    }
+    EXPECT_EQ(modified, 2);
+
     int yz = 2;
     EXPECT_EQ(compass.SetPrivilegedPlane(&yz), S_OK);
     EXPECT_EQ(compass.GetMainPlane(&main), S_OK);

@@ -123,6 +123,9 @@ public:
     int GetPrivilegedPlane() const { return _privilegedPlane; }
     /// Any other value does nothing. Leaves the most-visible-plane mode.
     void SetPrivilegedPlane(int plane);
+    /// A change refreshes the compass; hiding it gives the parts their look colours again.
+    void ShowMainPlane(bool show);
+    bool GetMainPlaneShown() const { return _mainPlaneShown; }
     /// The core of SetPrivilegedPlane: the axes, steps and event, without a refresh.
     void ApplyPrivilegedPlane(int plane);
 

@@ -473,6 +473,17 @@ void NoxGliderBase::SetPrivilegedPlane(int plane) {
     }
 }
 
+void NoxGliderBase::ShowMainPlane(bool show) {
+    if (show == _mainPlaneShown) {
+        return;
+    }
+    _mainPlaneShown = show;
+    if (!show) {
+        ApplyLookColors();
+    }
+    Refresh();
+}
+
 void NoxGliderBase::ApplyPrivilegedPlane(int plane) {
     if (plane == _privilegedPlane || plane < 0 || plane >= kAxisCount) {
         return;

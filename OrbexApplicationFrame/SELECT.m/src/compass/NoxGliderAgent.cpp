@@ -461,11 +461,19 @@ HRESULT NoxGliderAgent::SetMainPlane(int* plane) {
 }
 
 HRESULT NoxGliderAgent::ShowMainPlane() {
-    return IsLive() ? S_OK : E_FAIL;
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    _handle->ShowMainPlane(true);
+    return S_OK;
 }
 
 HRESULT NoxGliderAgent::HideMainPlane() {
-    return IsLive() ? S_OK : E_FAIL;
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    _handle->ShowMainPlane(false);
+    return S_OK;
 }
 
 HRESULT NoxGliderAgent::GetPrivilegedPlane(int* plane) {
