@@ -1,0 +1,90 @@
+#include "Figure.h"
+#include "NoxFile.h"
+#include "NoxMultiselManager.h"
+#include "NoxSearchGrammaticalAnalyser.h"
+#include "Session.h"
+#include "User.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int kObjects = 1'000'000;
+constexpr int kGroupSize = 100;
+constexpr int kOneHoleIn = 10;
+constexpr double kAtMostTwiceTheName = 2;
+
+/// Groups of 100 boxes. Every tenth one is a hole, named "Hole.N", that every criterion below tells from the others:
+/// red, on layer 3, hidden, with 3 holes, 100mm long and in the set Holes.
+class Holes {
+public:
+    Holes() {
+        const std::string path = _directory.PathOf("holes.prt");
+        std::ofstream file(path);
+        file << "Part \"Root\"\n";
+        for (int i = 0; i < kObjects; ++i) {
+            if (i % kGroupSize == 0) {
+                file << "  Group \"Group." << i << "\"\n";
+            }
+            if (i % kOneHoleIn == 0) {
+                file << "    Box \"Hole." << i
+                     << "\" color=255,0,0 layer=3 hidden Holes=3 Length=100mm set=\"Holes\"\n";
+            } else {
+                file << "    Box \"Pad." << i << "\" Holes=0 Length=10mm\n";
+            }
+        }
+        file.close();
+        _session.Open(path);
+    }
+
+private:
+    NoxTemporaryDirectory _directory;
+    orbex::Session _session{{}};
+};
+
+void CriterionFind(benchmark::State& state, const char* query) {
+    const Holes holes;
+    const auto criteria = NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(query, false);
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto engine = NoxNew<NoxMultiselManager>();
+        engine->SetCriteria(criteria.get());
+        engine->SearchSO(nullptr);
+        if (!engine->GetSO() || engine->GetSO()->GetSize() != kObjects / kOneHoleIn) {
+            state.SkipWithError("the query did not find the holes");
+        }
+    }
+}
+
+#define NOX_CRITERION_BENCHMARK(name, query)                                                                           \
+    BENCHMARK_CAPTURE(CriterionFind, name, query)->Iterations(3)->Unit(benchmark::kMillisecond)
+
+NOX_CRITERION_BENCHMARK(name, "n:Hole*");
+NOX_CRITERION_BENCHMARK(color, "col=red");
+NOX_CRITERION_BENCHMARK(layer, "l=3");
+NOX_CRITERION_BENCHMARK(visibility, "vis=hidden");
+NOX_CRITERION_BENCHMARK(inherited, "vis=invisible");
+NOX_CRITERION_BENCHMARK(integer, "Shapes.Box.Holes>0");
+NOX_CRITERION_BENCHMARK(magnitude, "Shapes.Box.Length>50mm");
+NOX_CRITERION_BENCHMARK(set, "s:Holes");
+
+constexpr const char* kByName = "CriterionFind/name";
+
+const Figure kColor("finding by colour among 1,000,000, against by name", "CriterionFind/color", kByName,
+                    kAtMostTwiceTheName);
+const Figure kLayer("finding by layer among 1,000,000, against by name", "CriterionFind/layer", kByName,
+                    kAtMostTwiceTheName);
+const Figure kVisibility("finding by own visibility among 1,000,000, against by name", "CriterionFind/visibility",
+                         kByName, kAtMostTwiceTheName);
+const Figure kInherited("finding by inherited visibility among 1,000,000, against by name", "CriterionFind/inherited",
+                        kByName, kAtMostTwiceTheName);
+const Figure kInteger("finding by an integer attribute among 1,000,000, against by name", "CriterionFind/integer",
+                      kByName, kAtMostTwiceTheName);
+const Figure kMagnitude("finding by a length attribute among 1,000,000, against by name", "CriterionFind/magnitude",
+                        kByName, kAtMostTwiceTheName);
+const Figure kSet("finding by selection set among 1,000,000, against by name", "CriterionFind/set", kByName,
+                  kAtMostTwiceTheName);
+
+} // namespace
