@@ -6,6 +6,7 @@
 #include "NoxIReporter.h"
 #include "NoxInteraction.h"
 #include "NoxScopeGuard.h"
+#include "NoxTaskController.h"
 
 #include <chrono>
 #include <istream>
@@ -121,6 +122,9 @@ void Console::Attempt(const std::function<void()>& work, std::optional<std::size
 void Console::PrintMessageBoxes() {
     for (const NoxDlgNotify::Message& message : NoxDlgNotify::TakeMessages()) {
         _context->output << '[' << message.title << "] " << message.text << '\n';
+    }
+    for (const NoxString& task : NoxTaskController::TakeRunTasks()) {
+        _context->output << "progress: " << task << '\n';
     }
 }
 

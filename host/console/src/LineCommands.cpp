@@ -11,6 +11,7 @@
 #include "NoxJournal.h"
 #include "NoxPixelImage.h"
 #include "NoxSettingRepository.h"
+#include "NoxTaskController.h"
 #include "NoxViewer.h"
 #include "Png.h"
 #include "Reports.h"
@@ -249,6 +250,8 @@ constexpr LineCommand kLineCommands[] = {
     {".screen", "WIDTH HEIGHT [roomy]", "set the size of the screen, and whether its controls need more room", 2, 3,
      SetScreen},
     {".answer", "ok|yes|no", "queue the answer to the next blocking box", 1, 1, QueueAnswer},
+    {".interrupt", "", "press Interrupt in the next progress task", 0, 0,
+     [](LineContext&, Words) { NoxTaskController::QueueInterruption(); }},
 
     {".selection", "", "print the selected paths", 0, 0, PrintSelection},
     {".count", "", "print their number", 0, 0,
