@@ -1,9 +1,11 @@
 #include "NoxCommandFactory.h"
 #include "NoxEditor.h"
+#include "NoxEditorManager.h"
 #include "NoxEditorManager2.h"
 #include "NoxIEditProperties.h"
 #include "NoxIRootProperties.h"
 #include "NoxIUserSettings.h"
+#include "NoxLoadTabPagesCmd.h"
 #include "NoxRegistration.h"
 #include "NoxSTNodeNavigModifyImpl.h"
 #include "NoxSettingsTree.h"
@@ -16,8 +18,10 @@ NOX_REGISTER_TYPE(NoxEditor);
 NOX_REGISTER_TYPE(NoxIEditProperties);
 NOX_REGISTER_TYPE(NoxIRootProperties);
 NOX_REGISTER_TYPE(NoxIUserSettings);
+NOX_REGISTER_TYPE(NoxEditorManager);
 NOX_REGISTER_TYPE(NoxEditorManager2);
 NOX_REGISTER_TYPE(NoxUserSettingsManager);
+NOX_BIND(NoxIProgressTask, NoxLoadTabPagesCmd);
 NOX_BIND_DATA_EXTENSION(NoxINavigElement, NoxSTNodeNavigModifyImpl, "NoxSettingsTreeNode_node");
 NOX_BIND_DATA_EXTENSION(NoxINavigModify, NoxSTNodeNavigModifyImpl, "NoxSettingsTreeNode_node");
 NOX_BIND(NoxINavigateObject, NoxSettingsTreeNode);

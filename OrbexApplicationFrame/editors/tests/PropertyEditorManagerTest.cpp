@@ -1,0 +1,214 @@
+#include "FrameTest.h"
+#include "NoxEditor.h"
+#include "NoxEditorFactory.h"
+#include "NoxEditorManager.h"
+#include "NoxIProperty.h"
+#include "NoxIRootProperties.h"
+#include "NoxPathElement.h"
+#include "NoxPropertyPageRegistration.h"
+#include "NoxResult.h"
+#include "NoxTaskController.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::map<std::string, int>& Creations() {
+    static std::map<std::string, int> creations;
+    return creations;
+}
+
+/// A page that edits every object and counts how often its class is made.
+template <class Self>
+class CountedPage : public NoxEditor {
+public:
+    CountedPage() { ++Creations()[Self::ClassName()]; }
+    void BuildEditor(NoxEditorPage* /*page*/) override {}
+    void ExtractFromSelection(NoxListValNoxBaseUnknown_var& accepted,
+                              const NoxListValNoxBaseUnknown_var* selected) override {
+        accepted = selected ? *selected : NoxListValNoxBaseUnknown_var();
+    }
+};
+
+#define TEST_PROPERTY_PAGE(Name)                                                                                       \
+    class Name final : public CountedPage<Name> {                                                                      \
+        NOX_CLASS(Name, NoxEditor, NoxIEditProperties);                                                                \
+    };                                                                                                                 \
+    NOX_DECLARE_INTERFACE(I##Name##Factory);                                                                           \
+    class I##Name##Factory : public virtual NoxIGenericFactory {                                                       \
+        NOX_INTERFACE(I##Name##Factory, NoxIGenericFactory);                                                           \
+    };                                                                                                                 \
+    class Name##Factory final : public NoxEditorFactoryOf<Name, I##Name##Factory> {                                    \
+        NOX_CLASS(Name##Factory, NoxEditorFactory, I##Name##Factory);                                                  \
+    };                                                                                                                 \
+    NOX_REGISTER_PROPERTY_PAGE(Name, I##Name##Factory, Name##Factory)
+
+TEST_PROPERTY_PAGE(TestMainA);
+TEST_PROPERTY_PAGE(TestMainB);
+TEST_PROPERTY_PAGE(TestOther);
+
+/// An object that names its main editors.
+class TestRoot final : public NoxImplementationAdapter, public virtual NoxIRootProperties {
+    NOX_CLASS(TestRoot, NoxImplementationAdapter, NoxIRootProperties);
+
+    explicit TestRoot(NoxListValNoxString names) : _names(std::move(names)) {}
+    NoxListValNoxString GetEditorClassNames() override { return _names; }
+
+private:
+    NoxListValNoxString _names;
+};
+
+class TestPlain final : public NoxImplementationAdapter {
+    NOX_CLASS(TestPlain, NoxImplementationAdapter);
+};
+
+class TestPropertied final : public NoxImplementationAdapter, public virtual NoxIProperty {
+    NOX_CLASS(TestPropertied, NoxImplementationAdapter, NoxIProperty);
+    bool HasProperty(std::string_view /*name*/) override { return false; }
+    CORBAAny GetPropertyValue(std::string_view /*name*/) override { return {}; }
+    void RemoveProperty(std::string_view /*name*/) override {}
+};
+
+class PropertyEditorManagerTest : public FrameTest {
+protected:
+    PropertyEditorManagerTest() { NoxTaskController::TakeRunTasks(); }
+
+    /// A path from a new root naming these main editors down to a new plain leaf.
+    static NoxHandle<NoxPathElement> RootedPath(std::initializer_list<const char*> mainEditors) {
+        NoxListValNoxString names;
+        for (const char* const name : mainEditors) {
+            names.Append(name);
+        }
+        return NoxNew<NoxPathElement>(
+            std::initializer_list<NoxBaseUnknown*>{NoxNew<TestRoot>(names).get(), NoxNew<TestPlain>().get()});
+    }
+
+    static NoxHandle<NoxPathElement> PlainPath() { return NoxNew<NoxPathElement>(NoxNew<TestPlain>().get()); }
+
+    static std::vector<std::string> EditorClasses(const NoxEditorManager& manager) {
+        std::vector<std::string> classes;
+        for (int i = 1; i <= manager.GetEditorNbr(); ++i) {
+            classes.emplace_back(manager.GetEditor(i)->IsA());
+        }
+        return classes;
+    }
+
+    static HRESULT Update(NoxPathElement& path) {
+        HRESULT result = S_OK;
+        NoxEditorManager::GetEditorManager(&path, &result);
+        return result;
+    }
+
+    void TearDown() override {
+        NoxTaskController::ClearInterruptions();
+        unsetenv("ManikinProp");
+        FrameTest::TearDown();
+    }
+};
+
+TEST_F(PropertyEditorManagerTest, LightModeMakesOnlyTheMainEditorsAndEachClassOnce) {
+    const auto first = RootedPath({"TestMainA", "TestMainB", "TestMainA"});
+    NoxEditorManager& manager = *NoxEditorManager::GetEditorManager(first.get());
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainA", "TestMainB"));
+    const NoxListValNoxString mainEditors = manager.GetMainEditors();
+    EXPECT_THAT(std::vector<NoxString>(mainEditors.begin(), mainEditors.end()), ElementsAre("TestMainA", "TestMainB"));
+
+    const auto second = RootedPath({"TestMainB", "TestUnknownPage"});
+    EXPECT_EQ(Update(*second), S_OK);
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainA", "TestMainB"));
+    EXPECT_EQ(Creations()["TestMainB"], 1);
+    EXPECT_EQ(NoxEditorManager::GetMode(), 0);
+    EXPECT_THAT(NoxTaskController::TakeRunTasks(), IsEmpty());
+    EXPECT_FALSE(manager.GetEditor(0));
+    EXPECT_FALSE(manager.GetEditor(3));
+}
+
+TEST_F(PropertyEditorManagerTest, AnObjectWithoutMainEditorsRunsTheFullScanOnceAsATask) {
+    const auto plain = PlainPath();
+    EXPECT_EQ(Update(*plain), S_OK);
+    EXPECT_THAT(NoxTaskController::TakeRunTasks(), ElementsAre("NoxLoadTabPagesCmd"));
+    EXPECT_EQ(NoxEditorManager::GetMode(), 3);
+    EXPECT_EQ(NoxEditorManager::GetEditorManager()->GetEditorNbr(), 3);
+
+    NoxEditorManager::SetLightMode();
+    EXPECT_EQ(Update(*plain), S_OK);
+    EXPECT_EQ(NoxEditorManager::GetMode(), 3) << "the list is already whole";
+    EXPECT_THAT(NoxTaskController::TakeRunTasks(), IsEmpty());
+    EXPECT_EQ(Creations()["TestOther"], 1);
+}
+
+TEST_F(PropertyEditorManagerTest, AnInterruptedScanLeavesEverythingAsItWasSoThatItCanRunAgain) {
+    const auto rooted = RootedPath({"TestMainA"});
+    NoxEditorManager& manager = *NoxEditorManager::GetEditorManager(rooted.get());
+    const auto plain = PlainPath();
+
+    NoxTaskController::QueueInterruption();
+    EXPECT_EQ(Update(*plain), E_FAIL);
+    EXPECT_EQ(NoxEditorManager::GetMode(), 1);
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainA"));
+
+    NoxEditorManager::UnsetNormalMode();
+    EXPECT_EQ(Update(*plain), S_OK);
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainA", "TestMainB", "TestOther"));
+    EXPECT_EQ(Creations()["TestMainA"], 1);
+}
+
+TEST_F(PropertyEditorManagerTest, UnderManikinPropEachScanBringsItsEditorsToTheFrontAndAFailedOneLosesNone) {
+    setenv("ManikinProp", "1", 1);
+    const auto ab = RootedPath({"TestMainA", "TestMainB"});
+    NoxEditorManager& manager = *NoxEditorManager::GetEditorManager(ab.get());
+    const auto ba = RootedPath({"TestMainB", "TestMainA"});
+    Update(*ba);
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainB", "TestMainA"));
+    EXPECT_EQ(Creations()["TestMainA"], 1);
+
+    NoxTaskController::QueueInterruption();
+    const auto plain = PlainPath();
+    EXPECT_EQ(Update(*plain), E_FAIL);
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainB", "TestMainA"));
+}
+
+TEST_F(PropertyEditorManagerTest, TheModesFollowTheirTable) {
+    using Transition = void (*)();
+    const Transition light = &NoxEditorManager::SetLightMode;
+    const Transition normal = &NoxEditorManager::SetNormalMode;
+    const Transition unset = &NoxEditorManager::UnsetNormalMode;
+    // One walk through the table: each step and the mode that it leads to.
+    const std::pair<Transition, int> walk[] = {{light, 0},  {unset, 0},  {normal, 1}, {unset, 0},
+                                               {normal, 1}, {normal, 3}, {normal, 3}, {light, 2},
+                                               {light, 2},  {unset, 2},  {normal, 3}, {unset, 2}};
+    for (const auto& [transition, mode] : walk) {
+        const int from = NoxEditorManager::GetMode();
+        transition();
+        EXPECT_EQ(NoxEditorManager::GetMode(), mode) << "from " << from;
+        EXPECT_EQ(NoxEditorManager::IsLightModeActive(), mode == 0 || mode == 2);
+    }
+}
+
+TEST_F(PropertyEditorManagerTest, AFullScanNeedsADisplay) {
+    NoxEditorManager& manager = *NoxEditorManager::GetEditorManager();
+    NoxEditorManager::SetNormalMode();
+    EXPECT_EQ(manager.ScanDictionary(nullptr), E_FAIL);
+    EXPECT_EQ(manager.GetEditorNbr(), 0);
+}
+
+TEST_F(PropertyEditorManagerTest, TheObjectsToEditAreCutAtTheirDeepestElementWithProperties) {
+    const NoxHandle<TestRoot> root = NoxNew<TestRoot>(NoxListValNoxString{});
+    const NoxHandle<TestPropertied> owner = NoxNew<TestPropertied>();
+    const auto path = NoxNew<NoxPathElement>(
+        std::initializer_list<NoxBaseUnknown*>{root.get(), owner.get(), NoxNew<TestPlain>().get()});
+    NoxEditorManager& manager = *NoxEditorManager::GetEditorManager(path.get());
+    const NoxListValNoxBaseUnknown_var objects = manager.GetSelectedObjects();
+    ASSERT_EQ(objects.Size(), 1);
+    const auto* const cut = NoxCast<NoxPathElement>(objects[1].get());
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->GetSize(), 2);
+    EXPECT_EQ(cut->GetLeaf(), owner.get());
+}
+
+} // namespace
