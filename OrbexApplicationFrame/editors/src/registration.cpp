@@ -6,6 +6,7 @@
 #include "NoxIRootProperties.h"
 #include "NoxIUserSettings.h"
 #include "NoxLoadTabPagesCmd.h"
+#include "NoxPropertyDialog.h"
 #include "NoxRegistration.h"
 #include "NoxSTNodeNavigModifyImpl.h"
 #include "NoxSettingsTree.h"
@@ -27,5 +28,6 @@ NOX_BIND_DATA_EXTENSION(NoxINavigModify, NoxSTNodeNavigModifyImpl, "NoxSettingsT
 NOX_BIND(NoxINavigateObject, NoxSettingsTreeNode);
 NOX_REGISTER_TYPE(NoxTabPageChangeNotification);
 NOX_REGISTER_TYPE(NoxUserSettingsDialog);
+NOX_REGISTER_TYPE(NoxPropertyDialog);
 
 NOX_REGISTER_COMMAND(OpenSettings2);

@@ -2,14 +2,16 @@
 #include "NoxEditor.h"
 #include "NoxEditorFactory.h"
 #include "NoxEditorManager.h"
+#include "NoxFactoryToken.h"
 #include "NoxIProperty.h"
 #include "NoxIRootProperties.h"
 #include "NoxPathElement.h"
-#include "NoxPropertyPageRegistration.h"
+#include "NoxRegistration.h"
 #include "NoxResult.h"
 #include "NoxTaskController.h"
 
 #include <cstdlib>
+#include <list>
 #include <map>
 #include <string>
 
@@ -45,12 +47,11 @@ public:
     };                                                                                                                 \
     class Name##Factory final : public NoxEditorFactoryOf<Name, I##Name##Factory> {                                    \
         NOX_CLASS(Name##Factory, NoxEditorFactory, I##Name##Factory);                                                  \
-    };                                                                                                                 \
-    NOX_REGISTER_PROPERTY_PAGE(Name, I##Name##Factory, Name##Factory)
+    }
 
-TEST_PROPERTY_PAGE(TestMainA);
-TEST_PROPERTY_PAGE(TestMainB);
-TEST_PROPERTY_PAGE(TestOther);
+TEST_PROPERTY_PAGE(ManagerMainA);
+TEST_PROPERTY_PAGE(ManagerMainB);
+TEST_PROPERTY_PAGE(ManagerOther);
 
 /// An object that names its main editors.
 class TestRoot final : public NoxImplementationAdapter, public virtual NoxIRootProperties {
@@ -76,7 +77,24 @@ class TestPropertied final : public NoxImplementationAdapter, public virtual Nox
 
 class PropertyEditorManagerTest : public FrameTest {
 protected:
-    PropertyEditorManagerTest() { NoxTaskController::TakeRunTasks(); }
+    PropertyEditorManagerTest() {
+        Register<ManagerMainA, ManagerMainAFactory, IManagerMainAFactory>();
+        Register<ManagerMainB, ManagerMainBFactory, IManagerMainBFactory>();
+        Register<ManagerOther, ManagerOtherFactory, IManagerOtherFactory>();
+        NoxTaskController::TakeRunTasks();
+    }
+
+    /// What a registration.cpp would say of the page, for this test's process only.
+    template <class Page, class Factory, class FactoryInterface>
+    void Register() {
+        _bindings.emplace_back("", *Page::MetaObject(), *NoxIEditProperties::MetaObject(),
+                               [](NoxBaseUnknown& object) { return &object; });
+        _bindings.emplace_back(
+            "", *Factory::MetaObject(), *FactoryInterface::MetaObject(),
+            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Factory>(); },
+            NoxMetaClass::Kind::CodeExtension, "NoxEditorManager");
+        _tokens.emplace_back(Page::ClassName(), FactoryInterface::ClassName());
+    }
 
     /// A path from a new root naming these main editors down to a new plain leaf.
     static NoxHandle<NoxPathElement> RootedPath(std::initializer_list<const char*> mainEditors) {
@@ -109,19 +127,24 @@ protected:
         unsetenv("ManikinProp");
         FrameTest::TearDown();
     }
+
+private:
+    std::list<NoxRegistration> _bindings;
+    std::list<NoxFactoryToken> _tokens;
 };
 
 TEST_F(PropertyEditorManagerTest, LightModeMakesOnlyTheMainEditorsAndEachClassOnce) {
-    const auto first = RootedPath({"TestMainA", "TestMainB", "TestMainA"});
+    const auto first = RootedPath({"ManagerMainA", "ManagerMainB", "ManagerMainA"});
     NoxEditorManager& manager = *NoxEditorManager::GetEditorManager(first.get());
-    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainA", "TestMainB"));
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("ManagerMainA", "ManagerMainB"));
     const NoxListValNoxString mainEditors = manager.GetMainEditors();
-    EXPECT_THAT(std::vector<NoxString>(mainEditors.begin(), mainEditors.end()), ElementsAre("TestMainA", "TestMainB"));
+    EXPECT_THAT(std::vector<NoxString>(mainEditors.begin(), mainEditors.end()),
+                ElementsAre("ManagerMainA", "ManagerMainB"));
 
-    const auto second = RootedPath({"TestMainB", "TestUnknownPage"});
+    const auto second = RootedPath({"ManagerMainB", "TestUnknownPage"});
     EXPECT_EQ(Update(*second), S_OK);
-    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainA", "TestMainB"));
-    EXPECT_EQ(Creations()["TestMainB"], 1);
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("ManagerMainA", "ManagerMainB"));
+    EXPECT_EQ(Creations()["ManagerMainB"], 1);
     EXPECT_EQ(NoxEditorManager::GetMode(), 0);
     EXPECT_THAT(NoxTaskController::TakeRunTasks(), IsEmpty());
     EXPECT_FALSE(manager.GetEditor(0));
@@ -139,38 +162,38 @@ TEST_F(PropertyEditorManagerTest, AnObjectWithoutMainEditorsRunsTheFullScanOnceA
     EXPECT_EQ(Update(*plain), S_OK);
     EXPECT_EQ(NoxEditorManager::GetMode(), 3) << "the list is already whole";
     EXPECT_THAT(NoxTaskController::TakeRunTasks(), IsEmpty());
-    EXPECT_EQ(Creations()["TestOther"], 1);
+    EXPECT_EQ(Creations()["ManagerOther"], 1);
 }
 
 TEST_F(PropertyEditorManagerTest, AnInterruptedScanLeavesEverythingAsItWasSoThatItCanRunAgain) {
-    const auto rooted = RootedPath({"TestMainA"});
+    const auto rooted = RootedPath({"ManagerMainA"});
     NoxEditorManager& manager = *NoxEditorManager::GetEditorManager(rooted.get());
     const auto plain = PlainPath();
 
     NoxTaskController::QueueInterruption();
     EXPECT_EQ(Update(*plain), E_FAIL);
     EXPECT_EQ(NoxEditorManager::GetMode(), 1);
-    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainA"));
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("ManagerMainA"));
 
     NoxEditorManager::UnsetNormalMode();
     EXPECT_EQ(Update(*plain), S_OK);
-    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainA", "TestMainB", "TestOther"));
-    EXPECT_EQ(Creations()["TestMainA"], 1);
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("ManagerMainA", "ManagerMainB", "ManagerOther"));
+    EXPECT_EQ(Creations()["ManagerMainA"], 1);
 }
 
 TEST_F(PropertyEditorManagerTest, UnderManikinPropEachScanBringsItsEditorsToTheFrontAndAFailedOneLosesNone) {
     setenv("ManikinProp", "1", 1);
-    const auto ab = RootedPath({"TestMainA", "TestMainB"});
+    const auto ab = RootedPath({"ManagerMainA", "ManagerMainB"});
     NoxEditorManager& manager = *NoxEditorManager::GetEditorManager(ab.get());
-    const auto ba = RootedPath({"TestMainB", "TestMainA"});
+    const auto ba = RootedPath({"ManagerMainB", "ManagerMainA"});
     Update(*ba);
-    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainB", "TestMainA"));
-    EXPECT_EQ(Creations()["TestMainA"], 1);
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("ManagerMainB", "ManagerMainA"));
+    EXPECT_EQ(Creations()["ManagerMainA"], 1);
 
     NoxTaskController::QueueInterruption();
     const auto plain = PlainPath();
     EXPECT_EQ(Update(*plain), E_FAIL);
-    EXPECT_THAT(EditorClasses(manager), ElementsAre("TestMainB", "TestMainA"));
+    EXPECT_THAT(EditorClasses(manager), ElementsAre("ManagerMainB", "ManagerMainA"));
 }
 
 TEST_F(PropertyEditorManagerTest, TheModesFollowTheirTable) {

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "NoxDlgDialog.h"
+#include "NoxIEditProperties.h"
+#include "NoxList.h"
+#include "NoxWeak.h"
+
+#include <unordered_set>
+#include <vector>
+
+class NoxDlgCombo;
+class NoxDlgPushButton;
+class NoxDlgTabContainer;
+class NoxEditorManager;
+class NoxEditorTabPage;
+class NoxPathElement;
+
+/// The Properties dialog: one tab per property page that accepts the objects, which are the given path or the current
+/// selection, and a combo that edits all of them at once or one of them. It opens on the main pages of the objects;
+/// "More" adds every other page that accepts them. A page is built the first time it is shown, and only once.
+///
+/// Each operation takes the property editor manager once, which walks the objects: every cost is linear in them.
+class NOX_API NoxPropertyDialog : public NoxFrmDialog {
+    NOX_CLASS(NoxPropertyDialog, NoxFrmDialog);
+
+    /// With a path, OK and Apply stay insensitive unless "PropertiesApplyOkEnable" is set.
+    explicit NoxPropertyDialog(NoxPathElement* path = nullptr, int flag = 0);
+    ~NoxPropertyDialog() override;
+
+    int NbrPropertyEditors() const { return static_cast<int>(_pages.size()); }
+    /// Rebuilds the lines of the object combo, keeping the line chosen.
+    void UpdateComboBox();
+
+    /// The position of the page shown, from 1.
+    int GetCurrentPage() const { return _currentPage; }
+
+private:
+    /// A tab and the editor that it stays bound to, whatever the manager does with its list.
+    struct Page {
+        NoxWeak<NoxEditorTabPage> tab;
+        NoxIEditProperties_var editor;
+        NoxString className;
+    };
+
+    void BuildWidgets();
+    void ShowPageList();
+    /// Adds a tab for the editor when it accepts some of the selected objects; false when it accepts none.
+    bool AddPage(NoxIEditProperties& editor, const NoxString& className, NoxListValNoxBaseUnknown_var& accepted);
+    void SizePages();
+    void BuildPage(Page& page, NoxListValNoxBaseUnknown_var& objects);
+
+    void PushMORE();
+    void SwapEditor();
+    void UpdateSelection();
+    void UpdateCurrentObjects(int line);
+    void UpdateSensitivity();
+    void UpdateCSO(const NoxListValNoxBaseUnknown_var& objects);
+    void SetLongHelpId();
+    void SetWarnNoMorePanel();
+
+    NoxEditorManager* Manager() const;
+    NoxListValNoxBaseUnknown_var Accepted(NoxIEditProperties& editor, const NoxListValNoxBaseUnknown_var& objects);
+    bool IsAPageModified() const;
+    NoxUnicodeString LineText(int index);
+
+    NoxWeak<NoxDlgCombo> _combo;
+    NoxWeak<NoxDlgPushButton> _more;
+    NoxWeak<NoxDlgTabContainer> _tabs;
+    NoxWeak<NoxDialog> _noMorePanel;
+
+    NoxHandle<NoxPathElement> _path;
+    NoxIEditProperties_var _currentEditor;
+    std::vector<Page> _pages;
+    NoxListValNoxBaseUnknown_var _selectedObjects;
+    std::unordered_set<const NoxBaseUnknown*> _selectedSet;
+    NoxListValNoxBaseUnknown_var _currentObjects;
+    int _currentPage = 1;
+    int _currentLine = 0;
+    int _sizeCode = 1;
+};

@@ -1,0 +1,261 @@
+#include "FrameTest.h"
+#include "NoxCSO.h"
+#include "NoxDlgCombo.h"
+#include "NoxDlgContainers.h"
+#include "NoxEditor.h"
+#include "NoxEditorFactory.h"
+#include "NoxEditorManager.h"
+#include "NoxEditorPage.h"
+#include "NoxFactoryToken.h"
+#include "NoxFrmEditor.h"
+#include "NoxIAlias.h"
+#include "NoxIProperty.h"
+#include "NoxIRootProperties.h"
+#include "NoxPathElement.h"
+#include "NoxPropertyDialog.h"
+#include "NoxRegistration.h"
+#include "NoxTaskController.h"
+
+#include <list>
+#include <map>
+#include <string>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A named object of the model; it names its main pages when it is given some.
+class TestObject final : public NoxImplementationAdapter,
+                         public virtual NoxIAlias,
+                         public virtual NoxIProperty,
+                         public virtual NoxIRootProperties {
+    NOX_CLASS(TestObject, NoxImplementationAdapter, NoxIAlias, NoxIProperty, NoxIRootProperties);
+
+    TestObject(NoxUnicodeString name, std::vector<std::string> mainPages)
+        : _name(std::move(name)), _mainPages(std::move(mainPages)) {}
+
+    void SetAlias(const NoxUnicodeString& alias) override { _name = alias; }
+    NoxUnicodeString GetAlias() override { return _name; }
+    bool HasProperty(std::string_view /*name*/) override { return false; }
+    CORBAAny GetPropertyValue(std::string_view /*name*/) override { return {}; }
+    void RemoveProperty(std::string_view /*name*/) override {}
+    NoxListValNoxString GetEditorClassNames() override {
+        NoxListValNoxString names;
+        for (const std::string& name : _mainPages) {
+            names.Append(name);
+        }
+        return names;
+    }
+    const std::vector<std::string>& MainPages() const { return _mainPages; }
+
+    /// Only the leaves name pages: their fathers stand for no object of their own.
+    HRESULT QueryInterface(const IID& id, void** result) override {
+        if (id == NoxIRootProperties::ClassId() && _mainPages.empty()) {
+            *result = nullptr;
+            return E_NOINTERFACE;
+        }
+        return NoxImplementationAdapter::QueryInterface(id, result);
+    }
+
+private:
+    NoxUnicodeString _name;
+    std::vector<std::string> _mainPages;
+};
+
+std::map<std::string, int>& Builds() {
+    static std::map<std::string, int> builds;
+    return builds;
+}
+
+/// A page of the objects that name it, or of every object when `kEveryObject`.
+template <class Self, int kSizeCode, bool kEveryObject>
+class TestPageOf : public NoxEditor {
+public:
+    void BuildEditor(NoxEditorPage* /*page*/) override { ++Builds()[Self::ClassName()]; }
+    NoxUnicodeString GetEditorTitle() override { return Self::ClassName(); }
+    void SetEditorSize(int& sizeCode) override { sizeCode = kSizeCode; }
+    void ExtractFromSelection(NoxListValNoxBaseUnknown_var& accepted,
+                              const NoxListValNoxBaseUnknown_var* selected) override {
+        accepted.RemoveAll();
+        for (const NoxBaseUnknown_var& object : *selected) {
+            const auto* const path = NoxCast<NoxPathElement>(object.get());
+            const auto* const leaf = path ? NoxCast<TestObject>(path->GetLeaf()) : nullptr;
+            if (kEveryObject || (leaf && std::ranges::count(leaf->MainPages(), Self::ClassName()))) {
+                accepted.Append(object);
+            }
+        }
+    }
+};
+
+#define TEST_PROPERTY_PAGE(Name, sizeCode, everyObject)                                                                \
+    class Name final : public TestPageOf<Name, sizeCode, everyObject> {                                                \
+        NOX_CLASS(Name, NoxEditor, NoxIEditProperties);                                                                \
+    };                                                                                                                 \
+    NOX_DECLARE_INTERFACE(I##Name##Factory);                                                                           \
+    class I##Name##Factory : public virtual NoxIGenericFactory {                                                       \
+        NOX_INTERFACE(I##Name##Factory, NoxIGenericFactory);                                                           \
+    };                                                                                                                 \
+    class Name##Factory final : public NoxEditorFactoryOf<Name, I##Name##Factory> {                                    \
+        NOX_CLASS(Name##Factory, NoxEditorFactory, I##Name##Factory);                                                  \
+    }
+
+TEST_PROPERTY_PAGE(DialogMainA, 2, true);
+TEST_PROPERTY_PAGE(DialogMainB, 1, false);
+TEST_PROPERTY_PAGE(DialogMore, 1, true);
+
+class PropertyDialogTest : public FrameTest {
+protected:
+    PropertyDialogTest() : _editor(Open(R"(Part "Frame")")) {
+        Register<DialogMainA, DialogMainAFactory, IDialogMainAFactory>();
+        Register<DialogMainB, DialogMainBFactory, IDialogMainBFactory>();
+        Register<DialogMore, DialogMoreFactory, IDialogMoreFactory>();
+        NoxTaskController::TakeRunTasks();
+        _root = NoxNew<TestObject>("Root", std::vector<std::string>{});
+        _group = NoxNew<TestObject>("Group", std::vector<std::string>{});
+    }
+
+    void TearDown() override {
+        if (_dialog) {
+            _dialog->RequestDelayedDestruction();
+        }
+        NoxTaskController::ClearInterruptions();
+        FrameTest::TearDown();
+    }
+
+    /// Selects Root/Group/NAME for each leaf, which names those main pages.
+    void Select(std::initializer_list<std::pair<const char*, std::vector<std::string>>> leaves) {
+        NoxCSO& selection = *_editor.GetCSO();
+        selection.Empty();
+        for (const auto& [name, pages] : leaves) {
+            const NoxHandle<TestObject> leaf = NoxNew<TestObject>(name, pages);
+            _leaves.push_back(leaf);
+            selection.AddElement(
+                NoxNew<NoxPathElement>(std::initializer_list<NoxBaseUnknown*>{_root.get(), _group.get(), leaf.get()})
+                    .get());
+        }
+    }
+
+    NoxPropertyDialog& OpenDialog() {
+        _dialog = new NoxPropertyDialog();
+        _dialog->SetVisibility(NoxDialog::Visibility::Shown);
+        return *_dialog;
+    }
+
+    NoxDlgTabContainer& TabContainer() const {
+        return *NoxCast<NoxDlgTabContainer>(_dialog->FindDescendant("PropertiesEditor"));
+    }
+    NoxDlgCombo& Combo() const { return *NoxCast<NoxDlgCombo>(_dialog->FindDescendant("view")); }
+
+    std::vector<std::string> Tabs() const {
+        std::vector<std::string> names;
+        for (const NoxDlgTabPage* const page : TabContainer().GetPages()) {
+            names.push_back(page->GetName().Str());
+        }
+        return names;
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const NoxUnicodeString& line : Combo().GetLineTexts()) {
+            lines.push_back(NoxString(line).Str());
+        }
+        return lines;
+    }
+
+    NoxFrmEditor& _editor;
+    NoxPropertyDialog* _dialog = nullptr;
+
+private:
+    /// What a registration.cpp would say of the page, for this test's process only.
+    template <class Page, class Factory, class FactoryInterface>
+    void Register() {
+        _bindings.emplace_back("", *Page::MetaObject(), *NoxIEditProperties::MetaObject(),
+                               [](NoxBaseUnknown& object) { return &object; });
+        _bindings.emplace_back(
+            "", *Factory::MetaObject(), *FactoryInterface::MetaObject(),
+            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Factory>(); },
+            NoxMetaClass::Kind::CodeExtension, "NoxEditorManager");
+        _tokens.emplace_back(Page::ClassName(), FactoryInterface::ClassName());
+    }
+
+    std::list<NoxRegistration> _bindings;
+    std::list<NoxFactoryToken> _tokens;
+    NoxHandle<TestObject> _root;
+    NoxHandle<TestObject> _group;
+    std::vector<NoxHandle<TestObject>> _leaves;
+};
+
+TEST_F(PropertyDialogTest, ItOpensOnTheMainPagesOfTheSelectedObjectsAndBuildsOnlyTheFirst) {
+    Select({{"A", {"DialogMainA", "DialogMainB"}}, {"B", {"DialogMainA"}}});
+    NoxPropertyDialog& dialog = OpenDialog();
+    EXPECT_THAT(Lines(), ElementsAre("All the objects", "A/Group/Root", "B/Group/Root"));
+    EXPECT_THAT(Tabs(), ElementsAre("PropContainerDialogMainA", "PropContainerDialogMainB"));
+    EXPECT_EQ(Builds()["DialogMainA"], 1);
+    EXPECT_EQ(Builds()["DialogMainB"], 0);
+    const auto* const tab = NoxCast<NoxDlgTabPage>(TabContainer().GetPages()[0]);
+    const NoxDlgRect rect = NoxCast<NoxDialog>(tab->GetChild(0))->GetRectDimensions();
+    EXPECT_EQ(std::make_pair(rect.height, rect.width), std::make_pair(435, 480)) << "the largest size code is 2";
+    EXPECT_EQ(dialog.NbrPropertyEditors(), 2);
+    EXPECT_EQ(NoxEditorManager::GetMode(), 0);
+    EXPECT_THAT(NoxTaskController::TakeRunTasks(), IsEmpty());
+    EXPECT_EQ(_editor.GetCSO()->GetSize(), 2);
+}
+
+TEST_F(PropertyDialogTest, OneObjectMakesOneInsensitiveLineAndAPageThatAcceptsNoneOfTheLineIsInsensitive) {
+    Select({{"A", {"DialogMainA", "DialogMainB"}}});
+    OpenDialog();
+    EXPECT_THAT(Lines(), ElementsAre("A/Group/Root"));
+    EXPECT_FALSE(Combo().IsSensitive());
+
+    Select({{"A", {"DialogMainA", "DialogMainB"}}, {"B", {"DialogMainA"}}});
+    _dialog->RequestDelayedDestruction();
+    OpenDialog();
+    Execute(".set view B/Group/Root");
+    const std::vector<NoxDlgTabPage*> pages = TabContainer().GetPages();
+    EXPECT_TRUE(pages[0]->IsSensitive());
+    EXPECT_FALSE(pages[1]->IsSensitive());
+}
+
+TEST_F(PropertyDialogTest, APageIsBuiltWhenFirstShownWithObjectsItAccepts) {
+    Select({{"A", {"DialogMainA", "DialogMainB"}}, {"B", {"DialogMainA"}}});
+    OpenDialog();
+    Execute(".set view B/Group/Root");
+    TabContainer().SelectPosition(1, true);
+    EXPECT_EQ(Builds()["DialogMainB"], 0) << "it accepts none of the objects: it stays unbuilt";
+
+    TabContainer().SelectPosition(0, true);
+    Execute(".set view A/Group/Root");
+    Execute(".set PropertiesEditor DialogMainB");
+    EXPECT_EQ(Builds()["DialogMainB"], 1);
+    EXPECT_EQ(_dialog->GetCurrentPage(), 2);
+    EXPECT_EQ(_editor.GetCSO()->GetSize(), 1) << "the selection follows the page's objects";
+}
+
+TEST_F(PropertyDialogTest, MoreRunsTheFullScanAndAnInterruptedOneCanBeAskedForAgain) {
+    Select({{"A", {"DialogMainA"}}});
+    OpenDialog();
+    EXPECT_THAT(Tabs(), ElementsAre("PropContainerDialogMainA"));
+
+    Execute(".interrupt");
+    EXPECT_EQ(Execute(".press More/More"), "progress: NoxLoadTabPagesCmd\n");
+    EXPECT_EQ(NoxEditorManager::GetMode(), 0);
+    EXPECT_THAT(Tabs(), ElementsAre("PropContainerDialogMainA"));
+    EXPECT_TRUE(_dialog->FindDescendant("More/More")->IsShown());
+
+    Execute(".press More/More");
+    EXPECT_EQ(NoxEditorManager::GetMode(), 3);
+    EXPECT_FALSE(_dialog->FindDescendant("More/More")->IsShown());
+    EXPECT_THAT(Tabs(), ElementsAre("PropContainerDialogMainA", "PropContainerDialogMore"));
+    EXPECT_EQ(_dialog->GetCurrentPage(), 1);
+}
+
+TEST_F(PropertyDialogTest, MoreWithoutAFurtherPageSaysSo) {
+    Select({{"A", {"DialogMainA", "DialogMore"}}});
+    OpenDialog();
+    Execute(".press More/More");
+    EXPECT_THAT(Tabs(), ElementsAre("PropContainerDialogMainA", "PropContainerDialogMore"));
+    EXPECT_THAT(Execute(".dialog"), testing::HasSubstr("No further page edits these objects."));
+}
+
+} // namespace
