@@ -3,6 +3,8 @@
 #include "NoxDlgDialog.h"
 #include "NoxIEditProperties.h"
 #include "NoxList.h"
+#include "NoxNotification.h"
+#include "NoxUndoStep.h"
 #include "NoxWeak.h"
 
 #include <unordered_set>
@@ -14,6 +16,12 @@ class NoxDlgTabContainer;
 class NoxEditorManager;
 class NoxEditorTabPage;
 class NoxPathElement;
+
+using NoxListPtrNoxCommandGlobalUndo = NoxListPtr<NoxCommandGlobalUndo>;
+
+/// Dispatched on the current layout's callback manager after every commit of the Properties dialog, which it carries
+/// as its publisher.
+NOX_NOTIFICATION(NoxPropertyDialogPropModifiedEvt, NoxNotification);
 
 /// The Properties dialog: one tab per property page that accepts the objects, which are the given path or the current
 /// selection, and a combo that edits all of them at once or one of them. It opens on the main pages of the objects;
@@ -28,6 +36,15 @@ class NOX_API NoxPropertyDialog : public NoxFrmDialog {
     ~NoxPropertyDialog() override;
 
     int NbrPropertyEditors() const { return static_cast<int>(_pages.size()); }
+
+    /// Commits every page built, in page order, gathering their undo records first, then shows them again; the next
+    /// dialog opens on the page shown and at the size of the first page built.
+    void CommitModifications();
+    void CancelModifications();
+    void ResetModifiedState();
+    /// The undo records of every commit of the dialog's life, oldest first. The dialog keeps its reference on each.
+    NoxListPtrNoxCommandGlobalUndo GetListUndoRedo() const;
+    static const char* PropModified() { return NoxPropertyDialogPropModifiedEvt::ClassName(); }
     /// Rebuilds the lines of the object combo, keeping the line chosen.
     void UpdateComboBox();
 
@@ -57,6 +74,16 @@ private:
     void UpdateCSO(const NoxListValNoxBaseUnknown_var& objects);
     void SetLongHelpId();
     void SetWarnNoMorePanel();
+    void SetWarnSelectPanel();
+    void SetWarnMorePanel();
+    void PushYesWarnSelect();
+    void PushNoWarnSelect();
+    void AnswerSelectPanel();
+    /// The page shown becomes the manager's current editor, and the objects those of the line chosen.
+    void RecordCurrentPage(NoxEditorManager& manager);
+    /// Whether the rectangle's vertical position may be any non-zero value.
+    void SavePageRectangle(bool anyVerticalPosition) const;
+    void SetPagesUnmodified();
 
     NoxEditorManager* Manager() const;
     NoxListValNoxBaseUnknown_var Accepted(NoxIEditProperties& editor, const NoxListValNoxBaseUnknown_var& objects);
@@ -67,6 +94,8 @@ private:
     NoxWeak<NoxDlgPushButton> _more;
     NoxWeak<NoxDlgTabContainer> _tabs;
     NoxWeak<NoxDialog> _noMorePanel;
+    NoxWeak<NoxDialog> _selectPanel;
+    std::vector<NoxHandle<NoxCommandGlobalUndo>> _undoRecords;
 
     NoxHandle<NoxPathElement> _path;
     NoxIEditProperties_var _currentEditor;

@@ -13,11 +13,13 @@
 #include "NoxEditorTabPage.h"
 #include "NoxEnvironment.h"
 #include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
 #include "NoxIAlias.h"
 #include "NoxIProperty.h"
 #include "NoxMsgCatalog.h"
 #include "NoxPathElement.h"
 #include "NoxRscCatalog.h"
+#include "NoxSettingRepository.h"
 #include "NoxTabPageChangeNotification.h"
 
 #include <string>
@@ -31,7 +33,11 @@ constexpr NoxDlgStyle kComboStyle = 0x40000;
 constexpr NoxDlgStyle kSelectionFrameStyle = 0x80000;
 constexpr NoxDlgStyle kMoreFrameStyle = 0x80001;
 constexpr NoxDlgStyle kInformationStyle = 0x8000200;
+constexpr NoxDlgStyle kWarningStyle = 0x8800200;
 constexpr std::uint32_t kMoreJustification = 4;
+
+/// Where the next dialog finds the size of its pages (NoxEditorTabPage::SetPageSize).
+constexpr std::string_view kRectangleRepository = "SettingsDialog";
 
 constexpr std::string_view kPagePrefix = "PropContainer";
 /// The name of a page's container: "Cont" and the tab's name.
@@ -43,6 +49,10 @@ constexpr int kNamesPerLine = 3;
 
 NoxUnicodeString Text(std::string_view key) {
     return NoxMsgCatalog::BuildMessage(kCatalog, key);
+}
+
+NoxUnicodeString WarningText() {
+    return Text("NoxPropertyDialog.Warning1") + "\n" + Text("NoxPropertyDialog.Warning2");
 }
 
 NoxString ClassNameOf(const NoxBaseUnknown* editor) {
@@ -230,6 +240,9 @@ void NoxPropertyDialog::PushMORE() {
     NoxEditorManager::SetNormalMode();
     _more->SetVisibility(Visibility::Hidden);
     if (IsAPageModified()) {
+        if (!_path) {
+            SetWarnMorePanel();
+        }
         UpdateCurrentObjects(_currentLine);
         UpdateComboBox();
     }
@@ -330,6 +343,7 @@ void NoxPropertyDialog::UpdateSelection() {
         return;
     }
     if (IsAPageModified()) {
+        SetWarnSelectPanel();
         UpdateComboBox();
         return;
     }
@@ -384,6 +398,7 @@ NoxUnicodeString NoxPropertyDialog::LineText(int index) {
         return {};
     }
     _selectedObjects[index] = NoxBaseUnknown_var(cut.get());
+    _selectedSet.insert(cut.get());
     NoxUnicodeString text;
     int names = 0;
     for (auto element = cut->rbegin(); element != cut->rend() && names < kNamesPerLine; ++element) {
@@ -467,4 +482,172 @@ void NoxPropertyDialog::SetWarnNoMorePanel() {
         _noMorePanel = nullptr;
     });
     panel->SetVisibility(Visibility::Shown);
+}
+
+void NoxPropertyDialog::RecordCurrentPage(NoxEditorManager& manager) {
+    if (_currentPage >= 1 && _currentPage <= NbrPropertyEditors()) {
+        const NoxIEditProperties* const shown = _pages[_currentPage - 1].editor.get();
+        for (int i = 1; i <= manager.GetEditorNbr(); ++i) {
+            if (NoxQuery<NoxIEditProperties>(manager.GetEditor(i).get()).get() == shown) {
+                manager.SetCurrentIndiceOfEditor(i);
+                break;
+            }
+        }
+    }
+    UpdateCurrentObjects(_currentLine);
+}
+
+void NoxPropertyDialog::SavePageRectangle(bool anyVerticalPosition) const {
+    for (const Page& page : _pages) {
+        const NoxEditorTabPage* const tab = page.tab.get();
+        const NoxEditorPage* const container = tab ? tab->GetPage() : nullptr;
+        if (!container || container->IsBuilt() != ModeYesNo::Yes) {
+            continue;
+        }
+        const NoxDlgRect rect = container->GetRectDimensions();
+        const bool whole =
+            rect.x >= 1 && rect.width >= 1 && rect.height >= 1 && (anyVerticalPosition ? rect.y != 0 : rect.y >= 1);
+        NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(kRectangleRepository);
+        if (whole && repository) {
+            repository->WriteSetting("EditX", static_cast<unsigned>(rect.x));
+            repository->WriteSetting("EditY", static_cast<unsigned>(rect.y));
+            repository->WriteSetting("EditDX", static_cast<unsigned>(rect.width));
+            repository->WriteSetting("EditDY", static_cast<unsigned>(rect.height));
+            repository->SaveRepository();
+        }
+        return;
+    }
+}
+
+void NoxPropertyDialog::CommitModifications() {
+    NoxEditorManager* const manager = Manager();
+    if (!manager || _pages.empty()) {
+        return;
+    }
+    RecordCurrentPage(*manager);
+    SavePageRectangle(false);
+    std::vector<std::pair<Page*, NoxListValNoxBaseUnknown_var>> committed;
+    for (Page& page : _pages) {
+        const NoxEditorTabPage* const tab = page.tab.get();
+        if (!tab || !tab->GetPage() || tab->GetPage()->IsBuilt() != ModeYesNo::Yes) {
+            continue;
+        }
+        NoxListValNoxBaseUnknown_var accepted = Accepted(*page.editor, _currentObjects);
+        if (NoxCommandGlobalUndo* const record = page.editor->GetUndoFromEditor()) {
+            _undoRecords.push_back(NoxAdopt(record));
+        }
+        if (!accepted.IsEmpty()) {
+            page.editor->CommitModification(accepted);
+        }
+        committed.emplace_back(&page, std::move(accepted));
+    }
+    // An editor that says nothing keeps the previous editor's answer.
+    int repaint = 1;
+    for (auto& [page, accepted] : committed) {
+        page->editor->OKToRepaintOnCommit(repaint);
+        if (repaint == 1 && !accepted.IsEmpty()) {
+            page->editor->SetPropertyValue(accepted, kReadWrite);
+        }
+    }
+    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    if (NoxCallbackManager* const callbacks = layout ? layout->GetCallbackManager() : nullptr) {
+        callbacks->DispatchCallbacks(PropModified(), this);
+    }
+}
+
+void NoxPropertyDialog::CancelModifications() {
+    NoxEditorManager* const manager = Manager();
+    if (!manager || _pages.empty()) {
+        return;
+    }
+    RecordCurrentPage(*manager);
+    SavePageRectangle(true);
+    for (Page& page : _pages) {
+        const NoxEditorTabPage* const tab = page.tab.get();
+        if (!tab || !tab->GetPage() || tab->GetPage()->IsBuilt() != ModeYesNo::Yes) {
+            continue;
+        }
+        NoxListValNoxBaseUnknown_var accepted = Accepted(*page.editor, _currentObjects);
+        if (!accepted.IsEmpty()) {
+            page.editor->CancelModification(accepted);
+        }
+    }
+}
+
+void NoxPropertyDialog::SetPagesUnmodified() {
+    for (const Page& page : _pages) {
+        if (NoxEditorTabPage* const tab = page.tab.get(); tab && tab->GetPage()) {
+            tab->GetPage()->SetPageModification(ModeYesNo::No);
+        }
+    }
+}
+
+void NoxPropertyDialog::ResetModifiedState() {
+    SetPagesUnmodified();
+}
+
+NoxListPtrNoxCommandGlobalUndo NoxPropertyDialog::GetListUndoRedo() const {
+    NoxListPtrNoxCommandGlobalUndo records;
+    for (const NoxHandle<NoxCommandGlobalUndo>& record : _undoRecords) {
+        records.Append(record.get());
+    }
+    return records;
+}
+
+void NoxPropertyDialog::SetWarnSelectPanel() {
+    // One question at a time: a second pick while it is asked changes nothing.
+    if (_selectPanel) {
+        return;
+    }
+    auto* const panel = new NoxFrmNotify(this, "warning", kWarningStyle);
+    _selectPanel = panel;
+    panel->SetText(WarningText());
+    panel->SetTitle(Text("NoxPropertyDialog.Title"));
+    AddAnalyseNotificationCB(panel, panel->GetNfyYesNotification(), [this] { PushYesWarnSelect(); });
+    AddAnalyseNotificationCB(panel, panel->GetNfyNoNotification(), [this] { PushNoWarnSelect(); });
+    panel->SetVisibility(Visibility::Shown);
+}
+
+void NoxPropertyDialog::PushYesWarnSelect() {
+    if (!_combo || !_selectPanel) {
+        return;
+    }
+    CommitModifications();
+    AnswerSelectPanel();
+}
+
+void NoxPropertyDialog::PushNoWarnSelect() {
+    if (!_combo || !_selectPanel) {
+        return;
+    }
+    CancelModifications();
+    AnswerSelectPanel();
+}
+
+void NoxPropertyDialog::AnswerSelectPanel() {
+    if (NoxDialog* const panel = _selectPanel.get()) {
+        panel->SetVisibility(Visibility::Hidden);
+        panel->RequestDelayedDestruction();
+    }
+    _selectPanel = nullptr;
+    SetPagesUnmodified();
+    const int line = std::max(_combo->GetSelectedLine(), 0);
+    UpdateCurrentObjects(line);
+    UpdateSensitivity();
+    _currentLine = line;
+}
+
+void NoxPropertyDialog::SetWarnMorePanel() {
+    auto* const panel = new NoxFrmNotify(this, "warning", kWarningStyle);
+    const NoxDlgNotify::Answer answer = panel->DisplayBlocked(WarningText(), Text("NoxPropertyDialog.Title"));
+    if (answer == NoxDlgNotify::Answer::Yes || answer == NoxDlgNotify::Answer::No) {
+        if (answer == NoxDlgNotify::Answer::Yes) {
+            CommitModifications();
+        } else {
+            CancelModifications();
+        }
+        panel->SetVisibility(Visibility::Hidden);
+        panel->RequestDelayedDestruction();
+    }
+    SetPagesUnmodified();
 }

@@ -6,6 +6,7 @@
 #include "NoxEditorFactory.h"
 #include "NoxEditorManager.h"
 #include "NoxEditorPage.h"
+#include "NoxEditorTabPage.h"
 #include "NoxFactoryToken.h"
 #include "NoxFrmEditor.h"
 #include "NoxIAlias.h"
@@ -14,6 +15,7 @@
 #include "NoxPathElement.h"
 #include "NoxPropertyDialog.h"
 #include "NoxRegistration.h"
+#include "NoxSettingRepository.h"
 #include "NoxTaskController.h"
 
 #include <list>
@@ -68,13 +70,30 @@ std::map<std::string, int>& Builds() {
     return builds;
 }
 
+/// What the pages were asked to do, one entry a call: "commit DialogMainA 2" commits two objects.
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
 /// A page of the objects that name it, or of every object when `kEveryObject`.
 template <class Self, int kSizeCode, bool kEveryObject>
 class TestPageOf : public NoxEditor {
 public:
     void BuildEditor(NoxEditorPage* /*page*/) override { ++Builds()[Self::ClassName()]; }
     NoxUnicodeString GetEditorTitle() override { return Self::ClassName(); }
+    void CommitModification(NoxListValNoxBaseUnknown_var& objects) override { Record("commit", objects); }
+    void CancelModification(NoxListValNoxBaseUnknown_var& objects) override { Record("cancel", objects); }
+    NoxCommandGlobalUndo* GetUndoFromEditor() override {
+        return new NoxCommandGlobalUndo([] {}, [] {});
+    }
+    using NoxEditor::CancelModification;
+    using NoxEditor::CommitModification;
     void SetEditorSize(int& sizeCode) override { sizeCode = kSizeCode; }
+
+    static void Record(std::string_view what, const NoxListValNoxBaseUnknown_var& objects) {
+        Calls().push_back(std::string(what) + " " + Self::ClassName() + " " + std::to_string(objects.Size()));
+    }
     void ExtractFromSelection(NoxListValNoxBaseUnknown_var& accepted,
                               const NoxListValNoxBaseUnknown_var* selected) override {
         accepted.RemoveAll();
@@ -161,6 +180,11 @@ protected:
             lines.push_back(NoxString(line).Str());
         }
         return lines;
+    }
+
+    /// What an editor does when the user changes one of its values.
+    void ModifyPage(int position) const {
+        NoxCast<NoxEditorTabPage>(TabContainer().GetPages()[position])->GetPage()->SetPageModification(ModeYesNo::Yes);
     }
 
     NoxFrmEditor& _editor;
@@ -256,6 +280,44 @@ TEST_F(PropertyDialogTest, MoreWithoutAFurtherPageSaysSo) {
     Execute(".press More/More");
     EXPECT_THAT(Tabs(), ElementsAre("PropContainerDialogMainA", "PropContainerDialogMore"));
     EXPECT_THAT(Execute(".dialog"), testing::HasSubstr("No further page edits these objects."));
+}
+
+TEST_F(PropertyDialogTest, ACommitGoesToTheBuiltPagesOnlyAndTheNextDialogOpensOnThePageShown) {
+    Select({{"A", {"DialogMainA", "DialogMainB"}}, {"B", {"DialogMainA"}}});
+    NoxPropertyDialog& dialog = OpenDialog();
+    Execute(".set PropertiesEditor DialogMainB");
+    Calls().clear();
+    dialog.CommitModifications();
+    EXPECT_THAT(Calls(), ElementsAre("commit DialogMainA 2", "commit DialogMainB 1"));
+    EXPECT_EQ(dialog.GetListUndoRedo().Size(), 2);
+    unsigned height = 0;
+    NoxSettingRepository::GetRepository("SettingsDialog")->ReadSetting("EditDY", height);
+    EXPECT_EQ(height, 435U) << "every page has the size of the largest code";
+    EXPECT_EQ(NoxEditorManager::GetEditorManager()->GetCurrentIndiceOfEditor(), 2);
+
+    dialog.CancelModifications();
+    EXPECT_THAT(Calls(), ElementsAre("commit DialogMainA 2", "commit DialogMainB 1", "cancel DialogMainA 2",
+                                     "cancel DialogMainB 1"));
+    _dialog->RequestDelayedDestruction();
+    OpenDialog();
+    EXPECT_EQ(_dialog->GetCurrentPage(), 2);
+}
+
+TEST_F(PropertyDialogTest, AnotherLineWhileAPageIsModifiedAsksOnceAndNoCancelsBeforeTheLineApplies) {
+    Select({{"A", {"DialogMainA", "DialogMainB"}}, {"B", {"DialogMainA"}}});
+    OpenDialog();
+    ModifyPage(0);
+    Calls().clear();
+    Execute(".set view B/Group/Root");
+    Execute(".set view A/Group/Root");
+    const std::string shown = Execute(".dialog");
+    EXPECT_NE(shown.find("message-box"), std::string::npos);
+    EXPECT_EQ(shown.find("message-box"), shown.rfind("message-box")) << "one question at a time";
+    Execute(".press No");
+    EXPECT_THAT(Calls(), ElementsAre("cancel DialogMainA 2"));
+    EXPECT_TRUE(TabContainer().GetPages()[1]->IsSensitive()) << "the line picked last, A, applies";
+    Execute(".set view B/Group/Root");
+    EXPECT_FALSE(TabContainer().GetPages()[1]->IsSensitive()) << "nothing modified: the line applies at once";
 }
 
 } // namespace
