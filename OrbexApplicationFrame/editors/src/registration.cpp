@@ -13,6 +13,7 @@
 #include "NoxTabPageChangeNotification.h"
 #include "NoxUserSettingsDialog.h"
 #include "NoxUserSettingsManager.h"
+#include "OpenProperty.h"
 #include "OpenSettings2.h"
 
 NOX_REGISTER_TYPE(NoxEditor);
@@ -30,4 +31,6 @@ NOX_REGISTER_TYPE(NoxTabPageChangeNotification);
 NOX_REGISTER_TYPE(NoxUserSettingsDialog);
 NOX_REGISTER_TYPE(NoxPropertyDialog);
 
+NOX_REGISTER_TYPE(NoxPropertyDialogPropModifiedEvt);
+NOX_REGISTER_COMMAND(OpenProperty);
 NOX_REGISTER_COMMAND(OpenSettings2);

@@ -1,0 +1,153 @@
+#include "FrameTest.h"
+#include "NoxCSO.h"
+#include "NoxDlgEditor.h"
+#include "NoxEditor.h"
+#include "NoxEditorFactory.h"
+#include "NoxEditorPage.h"
+#include "NoxFactoryToken.h"
+#include "NoxFrmEditor.h"
+#include "NoxIAlias.h"
+#include "NoxIRootProperties.h"
+#include "NoxPathElement.h"
+#include "NoxRegistration.h"
+#include "NoxUndoStep.h"
+#include "NoxWeak.h"
+
+#include <list>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// An object with one number, which names the page that edits it.
+class ValueObject final : public NoxImplementationAdapter, public virtual NoxIAlias, public virtual NoxIRootProperties {
+    NOX_CLASS(ValueObject, NoxImplementationAdapter, NoxIAlias, NoxIRootProperties);
+
+    void SetAlias(const NoxUnicodeString& /*alias*/) override {}
+    NoxUnicodeString GetAlias() override { return "Value"; }
+    NoxListValNoxString GetEditorClassNames() override {
+        NoxListValNoxString names;
+        names.Append("ValuePage");
+        return names;
+    }
+
+    int value = 1;
+};
+
+ValueObject* LeafOf(const NoxBaseUnknown_var& object) {
+    const auto* const path = NoxCast<NoxPathElement>(object.get());
+    return path ? NoxCast<ValueObject>(path->GetLeaf()) : nullptr;
+}
+
+/// Edits the number of its objects in the field "Value"; each commit is undoable.
+class ValuePage final : public NoxEditor {
+    NOX_CLASS(ValuePage, NoxEditor, NoxIEditProperties);
+
+    void BuildEditor(NoxEditorPage* page) override { _field = new NoxDlgEditor(page, "Value"); }
+    void ExtractFromSelection(NoxListValNoxBaseUnknown_var& accepted,
+                              const NoxListValNoxBaseUnknown_var* selected) override {
+        accepted.RemoveAll();
+        for (const NoxBaseUnknown_var& object : *selected) {
+            if (LeafOf(object)) {
+                accepted.Append(object);
+            }
+        }
+    }
+    void SetPropertyValue(NoxListValNoxBaseUnknown_var& objects, ModeReadWrite /*mode*/) override {
+        if (_field && !objects.IsEmpty()) {
+            _field->SetIntegerValue(LeafOf(objects[1])->value);
+            _objects = objects;
+        }
+    }
+    void CommitModification(NoxListValNoxBaseUnknown_var& objects) override {
+        for (const NoxBaseUnknown_var& object : objects) {
+            LeafOf(object)->value = _field->GetIntegerValue();
+        }
+    }
+    NoxCommandGlobalUndo* GetUndoFromEditor() override {
+        NoxHandle<ValueObject> object(LeafOf(_objects[1]));
+        const int before = object->value;
+        const int after = _field->GetIntegerValue();
+        return new NoxCommandGlobalUndo([object, before] { object->value = before; },
+                                        [object, after] { object->value = after; });
+    }
+    using NoxEditor::CommitModification;
+
+private:
+    NoxWeak<NoxDlgEditor> _field;
+    NoxListValNoxBaseUnknown_var _objects;
+};
+
+NOX_DECLARE_INTERFACE(IValuePageFactory);
+class IValuePageFactory : public virtual NoxIGenericFactory {
+    NOX_INTERFACE(IValuePageFactory, NoxIGenericFactory);
+};
+class ValuePageFactory final : public NoxEditorFactoryOf<ValuePage, IValuePageFactory> {
+    NOX_CLASS(ValuePageFactory, NoxEditorFactory, IValuePageFactory);
+};
+
+class OpenPropertyTest : public FrameTest {
+protected:
+    OpenPropertyTest() : _editor(Open(R"(Part "Frame")")) {
+        _bindings.emplace_back("", *ValuePage::MetaObject(), *NoxIEditProperties::MetaObject(),
+                               [](NoxBaseUnknown& object) { return &object; });
+        _bindings.emplace_back(
+            "", *ValuePageFactory::MetaObject(), *IValuePageFactory::MetaObject(),
+            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<ValuePageFactory>(); },
+            NoxMetaClass::Kind::CodeExtension, "NoxEditorManager");
+        _tokens.emplace_back(ValuePage::ClassName(), IValuePageFactory::ClassName());
+    }
+
+    ValueObject& SelectValue() {
+        _editor.GetCSO()->AddElement(NoxNew<NoxPathElement>(_object.get()).get());
+        return *_object;
+    }
+
+    NoxFrmEditor& _editor;
+
+private:
+    NoxHandle<ValueObject> _object = NoxNew<ValueObject>();
+    std::list<NoxRegistration> _bindings;
+    std::list<NoxFactoryToken> _tokens;
+};
+
+TEST_F(OpenPropertyTest, TwoAppliesAndACloseAreOneStepThatUndoesToTheFirstValueAndRedoesToTheLastApplied) {
+    ValueObject& object = SelectValue();
+    Execute(".start OpenProperty");
+    Execute(".set Value 2");
+    Execute(".press Apply");
+    Execute(".set Value 3");
+    Execute(".press Apply");
+    Execute(".set Value 4");
+    Execute(".press NoxPropertyDialog/Cancel");
+    EXPECT_EQ(object.value, 3);
+    EXPECT_THAT(Execute(".dialog"), Not(HasSubstr("NoxPropertyDialog")));
+    Execute(".undo");
+    EXPECT_EQ(object.value, 1);
+    Execute(".redo");
+    EXPECT_EQ(object.value, 3);
+}
+
+TEST_F(OpenPropertyTest, OKCommitsAndEndsTheCommand) {
+    ValueObject& object = SelectValue();
+    Execute(".start OpenProperty");
+    Execute(".set Value 5");
+    Execute(".press NoxPropertyDialog/OK");
+    EXPECT_EQ(object.value, 5);
+    EXPECT_THAT(Execute(".dialog"), Not(HasSubstr("NoxPropertyDialog")));
+    Execute(".undo");
+    EXPECT_EQ(object.value, 1);
+}
+
+TEST_F(OpenPropertyTest, WithoutAPageForTheObjectsOnlyAWarningIsShownAndItsOKEndsTheCommand) {
+    Execute(".node click Frame");
+    EXPECT_EQ(Execute(".start OpenProperty"),
+              "[Properties] No page edits the selected objects.\nprogress: NoxLoadTabPagesCmd\n")
+        << "the frame names no main page: every page is asked";
+    EXPECT_THAT(Execute(".dialog"), Not(HasSubstr("NoxPropertyDialog")));
+    Execute(".press warning/OK");
+    EXPECT_THAT(Execute(".dialog"), Not(HasSubstr("warning")));
+}
+
+} // namespace
