@@ -1,11 +1,13 @@
 #include "FrameTest.h"
 #include "NoxCSO.h"
+#include "NoxCallbackManager.h"
 #include "NoxDlgEditor.h"
 #include "NoxEditor.h"
 #include "NoxEditorFactory.h"
 #include "NoxEditorPage.h"
 #include "NoxFactoryToken.h"
 #include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
 #include "NoxIAlias.h"
 #include "NoxIRootProperties.h"
 #include "NoxPathElement.h"
@@ -14,6 +16,7 @@
 #include "NoxWeak.h"
 
 #include <list>
+#include <utility>
 
 namespace {
 
@@ -34,6 +37,10 @@ class ValueObject final : public NoxImplementationAdapter, public virtual NoxIAl
 
     int value = 1;
 };
+
+/// How many records were undone, and whether the next commit reports a warning of its own.
+int undoneRecords = 0;
+bool warnAtNextCommit = false;
 
 ValueObject* LeafOf(const NoxBaseUnknown_var& object) {
     const auto* const path = NoxCast<NoxPathElement>(object.get());
@@ -64,13 +71,21 @@ class ValuePage final : public NoxEditor {
         for (const NoxBaseUnknown_var& object : objects) {
             LeafOf(object)->value = _field->GetIntegerValue();
         }
+        if (std::exchange(warnAtNextCommit, false)) {
+            NoxFrmLayout::GetCurrentLayout()->GetCallbackManager()->DispatchCallbacks("OpenPropertyNotifyIsEmittedEvt",
+                                                                                      nullptr);
+        }
     }
     NoxCommandGlobalUndo* GetUndoFromEditor() override {
         NoxHandle<ValueObject> object(LeafOf(_objects[1]));
         const int before = object->value;
         const int after = _field->GetIntegerValue();
-        return new NoxCommandGlobalUndo([object, before] { object->value = before; },
-                                        [object, after] { object->value = after; });
+        return new NoxCommandGlobalUndo(
+            [object, before] {
+                object->value = before;
+                ++undoneRecords;
+            },
+            [object, after] { object->value = after; });
     }
     using NoxEditor::CommitModification;
 
@@ -138,6 +153,20 @@ TEST_F(OpenPropertyTest, OKCommitsAndEndsTheCommand) {
     EXPECT_THAT(Execute(".dialog"), Not(HasSubstr("NoxPropertyDialog")));
     Execute(".undo");
     EXPECT_EQ(object.value, 1);
+}
+
+TEST_F(OpenPropertyTest, AnOKThatAPageWarnsAboutKeepsTheDialogAndItsRecordIsKeptOnce) {
+    ValueObject& object = SelectValue();
+    Execute(".start OpenProperty");
+    Execute(".set Value 5");
+    warnAtNextCommit = true;
+    Execute(".press NoxPropertyDialog/OK");
+    EXPECT_THAT(Execute(".dialog"), HasSubstr("NoxPropertyDialog"));
+    Execute(".press NoxPropertyDialog/OK");
+    EXPECT_THAT(Execute(".dialog"), Not(HasSubstr("NoxPropertyDialog")));
+    Execute(".undo");
+    EXPECT_EQ(object.value, 1);
+    EXPECT_EQ(undoneRecords, 2) << "one record per commit";
 }
 
 TEST_F(OpenPropertyTest, WithoutAPageForTheObjectsOnlyAWarningIsShownAndItsOKEndsTheCommand) {
