@@ -1,0 +1,123 @@
+#include "Figure.h"
+#include "NoxCSO.h"
+#include "NoxDlgContainers.h"
+#include "NoxEditor.h"
+#include "NoxEditorFactory.h"
+#include "NoxFactoryToken.h"
+#include "NoxFrmEditor.h"
+#include "NoxPathElement.h"
+#include "NoxPropertyDialog.h"
+#include "NoxRegistration.h"
+#include "Workload.h"
+
+#include <benchmark/benchmark.h>
+
+#include <list>
+#include <stdexcept>
+
+namespace {
+
+/// A page of every object, as the Graphic tab is.
+template <class Self>
+class EveryObjectPage : public NoxEditor {
+public:
+    void BuildEditor(NoxEditorPage* /*page*/) override {}
+    void ExtractFromSelection(NoxListValNoxBaseUnknown_var& accepted,
+                              const NoxListValNoxBaseUnknown_var* selected) override {
+        accepted = *selected;
+    }
+};
+
+#define BENCH_PAGE(Name)                                                                                               \
+    class Name final : public EveryObjectPage<Name> {                                                                  \
+        NOX_CLASS(Name, NoxEditor, NoxIEditProperties);                                                                \
+    };                                                                                                                 \
+    NOX_DECLARE_INTERFACE(I##Name##Factory);                                                                           \
+    class I##Name##Factory : public virtual NoxIGenericFactory {                                                       \
+        NOX_INTERFACE(I##Name##Factory, NoxIGenericFactory);                                                           \
+    };                                                                                                                 \
+    class Name##Factory final : public NoxEditorFactoryOf<Name, I##Name##Factory> {                                    \
+        NOX_CLASS(Name##Factory, NoxEditorFactory, I##Name##Factory);                                                  \
+    }
+
+BENCH_PAGE(BenchFirstPage);
+BENCH_PAGE(BenchSecondPage);
+
+/// The two pages, for as long as it lives.
+class BenchPages {
+public:
+    BenchPages() {
+        Register<BenchFirstPage, BenchFirstPageFactory, IBenchFirstPageFactory>();
+        Register<BenchSecondPage, BenchSecondPageFactory, IBenchSecondPageFactory>();
+    }
+
+private:
+    template <class Page, class Factory, class FactoryInterface>
+    void Register() {
+        _bindings.emplace_back("", *Page::MetaObject(), *NoxIEditProperties::MetaObject(),
+                               [](NoxBaseUnknown& object) { return &object; });
+        _bindings.emplace_back(
+            "", *Factory::MetaObject(), *FactoryInterface::MetaObject(),
+            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Factory>(); },
+            NoxMetaClass::Kind::CodeExtension, "NoxEditorManager");
+        _tokens.emplace_back(Page::ClassName(), FactoryInterface::ClassName());
+    }
+
+    std::list<NoxRegistration> _bindings;
+    std::list<NoxFactoryToken> _tokens;
+};
+
+/// Registered once per process: the property editor manager keeps its editors for as long.
+void RegisterPages() {
+    static const BenchPages pages;
+}
+
+void SelectEveryBox(Workload& workload) {
+    const NoxHandle<NoxSO> set = NoxNew<NoxSO>();
+    for (const NoxHandle<NoxPathElement>& path : workload.GetBoxPaths()) {
+        set->AddElement(path.get());
+    }
+    workload.GetEditor().GetCSO()->AddSO(*set, NoxCSO::AddMode::Replace);
+}
+
+NoxPropertyDialog& RequirePages(NoxPropertyDialog& dialog) {
+    if (dialog.NbrPropertyEditors() != 2) {
+        throw std::logic_error("the dialog does not show the pages that the benchmark is about");
+    }
+    return dialog;
+}
+
+void OpenProperties(benchmark::State& state) {
+    RegisterPages();
+    Workload workload(state.range());
+    workload.Open();
+    SelectEveryBox(workload);
+    for ([[maybe_unused]] auto iteration : state) {
+        auto* const dialog = new NoxPropertyDialog();
+        state.PauseTiming();
+        RequirePages(*dialog);
+        NoxCommandDeletion(dialog);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenProperties)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+const Figure kOpen("opening Properties on 100,000 selected objects, against 10,000", "OpenProperties/100000",
+                   "OpenProperties/10000", 15);
+
+void ChangePropertiesTab(benchmark::State& state) {
+    RegisterPages();
+    Workload workload(state.range());
+    workload.Open();
+    SelectEveryBox(workload);
+    NoxPropertyDialog& dialog = RequirePages(*new NoxPropertyDialog());
+    auto* const tabs = NoxCast<NoxDlgTabContainer>(dialog.FindDescendant("PropertiesEditor"));
+    for ([[maybe_unused]] auto iteration : state) {
+        tabs->SelectPosition(dialog.GetCurrentPage() == 1 ? 1 : 0, true);
+    }
+    NoxCommandDeletion(&dialog);
+}
+BENCHMARK(ChangePropertiesTab)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+const Figure kTab("changing the tab of Properties on 100,000 selected objects, against 10,000",
+                  "ChangePropertiesTab/100000", "ChangePropertiesTab/10000", 15);
+
+} // namespace
