@@ -88,6 +88,8 @@ NoxPropertyDialog::NoxPropertyDialog(NoxPathElement* path, int flag)
     if (NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor()) {
         SetFather(editor->GetCommandSelector());
     }
+    // Cancel is titled "Close": a second Close would end nothing.
+    OfferButtons({Button::OK, Button::Apply, Button::Cancel});
     SetDefaultButton(Button::OK);
     GetButton(Button::Cancel).SetTitle(Text("NoxPropertyDialog.CloseButton"));
     SetTitle(Text("NoxPropertyDialog.Title"));

@@ -135,7 +135,7 @@ TEST_F(OpenPropertyTest, TwoAppliesAndACloseAreOneStepThatUndoesToTheFirstValueA
     Execute(".set Value 3");
     Execute(".press Apply");
     Execute(".set Value 4");
-    Execute(".press NoxPropertyDialog/Cancel");
+    Execute(".press Close");
     EXPECT_EQ(object.value, 3);
     EXPECT_THAT(Execute(".dialog"), Not(HasSubstr("NoxPropertyDialog")));
     Execute(".undo");
