@@ -17,6 +17,7 @@ struct NoxHit;
 namespace nox {
 struct PathNode;
 struct PathAnnex;
+struct PathExtras;
 } // namespace nox
 
 /// How a path came to be.
@@ -125,12 +126,12 @@ class NOX_API NoxPathElement : public virtual NoxBaseUnknown {
         return hit ? NoxNew<GraphicElement>(*hit) : nullptr;
     }
 
-    NoxPickMark GetPickMark() const { return _pickMark; }
-    void SetPickMark(NoxPickMark mark) { _pickMark = mark; }
+    NoxPickMark GetPickMark() const;
+    void SetPickMark(NoxPickMark mark);
 
     /// Whether a pick found a part of an object, such as a face.
-    bool GetSubElementFlag() const { return _subElementFlag; }
-    void SetSubElementFlag(bool flag) { _subElementFlag = flag; }
+    bool GetSubElementFlag() const;
+    void SetSubElementFlag(bool flag);
 
     /// Brothers are further objects that stand at the place of an element.
     void AddBrotherElement(NoxBaseUnknown& element, NoxBaseUnknown& brother);
@@ -143,18 +144,26 @@ private:
     friend class NoxOrderedSet;
 
     void SetLeaf(NoxHandle<nox::PathNode> leaf);
+    const nox::PathAnnex* GetAnnex() const;
+    void ShareAnnex(const NoxPathElement& other);
     nox::PathAnnex& EditAnnex();
+    nox::PathExtras& EditExtras();
+    void DropEmptyExtras();
+
+    /// For the sets that hash this path, so that they follow its changes.
+    bool IsIndexedIn(const NoxOrderedSet& set) const;
+    void BeIndexedIn(const NoxOrderedSet& set);
+    void StopBeingIndexedIn(const NoxOrderedSet& set);
 
     template <class Key>
     NoxBaseUnknown* FindDeepest(const Key& interface) const;
 
     NoxHandle<nox::PathNode> _leaf;
-    std::shared_ptr<nox::PathAnnex> _annex;
-    std::vector<const NoxOrderedSet*> _indexedIn;
+    /// What few paths have; null when there is none of it. A set holds a path for every object that a search meets, so
+    /// a plain path is kept small.
+    std::unique_ptr<nox::PathExtras> _extras;
     int _cursor = -1;
     mutable int _position = -1;
-    NoxPickMark _pickMark = NoxPickMark::None;
-    bool _subElementFlag = false;
 };
 
 class NoxPathElement::Iterator {

@@ -121,8 +121,7 @@ int NoxOrderedSet::FindSlot(const NoxBaseUnknown* element) const {
     }
     BuildIndex();
     const std::size_t hash = HashContent(*element);
-    if (const NoxPathElement* const path = AsPath(*element);
-        path && std::find(path->_indexedIn.begin(), path->_indexedIn.end(), this) != path->_indexedIn.end()) {
+    if (const NoxPathElement* const path = AsPath(*element); path && path->IsIndexedIn(*this)) {
         return _index->Find(hash, [&](int slot) { return NoxSameObject(_slots[slot].get(), element); });
     }
     return _index->Find(hash, [&](int slot) { return HaveSameContent(*_slots[slot], *element); });
@@ -153,7 +152,7 @@ void NoxOrderedSet::BuildIndex() const {
 void NoxOrderedSet::Index(int slot) const {
     _index->Add(slot, HashContent(*_slots[slot]));
     if (NoxPathElement* const path = AsPath(*_slots[slot])) {
-        path->_indexedIn.push_back(this);
+        path->BeIndexedIn(*this);
     }
 }
 
@@ -164,9 +163,7 @@ void NoxOrderedSet::Unindex(int slot) {
 
 void NoxOrderedSet::StopFollowing(const NoxBaseUnknown& element) const {
     if (NoxPathElement* const path = AsPath(element)) {
-        auto& sets = path->_indexedIn;
-        *std::find(sets.rbegin(), sets.rend(), this) = sets.back();
-        sets.pop_back();
+        path->StopBeingIndexedIn(*this);
     }
 }
 

@@ -41,7 +41,7 @@ struct PathNode {
     int count = 1;
 };
 
-/// What few paths have. Copies share it until one of them writes.
+/// What goes with the copies of a path that came from a pick. They share it until one of them writes.
 struct PathAnnex {
     struct Brother {
         NoxBaseUnknown_var element;
@@ -50,6 +50,14 @@ struct PathAnnex {
 
     std::optional<NoxHit> hit;
     std::vector<Brother> brothers;
+    NoxPickMark pickMark = NoxPickMark::None;
+    bool subElementFlag = false;
+};
+
+/// What belongs to one path and few paths have.
+struct PathExtras {
+    std::shared_ptr<PathAnnex> annex;
+    std::vector<const NoxOrderedSet*> indexedIn;
 };
 
 } // namespace nox
@@ -99,9 +107,7 @@ NoxPathElement::NoxPathElement(const NoxPathElement& other) : NoxPathElement() {
 NoxPathElement& NoxPathElement::operator=(const NoxPathElement& other) {
     _cursor = -1;
     _position = -1;
-    _pickMark = other._pickMark;
-    _subElementFlag = other._subElementFlag;
-    _annex = other._annex;
+    ShareAnnex(other);
     SetLeaf(other._leaf);
     return *this;
 }
@@ -120,8 +126,10 @@ HRESULT NoxPathElement::QueryInterface(const IID& id, void** result) {
 void NoxPathElement::SetLeaf(NoxHandle<PathNode> leaf) {
     const std::size_t formerHash = Hash();
     std::swap(_leaf, leaf);
-    for (const NoxOrderedSet* const set : _indexedIn) {
-        set->Rekey(*this, formerHash);
+    if (_extras) {
+        for (const NoxOrderedSet* const set : _extras->indexedIn) {
+            set->Rekey(*this, formerHash);
+        }
     }
 }
 
@@ -221,15 +229,62 @@ NoxHandle<NoxPathElement> NoxPathElement::GetSubPath(std::string_view interfaceN
     return FindDeepest(interfaceName) ? GetPrefix(_position + 1).Clone() : nullptr;
 }
 
-nox::PathAnnex& NoxPathElement::EditAnnex() {
-    if (_annex.use_count() != 1) {
-        _annex = _annex ? std::make_shared<nox::PathAnnex>(*_annex) : std::make_shared<nox::PathAnnex>();
+nox::PathExtras& NoxPathElement::EditExtras() {
+    if (!_extras) {
+        _extras = std::make_unique<nox::PathExtras>();
     }
-    return *_annex;
+    return *_extras;
+}
+
+void NoxPathElement::DropEmptyExtras() {
+    if (_extras && !_extras->annex && _extras->indexedIn.empty()) {
+        _extras.reset();
+    }
+}
+
+const nox::PathAnnex* NoxPathElement::GetAnnex() const {
+    return _extras ? _extras->annex.get() : nullptr;
+}
+
+void NoxPathElement::ShareAnnex(const NoxPathElement& other) {
+    if (this == &other) {
+        return;
+    }
+    if (other.GetAnnex()) {
+        EditExtras().annex = other._extras->annex;
+    } else if (_extras) {
+        _extras->annex.reset();
+        DropEmptyExtras();
+    }
+}
+
+nox::PathAnnex& NoxPathElement::EditAnnex() {
+    std::shared_ptr<nox::PathAnnex>& annex = EditExtras().annex;
+    if (annex.use_count() != 1) {
+        annex = annex ? std::make_shared<nox::PathAnnex>(*annex) : std::make_shared<nox::PathAnnex>();
+    }
+    return *annex;
+}
+
+bool NoxPathElement::IsIndexedIn(const NoxOrderedSet& set) const {
+    return _extras && std::ranges::find(_extras->indexedIn, &set) != _extras->indexedIn.end();
+}
+
+void NoxPathElement::BeIndexedIn(const NoxOrderedSet& set) {
+    EditExtras().indexedIn.push_back(&set);
+}
+
+/// A set that holds the path several times stops following it once for each.
+void NoxPathElement::StopBeingIndexedIn(const NoxOrderedSet& set) {
+    auto& sets = _extras->indexedIn;
+    *std::find(sets.rbegin(), sets.rend(), &set) = sets.back();
+    sets.pop_back();
+    DropEmptyExtras();
 }
 
 const NoxHit* NoxPathElement::GetHit() const {
-    return _annex && _annex->hit ? &*_annex->hit : nullptr;
+    const nox::PathAnnex* const annex = GetAnnex();
+    return annex && annex->hit ? &*annex->hit : nullptr;
 }
 
 void NoxPathElement::SetHit(const NoxHit& hit) {
@@ -240,10 +295,32 @@ void NoxPathElement::AddBrotherElement(NoxBaseUnknown& element, NoxBaseUnknown& 
     EditAnnex().brothers.push_back({&element, brother.GetImpl()});
 }
 
+NoxPickMark NoxPathElement::GetPickMark() const {
+    const nox::PathAnnex* const annex = GetAnnex();
+    return annex ? annex->pickMark : NoxPickMark::None;
+}
+
+void NoxPathElement::SetPickMark(NoxPickMark mark) {
+    if (mark != GetPickMark()) {
+        EditAnnex().pickMark = mark;
+    }
+}
+
+bool NoxPathElement::GetSubElementFlag() const {
+    const nox::PathAnnex* const annex = GetAnnex();
+    return annex && annex->subElementFlag;
+}
+
+void NoxPathElement::SetSubElementFlag(bool flag) {
+    if (flag != GetSubElementFlag()) {
+        EditAnnex().subElementFlag = flag;
+    }
+}
+
 std::vector<NoxBaseUnknown*> NoxPathElement::BrotherList(const NoxBaseUnknown& element) const {
     std::vector<NoxBaseUnknown*> list;
-    if (_annex) {
-        for (const auto& entry : _annex->brothers) {
+    if (const nox::PathAnnex* const annex = GetAnnex()) {
+        for (const auto& entry : annex->brothers) {
             if (nox::AreIdentical(*entry.element, element)) {
                 list.push_back(entry.brother.get());
             }
