@@ -47,7 +47,9 @@ private:
 
     std::list<Entry> _entries;
     std::map<Key, std::list<Entry>::iterator> _index;
+    /// The answers of Covers, by name, and in front of them by the type asked, which is held.
     std::unordered_map<NoxUnicodeString, bool> _coveredByName;
+    std::unordered_map<const NoxIType*, std::pair<NoxIType_var, bool>> _coveredByType;
     std::optional<bool> _hasLiteral;
 };
 

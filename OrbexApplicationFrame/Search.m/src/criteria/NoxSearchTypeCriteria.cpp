@@ -95,12 +95,16 @@ bool NoxSearchTypeList::Covers(std::span<const NoxIType_var> types) {
         if (!type) {
             return false;
         }
-        const auto [answer, isNew] = _coveredByName.try_emplace(type->Name());
-        if (isNew) {
-            answer->second =
-                std::ranges::any_of(_entries, [&](const Entry& entry) { return type->IsASortOf(entry.type); });
+        const auto [known, isNewType] = _coveredByType.try_emplace(type.get());
+        if (isNewType) {
+            const auto [answer, isNewName] = _coveredByName.try_emplace(type->Name());
+            if (isNewName) {
+                answer->second =
+                    std::ranges::any_of(_entries, [&](const Entry& entry) { return type->IsASortOf(entry.type); });
+            }
+            known->second = {type, answer->second};
         }
-        return answer->second;
+        return known->second.second;
     });
 }
 
@@ -114,6 +118,7 @@ bool NoxSearchTypeList::HasLiteral() {
 
 void NoxSearchTypeList::ForgetAnswers() {
     _coveredByName.clear();
+    _coveredByType.clear();
     _hasLiteral.reset();
 }
 
@@ -212,17 +217,15 @@ bool NoxSearchTypeCriteria::Selects(NoxBaseUnknown& object) {
     if (CountTypes() == 0) {
         return true;
     }
-    if (object.GetImpl()->IsAKindOf("VirtualNode")) {
-        return false;
-    }
     const NoxBaseUnknown_var holder = FindValueHolder(object);
     const auto instance = NoxQuery<NoxIInstance>(holder);
     const auto types = instance ? instance->GetTypes() : std::span<const NoxIType_var>();
     const auto isIn = [&](NoxSearchTypeList& list) {
         return list.Covers(types) || (list.HasLiteral() && NoxQuery<NoxIValue>(holder));
     };
+    // A virtual node is of no type. Asking that by name costs more than the types do, so it is asked last.
     return (_searchedTypes.IsEmpty() || isIn(_searchedTypes)) &&
-           (_notSearchedTypes.IsEmpty() || !isIn(_notSearchedTypes));
+           (_notSearchedTypes.IsEmpty() || !isIn(_notSearchedTypes)) && !object.GetImpl()->IsAKindOf("VirtualNode");
 }
 
 HRESULT NoxSearchTypeCriteria::WriteQuery(Reading reading, NoxUnicodeString& query) {
