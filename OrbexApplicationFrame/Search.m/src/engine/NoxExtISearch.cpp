@@ -12,6 +12,7 @@
 #include "TreeAccess.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -101,7 +102,8 @@ public:
     }
 
     void Descend(NoxHandle<NoxPathElement> path, std::vector<NoxBaseUnknown_var> children, EditMode mode) {
-        _levels.push_back({std::move(path), std::move(children), std::move(mode)});
+        const bool asItIs = IsReportedAsItIs(*path);
+        _levels.push_back({std::move(path), std::move(children), std::move(mode), asItIs});
         while (!_levels.empty()) {
             Level& level = _levels.back();
             if (level.next == level.children.size()) {
@@ -112,7 +114,7 @@ public:
             } else if (child->GetImpl() == level.path->GetLeaf()) {
                 NoxSearchTraceLine("  !!! Child = Father");
             } else {
-                Visit(level.path, *child->GetImpl());
+                Visit(level.path, level.reportedAsItIs, *child->GetImpl());
             }
         }
     }
@@ -130,20 +132,30 @@ private:
         NoxHandle<NoxPathElement> path;
         std::vector<NoxBaseUnknown_var> children;
         EditMode mode;
+        /// Whether the paths below are reported as they stand, as far as the elements of this one go.
+        bool reportedAsItIs;
         std::size_t next = 0;
     };
 
+    using Kind = std::pair<const NoxMetaClass*, const NoxMetaClass*>;
+
     /// Asking makes an extension that lasts, so only one object of each type is asked.
     bool HasOwnSearch(NoxBaseUnknown& object) {
-        const auto [entry, isNew] = _ownSearch.try_emplace({object.GetClassMetaObject(), object.GetMetaObject()});
+        const Kind kind{object.GetClassMetaObject(), object.GetMetaObject()};
+        if (kind == _lastKind) {
+            return _lastKindHasOwnSearch;
+        }
+        const auto [entry, isNew] = _ownSearch.try_emplace(kind);
         if (isNew) {
             const NoxBaseUnknown* const search = object.FindAdapter(IID_NoxISearch);
             entry->second = search && search->GetClassMetaObject() != NoxExtISearch::MetaObject();
         }
+        _lastKind = kind;
+        _lastKindHasOwnSearch = entry->second;
         return entry->second;
     }
 
-    void Visit(NoxHandle<NoxPathElement> fatherPath, NoxBaseUnknown& object) {
+    void Visit(NoxHandle<NoxPathElement> fatherPath, bool fatherAsItIs, NoxBaseUnknown& object) {
         _hiddenFathers.Enter(object);
         if (HasOwnSearch(object)) {
             Delegate(*fatherPath, *NoxQuery<NoxISearch>(&object));
@@ -154,12 +166,20 @@ private:
         NoxHandle<NoxPathElement> path = fatherPath->Clone();
         path->AddChildElement(&object);
         __ApfSearchCurrentFatherPath = std::move(fatherPath);
+        // The object is asked whether it modifies paths only for a hit or a father.
+        std::optional<bool> asItIs;
+        const auto reportedAsItIs = [&] {
+            if (!asItIs) {
+                asItIs = fatherAsItIs && !ModifiesPaths(object);
+            }
+            return *asItIs;
+        };
         if (Test(*path)) {
-            _out.AddElement(LocalCreateModifiedPath(path.get()).get());
+            _out.AddElement(reportedAsItIs() ? path->Clone().get() : LocalCreateModifiedPath(path.get()).get());
         }
         if (const auto navigation = StopsAt(object) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
             if (std::vector<NoxBaseUnknown_var> children = navigation->GetChildren(); !children.empty()) {
-                _levels.push_back({std::move(path), std::move(children), std::move(mode)});
+                _levels.push_back({std::move(path), std::move(children), std::move(mode), reportedAsItIs()});
                 return;
             }
         }
@@ -171,7 +191,9 @@ private:
     NoxSO& _out;
     bool _cellsOnly;
     std::vector<Level> _levels;
-    std::map<std::pair<const NoxMetaClass*, const NoxMetaClass*>, bool> _ownSearch;
+    std::map<Kind, bool> _ownSearch;
+    Kind _lastKind{};
+    bool _lastKindHasOwnSearch = false;
     NoxSearchHiddenFathers _hiddenFathers;
 };
 

@@ -16,10 +16,11 @@ std::unordered_map<const NoxBaseUnknown*, NoxUnicodeString> NoxMultiselManager::
 
 namespace {
 
+/// Their room goes too: a search that finds many leaves nothing behind.
 void EmptySharedLists() {
-    NoxMultiselManager::_searchList.clear();
-    NoxMultiselManager::_advSearchList.clear();
-    NoxMultiselManager::pathmap.clear();
+    NoxMultiselManager::_searchList = {};
+    NoxMultiselManager::_advSearchList = {};
+    NoxMultiselManager::pathmap = {};
 }
 
 } // namespace

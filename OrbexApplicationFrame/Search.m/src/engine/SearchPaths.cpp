@@ -8,13 +8,6 @@
 
 namespace {
 
-bool IsReportedAsItIs(const NoxPathElement& path) {
-    const bool picked = path.GetHit() || path.GetPickMark() != NoxPickMark::None || path.GetSubElementFlag();
-    return !picked && std::none_of(path.begin(), path.end(), [](NoxBaseUnknown* element) {
-        return element->FindAdapter(IID_NoxINavigateObjectModify);
-    });
-}
-
 void PutInFront(NoxPathElement& path, const NoxPathElement& front) {
     std::for_each(front.rbegin(), front.rend(), [&](NoxBaseUnknown* element) { path.AddFatherElement(element); });
 }
@@ -32,6 +25,16 @@ void PutSubstituteInFront(NoxPathElement& path, NoxINavigateObjectModify& object
 }
 
 } // namespace
+
+bool ModifiesPaths(NoxBaseUnknown& element) {
+    return element.FindAdapter(IID_NoxINavigateObjectModify) != nullptr;
+}
+
+bool IsReportedAsItIs(const NoxPathElement& path) {
+    const bool picked = path.GetHit() || path.GetPickMark() != NoxPickMark::None || path.GetSubElementFlag();
+    return !picked &&
+           std::none_of(path.begin(), path.end(), [](NoxBaseUnknown* element) { return ModifiesPaths(*element); });
+}
 
 NoxHandle<NoxPathElement> LocalCreateModifiedPath(const NoxPathElement* path, const NoxPathElement* fatherModifiedPath,
                                                   NoxBaseUnknown* fatherObject) {

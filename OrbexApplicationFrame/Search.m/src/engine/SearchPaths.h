@@ -10,6 +10,12 @@ NoxHandle<NoxPathElement> LocalCreateModifiedPath(const NoxPathElement* path,
                                                   const NoxPathElement* fatherModifiedPath = nullptr,
                                                   NoxBaseUnknown* fatherObject = nullptr);
 
+/// Whether a path is reported as it stands: it was not picked, and none of its elements modifies the paths below it.
+bool IsReportedAsItIs(const NoxPathElement& path);
+
+/// Whether an element modifies the paths that go through it.
+bool ModifiesPaths(NoxBaseUnknown& element);
+
 void LocalDumpPath(std::string_view label, const NoxPathElement* path);
 
 namespace nox::search {
