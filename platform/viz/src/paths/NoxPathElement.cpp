@@ -274,12 +274,12 @@ void NoxPathElement::BeIndexedIn(const NoxOrderedSet& set) {
     EditExtras().indexedIn.push_back(&set);
 }
 
-/// A set that holds the path several times stops following it once for each.
+/// A set that holds the path several times stops following it once for each. The room stays, as a path that was
+/// hashed once is often hashed again.
 void NoxPathElement::StopBeingIndexedIn(const NoxOrderedSet& set) {
     auto& sets = _extras->indexedIn;
     *std::find(sets.rbegin(), sets.rend(), &set) = sets.back();
     sets.pop_back();
-    DropEmptyExtras();
 }
 
 const NoxHit* NoxPathElement::GetHit() const {
