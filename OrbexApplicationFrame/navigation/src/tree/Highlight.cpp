@@ -174,9 +174,9 @@ void Marker::ForEachNode(const NoxPathElement& path, bool redirected, Change cha
 }
 
 /// The paths that the deepest object that has an opinion wants looked for in place of this one.
-std::optional<std::vector<NoxHandle<NoxPathElement>>> Marker::Redirect(NoxPathElement& path) const {
-    for (int index = path.GetSize() - 1; index >= 0; --index) {
-        const auto guide = NoxQuery<NoxINavigateObjectToGraph>(path[index]);
+std::optional<std::vector<NoxHandle<NoxPathElement>>> Marker::Redirect(NoxPathElement& path) {
+    for (auto element = path.rbegin(); element != path.rend(); ++element) {
+        const auto guide = MayRedirect(**element) ? NoxQuery<NoxINavigateObjectToGraph>(*element) : nullptr;
         if (!guide) {
             continue;
         }
@@ -190,6 +190,15 @@ std::optional<std::vector<NoxHandle<NoxPathElement>>> Marker::Redirect(NoxPathEl
         }
     }
     return std::nullopt;
+}
+
+bool Marker::MayRedirect(NoxBaseUnknown& element) {
+    NoxBaseUnknown& object = *element.GetImpl();
+    const auto [answer, isNew] = _mayRedirect.try_emplace({object.GetClassMetaObject(), object.GetMetaObject()});
+    if (isNew) {
+        answer->second = object.FindAdapter(IID_NoxINavigateObjectToGraph) != nullptr;
+    }
+    return answer->second;
 }
 
 std::vector<NoxIGraphNode_var> Marker::FindNodes(const NoxPathElement& path, int index, bool redirected) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -100,7 +101,8 @@ private:
 
     void ForEachNode(NoxBaseUnknown& element, Change change);
     void ForEachNode(const NoxPathElement& path, bool redirected, Change change);
-    std::optional<std::vector<NoxHandle<NoxPathElement>>> Redirect(NoxPathElement& path) const;
+    std::optional<std::vector<NoxHandle<NoxPathElement>>> Redirect(NoxPathElement& path);
+    bool MayRedirect(NoxBaseUnknown& element);
     std::vector<NoxIGraphNode_var> FindNodes(const NoxPathElement& path, int index, bool redirected);
     const Occurrences* GetOccurrences(NoxBaseUnknown& object);
     void MarkNode(NoxIGraphNode& node, int distance);
@@ -113,6 +115,8 @@ private:
     std::unordered_map<NoxBaseUnknown_var, Occurrences> _occurrences;
     /// Whether nodes were found there.
     std::unordered_map<Ancestry, bool, AncestryHash> _changed;
+    /// Whether objects of a class and type can redirect: the elements of many paths share a few.
+    std::map<std::pair<const NoxMetaClass*, const NoxMetaClass*>, bool> _mayRedirect;
 };
 
 /// Takes one bit off a node's mark; a node that is left without any stands in for nothing.
