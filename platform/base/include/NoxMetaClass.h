@@ -94,7 +94,30 @@ private:
     std::vector<const NoxMetaClass*> _extensions;
     std::vector<const NoxMetaClass*> _implementers;
 
-    mutable std::unordered_map<IID, Match> _matches[2];
+    /// The matches found so far, by interface. Every interface query of an object reads one or two, so it is an open
+    /// table that a lookup reads in one or two steps.
+    class MatchTable {
+    public:
+        const Match* Find(const IID& id) const;
+        /// `id` is not in the table yet.
+        void Add(const IID& id, const Match& match);
+        void Clear();
+
+    private:
+        struct Slot {
+            IID id;
+            Match match;
+            bool used = false;
+        };
+
+        std::size_t First(const IID& id) const;
+        void Grow();
+
+        std::vector<Slot> _slots;
+        std::size_t _count = 0;
+    };
+
+    mutable MatchTable _matches[2];
     mutable std::uint64_t _matchesRevision = 0;
 };
 

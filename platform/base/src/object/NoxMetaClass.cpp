@@ -133,23 +133,73 @@ void NoxMetaClass::Match::Consider(const std::vector<Binding>& bindings, const I
     }
 }
 
+std::size_t NoxMetaClass::MatchTable::First(const IID& id) const {
+    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    constexpr int kHalf = 32;
+    return static_cast<std::size_t>(((id.high ^ id.low) * kGoldenRatio) >> kHalf) & (_slots.size() - 1);
+}
+
+const NoxMetaClass::Match* NoxMetaClass::MatchTable::Find(const IID& id) const {
+    if (_slots.empty()) {
+        return nullptr;
+    }
+    for (std::size_t slot = First(id);; slot = (slot + 1) & (_slots.size() - 1)) {
+        if (!_slots[slot].used) {
+            return nullptr;
+        }
+        if (_slots[slot].id == id) {
+            return &_slots[slot].match;
+        }
+    }
+}
+
+void NoxMetaClass::MatchTable::Add(const IID& id, const Match& match) {
+    // At most half full, so that a probe ends soon.
+    if (2 * (_count + 1) > _slots.size()) {
+        Grow();
+    }
+    std::size_t slot = First(id);
+    while (_slots[slot].used) {
+        slot = (slot + 1) & (_slots.size() - 1);
+    }
+    _slots[slot] = {id, match, true};
+    ++_count;
+}
+
+void NoxMetaClass::MatchTable::Clear() {
+    _slots.clear();
+    _count = 0;
+}
+
+void NoxMetaClass::MatchTable::Grow() {
+    constexpr std::size_t kFirstSize = 8;
+    std::vector<Slot> former = std::exchange(_slots, std::vector<Slot>(std::max(kFirstSize, 2 * _slots.size())));
+    _count = 0;
+    for (const Slot& slot : former) {
+        if (slot.used) {
+            Add(slot.id, slot.match);
+        }
+    }
+}
+
 NoxMetaClass::Match NoxMetaClass::Resolve(const IID& id, Role role) const {
     if (_matchesRevision != dictionaryRevision) {
         for (auto& matches : _matches) {
-            matches.clear();
+            matches.Clear();
         }
         _matchesRevision = dictionaryRevision;
     }
-    auto& matches = _matches[static_cast<int>(role)];
-    if (const auto known = matches.find(id); known != matches.end()) {
-        return known->second;
+    MatchTable& matches = _matches[static_cast<int>(role)];
+    if (const Match* const known = matches.Find(id)) {
+        return *known;
     }
     Match match;
     Search(id, role, match);
     if (role == Role::Class) {
         NoxBaseUnknown::MetaObject()->Search(id, Role::LateType, match);
     }
-    return matches[id] = match;
+    matches.Add(id, match);
+    return match;
 }
 
 void NoxMetaClass::Search(const IID& id, Role role, Match& match) const {
