@@ -121,13 +121,37 @@ public:
 
     void Delegate(const NoxPathElement& fatherPath, NoxISearch& search) {
         if (const NoxHandle<NoxSO> found = search.Search(fatherPath, &_context, &_criterion)) {
-            _out.Gather(*found);
+            for (NoxBaseUnknown* const element : *found) {
+                _reports.push_back({element});
+            }
         }
+    }
+
+    /// Hands over what the walk found, in its order.
+    void Deliver() {
+        for (const Report& report : _reports) {
+            if (report.leaf) {
+                const auto path = NoxNew<NoxPathElement>(*NoxCast<NoxPathElement>(report.element.get()));
+                path->AddChildElement(report.leaf.get());
+                _out.AddElement(path.get());
+            } else {
+                _out.AddElement(report.element.get());
+            }
+        }
+        _reports.clear();
     }
 
     NoxSearchHiddenFathers& GetHiddenFathers() { return _hiddenFathers; }
 
 private:
+    /// What the walk reports: an element as it is or, with a leaf, the path of a hit that is reported as it stands,
+    /// as its father's path. That path is made only once the walk is over, so that the paths found lie together in
+    /// memory: whoever goes through them all, as the selection does several times over, then finds them at hand.
+    struct Report {
+        NoxBaseUnknown_var element;
+        NoxBaseUnknown_var leaf = nullptr;
+    };
+
     struct Level {
         NoxHandle<NoxPathElement> path;
         std::vector<NoxBaseUnknown_var> children;
@@ -165,7 +189,7 @@ private:
         EditMode mode(object);
         NoxHandle<NoxPathElement> path = fatherPath->Clone();
         path->AddChildElement(&object);
-        __ApfSearchCurrentFatherPath = std::move(fatherPath);
+        __ApfSearchCurrentFatherPath = fatherPath;
         // The object is asked whether it modifies paths only for a hit or a father.
         std::optional<bool> asItIs;
         const auto reportedAsItIs = [&] {
@@ -175,7 +199,8 @@ private:
             return *asItIs;
         };
         if (Test(*path)) {
-            _out.AddElement(reportedAsItIs() ? path->Clone().get() : LocalCreateModifiedPath(path.get()).get());
+            _reports.push_back(reportedAsItIs() ? Report{fatherPath.get(), &object}
+                                                : Report{LocalCreateModifiedPath(path.get()).get()});
         }
         if (const auto navigation = StopsAt(object) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
             if (std::vector<NoxBaseUnknown_var> children = navigation->GetChildren(); !children.empty()) {
@@ -191,6 +216,7 @@ private:
     NoxSO& _out;
     bool _cellsOnly;
     std::vector<Level> _levels;
+    std::vector<Report> _reports;
     std::map<Kind, bool> _ownSearch;
     Kind _lastKind{};
     bool _lastKindHasOwnSearch = false;
@@ -283,6 +309,7 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     const bool sameLevel = context->GetScope() == Scope::OnSameLevel;
     if (const auto own = sameLevel || NoxSameObject(object, this) ? nullptr : NoxQuery<NoxISearch>(object)) {
         walk.Delegate(fatherPath, *own);
+        walk.Deliver();
         return;
     }
     const NoxHandle<NoxPathElement> path = fatherPath.Clone();
@@ -298,6 +325,7 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
         GetContextualListOfChildren(object, children,
                                     walk.StopsAt(*object) ? ContextCase::OtherActivable : ContextCase::Ordinary);
         walk.Descend(path, {children.begin(), children.end()}, EditMode(*object));
+        walk.Deliver();
     }
 }
 
