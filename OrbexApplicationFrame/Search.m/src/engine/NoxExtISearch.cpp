@@ -11,6 +11,7 @@
 #include "SearchPaths.h"
 #include "TreeAccess.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -216,7 +217,9 @@ private:
     NoxSO& _out;
     bool _cellsOnly;
     std::vector<Level> _levels;
-    std::vector<Report> _reports;
+    /// In blocks: a growing array would be moved at each doubling, and each large request makes the heap gather
+    /// the small pieces that the last scope has just given back.
+    std::deque<Report> _reports;
     std::map<Kind, bool> _ownSearch;
     Kind _lastKind{};
     bool _lastKindHasOwnSearch = false;
