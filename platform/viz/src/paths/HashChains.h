@@ -17,6 +17,9 @@ public:
     void Remove(int slot);
     void Move(int slot, std::size_t hash);
 
+    /// What a slot was added with, as far as the chains keep it: enough to add it again elsewhere.
+    std::uint32_t GetHash(int slot) const { return _links[slot].hash; }
+
     /// The lowest slot of that hash which `matches` accepts.
     template <class Predicate>
     int Find(std::size_t hash, Predicate matches) const {

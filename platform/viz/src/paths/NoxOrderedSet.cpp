@@ -100,7 +100,14 @@ NoxBaseUnknown_var NoxOrderedSet::Remove(const NoxBaseUnknown* element) {
 }
 
 std::vector<NoxBaseUnknown_var> NoxOrderedSet::Clear() {
-    Compact();
+    if (_index) {
+        for (const NoxBaseUnknown* const element : *this) {
+            StopFollowing(*element);
+        }
+    }
+    _index.reset();
+    _ranks.reset();
+    std::erase(_slots, nullptr);
     _size = 0;
     _cursor = 0;
     return std::exchange(_slots, {});
@@ -167,14 +174,19 @@ void NoxOrderedSet::StopFollowing(const NoxBaseUnknown& element) const {
     }
 }
 
-/// Closes the holes. The hash and the ranks go too, and are built again when they are next needed.
+/// Closes the holes. The hash follows the elements to their new slots from what it holds, without asking them again;
+/// the ranks go, and are built again when they are next needed.
 void NoxOrderedSet::Compact() {
     if (_index) {
-        for (const NoxBaseUnknown* const element : *this) {
-            StopFollowing(*element);
+        auto moved = std::make_unique<nox::HashChains>();
+        int next = 0;
+        for (int slot = 0; slot < std::ssize(_slots); ++slot) {
+            if (_slots[slot]) {
+                moved->Add(next++, _index->GetHash(slot));
+            }
         }
+        _index = std::move(moved);
     }
-    _index.reset();
     _ranks.reset();
     _cursor -= static_cast<int>(std::count(_slots.begin(), _slots.begin() + _cursor, nullptr));
     std::erase(_slots, nullptr);
