@@ -54,8 +54,11 @@ private:
 /// The object whose types and value decide. A published element has no instance of its own: while only publications
 /// are sought, it stands for the object that publishes it, the father of the last object of the path that it gives.
 NoxBaseUnknown_var FindValueHolder(NoxBaseUnknown& object) {
+    if (!__ApfPublishedElementsOnly) {
+        return &object;
+    }
     const auto published = NoxQuery<NoxINavigateObjectModify>(&object);
-    if (!__ApfPublishedElementsOnly || !published || NoxQuery<NoxIInstance>(&object)) {
+    if (!published || NoxQuery<NoxIInstance>(&object)) {
         return &object;
     }
     int goOn = 1;
