@@ -116,6 +116,7 @@ class NOX_API NoxSearchGrammaticalAnalyser final : public virtual NoxBaseUnknown
         NoxUnicodeString nlsLong;
         NoxUnicodeString nlsShort;
         NoxUnicodeString help;
+        NoxUnicodeString transFormatShort = {}; ///< The word of a stored or journaled query.
     };
 
     /// The indices of the prefix table. A capital keyword asks for a match with case.
@@ -204,6 +205,28 @@ class NOX_API NoxSearchGrammaticalAnalyser final : public virtual NoxBaseUnknown
     static NoxListValNoxUnicodeString _PRODUCT_PROPERTIES;
     static NoxSearchType _TYPE;
 
+    // Favourites.
+
+    /// Before a typed query is decoded: no favourite met yet, and no selection expected.
+    static void InitializeDecode();
+
+    /// The criterion of a stored or built-in favourite, read with the keywords of the reading in progress. Only "=" and
+    /// "!=" give one. A favourite that takes something from the selected object and finds no single one expects a
+    /// selection.
+    static Criteria DecodeFavoriteToCriteria(NoxUnicodeString name, Comparison comparison);
+
+    /// The scope of the first favourite decoded, and whether every later one had the same.
+    static int GetScopeInFavorites() { return _favoritesScope; }
+    static bool GetUniqueContextInFavorites() { return _uniqueContextInFavorites; }
+    static bool IsSelectionExpected() { return _selectionExpected; }
+
+    /// A query that has passed the check, read with the keywords of the reading in progress.
+    static Criteria AnalyseString(const NoxUnicodeString& text);
+
+    /// A query without parentheses, and the same about types only.
+    static Criteria CreateComplexCriteria(const NoxUnicodeString& text);
+    static Criteria CreateTypeComplexCriteria(const NoxUnicodeString& text);
+
     // The decoding in progress.
 
     static NoxListValNoxUnicodeString _ErrorsList;
@@ -214,8 +237,13 @@ class NOX_API NoxSearchGrammaticalAnalyser final : public virtual NoxBaseUnknown
 private:
     NoxSearchGrammaticalAnalyser() = default;
 
-    /// A query that has passed the check, and one of its terms.
-    static Criteria AnalyseString(const NoxUnicodeString& text);
+    static bool _firstFavorite;
+    static bool _uniqueContextInFavorites;
+    static int _favoritesScope; ///< A NoxSearchContext::Scope.
+    static bool _selectionExpected;
+    /// A reference favourite found no container: a second reading would only expect a selection.
+    static bool _referenceRefused;
+
     static Criteria DispatchCriteriaGeneration(const NoxUnicodeString& term);
 
     class Splitter;

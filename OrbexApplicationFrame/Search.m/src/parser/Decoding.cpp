@@ -76,6 +76,8 @@ Criteria Analyser::DecodeStringToCriteria(const NoxUnicodeString& query, bool no
     InitTypeList();
     _firstPrefix = {};
     _ErrorsList = {};
+    _selectionExpected = false;
+    _referenceRefused = false;
 
     Criteria criteria;
     std::optional<Errors> localizedErrors;
@@ -84,7 +86,7 @@ Criteria Analyser::DecodeStringToCriteria(const NoxUnicodeString& query, bool no
     } else {
         NoxSearchTraceLine("  Analyse NLS...");
         criteria = AnalyseString(text);
-        if (!criteria) {
+        if (!criteria && !_selectionExpected && !_referenceRefused) {
             NoxSearchTraceLine("  Analyse TransFormat...");
             localizedErrors = TakeErrors();
             _transFormatQuery = true;
@@ -92,11 +94,17 @@ Criteria Analyser::DecodeStringToCriteria(const NoxUnicodeString& query, bool no
             criteria = AnalyseString(text);
         }
     }
+    if (_selectionExpected) {
+        NoxSearchTraceLine("  SelectionExpected in DecodeStringToCriteria");
+        _ErrorsList = {};
+        return nullptr;
+    }
     if (notify) {
         const Errors errors = TakeErrors();
-        const NoxUnicodeString message = !criteria && localizedErrors ? DescribeTwoFailures(*localizedErrors, errors)
-                                         : errors.empty()             ? NoxUnicodeString()
-                                                                      : Section({}, errors);
+        const NoxUnicodeString message = !criteria && (localizedErrors || _referenceRefused)
+                                             ? DescribeTwoFailures(localizedErrors.value_or(errors), errors)
+                                         : errors.empty() ? NoxUnicodeString()
+                                                          : Section({}, errors);
         if (!message.IsEmpty()) {
             NoxKeyboardAnalyser::NotifyError(message);
         }

@@ -82,7 +82,7 @@ std::vector<Analyser::scope> ReadScopes() {
     std::vector<Analyser::scope> table;
     for (const auto& [longText, shortWord] : kScopeRows) {
         table.push_back({static_cast<int>(table.size()), longText.Text(), shortWord.Keyword(),
-                         shortWord.Keyword() + " " + As() + " " + longText.Text()});
+                         shortWord.Keyword() + " " + As() + " " + longText.Text(), shortWord.byDefault});
     }
     return table;
 }

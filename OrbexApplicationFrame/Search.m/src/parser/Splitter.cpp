@@ -1,9 +1,11 @@
 #include "Lexis.h"
 #include "NoxApfSearchTrace.h"
+#include "NoxScopeGuard.h"
 #include "NoxSearchCombinationCriteria.h"
 #include "NoxSearchTypeCriteria.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace nox::search;
 
@@ -84,6 +86,7 @@ public:
     }
 
     Criteria Analyse() const { return AnalyseGroups({0, _text.size()}, 0); }
+    Criteria AnalyseFlat() const { return CreateComplexCriteria({0, _text.size()}, 0); }
 
 private:
     static constexpr std::size_t kNowhere = std::u32string::npos;
@@ -192,4 +195,14 @@ private:
 
 Criteria Analyser::AnalyseString(const NoxUnicodeString& text) {
     return Splitter(text).Analyse();
+}
+
+Criteria Analyser::CreateComplexCriteria(const NoxUnicodeString& text) {
+    return Splitter(text).AnalyseFlat();
+}
+
+Criteria Analyser::CreateTypeComplexCriteria(const NoxUnicodeString& text) {
+    const bool wasTypeQuery = std::exchange(_typeQuery, true);
+    const NoxScopeGuard restore([wasTypeQuery] { _typeQuery = wasTypeQuery; });
+    return CreateComplexCriteria(text);
 }

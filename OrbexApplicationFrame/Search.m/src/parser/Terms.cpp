@@ -78,6 +78,10 @@ Criteria CreateByValue(const NoxUnicodeString& value, Comparison comparison) {
     return criteria;
 }
 
+Criteria CreateFavorite(const NoxUnicodeString& value, Comparison comparison) {
+    return Analyser::DecodeFavoriteToCriteria(value, comparison);
+}
+
 /// Each criterion reads its own value, and notes what is wrong with it. The first row that fits decides.
 struct KeywordRow {
     Analyser::PrefixIndex keyword;
@@ -97,6 +101,7 @@ constexpr KeywordRow kKeywordRows[] = {
     {Analyser::kDashed, CreateByValue<NoxSearchDashedCriteria>},
     {Analyser::kWeight, CreateByValue<NoxSearchWeightCriteria>},
     {Analyser::kSymbol, CreateByValue<NoxSearchSymbolCriteria>},
+    {Analyser::kFavorite, CreateFavorite},
 };
 
 bool IsCapital(Analyser::PrefixIndex index) {
