@@ -8,6 +8,7 @@
 #include "NoxScopeGuard.h"
 #include "NoxSearchCallTrace.h"
 #include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSearchObjectChooser.h"
 
 #include <optional>
 
@@ -34,15 +35,21 @@ std::optional<ScopedQuery> SplitOffScope(const NoxUnicodeString& text) {
     return position < 0 ? ScopedQuery{text} : ScopedQuery{text.SubString(0, position), text.SubString(position + 1)};
 }
 
-/// An unknown scope word counts as none.
+/// An unknown scope word counts as none. Unless the settings' scope has priority, favourites that share a scope
+/// impose it.
 NoxHandle<NoxSearchContext> MakeContext(const NoxUnicodeString& scopeWord) {
     NoxHandle<NoxSearchContext> context;
     if (!scopeWord.IsEmpty() && Succeeded(NoxSearchContext::CreateContext(scopeWord, context))) {
         return context;
     }
     int scope = static_cast<int>(NoxSearchContext::Scope::InWorkbench);
+    unsigned char priority = 0;
     if (const auto settings = NoxInstantiateComponent<NoxIApfSearchSettingAtt>(NoxIApfSearchSettingAtt::kComponent)) {
         settings->GetContextScope(&scope);
+        settings->GetContextPriority(&priority);
+    }
+    if (!priority && Parser::GetUniqueContextInFavorites()) {
+        scope = Parser::GetScopeInFavorites();
     }
     context = NoxNew<NoxSearchContext>();
     context->SetScope(static_cast<NoxSearchContext::Scope>(scope));
@@ -77,7 +84,12 @@ NoxKeyboardAnalyser::Result NoxKeyboardAnalyser::AnalyseMultisel(const NoxDocume
         return Result::NotHandled;
     }
     _ErrorList.RemoveAll();
+    Parser::InitializeDecode();
     const Parser::Criteria criterion = Parser::DecodeStringToCriteria(typed->query, notify);
+    if (!criterion && Parser::IsSelectionExpected()) {
+        new NoxSearchObjectChooser();
+        return Result::Handled;
+    }
     if (!criterion) {
         return Result::NotHandled;
     }
