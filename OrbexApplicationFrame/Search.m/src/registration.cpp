@@ -11,12 +11,14 @@
 #include "NoxSearchInformationAdapter.h"
 #include "NoxSearchLayerCriteria.h"
 #include "NoxSearchNameCriteria.h"
+#include "NoxSearchObjectChooser.h"
 #include "NoxSearchSetCriteria.h"
 #include "NoxSearchStyleCriteria.h"
 #include "NoxSearchType.h"
 #include "NoxSearchTypeCriteria.h"
 #include "NoxSearchVisibilityCriteria.h"
 #include "NoxSearchWeightCriteria.h"
+#include "NoxSpeechSearchInterface.h"
 #include "power-input/NoxAnalyserCommand.h"
 #include "settings/NoxApfSearchSettingCtrl.h"
 
@@ -89,3 +91,12 @@ NOX_REGISTER_TYPE(NoxSearchInformationAdapter);
 NOX_REGISTER_TYPE(NoxSearchInformationFactory);
 
 NOX_REGISTER_COMMAND(NoxAnalyserCommand);
+NOX_REGISTER_TYPE(NoxSearchObjectChooser);
+NOX_REGISTER_TYPE(NoxSpeechSearchInterface);
+
+namespace {
+NoxBaseUnknown* CreateSpeechSearchInterface(void*) {
+    return new NoxSpeechSearchInterface();
+}
+} // namespace
+NOX_REGISTER_CREATOR(NoxSpeechSearchInterface, void, CreateSpeechSearchInterface);

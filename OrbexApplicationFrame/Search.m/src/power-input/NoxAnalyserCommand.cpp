@@ -3,9 +3,18 @@
 #include "NoxCheck.h"
 #include "NoxFrmPowerInput.h"
 
+NoxWeak<NoxAnalyserCommand> NoxAnalyserCommand::_global;
+
 NoxAnalyserCommand::NoxAnalyserCommand() : NoxCommand("KeyAnalyser", NoxCommandMode::Unstacked) {
     AddCallback(this, NoxFrmPowerInput::GetFrmPowerInput(), NoxFrmPowerInput::PowerInputEvent(),
                 &NoxAnalyserCommand::ModifyCommand);
+    _global = this;
+}
+
+void NoxAnalyserCommand::SpeechModifyCmd(const NoxUnicodeString& text) {
+    if (!text.IsEmpty()) {
+        _analyser->SetKeyboard(text, true);
+    }
 }
 
 HRESULT NoxAnalyserCommand::Cancel(NoxCommand*, NoxNotification*) {
