@@ -13,7 +13,18 @@
 #include "SpatialObject.h"
 #include "drawing/Figures.h"
 
+#include "NoxRegistration.h"
+
 #include <algorithm>
+
+NOX_DECLARE_INTERFACE(MechanicalPart);
+
+/// The kind of container whose contents a favourite query can search.
+class MechanicalPart : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(MechanicalPart, NoxBaseUnknown);
+};
+
+NOX_REGISTER_TYPE(MechanicalPart);
 
 namespace orbex {
 namespace {
@@ -44,8 +55,8 @@ protected:
     using SpatialObject::SpatialObject;
 };
 
-class ModelPart final : public ModelComponent {
-    NOX_CLASS(ModelPart, ModelComponent);
+class ModelPart final : public ModelComponent, public MechanicalPart {
+    NOX_CLASS(ModelPart, ModelComponent, MechanicalPart);
 
     ModelPart() : ModelComponent({NoxVPMesh, NoxVPEdge}) {}
 };
