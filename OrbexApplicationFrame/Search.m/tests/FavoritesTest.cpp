@@ -164,11 +164,21 @@ TEST_F(Favorites, AFavouriteThatNeedsTheSelectedObjectLetsTheUserPickIt) {
     EXPECT_FALSE(Parser::IsSelectionExpected());
 }
 
-TEST_F(Favorites, AReferenceOutsideItsContainerIsReportedOnce) {
+TEST_F(Favorites, AReferenceFavouriteSearchesTheContainerOfTheSelectedObject) {
+    Click("Frame/Motor/Shaft");
+    EXPECT_EQ(Type("f:*prt & t:Sphere"), "Ball.1,Ball.2");
     Click("Frame/Ball.1");
+    EXPECT_EQ(Type("f:*PRT - t:Solid"), "Motor,Axis,Rail");
+
+    // Outside any part, the selection is emptied and one reading reports it: there is nothing to pick.
+    Open(R"(
+        Assembly "Kit"
+          Box "Loose")");
+    Click("Kit/Loose");
     EXPECT_EQ(Type("f:*prt"), "");
     EXPECT_EQ(TakeMessage(), "* The reference element must be in a Mechanical Part.\n* Syntax error.");
     EXPECT_FALSE(Parser::IsSelectionExpected());
+    EXPECT_EQ(Execute(".dialog"), "");
 }
 
 TEST_F(Favorites, ASpeechFrontEndRunsNameQueries) {
