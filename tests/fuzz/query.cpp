@@ -1,0 +1,141 @@
+// Any text is refused with a message or read as a query. Read, it decides on every object of a model, under both
+// readings of published elements, and the texts that it writes read again. Typed into the power input, it selects or
+// says why it cannot. The fuzzer looks for crashes and hangs; it leaves failed checks to the tests.
+
+#include "Console.h"
+#include "HostError.h"
+#include "ModelObject.h"
+#include "NoxCheck.h"
+#include "NoxDlgNotify.h"
+#include "NoxFile.h"
+#include "NoxKeyboardAnalyser.h"
+#include "NoxPathElement.h"
+#include "NoxSO.h"
+#include "NoxSearchCriteria.h"
+#include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSearchState.h"
+#include "Session.h"
+#include "User.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+using Parser = NoxSearchGrammaticalAnalyser;
+
+/// Colours, layers, line types, hidden objects, a part below the root, and names with signs and with case.
+constexpr std::string_view kModel = R"(Part "Frame"
+  Box "Plate" at=0,0,0 size=100,60,5 color=255,0,0 layer=1 Length=100mm Holes=4 Material="Steel" Finish=Rough
+  Box "Top Plate" at=0,0,20 size=100,60,5 color=0,0,255 layer=2 Length=20mm Holes=0 Material="steel" Finish=Polished
+  Sphere "Ball.1" at=150,0,0 size=20,20,20 color=255,0,0 layer=2
+  Sphere "Ball.2" at=200,0,0 size=20,20,20 color=0,255,0
+  Group "Spares" hidden
+    Rod "Bolt-1" at=0,80,0 size=60,4,4 color=0,0,255 layer=5
+    Rod "bolt2" at=0,90,0 size=60,4,4 color=0,255,0 layer=5 hidden
+  Part "Motor" at=300,0,0
+    Rod "Shaft" size=60,4,4 color=255,0,0 layer=5
+  Line "Axis" at=0,-50,0 size=200,0,0 color=0,0,255 layer=1 dashed=3 weight=5
+)";
+
+/// Reads the prefix of a text as the power input does, to keep the fuzzer from starting commands at random.
+class PrefixReader : public NoxKeyboardAnalyser {
+public:
+    bool StartsACommand(const NoxUnicodeString& text) {
+        NoxUnicodeString line = text.Strip();
+        return AnalysePrefix(line) == Prefix::Command;
+    }
+};
+
+void Collect(orbex::ModelObject& object, NoxSO& paths) {
+    paths.AddElement(object.GetPath().get());
+    for (const NoxHandle<orbex::ModelObject>& child : object.GetChildObjects()) {
+        Collect(*child, paths);
+    }
+}
+
+/// The application with the model open, in a directory of its own that goes when the process ends.
+class World {
+public:
+    World() {
+        const std::string model = _directory.PathOf("model.prt");
+        if (const std::error_code error = NoxReplaceFile(model, std::string(kModel))) {
+            throw std::system_error(error, model);
+        }
+        _session.Open(model);
+        const orbex::User user;
+        Collect(*NoxCast<orbex::ModelObject>(user.GetPath("Frame")->GetLeaf()), _everyPath);
+    }
+
+    NoxSO& GetEveryPath() { return _everyPath; }
+
+    /// Anything but a line of the host's own commands, and anything that would start a command.
+    void Type(std::string line) {
+        std::ranges::replace(line, '\n', ' ');
+        if (line.starts_with('.') || _prefixReader->StartsACommand(line)) {
+            return;
+        }
+        try {
+            _console.Execute(line);
+        } catch (const orbex::HostError&) {
+        }
+        _output.str({});
+    }
+
+private:
+    NoxTemporaryDirectory _directory;
+    orbex::Session _session{orbex::SessionOptions{.settingsDirectory = _directory.PathOf("settings")}};
+    std::ostringstream _output;
+    orbex::Console _console{_session, _output, _output};
+    NoxHandle<PrefixReader> _prefixReader = NoxNew<PrefixReader>();
+    NoxSO _everyPath;
+};
+
+void ReadAgain(NoxSearchCriteria& criteria, NoxSearchCriteria::Reading reading) {
+    NoxUnicodeString written;
+    const HRESULT result = reading == NoxSearchCriteria::Reading::TransFormat ? criteria.GetTransFormatQuery(written)
+                                                                              : criteria.GetNLSQuery(written);
+    if (Succeeded(result)) {
+        Parser::DecodeStringToCriteria(written, false);
+    }
+}
+
+void Decide(NoxSearchCriteria& criteria, NoxSO& paths) {
+    for (const bool publishedOnly : {false, true}) {
+        __ApfPublishedElementsOnly = publishedOnly;
+        NoxHandle<NoxSO> selected;
+        criteria.GetSelectedList(&paths, selected);
+    }
+    __ApfPublishedElementsOnly = false;
+    criteria.IsTopologyCriterion();
+    NoxString type;
+    criteria.GetTopologyType(type);
+}
+
+void Parse(const NoxUnicodeString& text, NoxSO& paths) {
+    if (const NoxHandle<NoxSearchCriteria> criteria = Parser::DecodeStringToCriteria(text, true)) {
+        Decide(*criteria, paths);
+        ReadAgain(*criteria, NoxSearchCriteria::Reading::Localized);
+        ReadAgain(*criteria, NoxSearchCriteria::Reading::TransFormat);
+    }
+    NoxUnicodeString converted;
+    Parser::ConvertFromNLSToTransFormat(text, converted);
+    Parser::ConvertFromTransFormatToNLS(text, converted);
+    NoxDlgNotify::TakeMessages();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static World world;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    Parse(NoxUnicodeString(text), world.GetEveryPath());
+    world.Type(text);
+    NoxTakeCheckFailures();
+    return 0;
+}
