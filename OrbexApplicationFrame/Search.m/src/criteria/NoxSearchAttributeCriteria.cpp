@@ -363,7 +363,7 @@ HRESULT NoxSearchDimensionedAttributeCriteria::SetParameters(const NoxUnicodeStr
     SetNames(internalName, std::move(nlsName));
     _operatingSign = comparison;
     TakeValueText(WriteRange(lower, upper));
-    return Answer(Succeeded(ConvertText(lower, _bound)) && Succeeded(ConvertText(upper, _upperBound.emplace())));
+    return Answer(Succeeded(ConvertText(lower, _bound)) && Succeeded(ConvertText(upper, _upperBound.emplace(Bound{}))));
 }
 
 std::optional<bool> NoxSearchDimensionedAttributeCriteria::CheckMagnitude(NoxIValue& value) const {
