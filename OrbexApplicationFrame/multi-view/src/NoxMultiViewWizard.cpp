@@ -25,7 +25,6 @@ constexpr NoxDlgStyle kFramedStyle = 0xc0000;
 constexpr NoxDlgStyle kComboStyle = 0x1040000;
 
 constexpr int kPageCount = 3;
-constexpr int kFirstViewData = 100;
 constexpr int kFillMode = 4;
 constexpr int kGridMode = 1;
 constexpr int kStretchMode = 3;
