@@ -92,6 +92,10 @@ class NOX_API ModelObject : public NoxIAlias,
     /// In the order given.
     std::span<const Attribute> GetAttributes() const;
     void AddAttribute(Attribute attribute);
+    /// The first attribute of that name; null when it has none.
+    const Attribute* FindAttribute(std::string_view name) const;
+    /// Gives the attribute of that name a new value of its own type: false when it has none, or of another type.
+    bool SetAttributeValue(std::string_view name, const Attribute::Value& value);
 
     /// The names of the selection sets that hold it.
     std::span<const std::string> GetSets() const;

@@ -126,6 +126,21 @@ void ModelObject::AddAttribute(Attribute attribute) {
     EditDetails().attributes.push_back(std::move(attribute));
 }
 
+const Attribute* ModelObject::FindAttribute(std::string_view name) const {
+    const std::span<const Attribute> attributes = GetAttributes();
+    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+    return found != attributes.end() ? &*found : nullptr;
+}
+
+bool ModelObject::SetAttributeValue(std::string_view name, const Attribute::Value& value) {
+    const Attribute* const found = FindAttribute(name);
+    if (!found || found->value.index() != value.index()) {
+        return false;
+    }
+    _details->attributes[found - _details->attributes.data()].value = value;
+    return true;
+}
+
 std::span<const std::string> ModelObject::GetSets() const {
     return _details ? _details->sets : std::span<const std::string>();
 }
@@ -238,9 +253,8 @@ ModelObject::Details& ModelObject::EditDetails() {
 }
 
 const Attribute* ModelObject::FindText(std::string_view name) const {
-    const std::span<const Attribute> attributes = GetAttributes();
-    const auto found = std::ranges::find(attributes, name, &Attribute::name);
-    return found != attributes.end() && std::holds_alternative<std::string>(found->value) ? &*found : nullptr;
+    const Attribute* const found = FindAttribute(name);
+    return found && std::holds_alternative<std::string>(found->value) ? found : nullptr;
 }
 
 } // namespace orbex

@@ -4,11 +4,13 @@
 #include "NoxFrmEditor.h"
 #include "NoxIPlaneForNormalView.h"
 #include "NoxIProduct.h"
+#include "NoxIRootProperties.h"
 #include "NoxInPlaceSite.h"
 #include "NoxMathTransformation.h"
 #include "NoxModelForRep.h"
 #include "NoxPlane.h"
 #include "NoxSurfacicRep.h"
+#include "PropertyPages.h"
 #include "ShapesSearch.h"
 #include "SpatialObject.h"
 #include "drawing/Figures.h"
@@ -85,9 +87,11 @@ class ModelSketch final : public ModelComponent, public NoxIPlaneForNormalView {
     }
 };
 
-/// A unit shape, which all of its kind share, stretched to the object's size. A pick finds its faces and edges.
-class ModelSolid final : public TypedObject {
-    NOX_CLASS(ModelSolid, TypedObject);
+/// A unit shape, which all of its kind share, stretched to the object's size. A pick finds its faces and edges. Its
+/// main property page is that of its holes, so that the Properties dialog opens on a solid without creating the other
+/// pages; the objects that hold solids name none, and ask for every page.
+class ModelSolid final : public TypedObject, public NoxIRootProperties {
+    NOX_CLASS(ModelSolid, TypedObject, NoxIRootProperties);
 
     using UnitShape = NoxHandle<NoxSurfaceGeometry> (*)();
 
@@ -102,6 +106,8 @@ protected:
     }
 
     NoxBaseUnknown_var GetSubElement(const NoxPickPath& pick) override { return NoxNew<NoxModelForSubElement>(pick); }
+
+    NoxListValNoxString GetEditorClassNames() override { return NoxListValNoxString({HolesPage::ClassName()}); }
 
 private:
     UnitShape _unitShape;

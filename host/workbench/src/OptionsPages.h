@@ -1,8 +1,8 @@
 #pragma once
 
 #include "NoxEditor.h"
-#include "NoxEditorFactory.h"
 #include "NoxWeak.h"
+#include "SamplePageFactory.h"
 
 #include <string_view>
 
@@ -59,15 +59,6 @@ class ShapesPickingSettings final : public SwitchPage {
     NOX_CLASS(ShapesPickingSettings, SwitchPage, NoxIUserSettings);
     ShapesPickingSettings() : SwitchPage("PickFaces") {}
 };
-
-#define ORBEX_SAMPLE_PAGE_FACTORY(Page)                                                                                \
-    NOX_DECLARE_INTERFACE(I##Page##Factory);                                                                           \
-    class I##Page##Factory : public virtual NoxIGenericFactory {                                                       \
-        NOX_INTERFACE(I##Page##Factory, NoxIGenericFactory);                                                           \
-    };                                                                                                                 \
-    class Page##Factory final : public NoxEditorFactoryOf<Page, I##Page##Factory> {                                    \
-        NOX_CLASS(Page##Factory, NoxEditorFactory, I##Page##Factory);                                                  \
-    }
 
 ORBEX_SAMPLE_PAGE_FACTORY(ShapesGeneralSettings);
 ORBEX_SAMPLE_PAGE_FACTORY(ShapesEdgesSettings);

@@ -6,9 +6,11 @@
 #include "NoxCommandFactory.h"
 #include "NoxFactoryToken.h"
 #include "NoxOptionsPageRegistration.h"
+#include "NoxPropertyPageRegistration.h"
 #include "NoxRegistration.h"
 #include "NoxWorkbenchServices.h"
 #include "OptionsPages.h"
+#include "PropertyPages.h"
 #include "PrtDocument.h"
 #include "Selection.h"
 #include "SelectionSets.h"
@@ -56,6 +58,9 @@ NOX_REGISTER_COMMAND(ReframeOnCommand);
 NOX_REGISTER_COMMAND(ReverseViewCommand);
 NOX_REGISTER_COMMAND(NewWindowCommand);
 NOX_REGISTER_COMMAND(OpenSubTreeCommand);
+
+// The property page, which every model object names as its main one.
+NOX_REGISTER_PROPERTY_PAGE(HolesPage, IHolesPageFactory, HolesPageFactory);
 
 // The options pages, and the markets under which the Options dialog places them.
 NOX_REGISTER_OPTIONS_PAGE(ShapesGeneralSettings, IShapesGeneralSettingsFactory, ShapesGeneralSettingsFactory);
