@@ -1,3 +1,4 @@
+#include "NoxApfSearchServices.h"
 #include "NoxCommandFactory.h"
 #include "NoxISearch.h"
 #include "NoxISearchEditor.h"
@@ -44,6 +45,8 @@ class NoxSearchNameCriteriaExt final : public NoxSearchComponentCreator<NoxSearc
 };
 
 NOX_BIND_DATA_EXTENSION(NoxISearch, NoxExtISearch, "NoxBaseUnknown");
+NOX_BIND(NoxIIniSearchServices, NoxApfSearchServices);
+NOX_BIND_CODE_EXTENSION(NoxICreateInstance, NoxApfSearchServicesExt, "NoxApfSearchServices");
 NOX_BIND(NoxIIniSearchEngine, NoxMultiselManager);
 NOX_BIND_CODE_EXTENSION(NoxICreateInstance, NoxMultiselManagerExt, "NoxMultiselManager");
 NOX_BIND(NoxIIniSearchContext, NoxSearchContext);

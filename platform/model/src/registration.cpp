@@ -8,6 +8,7 @@
 #include "NoxIExportTypeManager.h"
 #include "NoxIInSelect.h"
 #include "NoxIIniSearchCriterion.h"
+#include "NoxIIniSearchServices.h"
 #include "NoxIInstance.h"
 #include "NoxILinkableObject.h"
 #include "NoxINavigateObject.h"
@@ -67,6 +68,7 @@ NOX_REGISTER_TYPE(NoxITypeDictionary);
 NOX_REGISTER_TYPE(NoxITypeDictionaryListener);
 NOX_REGISTER_TYPE(NoxIValue);
 
+NOX_REGISTER_TYPE(NoxIIniSearchServices);
 NOX_REGISTER_TYPE(NoxIIniSearchCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchAndCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchCombinationCriterion);
