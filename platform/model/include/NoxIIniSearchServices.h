@@ -20,7 +20,8 @@ class NOX_API NoxIIniSearchServices : public virtual NoxBaseUnknown {
     /// `context` must be null, and receives a new reference.
     virtual HRESULT GetQueryAndContextFromString(const NoxUnicodeString& text, NoxUnicodeString& query,
                                                  NoxIIniSearchContext*& context, bool transFormat) = 0;
-    /// The value as a text that a query reads back as that one literal: even a "*" in it stands for itself.
+    /// The value as a text that a query reads back as that one literal, with its "*" quoted. A name query takes the
+    /// quotes off its value, so there a "*" still stands for any text.
     virtual HRESULT CorrectString(const NoxUnicodeString& value, NoxUnicodeString& result) = 0;
     /// Cuts the number (real, or integer) that starts a text from what follows it: S_OK when something follows, S_FALSE
     /// when nothing does, E_FAIL for an empty text or a separator too many.
