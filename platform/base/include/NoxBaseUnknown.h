@@ -23,9 +23,12 @@ void* CastToBases(Derived* object, const IID& id) {
     return found;
 }
 
-template <class... Bases>
+template <class Type, class Base>
+void* CastToBase(NoxBaseUnknown& object);
+
+template <class Type, class... Bases>
 NoxMetaClass& DeclareType(std::string_view name, const IID& id, NoxMetaClass::Kind kind) {
-    return NoxMetaClass::Declare(name, id, kind, {Bases::MetaObject()...});
+    return NoxMetaClass::Declare(name, id, kind, {{Bases::MetaObject(), &CastToBase<Type, Bases>}...});
 }
 
 consteval IID InterfaceId(std::string_view name, std::string_view published = {}) {
@@ -40,7 +43,7 @@ consteval IID InterfaceId(std::string_view name, std::string_view published = {}
         return kId;                                                                                                    \
     }                                                                                                                  \
     static NoxMetaClass* MetaObject() {                                                                                \
-        static NoxMetaClass& meta = nox::DeclareType<__VA_ARGS__>(#Type, ClassId(), NoxMetaClass::Kind::kind);         \
+        static NoxMetaClass& meta = nox::DeclareType<Type, __VA_ARGS__>(#Type, ClassId(), NoxMetaClass::Kind::kind);   \
         return &meta;                                                                                                  \
     }                                                                                                                  \
     static const char* ClassName() {                                                                                   \
@@ -168,6 +171,14 @@ protected:
 private:
     friend struct nox::ObjectExtras;
 
+    /// What serves an interface for the object: the maker of its adapter and, when that is the object itself, the cast
+    /// that gives the interface.
+    struct Adaptation {
+        NoxAdapterCreator create = nullptr;
+        NoxBaseCaster cast = nullptr;
+    };
+
+    Adaptation Adapt(const IID& id) const;
     std::uint32_t ReleaseLast();
     NoxBaseUnknown& Extend(const NoxMetaClass& extensionClass, NoxBaseUnknown* (*create)());
 
@@ -177,6 +188,16 @@ private:
     std::uint32_t _count = 1;
     NoxComponentState _state = NoxComponentState::Alive;
 };
+
+namespace nox {
+
+/// The object's class is found among the first bases that CastTo tries, its own class chain; the rest is static.
+template <class Type, class Base>
+void* CastToBase(NoxBaseUnknown& object) {
+    return static_cast<Base*>(static_cast<Type*>(object.CastTo(Type::ClassId())));
+}
+
+} // namespace nox
 
 /// The pointer as a T when its own class derives from T, else null. It finds no extension: that is NoxQuery.
 template <class T>

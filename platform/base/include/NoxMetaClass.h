@@ -15,6 +15,9 @@ class NoxBaseUnknown;
 /// Gives what implements an interface for an object: the object itself, or one of its extensions.
 using NoxAdapterCreator = NoxBaseUnknown* (*)(NoxBaseUnknown& object);
 
+/// Gives an object as one of the bases of its class, null when its class lacks that base.
+using NoxBaseCaster = void* (*)(NoxBaseUnknown& object);
+
 /// Describes a class, an interface or a late type (a mere name that objects can carry and extensions can extend).
 /// There is one per name. It is made at first use, during static initialisation too, and is never freed.
 class NOX_API NoxMetaClass {
@@ -54,9 +57,15 @@ public:
     /// Makes this extension class serve one more type.
     void SetExtensionOf(NoxMetaClass* type);
 
+    /// A direct base of a class or an interface, and how to reach it from an object of that class.
+    struct DeclaredBase {
+        NoxMetaClass* type;
+        NoxBaseCaster cast;
+    };
+
     /// The work behind NOX_CLASS and NOX_INTERFACE.
     static NoxMetaClass& Declare(std::string_view name, const IID& id, Kind kind,
-                                 std::initializer_list<NoxMetaClass*> bases);
+                                 std::initializer_list<DeclaredBase> bases);
 
 private:
     friend class NoxBaseUnknown;
@@ -66,11 +75,15 @@ private:
     struct Binding {
         const NoxMetaClass* interface;
         NoxAdapterCreator create;
+        /// For an interface that the class inherits: the object as that interface, which spares a query the walk of
+        /// all the class's bases.
+        NoxBaseCaster cast = nullptr;
     };
 
     /// The nearest binding of an interface, and the nearest of one derived from it.
     struct Match {
         NoxAdapterCreator exact = nullptr;
+        NoxBaseCaster exactCast = nullptr;
         NoxAdapterCreator derived = nullptr;
 
         void Consider(const std::vector<Binding>& bindings, const IID& id);

@@ -23,6 +23,11 @@ const Birth* extensionBeingMade = nullptr;
 /// The extension through which a change of state came to its object, which need not tell it again.
 const NoxBaseUnknown* changeHeardBy = nullptr;
 
+/// What every object is, itself.
+bool IsRootInterface(const IID& id) {
+    return id == IID_IUnknown || id == IID_NoxBaseUnknown;
+}
+
 } // namespace
 
 namespace nox {
@@ -65,7 +70,7 @@ void ObjectExtras::Retire(NoxBaseUnknown& object) {
 using nox::ObjectExtras;
 
 NoxMetaClass* IUnknown::MetaObject() {
-    static NoxMetaClass& meta = nox::DeclareType<>("IUnknown", ClassId(), NoxMetaClass::Kind::Interface);
+    static NoxMetaClass& meta = nox::DeclareType<IUnknown>("IUnknown", ClassId(), NoxMetaClass::Kind::Interface);
     return &meta;
 }
 
@@ -96,8 +101,17 @@ HRESULT NoxBaseUnknown::QueryInterface(const IID& id, void** result) {
     if (!result) {
         return E_INVALIDARG;
     }
-    NoxBaseUnknown* const adapter = FindAdapter(id);
-    *result = adapter ? adapter->CastTo(id) : nullptr;
+    NoxBaseUnknown& object = *_object;
+    if (IsRootInterface(id)) {
+        *result = object.CastTo(id);
+    } else {
+        const Adaptation adaptation = Adapt(id);
+        *result = adaptation.cast ? adaptation.cast(object) : nullptr;
+        if (!*result && adaptation.create) {
+            NoxBaseUnknown* const adapter = adaptation.create(object);
+            *result = adapter ? adapter->CastTo(id) : nullptr;
+        }
+    }
     if (!*result) {
         return E_NOINTERFACE;
     }
@@ -106,24 +120,27 @@ HRESULT NoxBaseUnknown::QueryInterface(const IID& id, void** result) {
 }
 
 NoxBaseUnknown* NoxBaseUnknown::FindAdapter(const IID& id) {
-    NoxBaseUnknown& object = *_object;
-    if (id == IID_IUnknown || id == IID_NoxBaseUnknown) {
-        return &object;
+    if (IsRootInterface(id)) {
+        return _object;
     }
+    const Adaptation adaptation = Adapt(id);
+    return adaptation.create ? adaptation.create(*_object) : nullptr;
+}
+
+NoxBaseUnknown::Adaptation NoxBaseUnknown::Adapt(const IID& id) const {
+    const NoxBaseUnknown& object = *_object;
     NoxMetaClass::Match byLateType;
     if (object._lateType) {
         byLateType = object._lateType->Resolve(id, NoxMetaClass::Role::LateType);
         if (byLateType.exact) {
-            return byLateType.exact(object);
+            return {byLateType.exact};
         }
     }
     const NoxMetaClass::Match byClass = object.GetClassMetaObject()->Resolve(id, NoxMetaClass::Role::Class);
-    for (const NoxAdapterCreator create : {byClass.exact, byLateType.derived, byClass.derived}) {
-        if (create) {
-            return create(object);
-        }
+    if (byClass.exact) {
+        return {byClass.exact, byClass.exactCast};
     }
-    return nullptr;
+    return {byLateType.derived ? byLateType.derived : byClass.derived};
 }
 
 NoxBaseUnknown* NoxBaseUnknown::FindAdapter(std::string_view interfaceName) {

@@ -74,7 +74,7 @@ std::vector<std::string> NoxMetaClass::ListOfSupportedClass(std::string_view int
 }
 
 NoxMetaClass& NoxMetaClass::Declare(std::string_view name, const IID& id, Kind kind,
-                                    std::initializer_list<NoxMetaClass*> bases) {
+                                    std::initializer_list<DeclaredBase> bases) {
     // The name may be known already: as a late type that someone extends, or from another library's first use.
     NoxMetaClass& type = *fct_FindMetaObject(name);
     if (type._kind != Kind::LateType) {
@@ -83,10 +83,10 @@ NoxMetaClass& NoxMetaClass::Declare(std::string_view name, const IID& id, Kind k
     type._kind = kind;
     type._id = id;
     TheDictionary().byId.emplace(id, &type);
-    for (const NoxMetaClass* base : bases) {
-        type._bases.push_back(base);
-        if (kind != Kind::Interface && base->_kind == Kind::Interface) {
-            type._ownBindings.push_back({base, ObjectItself});
+    for (const DeclaredBase& base : bases) {
+        type._bases.push_back(base.type);
+        if (kind != Kind::Interface && base.type->_kind == Kind::Interface) {
+            type._ownBindings.push_back({base.type, ObjectItself, base.cast});
         }
     }
     ++dictionaryRevision;
@@ -126,9 +126,13 @@ void NoxMetaClass::SetExtensionOf(NoxMetaClass* type) {
 
 void NoxMetaClass::Match::Consider(const std::vector<Binding>& bindings, const IID& id) {
     for (const Binding& binding : bindings) {
-        NoxAdapterCreator& nearest = binding.interface->_id == id ? exact : derived;
+        const bool isExact = binding.interface->_id == id;
+        NoxAdapterCreator& nearest = isExact ? exact : derived;
         if (!nearest && binding.interface->IsAKindOf(id)) {
             nearest = binding.create;
+            if (isExact) {
+                exactCast = binding.cast;
+            }
         }
     }
 }
