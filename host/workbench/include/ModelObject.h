@@ -51,7 +51,7 @@ class NOX_API ModelObject : public NoxIAlias,
     static NoxHandle<ModelObject> Create(std::string_view kind);
     ~ModelObject() override;
 
-    /// The word that begins its line in a file.
+    /// The word that begins its line in a file: a static text, the same for every object of its kind.
     std::string_view GetKind() const { return _kind; }
 
     /// The localized name of a knowledge type that it has in place of its kind's; most often empty.

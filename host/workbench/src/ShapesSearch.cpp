@@ -8,9 +8,11 @@
 #include "prt/Values.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace orbex {
 namespace {
@@ -26,7 +28,15 @@ constexpr std::string_view kRatio = "Ratio";
 constexpr double kAccuracy = 1e-6;
 
 /// The package's types by localized name. A search looks here for every object.
-struct Types : std::unordered_map<std::string, NoxIType_var, NoxTextHash, std::equal_to<>> {};
+struct Types : std::unordered_map<std::string, NoxIType_var, NoxTextHash, std::equal_to<>> {
+    /// Most objects go by the type of their kind, whose name is one of a few static texts: what each of them found,
+    /// by the text's address, until the next type is declared.
+    struct KindType {
+        const char* kind;
+        std::span<const NoxIType_var> type;
+    };
+    std::vector<KindType> byKind;
+};
 
 /// The magnitudes that measure one quantity, as the package was last loaded.
 struct MeasuredTypes {
@@ -100,6 +110,18 @@ std::span<const NoxIType_var> FindType(std::string_view name) {
     return found != types.end() ? std::span(&found->second, 1) : std::span<const NoxIType_var>();
 }
 
+/// The type of a kind, whose name lives as long as the program.
+std::span<const NoxIType_var> FindTypeOfKind(std::string_view kind) {
+    auto& known = NoxImmortal<Types>().byKind;
+    const auto found = std::ranges::find(known, kind.data(), &Types::KindType::kind);
+    if (found != known.end()) {
+        return found->type;
+    }
+    const std::span<const NoxIType_var> type = FindType(kind);
+    known.push_back({kind.data(), type});
+    return type;
+}
+
 struct AttributeDeclaration {
     std::string_view name;
     NoxIType_var type;
@@ -114,7 +136,9 @@ NoxIType_var Declare(NoxITypeDictionary& dictionary, std::string_view name, cons
     if (Failed(dictionary.AddType(type, kPackage))) {
         return nullptr;
     }
-    return NoxImmortal<Types>()[std::string(name)] = type;
+    Types& types = NoxImmortal<Types>();
+    types.byKind.clear();
+    return types[std::string(name)] = type;
 }
 
 struct ToContent {
@@ -242,7 +266,7 @@ std::optional<std::string> FindTypeFault(ModelObject& object) {
 std::span<const NoxIType_var> TypedObject::GetTypes() {
     const std::string_view given = GetTypeName();
     const std::span<const NoxIType_var> types = given.empty() ? std::span<const NoxIType_var>() : FindType(given);
-    return types.empty() ? FindType(GetKind()) : types;
+    return types.empty() ? FindTypeOfKind(GetKind()) : types;
 }
 
 bool TypedObject::Declares(std::string_view name) {
