@@ -38,6 +38,16 @@ class Puppy : public Dog {
     NOX_CLASS(Puppy, Dog);
 };
 
+/// It answers both interfaces as its class inherits them, no module binds them, and neither starts the object.
+class Parrot : public virtual NoxBaseUnknown, public IPlain, public IVoice {
+    NOX_CLASS(Parrot, NoxBaseUnknown, IPlain, IVoice);
+    std::string Speak() override { return "parrot"; }
+};
+
+class Aviary : public Parrot {
+    NOX_CLASS(Aviary, Parrot);
+};
+
 class Collar : public IVoice, public IPlain {
     NOX_CLASS(Collar, NoxBaseUnknown, IVoice, IPlain);
     Collar() : wearer(GetImpl()) {}
@@ -143,6 +153,20 @@ TEST(ObjectModel, AVariantIsAKindOfItsKindUnderTheNameOfItsType) {
     EXPECT_EQ(VoiceOf(&collared), "collar");
     EXPECT_FALSE(plain.IsAKindOf("Pet"));
     EXPECT_EQ(VoiceOf(&plain), "own");
+}
+
+TEST(ObjectModel, AQueryGivesTheInterfaceWhereTheObjectHoldsIt) {
+    Puppy puppy;
+    Parrot parrot;
+    Aviary aviary;
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(NoxQuery<IVoice>(&puppy).get(), static_cast<IVoice*>(&puppy));
+        EXPECT_EQ(NoxQuery<IVoice>(&parrot).get(), static_cast<IVoice*>(&parrot));
+        EXPECT_EQ(NoxQuery<IVoice>(&aviary).get(), static_cast<IVoice*>(&aviary));
+        EXPECT_EQ(NoxQuery<IPlain>(&aviary).get(), static_cast<IPlain*>(&aviary));
+        EXPECT_EQ(NoxQuery<IUnknown>(&aviary).get(), static_cast<IUnknown*>(&aviary));
+    }
+    EXPECT_EQ(VoiceOf(&aviary), "parrot");
 }
 
 TEST(ObjectModel, ADerivedInterfaceServesWhenNothingElseDoes) {
