@@ -1,10 +1,10 @@
-#include "FrameTest.h"
 #include "ModelObject.h"
 #include "NoxDlgNotify.h"
 #include "NoxPathElement.h"
 #include "NoxSO.h"
 #include "NoxSearchAttributeCriteria.h"
 #include "NoxSearchGrammaticalAnalyser.h"
+#include "SearchTest.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ using Analyser = NoxSearchGrammaticalAnalyser;
 using Comparison = NoxSearchCriteria::Comparison;
 using orbex::ModelObject;
 
-class AttributeCriteria : public FrameTest {
+class AttributeCriteria : public SearchTest {
 protected:
     /// Maker, Rank and Turn are the user's attributes: no type declares them.
     AttributeCriteria() {
@@ -43,12 +43,6 @@ protected:
         const Analyser::Criteria criteria = Analyser::DecodeStringToCriteria(query, true);
         const auto messages = NoxDlgNotify::TakeMessages();
         return criteria ? Select(*criteria) : messages.empty() ? "no message" : messages.front().text.Str();
-    }
-
-    static std::string Text(NoxIIniSearchCriterion& criterion, bool localized) {
-        NoxUnicodeString text;
-        const HRESULT written = localized ? criterion.GetNLSQuery(text) : criterion.GetTransFormatQuery(text);
-        return Succeeded(written) ? text.Str() : "none";
     }
 };
 

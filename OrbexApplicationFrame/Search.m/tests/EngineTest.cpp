@@ -1,4 +1,3 @@
-#include "FrameTest.h"
 #include "ModelObject.h"
 #include "NoxApfSearchTrace.h"
 #include "NoxCSO.h"
@@ -16,6 +15,7 @@
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSearchState.h"
 #include "NoxWeak.h"
+#include "SearchTest.h"
 
 #include <cstdlib>
 #include <regex>
@@ -76,21 +76,9 @@ class SealedSearch final : public NoxExtISearch {
 
 NOX_BIND_DATA_EXTENSION(NoxISearch, SealedSearch, "SealedObject");
 
-class Engine : public FrameTest {
+class Engine : public SearchTest {
 protected:
-    Engine() {
-        Open(R"(
-            Part "Frame"
-              Box "Plate"
-              Box "Top Plate" at=20,0,0
-              Sphere "Ball.1" at=40,0,0
-              Group "Spares" hidden
-                Rod "Bolt-1"
-                Rod "bolt2"
-              Part "Motor" at=60,0,0
-                Rod "Shaft"
-              Line "Axis" at=80,0,0)");
-    }
+    Engine() { Open(kFrameModel); }
 
     void TearDown() override {
         __ApfPublishedElementsOnly = false;

@@ -1,10 +1,10 @@
-#include "FrameTest.h"
 #include "NoxDlgNotify.h"
 #include "NoxKeyboardAnalyser.h"
 #include "NoxSearchContext.h"
 #include "NoxSearchCriteria.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSpeechSearchInterface.h"
+#include "SearchTest.h"
 
 #include <array>
 #include <utility>
@@ -14,7 +14,7 @@ namespace {
 using Parser = NoxSearchGrammaticalAnalyser;
 using Scope = NoxSearchContext::Scope;
 
-class Favorites : public FrameTest {
+class Favorites : public SearchTest {
 protected:
     Favorites() {
         Open(R"(
@@ -40,21 +40,6 @@ protected:
             tfQueries.Append(tfQuery);
         }
         ASSERT_TRUE(NoxKeyboardAnalyser::WriteFavorites(names, queries, tfQueries));
-    }
-
-    /// The names of the objects selected afterwards, joined by commas.
-    std::string Type(std::string_view text) {
-        EnterPowerInput(text);
-        std::string names;
-        for (const std::string& path : GetSelection()) {
-            names += (names.empty() ? "" : ",") + path.substr(path.rfind('/') + 1);
-        }
-        return names;
-    }
-
-    static std::string TakeMessage() {
-        const auto messages = NoxDlgNotify::TakeMessages();
-        return messages.empty() ? "" : messages.back().text.Str();
     }
 };
 

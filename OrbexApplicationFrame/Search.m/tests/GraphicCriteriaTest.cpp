@@ -1,4 +1,3 @@
-#include "FrameTest.h"
 #include "NoxCheck.h"
 #include "NoxDlgNotify.h"
 #include "NoxIGraphicProperties.h"
@@ -11,6 +10,7 @@
 #include "NoxSearchVisibilityCriteria.h"
 #include "NoxSearchWeightCriteria.h"
 #include "NoxVisProperties.h"
+#include "SearchTest.h"
 
 #include <cstdlib>
 #include <tuple>
@@ -24,7 +24,7 @@ using testing::HasSubstr;
 /// Frame holds Plate (red, layer 1), Top Plate (blue, layer 2), Ball.1 (red, layer 2), Ball.2 (green), the hidden
 /// Spares with Bolt-1 (blue, layer 5) and the hidden bolt2 (green, layer 5), the part Motor with Shaft (red, layer 5),
 /// out of reach without a scope, and the line Axis (blue, layer 1, line type 3, width 0.7mm).
-class GraphicQuery : public FrameTest {
+class GraphicQuery : public SearchTest {
 protected:
     GraphicQuery() {
         Open(R"(
@@ -39,21 +39,6 @@ protected:
               Part "Motor" at=300,0,0
                 Rod "Shaft" color=255,0,0 layer=5
               Line "Axis" at=0,-50,0 size=200,0,0 color=0,0,255 layer=1 dashed=3 weight=5)");
-    }
-
-    /// The names of the objects selected afterwards, joined by commas.
-    std::string Type(std::string_view text) {
-        EnterPowerInput(text);
-        std::string names;
-        for (const std::string& path : GetSelection()) {
-            names += (names.empty() ? "" : ",") + path.substr(path.rfind('/') + 1);
-        }
-        return names;
-    }
-
-    static std::string TakeMessage() {
-        const auto messages = NoxDlgNotify::TakeMessages();
-        return messages.empty() ? "" : messages.back().text.Str();
     }
 
     /// Selects what `query` selects, in both its written forms too.

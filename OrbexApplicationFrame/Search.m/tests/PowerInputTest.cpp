@@ -1,4 +1,3 @@
-#include "FrameTest.h"
 #include "NoxCallbackManager.h"
 #include "NoxCommandHeader.h"
 #include "NoxDlgNotify.h"
@@ -9,6 +8,7 @@
 #include "NoxObject.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSearchState.h"
+#include "SearchTest.h"
 
 namespace {
 
@@ -30,36 +30,9 @@ public:
     std::vector<std::string> heard;
 };
 
-class PowerInput : public FrameTest {
+class PowerInput : public SearchTest {
 protected:
-    PowerInput() {
-        Open(R"(
-            Part "Frame"
-              Box "Plate"
-              Box "Top Plate" at=20,0,0
-              Sphere "Ball.1" at=40,0,0
-              Group "Spares" hidden
-                Rod "Bolt-1"
-                Rod "bolt2"
-              Part "Motor" at=60,0,0
-                Rod "Shaft"
-              Line "Axis" at=80,0,0)");
-    }
-
-    /// The names of the objects selected afterwards, joined by commas.
-    std::string Type(std::string_view text) {
-        EnterPowerInput(text);
-        std::string names;
-        for (const std::string& path : GetSelection()) {
-            names += (names.empty() ? "" : ",") + path.substr(path.rfind('/') + 1);
-        }
-        return names;
-    }
-
-    static std::string TakeMessage() {
-        const auto messages = NoxDlgNotify::TakeMessages();
-        return messages.empty() ? "" : messages.back().text.Str();
-    }
+    PowerInput() { Open(kFrameModel); }
 };
 
 TEST_F(PowerInput, AQueryReplacesTheSelectionWithWhatItsScopeHolds) {

@@ -1,8 +1,8 @@
-#include "FrameTest.h"
 #include "NoxDlgNotify.h"
 #include "NoxPathElement.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSearchSetCriteria.h"
+#include "SearchTest.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using Analyser = NoxSearchGrammaticalAnalyser;
 using Comparison = NoxSearchCriteria::Comparison;
 
 /// Brackets holds Plate and Axis, "Spare Parts" holds Bolt-1, and Plate is also in Fasteners.
-class SetCriteria : public FrameTest {
+class SetCriteria : public SearchTest {
 protected:
     SetCriteria() {
         Open(R"(
@@ -19,21 +19,6 @@ protected:
               Sphere "Ball.1"
               Rod "Bolt-1" set="Spare Parts"
               Line "Axis" set="Brackets")");
-    }
-
-    std::string Type(std::string_view text) {
-        EnterPowerInput(text);
-        std::string names;
-        for (const std::string& path : GetSelection()) {
-            names += (names.empty() ? "" : ",") + path.substr(path.rfind('/') + 1);
-        }
-        return names;
-    }
-
-    static std::string Text(NoxSearchCriteria& criterion, bool localized) {
-        NoxUnicodeString text;
-        const HRESULT written = localized ? criterion.GetNLSQuery(text) : criterion.GetTransFormatQuery(text);
-        return Succeeded(written) ? text.Str() : "none";
     }
 };
 
