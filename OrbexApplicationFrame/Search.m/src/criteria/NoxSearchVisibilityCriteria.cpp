@@ -68,6 +68,30 @@ HRESULT ReadStateWord(const StateWord<State> (&words)[N], const NoxUnicodeString
     return E_FAIL;
 }
 
+/// Gives the state that the text names, with its word; where it names none, Visible and E_FAIL.
+template <class State, std::size_t N>
+HRESULT ReadStateOrVisible(const StateWord<State> (&words)[N], const NoxUnicodeString& text, State& state,
+                           NoxUnicodeString& name) {
+    if (Failed(ReadStateWord(words, text, state, name))) {
+        state = State::Visible;
+        name = "Visible";
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+/// Gives the state with its word; E_FAIL, changing nothing, for a state that has no word.
+template <class State, std::size_t N>
+HRESULT TakeState(const StateWord<State> (&words)[N], State wanted, State& state, NoxUnicodeString& name) {
+    const StateWord<State>* const word = FindWord(words, wanted);
+    if (!word) {
+        return E_FAIL;
+    }
+    state = wanted;
+    name = word->Localized();
+    return S_OK;
+}
+
 /// What an object tells of its own show state.
 struct OwnShow {
     std::optional<NoxShowAttribut> show;
@@ -173,9 +197,7 @@ HRESULT NoxSearchSVisibilityCriteria::GetShowAttributeFromString(const NoxUnicod
 }
 
 HRESULT NoxSearchSVisibilityCriteria::SetParameters(const NoxUnicodeString& text, Comparison comparison) {
-    if (Failed(GetShowAttributeFromString(text, _Visibility, _VisibilityName))) {
-        _Visibility = Visible;
-        _VisibilityName = "Visible";
+    if (Failed(ReadStateOrVisible(kFourStates, text, _Visibility, _VisibilityName))) {
         return E_FAIL;
     }
     if (_uncounted) {
@@ -185,12 +207,9 @@ HRESULT NoxSearchSVisibilityCriteria::SetParameters(const NoxUnicodeString& text
 }
 
 HRESULT NoxSearchSVisibilityCriteria::SetParameters(State state, Comparison comparison) {
-    const StateWord<State>* const word = FindWord(kFourStates, state);
-    if (!word) {
+    if (Failed(TakeState(kFourStates, state, _Visibility, _VisibilityName))) {
         return E_FAIL;
     }
-    _Visibility = state;
-    _VisibilityName = word->Localized();
     if (_uncounted) {
         Count(FollowsFathers());
     }
@@ -255,21 +274,16 @@ HRESULT NoxSearchVisibilityCriteria::GetShowAttributeFromString(const NoxUnicode
 }
 
 HRESULT NoxSearchVisibilityCriteria::SetParameters(const NoxUnicodeString& text, Comparison comparison) {
-    if (Failed(GetShowAttributeFromString(text, _Visibility, _VisibilityName))) {
-        _Visibility = Visible;
-        _VisibilityName = "Visible";
+    if (Failed(ReadStateOrVisible(kTwoStates, text, _Visibility, _VisibilityName))) {
         return E_FAIL;
     }
     return ReadEquality(comparison, _operatorDifferent);
 }
 
 HRESULT NoxSearchVisibilityCriteria::SetParameters(State state, Comparison comparison) {
-    const StateWord<State>* const word = FindWord(kTwoStates, state);
-    if (!word) {
+    if (Failed(TakeState(kTwoStates, state, _Visibility, _VisibilityName))) {
         return E_FAIL;
     }
-    _Visibility = state;
-    _VisibilityName = word->Localized();
     return ReadEquality(comparison, _operatorDifferent);
 }
 
