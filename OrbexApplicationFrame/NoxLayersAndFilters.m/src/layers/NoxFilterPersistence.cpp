@@ -66,12 +66,7 @@ HRESULT NoxFilterPersistence::LoadListFromSettings(NoxListPtrNoxLayersFilter* li
     }
     NoxLayersFilter::GetAllFilter(list);
     NoxLayersFilter::GetLayCurFilter(list);
-    const int count = repository->ReadSettingOr(kCount, 0);
-    for (int index = 1; index <= count; ++index) {
-        if (std::optional<StoredFilter> stored = ReadFilter(*repository, index)) {
-            Merge(std::move(*stored), *list, global);
-        }
-    }
+    ReadEntries(*repository, kCount, ReadFilter, [&](StoredFilter stored) { Merge(std::move(stored), *list, global); });
     return S_OK;
 }
 
@@ -100,10 +95,7 @@ void NoxFilterPersistence::WriteListInSettings(const NoxListPtrNoxLayersFilter* 
         WriteText(*repository, IndexedKey("LgFilter", index), IndexedKey("Filter", index), contents);
         ++stored;
     }
-    repository->WriteSetting(kCount, stored);
-    if (save) {
-        repository->SaveRepository();
-    }
+    WriteCount(*repository, kCount, stored, save);
 }
 
 HRESULT NoxFilterPersistence::ReadCurrentNameInSettings(NoxUnicodeString& name) {
@@ -144,11 +136,7 @@ void NoxFilterPersistence::Load(NoxDocument* /*document*/) {
     }
     // A document that keeps its own filters is read through its filters definition.
     NoxGraphicPropertiesHeader::UseILayer(0);
-    if (Succeeded(LoadListFromSettings(nullptr))) {
-        if (NoxLayersFilter* const current = ReadCurrentInSettings()) {
-            NoxLayersFilter::SetCurrentFilter(current, 1, 1);
-        }
-    }
+    LoadFromSettings();
 }
 
 void NoxFilterPersistence::Save(NoxDocument* /*document*/) {

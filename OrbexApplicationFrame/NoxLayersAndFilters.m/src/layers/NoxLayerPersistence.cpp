@@ -72,12 +72,7 @@ HRESULT NoxLayerPersistence::LoadListFromSettings(NoxListPtrNoxLayer* list) {
         }
         list = NoxLayer::GetGlobalListOfLayers();
     }
-    const int count = repository->ReadSettingOr(kCount, 0);
-    for (int index = 1; index <= count; ++index) {
-        if (const std::optional<StoredLayer> stored = ReadLayer(*repository, index)) {
-            Merge(*stored, *list, global);
-        }
-    }
+    ReadEntries(*repository, kCount, ReadLayer, [&](const StoredLayer& stored) { Merge(stored, *list, global); });
     return S_OK;
 }
 
@@ -101,10 +96,7 @@ void NoxLayerPersistence::WriteListInSettings(const NoxListPtrNoxLayer* list, in
                   NoxUnicodeString::FromNumber(layer->GetNumber()));
         WriteLock(*repository, numberKey, layer->GetLock());
     }
-    repository->WriteSetting(kCount, stored);
-    if (save) {
-        repository->SaveRepository();
-    }
+    WriteCount(*repository, kCount, stored, save);
 }
 
 int NoxLayerPersistence::ReadCurrentInSettings() {
@@ -142,9 +134,7 @@ void NoxLayerPersistence::Load(NoxDocument* /*document*/) {
     NoxLayer::GetGeneralLayer();
     // A document that keeps its own layers is read through its layers definition.
     NoxGraphicPropertiesHeader::UseILayer(0);
-    if (Succeeded(LoadListFromSettings(nullptr))) {
-        NoxLayer::SetCurrentLayer(ReadCurrentInSettings(), 1);
-    }
+    LoadFromSettings();
     NoxLayer::_ToInitialize = 0;
 }
 

@@ -54,4 +54,11 @@ char ReadLock(const NoxSettingRepository& repository, std::string_view key) {
     return static_cast<char>(repository.GetLock(key));
 }
 
+void WriteCount(NoxSettingRepository& repository, std::string_view countKey, int count, int save) {
+    repository.WriteSetting(countKey, count);
+    if (save) {
+        repository.SaveRepository();
+    }
+}
+
 } // namespace nox::layers

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace nox::layers {
 
@@ -25,5 +26,19 @@ void WriteText(NoxSettingRepository& repository, std::string_view lengthKey, std
 void WriteLock(NoxSettingRepository& repository, std::string_view key, char lock);
 /// The repository's lock character, 0 for an absent key.
 char ReadLock(const NoxSettingRepository& repository, std::string_view key);
+
+/// Hands `take` each entry, 1 to the count stored under `countKey`, that `read` can read; the others are passed over.
+template <class Read, class Take>
+void ReadEntries(const NoxSettingRepository& repository, std::string_view countKey, Read read, Take take) {
+    const int count = repository.ReadSettingOr(countKey, 0);
+    for (int index = 1; index <= count; ++index) {
+        if (auto entry = read(repository, index)) {
+            take(std::move(*entry));
+        }
+    }
+}
+
+/// Stores how many entries were written, and saves the repository where asked.
+void WriteCount(NoxSettingRepository& repository, std::string_view countKey, int count, int save);
 
 } // namespace nox::layers
