@@ -7,6 +7,7 @@
 #include "NoxFrmEditor.h"
 #include "NoxPathElement.h"
 #include "NoxPropertyDialog.h"
+#include "NoxPropertyPageRegistration.h"
 #include "NoxRegistration.h"
 #include "Workload.h"
 
@@ -47,24 +48,12 @@ BENCH_PAGE(BenchSecondPage);
 class BenchPages {
 public:
     BenchPages() {
-        Register<BenchFirstPage, BenchFirstPageFactory, IBenchFirstPageFactory>();
-        Register<BenchSecondPage, BenchSecondPageFactory, IBenchSecondPageFactory>();
+        _pages.emplace_back(NoxPropertyPage<BenchFirstPage, IBenchFirstPageFactory, BenchFirstPageFactory>{});
+        _pages.emplace_back(NoxPropertyPage<BenchSecondPage, IBenchSecondPageFactory, BenchSecondPageFactory>{});
     }
 
 private:
-    template <class Page, class Factory, class FactoryInterface>
-    void Register() {
-        _bindings.emplace_back("", *Page::MetaObject(), *NoxIEditProperties::MetaObject(),
-                               [](NoxBaseUnknown& object) { return &object; });
-        _bindings.emplace_back(
-            "", *Factory::MetaObject(), *FactoryInterface::MetaObject(),
-            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Factory>(); },
-            NoxMetaClass::Kind::CodeExtension, "NoxEditorManager");
-        _tokens.emplace_back(Page::ClassName(), FactoryInterface::ClassName());
-    }
-
-    std::list<NoxRegistration> _bindings;
-    std::list<NoxFactoryToken> _tokens;
+    std::list<NoxPropertyPageRegistration> _pages;
 };
 
 /// Registered once per process: the property editor manager keeps its editors for as long.

@@ -14,3 +14,30 @@
     NOX_BIND(NoxIEditProperties, Editor);                                                                              \
     NOX_BIND_CODE_EXTENSION(FactoryInterface, Factory, "NoxEditorManager");                                            \
     static const NoxFactoryToken token##Editor(Editor::ClassName(), FactoryInterface::ClassName())
+
+/// Names a property page, its factory interface and its factory, in the order of NOX_REGISTER_PROPERTY_PAGE.
+template <class Editor, class FactoryInterface, class Factory>
+struct NoxPropertyPage {};
+
+/// The registrations of NOX_REGISTER_PROPERTY_PAGE for as long as this object lives, for a page that a program makes
+/// known after the library has loaded. The registry scans once a process, so make them known before the first scan.
+///
+///     std::list<NoxPropertyPageRegistration> pages;
+///     pages.emplace_back(NoxPropertyPage<NoxFooEditor, NoxIFooEditorFactory, NoxFooEditorFactory>{});
+class NoxPropertyPageRegistration {
+public:
+    template <class Editor, class FactoryInterface, class Factory>
+    explicit NoxPropertyPageRegistration(NoxPropertyPage<Editor, FactoryInterface, Factory>)
+        : _page("", *Editor::MetaObject(), *NoxIEditProperties::MetaObject(),
+                [](NoxBaseUnknown& object) { return &object; }),
+          _factory(
+              "", *Factory::MetaObject(), *FactoryInterface::MetaObject(),
+              [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Factory>(); },
+              NoxMetaClass::Kind::CodeExtension, "NoxEditorManager"),
+          _token(Editor::ClassName(), FactoryInterface::ClassName()) {}
+
+private:
+    NoxRegistration _page;
+    NoxRegistration _factory;
+    NoxFactoryToken _token;
+};

@@ -11,6 +11,7 @@
 #include "NoxIAlias.h"
 #include "NoxIRootProperties.h"
 #include "NoxPathElement.h"
+#include "NoxPropertyPageRegistration.h"
 #include "NoxRegistration.h"
 #include "NoxUndoStep.h"
 #include "NoxWeak.h"
@@ -105,13 +106,7 @@ class ValuePageFactory final : public NoxEditorFactoryOf<ValuePage, IValuePageFa
 class OpenPropertyTest : public FrameTest {
 protected:
     OpenPropertyTest() : _editor(Open(R"(Part "Frame")")) {
-        _bindings.emplace_back("", *ValuePage::MetaObject(), *NoxIEditProperties::MetaObject(),
-                               [](NoxBaseUnknown& object) { return &object; });
-        _bindings.emplace_back(
-            "", *ValuePageFactory::MetaObject(), *IValuePageFactory::MetaObject(),
-            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<ValuePageFactory>(); },
-            NoxMetaClass::Kind::CodeExtension, "NoxEditorManager");
-        _tokens.emplace_back(ValuePage::ClassName(), IValuePageFactory::ClassName());
+        _pages.emplace_back(NoxPropertyPage<ValuePage, IValuePageFactory, ValuePageFactory>{});
     }
 
     ValueObject& SelectValue() {
@@ -123,8 +118,7 @@ protected:
 
 private:
     NoxHandle<ValueObject> _object = NoxNew<ValueObject>();
-    std::list<NoxRegistration> _bindings;
-    std::list<NoxFactoryToken> _tokens;
+    std::list<NoxPropertyPageRegistration> _pages;
 };
 
 TEST_F(OpenPropertyTest, TwoAppliesAndACloseAreOneStepThatUndoesToTheFirstValueAndRedoesToTheLastApplied) {

@@ -14,6 +14,7 @@
 #include "NoxIRootProperties.h"
 #include "NoxPathElement.h"
 #include "NoxPropertyDialog.h"
+#include "NoxPropertyPageRegistration.h"
 #include "NoxRegistration.h"
 #include "NoxSettingRepository.h"
 #include "NoxTaskController.h"
@@ -126,9 +127,9 @@ TEST_PROPERTY_PAGE(DialogMore, 1, true);
 class PropertyDialogTest : public FrameTest {
 protected:
     PropertyDialogTest() : _editor(Open(R"(Part "Frame")")) {
-        Register<DialogMainA, DialogMainAFactory, IDialogMainAFactory>();
-        Register<DialogMainB, DialogMainBFactory, IDialogMainBFactory>();
-        Register<DialogMore, DialogMoreFactory, IDialogMoreFactory>();
+        _pages.emplace_back(NoxPropertyPage<DialogMainA, IDialogMainAFactory, DialogMainAFactory>{});
+        _pages.emplace_back(NoxPropertyPage<DialogMainB, IDialogMainBFactory, DialogMainBFactory>{});
+        _pages.emplace_back(NoxPropertyPage<DialogMore, IDialogMoreFactory, DialogMoreFactory>{});
         NoxTaskController::TakeRunTasks();
         _root = NoxNew<TestObject>("Root", std::vector<std::string>{});
         _group = NoxNew<TestObject>("Group", std::vector<std::string>{});
@@ -191,20 +192,7 @@ protected:
     NoxPropertyDialog* _dialog = nullptr;
 
 private:
-    /// What a registration.cpp would say of the page, for this test's process only.
-    template <class Page, class Factory, class FactoryInterface>
-    void Register() {
-        _bindings.emplace_back("", *Page::MetaObject(), *NoxIEditProperties::MetaObject(),
-                               [](NoxBaseUnknown& object) { return &object; });
-        _bindings.emplace_back(
-            "", *Factory::MetaObject(), *FactoryInterface::MetaObject(),
-            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Factory>(); },
-            NoxMetaClass::Kind::CodeExtension, "NoxEditorManager");
-        _tokens.emplace_back(Page::ClassName(), FactoryInterface::ClassName());
-    }
-
-    std::list<NoxRegistration> _bindings;
-    std::list<NoxFactoryToken> _tokens;
+    std::list<NoxPropertyPageRegistration> _pages;
     NoxHandle<TestObject> _root;
     NoxHandle<TestObject> _group;
     std::vector<NoxHandle<TestObject>> _leaves;

@@ -6,6 +6,7 @@
 #include "NoxIProperty.h"
 #include "NoxIRootProperties.h"
 #include "NoxPathElement.h"
+#include "NoxPropertyPageRegistration.h"
 #include "NoxRegistration.h"
 #include "NoxResult.h"
 #include "NoxTaskController.h"
@@ -79,22 +80,10 @@ class TestPropertied final : public NoxImplementationAdapter, public virtual Nox
 class PropertyEditorManagerTest : public FrameTest {
 protected:
     PropertyEditorManagerTest() {
-        Register<ManagerMainA, ManagerMainAFactory, IManagerMainAFactory>();
-        Register<ManagerMainB, ManagerMainBFactory, IManagerMainBFactory>();
-        Register<ManagerOther, ManagerOtherFactory, IManagerOtherFactory>();
+        _pages.emplace_back(NoxPropertyPage<ManagerMainA, IManagerMainAFactory, ManagerMainAFactory>{});
+        _pages.emplace_back(NoxPropertyPage<ManagerMainB, IManagerMainBFactory, ManagerMainBFactory>{});
+        _pages.emplace_back(NoxPropertyPage<ManagerOther, IManagerOtherFactory, ManagerOtherFactory>{});
         NoxTaskController::TakeRunTasks();
-    }
-
-    /// What a registration.cpp would say of the page, for this test's process only.
-    template <class Page, class Factory, class FactoryInterface>
-    void Register() {
-        _bindings.emplace_back("", *Page::MetaObject(), *NoxIEditProperties::MetaObject(),
-                               [](NoxBaseUnknown& object) { return &object; });
-        _bindings.emplace_back(
-            "", *Factory::MetaObject(), *FactoryInterface::MetaObject(),
-            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Factory>(); },
-            NoxMetaClass::Kind::CodeExtension, "NoxEditorManager");
-        _tokens.emplace_back(Page::ClassName(), FactoryInterface::ClassName());
     }
 
     /// A path from a new root naming these main editors down to a new plain leaf.
@@ -130,8 +119,7 @@ protected:
     }
 
 private:
-    std::list<NoxRegistration> _bindings;
-    std::list<NoxFactoryToken> _tokens;
+    std::list<NoxPropertyPageRegistration> _pages;
 };
 
 TEST_F(PropertyEditorManagerTest, LightModeMakesOnlyTheMainEditorsAndEachClassOnce) {
