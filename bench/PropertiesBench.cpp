@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <list>
-#include <stdexcept>
 
 namespace {
 
@@ -69,11 +68,13 @@ void SelectEveryBox(Workload& workload) {
     workload.GetEditor().GetCSO()->AddSO(*set, NoxCSO::AddMode::Replace);
 }
 
-NoxPropertyDialog& RequirePages(NoxPropertyDialog& dialog) {
-    if (dialog.NbrPropertyEditors() != 2) {
-        throw std::logic_error("the dialog does not show the pages that the benchmark is about");
+/// A dialog without the two pages measures nothing: the run says so, and the other benchmarks still run.
+bool HasPages(benchmark::State& state, NoxPropertyDialog& dialog) {
+    if (dialog.NbrPropertyEditors() == 2) {
+        return true;
     }
-    return dialog;
+    state.SkipWithError("the dialog does not show the pages that the benchmark is about");
+    return false;
 }
 
 void OpenProperties(benchmark::State& state) {
@@ -84,8 +85,11 @@ void OpenProperties(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         auto* const dialog = new NoxPropertyDialog();
         state.PauseTiming();
-        RequirePages(*dialog);
+        const bool measured = HasPages(state, *dialog);
         NoxCommandDeletion(dialog);
+        if (!measured) {
+            break;
+        }
         state.ResumeTiming();
     }
 }
@@ -98,7 +102,8 @@ void ChangePropertiesTab(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
     SelectEveryBox(workload);
-    NoxPropertyDialog& dialog = RequirePages(*new NoxPropertyDialog());
+    NoxPropertyDialog& dialog = *new NoxPropertyDialog();
+    HasPages(state, dialog); // without them the loop below does not run
     auto* const tabs = NoxCast<NoxDlgTabContainer>(dialog.FindDescendant("PropertiesEditor"));
     for ([[maybe_unused]] auto iteration : state) {
         tabs->SelectPosition(dialog.GetCurrentPage() == 1 ? 1 : 0, true);
