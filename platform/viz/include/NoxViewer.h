@@ -82,6 +82,10 @@ class NOX_API NoxViewer : public NoxDialog {
     std::uint32_t GetViewMode() const { return _viewMode; }
     void SetViewMode(std::uint32_t bits, bool on);
 
+    /// Kept for a window system: whether a click offers the objects under the pointer one after the other.
+    bool GetDrillSelector() const { return _drillSelector; }
+    void SetDrillSelector(bool on) { _drillSelector = on; }
+
     /// Kept for a window system: the viewer's rectangle does not change.
     bool IsFullScreen() const { return _fullScreen; }
     void SetFullScreen(bool fullScreen) { _fullScreen = fullScreen; }
@@ -169,4 +173,5 @@ private:
     std::uint32_t _viewMode = kViewShadedWithEdges;
     bool _preselects = false;
     bool _fullScreen = false;
+    bool _drillSelector = true;
 };
