@@ -7,6 +7,7 @@
 #include "NoxUnicodeString.h"
 #include "NoxWeak.h"
 
+#include <span>
 #include <vector>
 
 class NoxCallbackManager;
@@ -153,6 +154,8 @@ class NOX_API NoxFrmContext {
 public:
     /// The editors of all open documents, oldest first.
     static std::vector<NoxFrmEditor*> GetActiveEditorList();
+    /// The same without a copy, for callers on every redraw. It lasts until an editor opens or closes.
+    static std::span<NoxFrmEditor* const> GetActiveEditors();
 };
 
 /// Makes no editor: a document without one answers S_OK and null. E_INVALIDARG without a document.

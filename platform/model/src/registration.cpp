@@ -4,12 +4,16 @@
 #include "NoxIAttributesDescription.h"
 #include "NoxIBuildPath.h"
 #include "NoxICkeParm.h"
+#include "NoxIDocumentFiltersDefinition.h"
+#include "NoxIDocumentLayersDefinition.h"
 #include "NoxIEditor.h"
 #include "NoxIExportTypeManager.h"
 #include "NoxIInSelect.h"
+#include "NoxIIniLayer.h"
 #include "NoxIIniSearchCriterion.h"
 #include "NoxIIniSearchServices.h"
 #include "NoxIInstance.h"
+#include "NoxILayersAndFilters.h"
 #include "NoxILinkableObject.h"
 #include "NoxINavigateObject.h"
 #include "NoxIPathAccess.h"
@@ -18,6 +22,7 @@
 #include "NoxIProperty.h"
 #include "NoxIReporter.h"
 #include "NoxISelectionSetsFactory.h"
+#include "NoxIStandardManager.h"
 #include "NoxIType.h"
 #include "NoxITypeDictionary.h"
 #include "NoxIUIActivate.h"
@@ -39,6 +44,12 @@ NOX_REGISTER_TYPE(NoxIEditor);
 NOX_REGISTER_TYPE(NoxIExportTypeManager);
 NOX_REGISTER_TYPE(NoxIInSelect);
 NOX_REGISTER_TYPE(NoxILinkableObject);
+NOX_REGISTER_TYPE(NoxILayersAndFilters);
+NOX_REGISTER_TYPE(NoxIStandardManager);
+NOX_REGISTER_TYPE(NoxIDocumentFiltersDefinition);
+NOX_REGISTER_TYPE(NoxIDocumentLayersDefinition);
+NOX_REGISTER_TYPE(NoxIIniLayer);
+NOX_REGISTER_TYPE(NoxIIniLayersFilter);
 NOX_REGISTER_TYPE(NoxINavigateObject);
 NOX_REGISTER_TYPE(NoxIPathAccess);
 NOX_REGISTER_TYPE(NoxIPersistent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxBaseUnknown.h"
+#include "NoxList.h"
 
 #include <cstdint>
 #include <span>
@@ -22,4 +23,15 @@ class NOX_API NoxIVisuFilter : public virtual NoxBaseUnknown {
     /// One byte a layer, non-zero when it is visible; an empty table is none. What is read lasts until the next write.
     virtual void SetModelFilter(std::vector<std::uint8_t> table) = 0;
     virtual HRESULT GetModelFilter(std::span<const std::uint8_t>& table) = 0;
+};
+
+NOX_DECLARE_INTERFACE(NoxIVisuFilterOnLGR);
+
+/// The visible layers, for documents that filter their own representations. An extension of "NoxVisManager" supplies
+/// it.
+class NOX_API NoxIVisuFilterOnLGR : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(NoxIVisuFilterOnLGR, NoxBaseUnknown);
+
+    /// Appends the numbers of the visible layers. The none layer's number alone means that every layer is visible.
+    virtual HRESULT GetVisibleLayerList(NoxList<int>* list) = 0;
 };

@@ -280,6 +280,10 @@ std::vector<NoxFrmEditor*> NoxFrmContext::GetActiveEditorList() {
     return TheEditors().open;
 }
 
+std::span<NoxFrmEditor* const> NoxFrmContext::GetActiveEditors() {
+    return TheEditors().open;
+}
+
 HRESULT NoxAfrGetEditorFromDocument(const NoxDocument* document, NoxFrmEditor*& editor) {
     editor = document ? document->GetCurrentEditor() : nullptr;
     return document ? S_OK : E_INVALIDARG;
