@@ -2,6 +2,7 @@
 
 #include "Nox3DLightSourceRep.h"
 #include "NoxSupport.h"
+#include "NoxVRLauncher.h"
 #include "NoxViewer.h"
 
 #include <array>
@@ -28,10 +29,17 @@ class NOX_API Nox3DViewer : public NoxViewer {
     bool IsStereoscopic() const { return _stereoscopic; }
     void SetStereoscopic(bool stereoscopic) { _stereoscopic = stereoscopic; }
 
+    /// The following of the virtual-reality tracker while it is on, else null.
+    NoxViewpointTracking* IsViewpointTracking();
+    /// Switches it on or off; the two further values are the device's and are only passed on. Switching on is refused
+    /// while the launcher is not instantiated. Answers whether tracking is now as asked.
+    bool ViewpointTracking(bool on, int device = 0, int mode = 0);
+
 private:
     static constexpr float kDefaultAmbientLight = 0.2F;
 
     std::array<NoxOwnedRep<Nox3DLightSourceRep>, 2> _lights;
     float _ambientLight = kDefaultAmbientLight;
     bool _stereoscopic = false;
+    NoxHandle<NoxViewpointTracking> _tracking;
 };

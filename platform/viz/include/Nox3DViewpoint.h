@@ -8,6 +8,15 @@
 
 enum class NoxProjectionType { Parallel = 0, Perspective = 1 };
 
+/// Where a graphics card would cut the scene along the sight, and how. Kept only: pictures and picks are not clipped.
+struct NoxClippingValues {
+    int mode = 0;
+    double nearValue = 0;
+    double farValue = 0;
+
+    bool operator==(const NoxClippingValues&) const = default;
+};
+
 /// Two points of the line of sight through a pixel. The target's plane lies half way between them.
 struct NoxSightSegment {
     NoxMathPoint nearPoint;
@@ -54,6 +63,14 @@ public:
     void SetAngle(double degrees);
     void SetProjectionType(NoxProjectionType projection);
 
+    /// Kept with the viewpoint, outside the camera: assignment leaves them, and setting them notifies nothing.
+    const NoxClippingValues& GetClipping() const { return _clipping; }
+    void SetClippingMode(int mode) { _clipping.mode = mode; }
+    void SetClippingValue(double nearValue, double farValue) {
+        _clipping.nearValue = nearValue;
+        _clipping.farValue = farValue;
+    }
+
     /// A point that is not in front of a perspective camera is taken at the near depth.
     NoxMathPoint2D ComputePixelFromModel(const NoxMathPoint& point, double width, double height) const;
     NoxSightSegment ComputeModelFromPixel(const NoxMathPoint2D& pixel, double width, double height) const;
@@ -81,4 +98,5 @@ private:
     double GetNearDepth() const;
 
     Camera _camera;
+    NoxClippingValues _clipping;
 };

@@ -5,7 +5,12 @@
 
 #include <vector>
 
+class Nox3DPicking;
+class Nox3DViewpointEditor;
 class NoxViewpointEditor;
+
+/// What an interactive manipulation of the camera does.
+enum class NoxViewpointManipulation { None = 0, Rotate = 1 };
 
 /// The 3D viewer of a document window, as opposed to a preview in a dialog. It can be split into cells.
 class NOX_API NoxNavigation3DViewer : public Nox3DViewer, public NoxI3DMultiViewpointViewer {
@@ -19,6 +24,15 @@ class NOX_API NoxNavigation3DViewer : public Nox3DViewer, public NoxI3DMultiView
     void ShowReferenceAxis(bool shown) { _axisShown = shown; }
     bool IsAxisPickable() const { return _axisPickable; }
     void SetAxisPickable(bool pickable) { _axisPickable = pickable; }
+
+    /// Makes the editor of the main 3D viewpoint the one that the next camera gesture drives, in this manner.
+    void StartViewpointManipulation(NoxViewpointManipulation type);
+    /// That editor, until another manipulation starts; null before any, or when the main viewpoint has no 3D editor.
+    Nox3DViewpointEditor* GetManipulatedViewpointEditor() const;
+    NoxViewpointManipulation GetViewpointManipulation() const { return _manipulation; }
+
+    /// Picking with the virtual-reality pointer. Always there.
+    Nox3DPicking& Get3DPicking() const { return *_picking; }
 
     // The split: see NoxI3DMultiViewpointViewer.
 
@@ -45,6 +59,9 @@ private:
     std::vector<NoxHandle<Nox3DViewpoint>> _cellViewpoints;
     /// The home viewpoint's own editor, while a cell's takes its place.
     NoxHandle<NoxViewpointEditor> _homeEditor;
+    NoxHandle<Nox3DPicking> _picking;
+    NoxWeak<Nox3DViewpointEditor> _manipulatedEditor;
+    NoxViewpointManipulation _manipulation = NoxViewpointManipulation::None;
     int _synchronised = 0;
     bool _axisShown = true;
     bool _axisPickable = false;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class NoxGraphicMaterial;
 class NoxRender;
 class NoxRepContainer;
 class NoxViewpoint;
@@ -68,6 +69,13 @@ public:
     /// Draws it as preselected wherever it appears. For handles, which are in no highlighted set.
     bool GetHighlightMode() const { return _highlighted; }
     void SetHighlightMode(bool highlighted) { _highlighted = highlighted; }
+
+    /// Kept and handed on, as NoxGraphicMaterial says; null when none was given. It counts the one that it holds.
+    NoxGraphicMaterial* GetGraphicMaterial() const;
+    void SetGraphicMaterial(NoxGraphicMaterial* material);
+    /// Whether its material is imposed on its descendants: kept only, as the material is.
+    bool GetMaterialInheritance() const;
+    void SetMaterialInheritance(bool imposed);
 
     int GetLayerNumber() const { return _layer; }
     void SetLayerNumber(int layer) { _layer = layer; }

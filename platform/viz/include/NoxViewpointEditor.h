@@ -1,11 +1,13 @@
 #pragma once
 
 #include "NoxBaseUnknown.h"
+#include "NoxMathLine.h"
 #include "NoxMathVector.h"
 #include "NoxPixel.h"
 #include "NoxString.h"
 #include "NoxWeak.h"
 
+#include <optional>
 #include <utility>
 
 class Nox2DViewpoint;
@@ -35,6 +37,11 @@ class NOX_API Nox3DViewpointEditor : public NoxViewpointEditor {
 
     Nox3DViewpointEditor(NoxString name, Nox3DViewpoint& viewpoint);
 
+    /// The next rotation, and only that one, turns the camera about this line, by half a turn for a drag across it as
+    /// long as the viewer is high.
+    void SetRotateAxis(const NoxMathLine& axis) { _rotateAxis = axis; }
+    const std::optional<NoxMathLine>& GetRotateAxis() const { return _rotateAxis; }
+
     void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override;
 
 protected:
@@ -47,9 +54,14 @@ protected:
     static Turn ComputeTurn(const NoxViewer& viewer, const Nox3DViewpoint& camera, NoxPixel from, NoxPixel to);
     static void ApplyTurn(Nox3DViewpoint& camera, const Turn& turn);
     Nox3DViewpoint* GetViewpoint() const { return _viewpoint.get(); }
+    /// The axis that governs this rotation, if one was set; it is then used up.
+    std::optional<NoxMathLine> TakeRotateAxis() { return std::exchange(_rotateAxis, std::nullopt); }
+    static void TurnAbout(const NoxViewer& viewer, Nox3DViewpoint& camera, const NoxMathLine& axis, NoxPixel from,
+                          NoxPixel to);
 
 private:
     NoxWeak<Nox3DViewpoint> _viewpoint;
+    std::optional<NoxMathLine> _rotateAxis;
 };
 
 /// Slides the scene along with the pointer.

@@ -16,9 +16,30 @@ Nox3DViewpointEditor::Nox3DViewpointEditor(NoxString name, Nox3DViewpoint& viewp
     : NoxViewpointEditor(std::move(name)), _viewpoint(&viewpoint) {}
 
 void Nox3DViewpointEditor::Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) {
-    if (_viewpoint && from != to) {
+    const std::optional<NoxMathLine> axis = TakeRotateAxis();
+    if (!_viewpoint || from == to) {
+        return;
+    }
+    if (axis) {
+        TurnAbout(viewer, *_viewpoint.get(), *axis, from, to);
+    } else {
         ApplyTurn(*_viewpoint.get(), ComputeTurn(viewer, *_viewpoint.get(), from, to));
     }
+}
+
+/// The drag counts across the axis as the screen shows it; an axis seen end on turns with the horizontal drag.
+void Nox3DViewpointEditor::TurnAbout(const NoxViewer& viewer, Nox3DViewpoint& camera, const NoxMathLine& axis,
+                                     NoxPixel from, NoxPixel to) {
+    const NoxMathVector2D drag = to.GetCenter() - from.GetCenter();
+    const NoxMathVector direction = axis.GetDirection();
+    // Pixels run downwards, the up direction upwards.
+    const NoxMathVector2D seen(direction.Dot(camera.GetRightDirection()), -direction.Dot(camera.GetUpDirection()));
+    constexpr double kEndOn = 1e-6;
+    const double across = seen.Norm() < kEndOn ? drag.x : (seen.x * drag.y - seen.y * drag.x) / seen.Norm();
+    const double angle = std::numbers::pi * across / viewer.GetGraphicSize().height;
+    const NoxMathTransformation turn(angle, axis);
+    camera.Set(turn * camera.GetOrigin(), turn * NoxMathVector(camera.GetSightDirection()),
+               turn * NoxMathVector(camera.GetUpDirection()));
 }
 
 Nox3DViewpointEditor::Turn Nox3DViewpointEditor::ComputeTurn(const NoxViewer& viewer, const Nox3DViewpoint& camera,

@@ -1,6 +1,8 @@
 #include "NoxRep.h"
 
 #include "Geometry.h"
+#include "NoxGraphicMaterial.h"
+#include "NoxHandle.h"
 #include "NoxMathTransformation.h"
 #include "NoxRender.h"
 #include "NoxRepContainer.h"
@@ -14,6 +16,8 @@
 struct NoxRep::Rare {
     std::unordered_map<NoxRepContainer*, std::uint32_t> otherParents;
     std::optional<Nox3DBoundingSphere> bounds;
+    NoxHandle<NoxGraphicMaterial> material;
+    bool materialImposed = false;
 };
 
 namespace {
@@ -161,6 +165,26 @@ Nox3DBoundingSphere NoxRep::GetBoundingElement() const {
     sphere.escapesCulling = extent.IsUnbounded();
     sphere.screenRadius = sphere.escapesCulling ? 0 : extent.screenRadius;
     return sphere;
+}
+
+NoxGraphicMaterial* NoxRep::GetGraphicMaterial() const {
+    return _rare ? _rare->material.get() : nullptr;
+}
+
+void NoxRep::SetGraphicMaterial(NoxGraphicMaterial* material) {
+    if (material || _rare) {
+        GetRare().material = material;
+    }
+}
+
+bool NoxRep::GetMaterialInheritance() const {
+    return _rare && _rare->materialImposed;
+}
+
+void NoxRep::SetMaterialInheritance(bool imposed) {
+    if (imposed || _rare) {
+        GetRare().materialImposed = imposed;
+    }
 }
 
 void NoxRep::SetBoundingElement(const Nox3DBoundingSphere& bounds) {

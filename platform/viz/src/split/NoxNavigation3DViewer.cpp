@@ -4,11 +4,13 @@
 #include "NoxCallbackManager.h"
 #include "NoxInteraction.h"
 #include "NoxSupport.h"
+#include "NoxVRLauncher.h"
 #include "NoxViewConfig.h"
 #include "NoxViewpointEditor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -24,7 +26,13 @@ public:
 
     void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override {
         Nox3DViewpoint* const camera = GetViewpoint();
+        const std::optional<NoxMathLine> axis = TakeRotateAxis();
         if (!camera || !_viewer || from == to || IsRotationLocked(*camera)) {
+            return;
+        }
+        if (axis) {
+            // A turn about a line of the model is this cell's alone.
+            TurnAbout(viewer, *camera, *axis, from, to);
             return;
         }
         const Turn turn = ComputeTurn(viewer, *camera, from, to);
@@ -58,13 +66,25 @@ int ToPixels(double fraction, int size) {
 
 NoxNavigation3DViewer::NoxNavigation3DViewer(NoxDialog* parent, const NoxString& name, NoxDlgStyle style, int width,
                                              int height)
-    : Nox3DViewer(parent, name, style, width, height), _config(NoxNew<NoxViewConfig>()) {
+    : Nox3DViewer(parent, name, style, width, height), _config(NoxNew<NoxViewConfig>()),
+      _picking(NoxNew<Nox3DPicking>()) {
     // After the home viewpoint took the whole new size.
     AddCallback(this, &GetSupport(), NoxSupport::GRAPHICWINDOW_RESIZE, [this] { PlaceCells(); });
 }
 
 NoxNavigation3DViewer::~NoxNavigation3DViewer() {
     TakeOutCells();
+}
+
+void NoxNavigation3DViewer::StartViewpointManipulation(NoxViewpointManipulation type) {
+    _manipulation = type;
+    const Nox3DViewpoint* const main = GetMain3DViewpoint();
+    _manipulatedEditor =
+        main && type != NoxViewpointManipulation::None ? NoxCast<Nox3DViewpointEditor>(main->GetEditor()) : nullptr;
+}
+
+Nox3DViewpointEditor* NoxNavigation3DViewer::GetManipulatedViewpointEditor() const {
+    return _manipulatedEditor.get();
 }
 
 void NoxNavigation3DViewer::LogicalDeath() {

@@ -216,6 +216,22 @@ void Nox3DViewer::SetLightSourceReps(Nox3DLightSourceRep* first, Nox3DLightSourc
     _lights = {NoxOwnedRep<Nox3DLightSourceRep>(first), NoxOwnedRep<Nox3DLightSourceRep>(second)};
 }
 
+NoxViewpointTracking* Nox3DViewer::IsViewpointTracking() {
+    if (_tracking && !_tracking->IsConnected()) {
+        _tracking = nullptr;
+    }
+    return _tracking.get();
+}
+
+bool Nox3DViewer::ViewpointTracking(bool on, int /*device*/, int /*mode*/) {
+    if (!on) {
+        _tracking = nullptr;
+    } else if (!IsViewpointTracking() && NoxVRLauncher::IsInstantiated()) {
+        _tracking = NoxNew<NoxViewpointTracking>(*this);
+    }
+    return (IsViewpointTracking() != nullptr) == on;
+}
+
 void Nox3DViewer::AddClippingPlanes(std::span<const NoxClippingPlane> planes) {
     GetSupport().AddClippingPlanes(planes);
     Draw();

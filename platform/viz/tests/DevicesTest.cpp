@@ -1,0 +1,69 @@
+#include "Nox3DViewpoint.h"
+#include "NoxInteraction.h"
+#include "NoxMathLine.h"
+#include "NoxNavigation3DViewer.h"
+#include "NoxVRLauncher.h"
+#include "NoxViewpointEditor.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class DevicesTest : public testing::Test {
+protected:
+    ~DevicesTest() override {
+        const NoxInteraction interaction;
+        NoxCommandDeletion(viewer.get());
+        NoxVRLauncher::Instantiate();
+    }
+
+    NoxWeak<NoxNavigation3DViewer> viewer = new NoxNavigation3DViewer(nullptr, "Viewer", 0, 400, 400);
+    Nox3DViewpoint& camera = *viewer->GetMain3DViewpoint();
+};
+
+double DistanceToLine(const NoxMathPoint& point, const NoxMathLine& line) {
+    return (point - line.Project(point)).Norm();
+}
+
+TEST_F(DevicesTest, AnAxisGovernsTheNextRotationOnly) {
+    EXPECT_FALSE(viewer->GetManipulatedViewpointEditor());
+    viewer->StartViewpointManipulation(NoxViewpointManipulation::Rotate);
+    Nox3DViewpointEditor* const editor = viewer->GetManipulatedViewpointEditor();
+    ASSERT_TRUE(editor);
+    const NoxMathLine axis({0, 50, 0}, NoxMathK);
+    editor->SetRotateAxis(axis);
+    const NoxMathPoint eye = camera.GetOrigin();
+    const NoxMathPoint target = camera.GetTarget();
+
+    ASSERT_TRUE(viewer->GetMouse().Navigate(NoxPixel{200, 200}, NoxPixel{300, 200}));
+    EXPECT_NEAR(DistanceToLine(camera.GetOrigin(), axis), DistanceToLine(eye, axis), 1e-9);
+    EXPECT_NEAR(camera.GetOrigin().z, eye.z, 1e-9);
+    EXPECT_GT((camera.GetTarget() - target).Norm(), 1);
+    EXPECT_FALSE(editor->GetRotateAxis());
+
+    const NoxMathPoint turnedTarget = camera.GetTarget();
+    ASSERT_TRUE(viewer->GetMouse().Navigate(NoxPixel{200, 200}, NoxPixel{300, 200}));
+    EXPECT_LT((camera.GetTarget() - turnedTarget).Norm(), 1e-9);
+}
+
+TEST_F(DevicesTest, TrackingAndPickingNeedTheLauncherAndEndWithIt) {
+    ASSERT_TRUE(NoxVRLauncher::IsInstantiated());
+    EXPECT_TRUE(viewer->ViewpointTracking(true));
+    EXPECT_TRUE(viewer->Get3DPicking().Start3DPicking());
+
+    NoxVRLauncher::Uninstantiate();
+    EXPECT_FALSE(viewer->IsViewpointTracking());
+    EXPECT_FALSE(viewer->Get3DPicking().IsRunning());
+    EXPECT_FALSE(viewer->ViewpointTracking(true));
+    EXPECT_FALSE(viewer->Get3DPicking().Start3DPicking());
+
+    NoxVRLauncher::Instantiate();
+    EXPECT_FALSE(viewer->IsViewpointTracking());
+    EXPECT_TRUE(viewer->ViewpointTracking(true));
+    ASSERT_TRUE(viewer->IsViewpointTracking());
+    EXPECT_EQ(viewer->IsViewpointTracking()->GetViewer(), viewer.get());
+    EXPECT_TRUE(viewer->ViewpointTracking(false));
+    EXPECT_FALSE(viewer->IsViewpointTracking());
+}
+
+} // namespace
