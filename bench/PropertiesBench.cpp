@@ -13,11 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <list>
-
 namespace {
 
-/// A page of every object, as the Graphic tab is.
+/// A page of every object, as the Graphic tab is: one of those that "More" adds, since no object names it as its own.
 template <class Self>
 class EveryObjectPage : public NoxEditor {
 public:
@@ -40,25 +38,19 @@ public:
         NOX_CLASS(Name##Factory, NoxEditorFactory, I##Name##Factory);                                                  \
     }
 
-BENCH_PAGE(BenchFirstPage);
-BENCH_PAGE(BenchSecondPage);
-
-/// The two pages, for as long as it lives.
-class BenchPages {
-public:
-    BenchPages() {
-        _pages.emplace_back(NoxPropertyPage<BenchFirstPage, IBenchFirstPageFactory, BenchFirstPageFactory>{});
-        _pages.emplace_back(NoxPropertyPage<BenchSecondPage, IBenchSecondPageFactory, BenchSecondPageFactory>{});
-    }
-
-private:
-    std::list<NoxPropertyPageRegistration> _pages;
-};
+BENCH_PAGE(BenchEveryObjectPage);
 
 /// Registered once per process: the property editor manager keeps its editors for as long.
-void RegisterPages() {
-    static const BenchPages pages;
+void RegisterPage() {
+    static const NoxPropertyPageRegistration page(
+        NoxPropertyPage<BenchEveryObjectPage, IBenchEveryObjectPageFactory, BenchEveryObjectPageFactory>{});
 }
+
+/// Boxes are solids, which name the sample's holes page as their main one; it takes those that have holes.
+constexpr std::string_view kHoles = " Holes=2";
+/// The main page, and the page that "More" adds.
+constexpr int kMainPages = 1;
+constexpr int kAllPages = 2;
 
 void SelectEveryBox(Workload& workload) {
     const NoxHandle<NoxSO> set = NoxNew<NoxSO>();
@@ -68,9 +60,10 @@ void SelectEveryBox(Workload& workload) {
     workload.GetEditor().GetCSO()->AddSO(*set, NoxCSO::AddMode::Replace);
 }
 
-/// A dialog without the two pages measures nothing: the run says so, and the other benchmarks still run.
-bool HasPages(benchmark::State& state, NoxPropertyDialog& dialog) {
-    if (dialog.NbrPropertyEditors() == 2) {
+/// A dialog without the pages that the benchmark is about measures nothing: the run says so, and the other benchmarks
+/// still run.
+bool HasPages(benchmark::State& state, NoxPropertyDialog& dialog, int pages) {
+    if (dialog.NbrPropertyEditors() == pages) {
         return true;
     }
     state.SkipWithError("the dialog does not show the pages that the benchmark is about");
@@ -78,14 +71,14 @@ bool HasPages(benchmark::State& state, NoxPropertyDialog& dialog) {
 }
 
 void OpenProperties(benchmark::State& state) {
-    RegisterPages();
-    Workload workload(state.range());
+    RegisterPage();
+    Workload workload(state.range(), kHoles);
     workload.Open();
     SelectEveryBox(workload);
     for ([[maybe_unused]] auto iteration : state) {
         auto* const dialog = new NoxPropertyDialog();
         state.PauseTiming();
-        const bool measured = HasPages(state, *dialog);
+        const bool measured = HasPages(state, *dialog, kMainPages);
         NoxCommandDeletion(dialog);
         if (!measured) {
             break;
@@ -97,16 +90,20 @@ BENCHMARK(OpenProperties)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchm
 const Figure kOpen("opening Properties on 100,000 selected objects, against 10,000", "OpenProperties/100000",
                    "OpenProperties/10000", 15);
 
+/// Between the main page, built at the opening, and the page that "More" added, built at its first showing.
 void ChangePropertiesTab(benchmark::State& state) {
-    RegisterPages();
-    Workload workload(state.range());
+    RegisterPage();
+    Workload workload(state.range(), kHoles);
     workload.Open();
     SelectEveryBox(workload);
     NoxPropertyDialog& dialog = *new NoxPropertyDialog();
-    HasPages(state, dialog); // without them the loop below does not run
-    auto* const tabs = NoxCast<NoxDlgTabContainer>(dialog.FindDescendant("PropertiesEditor"));
-    for ([[maybe_unused]] auto iteration : state) {
-        tabs->SelectPosition(dialog.GetCurrentPage() == 1 ? 1 : 0, true);
+    dialog.SetVisibility(NoxDialog::Visibility::Shown);
+    workload.PressWidget("More/More");
+    if (HasPages(state, dialog, kAllPages)) {
+        auto* const tabs = NoxCast<NoxDlgTabContainer>(dialog.FindDescendant("PropertiesEditor"));
+        for ([[maybe_unused]] auto iteration : state) {
+            tabs->SelectPosition(dialog.GetCurrentPage() == 1 ? 1 : 0, true);
+        }
     }
     NoxCommandDeletion(&dialog);
 }

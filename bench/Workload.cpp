@@ -17,7 +17,7 @@ constexpr int kBoxesPerGroup = kBoxesPerRow * kBoxesPerRow;
 constexpr int kBoxPitch = 20;
 constexpr int kGroupPitch = kBoxesPerRow * kBoxPitch;
 
-std::string DescribeBoxes(std::int64_t boxCount) {
+std::string DescribeBoxes(std::int64_t boxCount, std::string_view boxAttributes) {
     const std::int64_t groupCount = boxCount / kBoxesPerGroup;
     const auto groupsPerRow = static_cast<std::int64_t>(std::ceil(std::sqrt(groupCount)));
     std::ostringstream text;
@@ -27,7 +27,8 @@ std::string DescribeBoxes(std::int64_t boxCount) {
              << group / groupsPerRow * kGroupPitch << ",0\n";
         for (int box = 0; box < kBoxesPerGroup; ++box) {
             text << "    Box \"Box." << box << "\" at=" << box % kBoxesPerRow * kBoxPitch << ','
-                 << box / kBoxesPerRow * kBoxPitch << ",0 size=10,10,10 color=" << box << ",90,160\n";
+                 << box / kBoxesPerRow * kBoxPitch << ",0 size=10,10,10 color=" << box << ",90,160" << boxAttributes
+                 << '\n';
         }
     }
     return text.str();
@@ -43,8 +44,8 @@ std::vector<NoxHandle<NoxPathElement>> GetChildPaths(const NoxPathElement& fathe
 
 } // namespace
 
-Workload::Workload(std::int64_t boxCount) {
-    if (const std::error_code error = NoxReplaceFile(_file, DescribeBoxes(boxCount))) {
+Workload::Workload(std::int64_t boxCount, std::string_view boxAttributes) {
+    if (const std::error_code error = NoxReplaceFile(_file, DescribeBoxes(boxCount, boxAttributes))) {
         throw std::system_error(error, _file);
     }
 }

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A session, its user, and the file of a model: groups of 100 boxes, all laid out side by side on one plane.
 class Workload : public orbex::User {
 public:
-    explicit Workload(std::int64_t boxCount);
+    /// Each box line ends with `boxAttributes`, such as " Holes=2".
+    explicit Workload(std::int64_t boxCount, std::string_view boxAttributes = {});
 
     NoxFrmEditor& Open() { return _session.Open(_file); }
     void Close() { _session.Close(GetEditor()); }

@@ -79,6 +79,25 @@ NoxUnicodeString Identifier(NoxBaseUnknown& element) {
     return {};
 }
 
+/// Whether the selection holds those paths, all of them selected ones, in that order: a replacement would leave it as
+/// it is. A tab change between pages that take the same objects then costs one walk, without hashing.
+bool HoldsAlready(const NoxCSO& selection, const NoxListValNoxBaseUnknown_var& objects,
+                  const std::unordered_set<const NoxBaseUnknown*>& selected) {
+    if (selection.GetSize() != objects.Size()) {
+        return false;
+    }
+    int index = 0;
+    for (const NoxBaseUnknown* const held : selection) {
+        const NoxBaseUnknown_var& object = objects[++index];
+        const NoxPathElement* const path = AsPath(object);
+        const auto* const heldPath = NoxCast<NoxPathElement>(held->GetImpl());
+        if (!path || !heldPath || !selected.contains(object.get()) || !(*path == *heldPath)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 NoxPropertyDialog::NoxPropertyDialog(NoxPathElement* path, int flag)
@@ -443,6 +462,9 @@ void NoxPropertyDialog::UpdateCSO(const NoxListValNoxBaseUnknown_var& objects) {
     NoxFrmEditor* const editor = _path ? nullptr : NoxFrmEditor::GetCurrentEditor();
     NoxCSO* const selection = editor ? editor->GetCSO() : nullptr;
     if (!selection) {
+        return;
+    }
+    if (HoldsAlready(*selection, objects, _selectedSet)) {
         return;
     }
     const NoxHandle<NoxSO> set = NoxNew<NoxSO>();
