@@ -21,6 +21,7 @@
 #include "NoxIProduct.h"
 #include "NoxIProperty.h"
 #include "NoxIReporter.h"
+#include "NoxIScriptManager.h"
 #include "NoxISelectionSetsFactory.h"
 #include "NoxIStandardManager.h"
 #include "NoxIType.h"
@@ -57,6 +58,8 @@ NOX_REGISTER_TYPE(NoxIProduct);
 NOX_REGISTER_TYPE(NoxIProperty);
 NOX_REGISTER_TYPE(NoxIReporter);
 NOX_REGISTER_TYPE(NoxIReporterInfo);
+NOX_REGISTER_TYPE(NoxIScriptManager);
+NOX_REGISTER_TYPE(NoxIJournalContext);
 NOX_REGISTER_TYPE(NoxISaveLoadError);
 NOX_REGISTER_TYPE(NoxIUIActivate);
 NOX_REGISTER_TYPE(NoxIVisuAlias);
