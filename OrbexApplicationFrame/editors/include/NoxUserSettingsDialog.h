@@ -5,11 +5,15 @@
 #include "NoxIUserSettings.h"
 #include "NoxWeak.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+class NoxDlgCombo;
 class NoxDlgContainer;
+class NoxDlgRadioButton;
+class NoxDlgStdFile;
 class NoxDlgDocument;
 class NoxDlgEditor;
 class NoxDlgPushButton;
@@ -30,6 +34,11 @@ struct NoxEvent;
 /// handed the settings repository each time its tab is shown. OK commits every editor that the dialog's life made, and
 /// Cancel rolls them back; either way the repository is committed. The dialog remembers the last page shown and the
 /// zoom of its tree, and the registry releases its editors when the dialog goes.
+///
+/// Reset and Dump, under the tree, open a box that asks for a scope of pages: the page shown, its workbench, its
+/// solution's own pages, its solution whole, or every page. Reset puts their settings back to the administrator's
+/// values and commits them; Dump writes them as one script per page into a directory that the box asks for too, and
+/// remembers the last five directories in the preference repository "DumpVB".
 class NOX_API NoxUserSettingsDialog : public NoxDlgDialog {
     NOX_CLASS(NoxUserSettingsDialog, NoxDlgDialog);
 
@@ -55,6 +64,11 @@ class NOX_API NoxUserSettingsDialog : public NoxDlgDialog {
     int GetCurrentWorkbench() const { return _workbench; }
     int GetCurrentPage() const { return _page; }
 
+    /// Resets the page of that class, without a box.
+    void ResetYes(std::string_view className);
+    /// Where the next dump writes.
+    const NoxUnicodeString& GetDumpDirectory() const { return _dumpDirectory; }
+
     NoxString GetResourceFilename(int level) const override;
 
 private:
@@ -79,6 +93,25 @@ private:
     /// What the markets hold, for the developers who place pages.
     void PrintMarkets() const;
     void KeyboardCB();
+
+    enum class BoxMode { Reset = 0, Dump = 1 };
+    /// The scopes of the box, in the order of its radio buttons.
+    static constexpr int kScopeCount = 5;
+
+    void CreateResetOrDumpDialog(BoxMode mode);
+    void BuildScopeFrame(NoxDialog& box);
+    void BuildDirectoryFrame(NoxDialog& box);
+    void SetScopeSensitivity();
+    void OKBoxCB(NoxDlgDialog& box, BoxMode mode);
+    void CloseBoxCB(NoxDlgDialog& box);
+    /// The editors of the scope chosen in the box; none for a scope of the page shown while nothing is shown.
+    NoxListValNoxBaseUnknown_var ChosenScope();
+    void ResetEditors(const NoxListValNoxBaseUnknown_var& editors);
+    void DumpEditors(NoxListValNoxBaseUnknown_var editors);
+    void OnDirectoryChange();
+    void OnBrowse();
+    void OnBrowserAnswer(bool chosen);
+    void OnDrop();
 
     void DestroyTabPages();
     void ShowPageList();
@@ -111,6 +144,12 @@ private:
     NoxIUserSettings_var _editor;
 
     bool _replaying = false; ///< Branches are shown as old records expect.
+
+    NoxWeak<NoxDlgDialog> _box;
+    std::array<NoxWeak<NoxDlgRadioButton>, kScopeCount> _radios;
+    NoxWeak<NoxDlgCombo> _directoryCombo; ///< Of the Dump box: forgotten when it closes.
+    NoxWeak<NoxDlgStdFile> _browser;      ///< A child of this dialog, which may outlive the box.
+    NoxUnicodeString _dumpDirectory;
 
     int _solution = 0;
     int _workbench = 0;

@@ -76,6 +76,15 @@ class NOX_API NoxUserSettingsManager : public NoxCommand {
     /// A new editor of the class through its first factory token, or null.
     NoxBaseUnknown_var BuildInterfacePointer(std::string_view className);
 
+    /// Writes, for each editor in turn, what its reset covers as a script of its own, into `directory` or, when that
+    /// cannot be resolved, the temporary directory. No setting changes meanwhile, by whatever route a page resets.
+    /// E_FAIL for an empty list, a missing service or a file that cannot be written; the code of a failed step of
+    /// the script manager otherwise. A failure ends the dump: the editors after it are not written.
+    HRESULT DumpSettings(const NoxListValNoxBaseUnknown_var& editors, const NoxUnicodeString& directory);
+    /// The name of the dump of a page, without directory: its solution's, workbench's and own titles, or its class
+    /// when they cannot all be found, with every character that a file name cannot hold made "_", and ".noxvbs".
+    static NoxString GetDumpFileName(std::string_view className);
+
     /// Releases every editor; the next GetEditor makes a new one.
     void ReleaseEditorsLists();
 

@@ -254,12 +254,16 @@ void NoxUserSettingsDialog::BuildButtons() {
     auto* const reset = new NoxDlgPushButton(_graphFrame.get(), "Reset");
     reset->SetFather(this);
     _reset = reset;
+    AddAnalyseNotificationCB(reset, reset->GetActivateNotification(),
+                             [this] { CreateResetOrDumpDialog(BoxMode::Reset); });
     const NoxApplication* const application = NoxApplication::MainApplication();
     if (!application) {
         return;
     }
     auto* const dump = new NoxDlgPushButton(_graphFrame.get(), "DumpButton");
     _dump = dump;
+    dump->SetFather(this);
+    AddAnalyseNotificationCB(dump, dump->GetActivateNotification(), [this] { CreateResetOrDumpDialog(BoxMode::Dump); });
     if (NoxIExecLogEnv::IsLogActive()) {
         dump->SetSensitive(false);
     }
