@@ -6,9 +6,11 @@
 #include "NoxIRootProperties.h"
 #include "NoxIUserSettings.h"
 #include "NoxLoadTabPagesCmd.h"
+#include "NoxMigrOptionsDialog.h"
 #include "NoxPropertyDialog.h"
 #include "NoxRegistration.h"
 #include "NoxSTNodeNavigModifyImpl.h"
+#include "NoxSaveOptionsDialog.h"
 #include "NoxSettingsTree.h"
 #include "NoxTabPageChangeNotification.h"
 #include "NoxUserSettingsDialog.h"
@@ -30,6 +32,8 @@ NOX_BIND(NoxINavigateObject, NoxSettingsTreeNode);
 NOX_REGISTER_TYPE(NoxTabPageChangeNotification);
 NOX_REGISTER_TYPE(NoxUserSettingsDialog);
 NOX_REGISTER_TYPE(NoxPropertyDialog);
+NOX_REGISTER_TYPE(NoxMigrOptionsDialog);
+NOX_REGISTER_TYPE(NoxSaveOptionsDialog);
 
 NOX_REGISTER_TYPE(NoxPropertyDialogPropModifiedEvt);
 NOX_REGISTER_COMMAND(OpenProperty);
