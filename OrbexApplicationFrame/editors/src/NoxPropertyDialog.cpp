@@ -23,6 +23,7 @@
 #include "NoxTabPageChangeNotification.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -80,18 +81,22 @@ NoxUnicodeString Identifier(NoxBaseUnknown& element) {
 }
 
 /// Whether the selection holds those paths, all of them selected ones, in that order: a replacement would leave it as
-/// it is. A tab change between pages that take the same objects then costs one walk, without hashing.
+/// it is. A tab change between pages that take the same objects then costs one walk. The objects are most often the
+/// selected ones in their order, which a comparison of pointers tells before the hash is asked.
 bool HoldsAlready(const NoxCSO& selection, const NoxListValNoxBaseUnknown_var& objects,
-                  const std::unordered_set<const NoxBaseUnknown*>& selected) {
+                  const NoxListValNoxBaseUnknown_var& selectedObjects,
+                  const std::unordered_set<const NoxBaseUnknown*>& selectedSet) {
     if (selection.GetSize() != objects.Size()) {
         return false;
     }
     int index = 0;
     for (const NoxBaseUnknown* const held : selection) {
         const NoxBaseUnknown_var& object = objects[++index];
-        const NoxPathElement* const path = AsPath(object);
-        const auto* const heldPath = NoxCast<NoxPathElement>(held->GetImpl());
-        if (!path || !heldPath || !selected.contains(object.get()) || !(*path == *heldPath)) {
+        const bool selected =
+            (index <= selectedObjects.Size() && selectedObjects[index] == object) || selectedSet.contains(object.get());
+        const NoxPathElement* const path = NoxCast<NoxPathElement>(object.get());
+        const NoxPathElement* const heldPath = NoxCast<NoxPathElement>(held);
+        if (!selected || !path || !heldPath || !(*path == *heldPath)) {
             return false;
         }
     }
@@ -332,20 +337,26 @@ void NoxPropertyDialog::SwapEditor() {
     if (!_tabs || !_currentEditor) {
         return;
     }
-    UpdateCurrentObjects(_currentLine);
     const int position = _tabs->GetSelectedPosition() + 1;
     if (position != _currentPage && position >= 1 && position <= NbrPropertyEditors()) {
+        // The objects of the line are the page's to choose from; those of every line are not copied first.
+        if (_currentLine != 0) {
+            UpdateCurrentObjects(_currentLine);
+        }
+        const NoxListValNoxBaseUnknown_var& lineObjects = _currentLine == 0 ? _selectedObjects : _currentObjects;
         _currentPage = position;
         _currentEditor->CloseWindowFromEditor();
         Page& page = _pages[position - 1];
         _currentEditor = page.editor;
-        NoxListValNoxBaseUnknown_var accepted = Accepted(*page.editor, _currentObjects);
+        NoxListValNoxBaseUnknown_var accepted = Accepted(*page.editor, lineObjects);
         // A page that accepts none of the objects stays unbuilt, so that a later visit with objects builds it.
         if (!accepted.IsEmpty()) {
             BuildPage(page, accepted);
         }
-        _currentObjects = accepted;
-        UpdateCSO(accepted);
+        _currentObjects = std::move(accepted);
+        UpdateCSO(_currentObjects);
+    } else {
+        UpdateCurrentObjects(_currentLine);
     }
     SetLongHelpId();
 }
@@ -464,7 +475,7 @@ void NoxPropertyDialog::UpdateCSO(const NoxListValNoxBaseUnknown_var& objects) {
     if (!selection) {
         return;
     }
-    if (HoldsAlready(*selection, objects, _selectedSet)) {
+    if (HoldsAlready(*selection, objects, _selectedObjects, _selectedSet)) {
         return;
     }
     const NoxHandle<NoxSO> set = NoxNew<NoxSO>();
