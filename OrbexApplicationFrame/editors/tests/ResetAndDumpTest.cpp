@@ -252,3 +252,19 @@ TEST_F(ResetAndDumpTest, BrowsingChoosesTheDirectoryAndABrowserThatOutlivesItsBo
 }
 
 } // namespace
+
+namespace {
+
+TEST(DumpFileName, KeepsEveryNameInsideItsDirectory) {
+    for (const auto& [name, file] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"A:B", "A_B.noxvbs"},
+             {"a/../b", "a_.._b.noxvbs"},
+             {"..", "...noxvbs"},
+             {"x\ty\nz", "x_y_z.noxvbs"},
+             {"<\"|*\\>", "______.noxvbs"},
+         }) {
+        EXPECT_EQ(NoxUserSettingsManager::GetDumpFileName(name), file) << name;
+    }
+}
+
+} // namespace
