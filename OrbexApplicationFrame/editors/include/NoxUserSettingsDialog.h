@@ -98,6 +98,8 @@ private:
     /// The scopes of the box, in the order of its radio buttons.
     static constexpr int kScopeCount = 5;
 
+    void ResetCB() { CreateResetOrDumpDialog(BoxMode::Reset); }
+    void DumpCB() { CreateResetOrDumpDialog(BoxMode::Dump); }
     void CreateResetOrDumpDialog(BoxMode mode);
     void BuildScopeFrame(NoxDialog& box);
     void BuildDirectoryFrame(NoxDialog& box);
@@ -108,9 +110,12 @@ private:
     NoxListValNoxBaseUnknown_var ChosenScope();
     void ResetEditors(const NoxListValNoxBaseUnknown_var& editors);
     void DumpEditors(NoxListValNoxBaseUnknown_var editors);
-    void OnDirectoryChange();
-    void OnBrowse();
-    void OnBrowserAnswer(bool chosen);
+    /// From the directory combo: its text becomes the dump directory and heads the history. From the Browse button:
+    /// the directory browser opens.
+    void OnChange(NoxCommand* sender);
+    /// The browser's answer: it hides, and a directory chosen replaces the combo's lines, if the box is still open.
+    void OnBrowse(bool chosen);
+    void OpenBrowser();
     void OnDrop();
 
     void DestroyTabPages();

@@ -254,8 +254,7 @@ void NoxUserSettingsDialog::BuildButtons() {
     auto* const reset = new NoxDlgPushButton(_graphFrame.get(), "Reset");
     reset->SetFather(this);
     _reset = reset;
-    AddAnalyseNotificationCB(reset, reset->GetActivateNotification(),
-                             [this] { CreateResetOrDumpDialog(BoxMode::Reset); });
+    AddAnalyseNotificationCB(reset, reset->GetActivateNotification(), [this] { ResetCB(); });
     const NoxApplication* const application = NoxApplication::MainApplication();
     if (!application) {
         return;
@@ -263,7 +262,7 @@ void NoxUserSettingsDialog::BuildButtons() {
     auto* const dump = new NoxDlgPushButton(_graphFrame.get(), "DumpButton");
     _dump = dump;
     dump->SetFather(this);
-    AddAnalyseNotificationCB(dump, dump->GetActivateNotification(), [this] { CreateResetOrDumpDialog(BoxMode::Dump); });
+    AddAnalyseNotificationCB(dump, dump->GetActivateNotification(), [this] { DumpCB(); });
     if (NoxIExecLogEnv::IsLogActive()) {
         dump->SetSensitive(false);
     }

@@ -146,10 +146,11 @@ void NoxUserSettingsDialog::BuildDirectoryFrame(NoxDialog& box) {
     combo->AddLine(_dumpDirectory);
     combo->SelectLine(0);
 
-    AddAnalyseNotificationCB(browse, browse->GetActivateNotification(), [this] { OnBrowse(); });
-    for (NoxNotification* const change :
+    const NoxRouteHandler change = [this](NoxCommand* sender, NoxNotification* /*notification*/) { OnChange(sender); };
+    AddAnalyseNotificationCB(browse, browse->GetActivateNotification(), change);
+    for (NoxNotification* const notification :
          {combo->GetSelectNotification(), combo->GetEditModifyNotification(), combo->GetModifyNotification()}) {
-        AddAnalyseNotificationCB(combo, change, [this] { OnDirectoryChange(); });
+        AddAnalyseNotificationCB(combo, notification, change);
     }
     AddAnalyseNotificationCB(combo, combo->GetDropNotification(), [this] { OnDrop(); });
 }
@@ -254,27 +255,29 @@ void NoxUserSettingsDialog::ResetYes(std::string_view className) {
     }
 }
 
-void NoxUserSettingsDialog::OnDirectoryChange() {
-    if (NoxDlgCombo* const combo = _directoryCombo.get()) {
+void NoxUserSettingsDialog::OnChange(NoxCommand* sender) {
+    if (NoxCast<NoxDlgPushButton>(sender)) {
+        OpenBrowser();
+    } else if (NoxDlgCombo* const combo = _directoryCombo.get()) {
         _dumpDirectory = combo->GetField();
         Remember(_dumpDirectory);
     }
 }
 
-void NoxUserSettingsDialog::OnBrowse() {
+void NoxUserSettingsDialog::OpenBrowser() {
     NoxDlgStdFile* browser = _browser.get();
     if (!browser) {
         browser = new NoxDlgStdFile(this, "DirectoryBrowser", kBrowserStyle);
         _browser = browser;
-        AddAnalyseNotificationCB(browser, browser->GetOKNotification(), [this] { OnBrowserAnswer(true); });
-        AddAnalyseNotificationCB(browser, browser->GetCancelNotification(), [this] { OnBrowserAnswer(false); });
-        AddAnalyseNotificationCB(browser, browser->GetWindCloseNotification(), [this] { OnBrowserAnswer(false); });
+        AddAnalyseNotificationCB(browser, browser->GetOKNotification(), [this] { OnBrowse(true); });
+        AddAnalyseNotificationCB(browser, browser->GetCancelNotification(), [this] { OnBrowse(false); });
+        AddAnalyseNotificationCB(browser, browser->GetWindCloseNotification(), [this] { OnBrowse(false); });
     }
     browser->SetDirectory(_dumpDirectory);
     browser->SetVisibility(Visibility::Shown);
 }
 
-void NoxUserSettingsDialog::OnBrowserAnswer(bool chosen) {
+void NoxUserSettingsDialog::OnBrowse(bool chosen) {
     NoxDlgStdFile* const browser = _browser.get();
     if (!browser) {
         return;
@@ -287,7 +290,7 @@ void NoxUserSettingsDialog::OnBrowserAnswer(bool chosen) {
     combo->ClearLines();
     combo->AddLine(browser->GetDirectory());
     combo->SelectLine(0);
-    OnDirectoryChange();
+    OnChange(combo);
 }
 
 void NoxUserSettingsDialog::OnDrop() {
