@@ -3,9 +3,11 @@
 #include "NoxCommandFactory.h"
 #include "NoxNormalViewCmd.h"
 #include "NoxRegistration.h"
+#include "NoxVqCmdViewAngleManip.h"
 
 NOX_REGISTER_COMMAND(NoxNormalViewCmd);
 NOX_REGISTER_COMMAND(NoxPlaneAcquisitionCmd);
 NOX_REGISTER_COMMAND(NoxCmdQuickSnapView);
 NOX_REGISTER_COMMAND(NoxApfCmdViewSelector);
+NOX_REGISTER_COMMAND(NoxVqCmdViewAngleManip);
 NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxApfExt3DVisuISO, "NoxApfViewSelector3DISO");

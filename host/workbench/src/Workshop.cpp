@@ -47,6 +47,7 @@ constexpr Header kHeaders[] = {
     {"PlaneAcquisition", "NoxPlaneAcquisitionCmd"},
     {"QuickSnapView", "NoxCmdQuickSnapView"},
     {"ViewSelector", "NoxApfCmdViewSelector"},
+    {"ViewAngle", "NoxVqCmdViewAngleManip"},
     {"OpenNewSubTree", "OpenSubTreeCommand"},
     {"Reframe", kWindowCommand, "Reframe"},
     {"FScreen", kWindowCommand, "FScreen"},
