@@ -218,13 +218,14 @@ void NoxViewAngleManipulator::ReturnToInitialState() const {
 /// The camera changes only through the frame's own command.
 void NoxViewAngleManipulator::SetProjectionType(NoxProjectionType projection) {
     _projection = projection;
-    const bool parallel = projection == NoxProjectionType::Parallel;
-    if (NoxCommandHeader* const header =
-            NoxCommandHeader::GetHeaderFromList(parallel ? kParallelHeader : kPerspectiveHeader)) {
+    const char* const headerName = projection == NoxProjectionType::Parallel      ? kParallelHeader
+                                   : projection == NoxProjectionType::Perspective ? kPerspectiveHeader
+                                                                                  : nullptr;
+    if (NoxCommandHeader* const header = headerName ? NoxCommandHeader::GetHeaderFromList(headerName) : nullptr) {
         header->StartCommand();
     }
     if (NoxVq2DCircleSlider* const slider = _slider.get()) {
-        slider->Show(!parallel);
+        slider->Show(projection != NoxProjectionType::Parallel);
     }
     Redraw();
 }

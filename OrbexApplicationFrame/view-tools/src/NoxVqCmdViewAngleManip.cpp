@@ -71,6 +71,8 @@ NoxVqCmdViewAngleManip::NoxVqCmdViewAngleManip()
     AddAnalyseNotificationCB(dialog, dialog->GetChangeNotification(), &NoxVqCmdViewAngleManip::OnProjectionChosen);
     AddAnalyseNotificationCB(dialog, dialog->GetOKNotification(), &NoxVqCmdViewAngleManip::OnOK);
     AddAnalyseNotificationCB(dialog, dialog->GetCancelNotification(), &NoxVqCmdViewAngleManip::OnCancel);
+    // Closing the dialog is its Cancel, as in the edit dialog of the slider.
+    AddAnalyseNotificationCB(dialog, dialog->GetWindCloseNotification(), &NoxVqCmdViewAngleManip::OnCancel);
     // Whatever the projection is now.
     dialog->SetProjection(NoxProjectionType::Perspective);
 }
