@@ -31,7 +31,8 @@ constexpr const char* kNameCatalog = "NoxVqViewAngleManip";
 
 /// The circle's diameter is this part of the viewer's smaller side.
 constexpr float kCircleShare = 0.9F;
-/// Around the overlay's origin, in overlay units: the circle never reaches beyond it.
+/// Around the overlay's origin, in overlay units. The bounds escape culling, so that a circle larger than them, in a
+/// large viewer, is still drawn and picked whole.
 constexpr double kBoundingRadius = 800;
 constexpr int kCircleSegments = 128;
 
@@ -220,7 +221,7 @@ void NoxVq2DCircleSlider::BuildGraphics() {
     auto* const rep = new NoxVqSliderCursorRep(_arc.startAngle, _arc.endAngle);
     _cursorRep = rep;
     _bag = NoxMakeRep<Nox2DBagRep>();
-    rep->SetBoundingElement({{_center.x, _center.y, 0}, kBoundingRadius});
+    rep->SetBoundingElement({.center = {_center.x, _center.y, 0}, .radius = kBoundingRadius, .escapesCulling = true});
     rep->SetShowMode(false);
     rep->SetShowFreeMode(false);
     rep->SetPickMode(false);
