@@ -31,6 +31,7 @@
 #include "NoxIVisuAlias.h"
 #include "NoxInPlaceSite.h"
 #include "NoxInit.h"
+#include "NoxLine.h"
 #include "NoxPlane.h"
 #include "NoxRegistration.h"
 #include "NoxSession.h"
@@ -66,6 +67,7 @@ NOX_REGISTER_TYPE(NoxIVisuAlias);
 NOX_REGISTER_TYPE(NoxInPlace3DSite);
 NOX_REGISTER_TYPE(NoxInPlaceSite);
 NOX_REGISTER_TYPE(NoxPlane);
+NOX_REGISTER_TYPE(NoxLine);
 NOX_REGISTER_TYPE(NoxInit);
 
 NOX_REGISTER_TYPE(NoxIAddTypeLibrary);
