@@ -99,6 +99,10 @@ class NOX_API NoxFrmNavigGraphicWindow : public NoxFrmWindow, public NoxIWindowW
     void ActivatePropertiesOnContext(bool on) { _contextItems.properties = on; }
     void ActivateSubTreeOnContext(bool on) { _contextItems.newSubTree = on; }
 
+    /// The normal and mirror displays while they are on, else null.
+    NoxCommand* GetNormalDisplay() const { return _normalDisplay.get(); }
+    NoxCommand* GetMirrorDisplay() const { return _mirrorDisplay.get(); }
+
     /// Fill the contextual menu of an object of the geometry, and that of a node of the tree.
     void ContextCB(const NoxEvent& event);
     void GraphContextCB(NoxCommand* sender, NoxNotification* notification);
@@ -154,6 +158,9 @@ private:
     void OpenOverview();
     void CloseOverview();
     void OpenHSOViewer() const;
+    /// Each display replaces the window's former one; off redraws.
+    void SwitchNormalDisplay(bool on);
+    void SwitchMirrorDisplay(bool on);
     void HideTreeOverview();
     void UpdateCommand();
     void UpdateCompassCommands();
@@ -194,6 +201,8 @@ private:
 
     std::vector<std::unique_ptr<NoxFrmWindowCommand>> _commands;
     NoxWeak<NoxOverview3DWindow> _overview;
+    NoxWeak<NoxCommand> _normalDisplay; ///< Both are the window's, and end by their delayed destruction.
+    NoxWeak<NoxCommand> _mirrorDisplay;
     NoxCallback _overviewSubscription = 0;
     bool _viewpointSnap = false;
 };

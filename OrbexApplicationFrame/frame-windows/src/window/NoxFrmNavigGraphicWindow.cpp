@@ -83,6 +83,11 @@ NoxFrmNavigGraphicWindow::NoxFrmNavigGraphicWindow(const NoxString& name, NoxBas
 
 NoxFrmNavigGraphicWindow::~NoxFrmNavigGraphicWindow() {
     RemoveCB();
+    for (NoxCommand* const display : {_normalDisplay.get(), _mirrorDisplay.get()}) {
+        if (display) {
+            display->RequestDelayedDestruction();
+        }
+    }
     for (NoxDialog* const frame : {_graphicFrame.get(), _treeFrame.get()}) {
         if (frame && !frame->GetParent()) {
             frame->RequestDelayedDestruction();

@@ -13,8 +13,10 @@
 #include "NoxI3DCompass.h"
 #include "NoxI3DMultiViewpointViewer.h"
 #include "NoxJournal.h"
+#include "NoxMirrorDisplayCmd.h"
 #include "NoxMultiViewWizard.h"
 #include "NoxNavigation3DViewer.h"
+#include "NoxNormalDisplayCmd.h"
 #include "NoxOverview3DWindow.h"
 #include "NoxStereoEditPanel.h"
 #include "NoxSubTreeDlgManager.h"
@@ -45,6 +47,8 @@ constexpr const char* kReframe = "Reframe";
 constexpr const char* kFullScreen = "FScreen";
 constexpr const char* kHSOViewer = "HSOViewer";
 constexpr const char* kDrawTimeTest = "TestVisuPerfoDraw";
+constexpr const char* kNormalDisplay = "NormalDisplay";
+constexpr const char* kMirrorDisplay = "MirrorDisplay";
 
 constexpr NoxDlgStyle kStereoPanelStyle = 0x40000;
 
@@ -207,7 +211,41 @@ void NoxFrmNavigGraphicWindow::RunSwitch(std::string_view name, bool on) {
         _viewpointSnap = on;
     } else if (name == kMultiViewpoint) {
         SwitchMultiViewpoint(on);
+    } else if (name == kNormalDisplay) {
+        SwitchNormalDisplay(on);
+    } else if (name == kMirrorDisplay) {
+        SwitchMirrorDisplay(on);
     }
+}
+
+namespace {
+
+/// On makes a display on the viewer's main viewpoint in place of the former one; off ends it and redraws.
+template <class Display>
+void SwitchDisplay(NoxWeak<NoxCommand>& display, NoxViewer* viewer, bool on) {
+    auto* const viewer3D = NoxCast<Nox3DViewer>(viewer);
+    Nox3DViewpoint* const viewpoint = viewer3D ? viewer3D->GetMain3DViewpoint() : nullptr;
+    if (!viewpoint || (!on && !display)) {
+        return;
+    }
+    if (NoxCommand* const former = std::exchange(display, {}).get()) {
+        former->RequestDelayedDestruction();
+    }
+    if (on) {
+        display = new Display(*viewpoint);
+    } else {
+        viewer3D->Draw();
+    }
+}
+
+} // namespace
+
+void NoxFrmNavigGraphicWindow::SwitchNormalDisplay(bool on) {
+    SwitchDisplay<NoxNormalDisplayCmd>(_normalDisplay, GetViewer(), on);
+}
+
+void NoxFrmNavigGraphicWindow::SwitchMirrorDisplay(bool on) {
+    SwitchDisplay<NoxMirrorDisplayCmd>(_mirrorDisplay, GetViewer(), on);
 }
 
 /// The wizard splits only a navigation viewer; the standard views are its last page.
