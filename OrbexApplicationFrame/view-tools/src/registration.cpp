@@ -4,10 +4,16 @@
 #include "NoxNormalViewCmd.h"
 #include "NoxRegistration.h"
 #include "NoxVqCmdViewAngleManip.h"
+#include "NoxRotateAroundAxisCmd.h"
+#include "NoxVRCommands.h"
 
 NOX_REGISTER_COMMAND(NoxNormalViewCmd);
 NOX_REGISTER_COMMAND(NoxPlaneAcquisitionCmd);
 NOX_REGISTER_COMMAND(NoxCmdQuickSnapView);
 NOX_REGISTER_COMMAND(NoxApfCmdViewSelector);
 NOX_REGISTER_COMMAND(NoxVqCmdViewAngleManip);
+NOX_REGISTER_COMMAND(NoxRotateAroundAxisCmd);
+NOX_REGISTER_COMMAND(NoxVRRestart);
+NOX_REGISTER_COMMAND(NoxVRMonitor);
+NOX_REGISTER_COMMAND(NoxVRViewTracking);
 NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxApfExt3DVisuISO, "NoxApfViewSelector3DISO");

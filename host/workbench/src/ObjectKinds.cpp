@@ -6,6 +6,7 @@
 #include "NoxIProduct.h"
 #include "NoxIRootProperties.h"
 #include "NoxInPlaceSite.h"
+#include "NoxLine.h"
 #include "NoxMathTransformation.h"
 #include "NoxModelForRep.h"
 #include "NoxPlane.h"
@@ -113,11 +114,15 @@ private:
     UnitShape _unitShape;
 };
 
-/// The diagonal of its extent.
-class ModelLine final : public TypedObject {
-    NOX_CLASS(ModelLine, TypedObject);
+/// The diagonal of its extent, which it stands for without bounds.
+class ModelLine final : public TypedObject, public NoxLine {
+    NOX_CLASS(ModelLine, TypedObject, NoxLine);
 
     ModelLine() : TypedObject({NoxVPLine}) {}
+
+    NoxMathLine GetMathLine() const override {
+        return GetPlacementIn(GetSite()) * NoxMathLine(NoxMathO, NoxMathDirection(GetSize()));
+    }
 
 protected:
     Nox3DRep* BuildShape() const override { return new Nox3DLineRep; }
