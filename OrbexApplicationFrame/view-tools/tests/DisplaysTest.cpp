@@ -207,4 +207,22 @@ TEST_F(DisplaysTest, ClosingTheWindowWithBothDisplaysOnTakesThemAway) {
     EXPECT_THAT(TakeFailedChecks(), IsEmpty());
 }
 
+TEST_F(DisplaysTest, TheDisplaysStayWithTheirWindowWhenItIsDuplicatedAndTheCopyCloses) {
+    Click("Root/Block");
+    Command("NormalDisplayOn");
+    NoxMirrorDisplayCmd& mirror = MirrorTheFloor();
+    NoxFrmWindow& first = GetWindow();
+    Start("NewWindow");
+    ASSERT_NE(&GetWindow(), &first);
+    EXPECT_FALSE(GetGraphWindow().GetMirrorDisplay());
+    GetWindow().PressWindowClose();
+    Execute(".print idle");
+    ASSERT_EQ(&GetWindow(), &first);
+    ASSERT_EQ(GetMirror(), &mirror);
+    EXPECT_THAT(GetNormals()->GetNormalReps(), SizeIs(1));
+    TurnView();
+    EXPECT_TRUE(mirror.IsFront());
+    EXPECT_THAT(TakeFailedChecks(), IsEmpty());
+}
+
 } // namespace
