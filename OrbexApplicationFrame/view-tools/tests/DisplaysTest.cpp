@@ -3,6 +3,8 @@
 #include "Nox3DCustomRep.h"
 #include "Nox3DPrimitives.h"
 #include "Nox3DViewpoint.h"
+#include "NoxFrmEvents.h"
+#include "NoxFrmLayout.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxImageSupport.h"
 #include "NoxMathPlane.h"
@@ -149,6 +151,16 @@ TEST_F(DisplaysTest, TheMirrorFaceTakesTheBackgroundShiftedTowardsBlueAndClamped
     NoxMirrorDisplayCmd& mirror = MirrorTheFloor();
     const NoxRGBA color = mirror.GetPlaneReps()[0]->GetGraphicAttributeSet().GetColorRGBA();
     EXPECT_EQ(color, (NoxRGBA{230, 255, 255, 150}));
+}
+
+TEST_F(DisplaysTest, AnAnnouncementWithoutAPlaneEndsTheWaitWithNothingBuilt) {
+    Command("MirrorDisplayOn");
+    NoxFrmLayout& layout = *NoxFrmLayout::GetCurrentLayout();
+    layout.GetCallbackManager()->DispatchCallbacks(NoxFrmEvents::PLANE_SELECTED(), &layout);
+    Click("Root/Floor");
+    ASSERT_TRUE(GetMirror());
+    EXPECT_THAT(GetMirror()->GetPlaneReps(), IsEmpty());
+    EXPECT_THAT(GetMirror()->GetCopies(), IsEmpty());
 }
 
 TEST_F(DisplaysTest, NormalsStartOffEachVertexOfTheHighlightedFacesAndFollowTheSet) {
