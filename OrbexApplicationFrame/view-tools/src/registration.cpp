@@ -3,9 +3,9 @@
 #include "NoxCommandFactory.h"
 #include "NoxNormalViewCmd.h"
 #include "NoxRegistration.h"
-#include "NoxVqCmdViewAngleManip.h"
 #include "NoxRotateAroundAxisCmd.h"
 #include "NoxVRCommands.h"
+#include "NoxVqCmdViewAngleManip.h"
 
 NOX_REGISTER_COMMAND(NoxNormalViewCmd);
 NOX_REGISTER_COMMAND(NoxPlaneAcquisitionCmd);
