@@ -5,6 +5,9 @@
 #include "NoxList.h"
 #include "NoxNotification.h"
 #include "NoxUnicodeString.h"
+#include "NoxWeak.h"
+
+class NoxDocument;
 
 class NoxLayer;
 class NoxLayersFilter;
@@ -71,7 +74,8 @@ class NOX_API NoxLayer : public NoxBaseUnknown {
     static void SetGeneralLayer(NoxLayer* layer) { _GeneralLayer = layer; }
     static NoxUnicodeString GetNoneLayerName();
 
-    /// Null while no layer is current. Outside that state, with nothing set, the general layer becomes current.
+    /// Null while no layer is current. Outside that state, with nothing set, the general layer becomes current. When
+    /// the current editor's document is another than last time, its current layer becomes this one, unnotified.
     static NoxLayer* GetCurrentLayer();
     /// With `notify`, a change commits NoxModifyLayerFilter. The none number, or a negative one, gives the none state;
     /// an unknown number makes a global layer of that number.
@@ -92,6 +96,8 @@ class NOX_API NoxLayer : public NoxBaseUnknown {
 private:
     void AddIntoList();
     static void CommitLayerFilterChange();
+    /// Takes the current layer of the current editor's document when that document changed since the last time.
+    static void FollowCurrentDocument();
 
     NoxListPtrNoxLayer* _owner = nullptr;
     NoxUnicodeString _name;
@@ -107,6 +113,8 @@ private:
     static int _LayerNoneIsCurrent;
     static NoxLayer* _GeneralLayer;
     static NoxUnicodeString _NoneLayerName;
+    /// The document whose current layer was last read or set.
+    static NoxWeak<NoxDocument> _lastDocument;
 };
 
 /// Sent on the current editor's callback manager when a layers definition sets its current layer.

@@ -1,14 +1,27 @@
+#include "NoxIApfDocumentFilterModification.h"
 #include "NoxLayer.h"
 #include "NoxLayersFilter.h"
 #include "NoxRegistration.h"
+#include "apply/NoxExtIIniLayer.h"
+#include "definitions/NoxAfrDocumentFiltersDefinition.h"
+#include "definitions/NoxAfrDocumentLayersDefinition.h"
 #include "show/NoxHideShowFrmEditor.h"
 #include "show/NoxHideShowViewer.h"
+#include "visibility/NoxVisMgrVisuFilter.h"
 
 NOX_REGISTER_TYPE(NoxLayer);
 NOX_REGISTER_TYPE(NoxLayersFilter);
 NOX_REGISTER_TYPE(NoxCurrentLayerNotification);
 NOX_REGISTER_TYPE(NoxApplyLayerNotification);
 NOX_REGISTER_TYPE(NoxCurrentFilterNotification);
+NOX_REGISTER_TYPE(NoxIApfDocumentFilterModification);
+
+NOX_BIND_DATA_EXTENSION(NoxIIniLayer, NoxExtIIniLayer, "NoxLayer");
+NOX_BIND_DATA_EXTENSION(NoxIIniLayersFilter, NoxExtIIniLayersFilter, "NoxLayersFilter");
+NOX_BIND_DATA_EXTENSION(NoxIDocumentFiltersDefinition, NoxAfrDocumentFiltersDefinition, "NoxDocument");
+NOX_BIND_DATA_EXTENSION(NoxIDocumentLayersDefinition, NoxAfrDocumentLayersDefinition, "NoxDocument");
+NOX_BIND_DATA_EXTENSION(NoxIVisuFilter, NoxVisMgrVisuFilter, "NoxVisManager");
+NOX_BIND_CODE_EXTENSION(NoxIVisuFilterOnLGR, NoxVisMgrVisuFilterOnLGR, "NoxVisManager");
 
 NOX_BIND_DATA_EXTENSION(NoxIHideShow, NoxHideShowFrmEditor, "NoxFrmEditor");
 NOX_BIND_DATA_EXTENSION(NoxIHideShow, NoxHideShowViewer, "NoxViewer");

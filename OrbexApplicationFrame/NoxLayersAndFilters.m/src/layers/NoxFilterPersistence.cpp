@@ -1,4 +1,5 @@
 #include "NoxGraphicPropertiesHeader.h"
+#include "NoxILayersAndFilters.h"
 #include "NoxLayerPersistence.h"
 #include "NoxLayersFilter.h"
 #include "NoxSystemRelease.h"
@@ -38,13 +39,16 @@ void Merge(StoredFilter stored, NoxListPtrNoxLayersFilter& list, bool global) {
         known->SetLock(stored.lock);
         return;
     }
+    // The special texts are no queries, and load as they were stored.
+    const int mode =
+        NoxLayersFilter::IsSpecialContents(stored.contents) ? NoxLayersFilter::kKeep : NoxLayersFilter::kLocalized;
     NoxLayersFilter* filter = nullptr;
     if (global) {
         filter = new NoxLayersFilter(1);
         filter->SetName(stored.name);
-        filter->SetContents(stored.contents, NoxLayersFilter::kLocalized, 0);
+        filter->SetContents(stored.contents, mode, 0);
     } else {
-        filter = new NoxLayersFilter(&list, stored.name, stored.contents, NoxLayersFilter::kLocalized, 0);
+        filter = new NoxLayersFilter(&list, stored.name, stored.contents, mode, 0);
     }
     filter->SetLock(stored.lock);
 }
@@ -130,30 +134,49 @@ void NoxFilterPersistence::LoadFromSettings() {
     }
 }
 
-void NoxFilterPersistence::Load(NoxDocument* /*document*/) {
+void NoxFilterPersistence::Load(NoxDocument* document) {
     if (NoxLayer::_ToInitialize == 1) {
         return;
     }
-    // A document that keeps its own filters is read through its filters definition.
-    NoxGraphicPropertiesHeader::UseILayer(0);
+    if (const auto store = FindDocumentStore(document)) {
+        NoxGraphicPropertiesHeader::UseILayer(1);
+        store->LoadFilters();
+        NoxLayersFilter::SetCurrentFilter(store->GetCurrentFilter(), 0, 1);
+        return;
+    }
+    if (document) {
+        NoxGraphicPropertiesHeader::UseILayer(0);
+    }
     LoadFromSettings();
 }
 
-void NoxFilterPersistence::Save(NoxDocument* /*document*/) {
+void NoxFilterPersistence::Save(NoxDocument* document) {
     if (NoxLayer::_ToInitialize == 1) {
         return;
     }
     NoxLayersFilter* const current = NoxLayersFilter::GetCurrentFilter(1);
+    if (const auto store = FindDocumentStore(document)) {
+        store->SetFilters(NoxLayersFilter::GetListOfFilters());
+        store->SetCurrentFilter(current);
+        return;
+    }
     WriteListInSettings(NoxLayersFilter::GetListOfFilters(), current ? 0 : 1);
     WriteCurrentInSettings(current);
 }
 
 void NoxFilterPersistence::SaveCurrentFilter() {
-    if (NoxLayer::_ToInitialize != 1) {
+    if (NoxLayer::_ToInitialize == 1) {
+        return;
+    }
+    if (const auto store = FindDocumentStore(nullptr)) {
+        store->SetCurrentFilter(NoxLayersFilter::GetCurrentFilter(1));
+    } else {
         WriteCurrentInSettings(NoxLayersFilter::GetCurrentFilter(1));
     }
 }
 
 void NoxFilterPersistence::SaveList() {
-    // Only a document that keeps its own filters takes the list here; the settings are written by Save.
+    if (const auto store = FindDocumentStore(nullptr)) {
+        store->SetFilters(NoxLayersFilter::GetListOfFilters());
+    }
 }

@@ -1,7 +1,11 @@
 #include "NoxLayer.h"
 
+#include "NoxDocument.h"
+#include "NoxFrmEditor.h"
+#include "NoxIDocumentLayersDefinition.h"
 #include "NoxLayerNumber.h"
 #include "NoxLayerPersistence.h"
+#include "NoxLayersFilter.h"
 #include "NoxModelNotifications.h"
 #include "NoxMsgCatalog.h"
 #include "NoxVisManager.h"
@@ -43,6 +47,7 @@ NoxHandle<NoxLayer> NoxLayer::_CurrentLayer;
 int NoxLayer::_LayerNoneIsCurrent = 1;
 NoxLayer* NoxLayer::_GeneralLayer = nullptr;
 NoxUnicodeString NoxLayer::_NoneLayerName;
+NoxWeak<NoxDocument> NoxLayer::_lastDocument;
 
 NoxLayer::NoxLayer(int global) : _global(global != 0) {
     if (_global) {
@@ -218,8 +223,32 @@ NoxUnicodeString NoxLayer::GetNoneLayerName() {
     return _NoneLayerName;
 }
 
+void NoxLayer::FollowCurrentDocument() {
+    const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
+    NoxDocument* const document = editor ? editor->GetDocument() : nullptr;
+    if (!document || document == _lastDocument.get()) {
+        return;
+    }
+    const auto definition = NoxQuery<NoxIDocumentLayersDefinition>(document);
+    if (!definition) {
+        return;
+    }
+    NoxLayer* layer = nullptr;
+    definition->GetCurrentLayer(layer);
+    _lastDocument = document;
+    if (!layer) {
+        if (_CurrentLayer) {
+            _LayerNoneIsCurrent = 1;
+            _CurrentLayer = nullptr;
+        }
+    } else if (_LayerNoneIsCurrent || !_CurrentLayer || _CurrentLayer->_number != layer->_number) {
+        _LayerNoneIsCurrent = 0;
+        _CurrentLayer = layer;
+    }
+}
+
 NoxLayer* NoxLayer::GetCurrentLayer() {
-    // The document's own current layer joins this state through its layers definition.
+    FollowCurrentDocument();
     if (_LayerNoneIsCurrent) {
         return nullptr;
     }
@@ -247,6 +276,9 @@ void NoxLayer::SetCurrentLayer(int number, int notify) {
 }
 
 void NoxLayer::SetCurrentLayer(NoxLayer* layer, int notify) {
+    if (const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor()) {
+        _lastDocument = editor->GetDocument();
+    }
     if (layer) {
         const int currentNumber = _CurrentLayer ? _CurrentLayer->_number : NoneNumber();
         if (!_LayerNoneIsCurrent && currentNumber == layer->_number) {
@@ -289,6 +321,14 @@ void NoxLayer::Remove(NoxLayer* layer, int fromList) {
         _GeneralLayer = nullptr;
     }
     const bool global = layer->_global;
+    if (global) {
+        // A layer that is gone is no longer one of the visible layers of the filters in use.
+        if (const NoxListPtrNoxLayersFilter* const filters = NoxLayersFilter::GetListOfFilters()) {
+            for (NoxLayersFilter* const filter : *filters) {
+                filter->RemoveLayer(layer);
+            }
+        }
+    }
     layer->Release();
     if (global) {
         NoxLayerPersistence::SaveList();

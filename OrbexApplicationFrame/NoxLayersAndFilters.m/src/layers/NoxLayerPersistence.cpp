@@ -1,5 +1,8 @@
 #include "NoxLayerPersistence.h"
 
+#include "NoxIDocumentLayersDefinition.h"
+#include "NoxILayersAndFilters.h"
+
 #include "NoxGraphicPropertiesHeader.h"
 #include "NoxLayerNumber.h"
 #include "NoxSystemRelease.h"
@@ -126,33 +129,55 @@ void NoxLayerPersistence::LoadFromSettings() {
     }
 }
 
-void NoxLayerPersistence::Load(NoxDocument* /*document*/) {
+void NoxLayerPersistence::Load(NoxDocument* document) {
     if (NoxLayer::_ToInitialize == 1) {
         return;
     }
     NoxLayer::_ToInitialize = 1;
     NoxLayer::GetGeneralLayer();
-    // A document that keeps its own layers is read through its layers definition.
-    NoxGraphicPropertiesHeader::UseILayer(0);
-    LoadFromSettings();
+    if (const auto store = FindDocumentStore(document)) {
+        NoxGraphicPropertiesHeader::UseILayer(1);
+        store->LoadLayers();
+        NoxLayer::SetCurrentLayer(store->GetCurrentLayer(), 1); // -1, none, is negative
+    } else {
+        NoxGraphicPropertiesHeader::UseILayer(0);
+        LoadFromSettings();
+    }
     NoxLayer::_ToInitialize = 0;
 }
 
-void NoxLayerPersistence::Save(NoxDocument* /*document*/) {
+void NoxLayerPersistence::Save(NoxDocument* document) {
     if (NoxLayer::_ToInitialize == 1) {
         return;
     }
     const int number = CurrentNumber();
-    WriteListInSettings(NoxLayer::GetGlobalListOfLayers(), 0);
-    WriteCurrentInSettings(number);
+    const auto store = FindDocumentStore(document);
+    if (!store) {
+        WriteListInSettings(NoxLayer::GetGlobalListOfLayers(), 0);
+        WriteCurrentInSettings(number);
+        return;
+    }
+    NoxListPtrNoxLayer* list = nullptr;
+    if (const auto definition = NoxQuery<NoxIDocumentLayersDefinition>(store.get());
+        definition && Succeeded(definition->GetListOfLayers(list)) && list) {
+        store->SetLayers(list);
+    }
+    store->SetCurrentLayer(number);
 }
 
 void NoxLayerPersistence::SaveCurrentLayer() {
-    if (NoxLayer::_ToInitialize != 1) {
+    if (NoxLayer::_ToInitialize == 1) {
+        return;
+    }
+    if (const auto store = FindDocumentStore(nullptr)) {
+        store->SetCurrentLayer(CurrentNumber());
+    } else {
         WriteCurrentInSettings(CurrentNumber());
     }
 }
 
 void NoxLayerPersistence::SaveList() {
-    // Only a document that keeps its own layers takes the list here; the settings are written by Save.
+    if (const auto store = FindDocumentStore(nullptr)) {
+        store->SetLayers(NoxLayer::GetGlobalListOfLayers());
+    }
 }

@@ -1,12 +1,21 @@
 #include "NoxLayersFilter.h"
 
+#include "NoxApplyFilter.h"
+#include "NoxCallbackManager.h"
+#include "NoxDocument.h"
 #include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
 #include "NoxGraphicPropertiesHeader.h"
+#include "NoxIDocumentFiltersDefinition.h"
+#include "NoxLayerNumber.h"
 #include "NoxLayerPersistence.h"
 #include "NoxModelNotifications.h"
 #include "NoxMsgCatalog.h"
+#include "NoxSearchCombinationCriteria.h"
 #include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSearchLayerCriteria.h"
 #include "NoxVisManager.h"
+#include "NoxVisuFilters.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +26,16 @@ namespace {
 constexpr std::string_view kAllVisible = "*";
 constexpr std::string_view kCurrentLayerOnly = "$";
 constexpr std::string_view kNoLayerVisible = " ";
+constexpr std::string_view kListSeparator = " + \n";
+
+int MaxNumber() {
+    return static_cast<int>(NoxLayerNumber::GetMaxLayerNumber());
+}
+
+NoxUnicodeString LayerKeyword() {
+    NoxUnicodeString keyword = NoxMsgCatalog::BuildMessage("NoxVisuFilterEditor", "Layer", {}, "layer");
+    return keyword.IsEmpty() ? NoxUnicodeString("Layer") : keyword;
+}
 
 // Names of the form prefix + three digits while they fit.
 constexpr int kTwoZerosBelow = 10;
@@ -47,10 +66,14 @@ NoxLayersFilter* NoxLayersFilter::_LayCurFilter = nullptr;
 NoxLayersFilter* NoxLayersFilter::_NoneFilter = nullptr;
 NoxHandle<NoxLayersFilter> NoxLayersFilter::_CurrentFilter;
 NoxList<NoxHandle<NoxLayersFilter>>* NoxLayersFilter::_listForCurrentFilters = nullptr;
+bool NoxLayersFilter::_CallBackAdded = false;
 
 NoxLayersFilter::NoxLayersFilter(int global) : _global(global != 0) {
     if (!_globalListOfFilters) {
         _globalListOfFilters = new NoxListPtrNoxLayersFilter;
+        if (!_CallBackAdded) {
+            SubscribeToClosings();
+        }
     }
     _owner = _globalListOfFilters;
     if (_global) {
@@ -94,13 +117,183 @@ NoxUnicodeString NoxLayersFilter::GetContents(int convert) const {
     return Succeeded(NoxSearchGrammaticalAnalyser::ConvertFromNLSToTransFormat(_contents, stored)) ? stored : _contents;
 }
 
-HRESULT NoxLayersFilter::SetContents(const NoxUnicodeString& text, int mode, int /*flag*/, int /*unused*/) {
-    // The special texts are no queries and stand as they are. Deciding whether a query is one of layers, and falling
-    // back to "*" for one that is not, belongs with the criterion that a filter caches.
-    if (mode == kLocalized && !IsSpecialContents(text)) {
+HRESULT NoxLayersFilter::SetContents(const NoxUnicodeString& text, int mode, int flag, int /*unused*/) {
+    return StoreContents(text, mode, flag, false);
+}
+
+NoxHandle<NoxSearchCriteria> NoxLayersFilter::GetSearchCriteriat(const NoxUnicodeString& text, int flag) {
+    NoxHandle<NoxSearchCriteria> criterion = NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(text, flag != 0);
+    const bool ofLayers = criterion && (criterion->IsAKindOf(NoxSearchLayerCriteria::ClassName()) ||
+                                        criterion->IsAKindOf(NoxSearchCOMBINATIONCriteria::ClassName()));
+    return ofLayers ? criterion : nullptr;
+}
+
+HRESULT NoxLayersFilter::StoreContents(const NoxUnicodeString& text, int mode, int flag, bool keepList) {
+    // New contents drop the old criterion and whatever was derived from it.
+    _accepted.clear();
+    if (!keepList) {
+        _visibleLayers.reset();
+    }
+    NoxUnicodeString work = text.IsEmpty() ? NoxUnicodeString(kAllVisible) : text;
+    if (mode == kLocalized) {
         NoxUnicodeString stored;
-        _contents = Succeeded(NoxSearchGrammaticalAnalyser::ConvertFromNLSToTransFormat(text, stored)) ? stored : text;
-    } else {
+        if (Succeeded(NoxSearchGrammaticalAnalyser::ConvertFromNLSToTransFormat(work, stored))) {
+            work = stored;
+        }
+    }
+    _criterion = IsSpecialContents(work) ? nullptr : GetSearchCriteriat(work, flag);
+    _decoded = true;
+    if (_criterion) {
+        _contents = work;
+        _changed = 1;
+        return S_OK;
+    }
+    if (mode == kKeep) {
+        _contents = text;
+        _changed = 1;
+        return S_OK;
+    }
+    _contents = kAllVisible;
+    return E_FAIL;
+}
+
+NoxSearchCriteria* NoxLayersFilter::Criterion() {
+    if (!_decoded) {
+        _criterion = IsSpecialContents(_contents) ? nullptr : GetSearchCriteriat(_contents, 0);
+        _decoded = true;
+    }
+    return _criterion.get();
+}
+
+NoxHandle<NoxSearchCriteria> NoxLayersFilter::GetCriteria() {
+    return Criterion();
+}
+
+HRESULT NoxLayersFilter::MatchesLayer(int number) {
+    if (_contents == kNoLayerVisible) {
+        return E_FAIL;
+    }
+    NoxSearchCriteria* const criterion = Criterion();
+    if (!criterion) {
+        return S_OK;
+    }
+    const int maximum = MaxNumber();
+    if (number < 0 || number > maximum) {
+        return criterion->IsLayerNumberMatching(number);
+    }
+    if (_accepted.empty()) {
+        _accepted.resize(static_cast<std::size_t>(maximum) + 1);
+        for (int layer = 0; layer <= maximum; ++layer) {
+            _accepted[static_cast<std::size_t>(layer)] = Succeeded(criterion->IsLayerNumberMatching(layer));
+        }
+    }
+    return _accepted[static_cast<std::size_t>(number)] ? S_OK : E_FAIL;
+}
+
+HRESULT NoxLayersFilter::GetListFromContents(NoxRawCollint* list) {
+    if (!list) {
+        return E_FAIL;
+    }
+    list->RemoveAll();
+    if (!Criterion()) {
+        return E_FAIL;
+    }
+    for (int layer = 0; layer <= MaxNumber(); ++layer) {
+        if (Succeeded(MatchesLayer(layer))) {
+            list->Append(layer);
+        }
+    }
+    return S_OK;
+}
+
+NoxRawCollint* NoxLayersFilter::VisibleLayers() {
+    if (!_visibleLayers) {
+        _visibleLayers = std::make_unique<NoxRawCollint>();
+        GetListFromContents(_visibleLayers.get());
+    }
+    return _visibleLayers.get();
+}
+
+HRESULT NoxLayersFilter::GetVisibleLayerList(NoxRawCollint* list) {
+    if (!list) {
+        return E_FAIL;
+    }
+    *list = *VisibleLayers();
+    return S_OK;
+}
+
+NoxUnicodeString NoxLayersFilter::ListText(const NoxRawCollint& numbers) {
+    const NoxUnicodeString keyword = LayerKeyword() + " = ";
+    NoxUnicodeString text;
+    for (const int number : numbers) {
+        if (!text.IsEmpty()) {
+            text += kListSeparator;
+        }
+        text += keyword + NoxUnicodeString::FromNumber(number);
+    }
+    return text;
+}
+
+HRESULT NoxLayersFilter::SetVisibleLayerList(const NoxRawCollint* list, int /*notify*/) {
+    if (!list) {
+        return E_FAIL;
+    }
+    *VisibleLayers() = *list;
+    const HRESULT result =
+        StoreContents(list->IsEmpty() ? NoxUnicodeString(kNoLayerVisible) : ListText(*list), kKeep, 0, true);
+    NoxFilterPersistence::SaveList();
+    return result;
+}
+
+void NoxLayersFilter::ContentsFromVisibleLayers(int notify) {
+    if (notify) {
+        StoreContents(ListText(*_visibleLayers), kKeep, 0, true);
+    }
+}
+
+HRESULT NoxLayersFilter::AddLayer(int number, int notify) {
+    if (static_cast<unsigned>(number) > NoxLayerNumber::GetMaxLayerNumber()) {
+        return E_FAIL;
+    }
+    NoxRawCollint& layers = *VisibleLayers();
+    const auto next = std::ranges::find_if(layers, [number](int layer) { return layer >= number; });
+    if (next != layers.end() && *next == number) {
+        return S_FALSE;
+    }
+    layers.InsertAt(static_cast<int>(next - layers.begin()) + 1, number);
+    ContentsFromVisibleLayers(notify);
+    return S_OK;
+}
+
+HRESULT NoxLayersFilter::AddLayer(const NoxLayer* layer) {
+    return layer ? AddLayer(layer->GetNumber(), 0) : E_FAIL;
+}
+
+HRESULT NoxLayersFilter::RemoveLayer(int number, int notify) {
+    if (VisibleLayers()->RemoveValue(number) == NoxRawCollint::kAbsent) {
+        return S_FALSE;
+    }
+    ContentsFromVisibleLayers(notify);
+    return S_OK;
+}
+
+HRESULT NoxLayersFilter::RemoveLayer(const NoxLayer* layer) {
+    return layer ? RemoveLayer(layer->GetNumber(), 0) : E_FAIL;
+}
+
+void NoxLayersFilter::SetListOfLayers(const NoxListPtrNoxLayer* layers) {
+    if (!layers) {
+        return;
+    }
+    for (const NoxLayer* const layer : *layers) {
+        AddLayer(layer);
+    }
+}
+
+HRESULT NoxLayersFilter::SetContentsFromList() {
+    const NoxUnicodeString text = ListText(*VisibleLayers());
+    if (Failed(StoreContents(text, kDecode, 0, true))) {
+        // A list that decodes to nothing, such as an empty one, is the contents as it stands.
         _contents = text;
     }
     _changed = 1;
@@ -173,8 +366,16 @@ NoxUnicodeString NoxLayersFilter::AutomaticName(NoxListPtrNoxLayersFilter* list)
 }
 
 NoxListPtrNoxLayersFilter* NoxLayersFilter::GetListOfFilters() {
-    // A document that keeps its own filters answers its own list through its filters definition.
-    return _globalListOfFilters;
+    if (!NoxFrmEditor::GetCurrentEditor()) {
+        return _globalListOfFilters;
+    }
+    const auto definition = NoxQuery<NoxIDocumentFiltersDefinition>(NoxGetFiltersTargetDocument());
+    if (!definition) {
+        return _globalListOfFilters;
+    }
+    NoxListPtrNoxLayersFilter* list = nullptr;
+    definition->GetListOfFilters(list);
+    return list;
 }
 
 NoxLayersFilter* NoxLayersFilter::GetCurrentFilter(unsigned char settingsFree) {
@@ -204,17 +405,49 @@ NoxLayersFilter* NoxLayersFilter::GetCurrentFilter(unsigned char settingsFree) {
         }
     }
     _CurrentFilter = kept ? kept : GetAllFilter(nullptr);
+    if (!_CallBackAdded) {
+        SubscribeToClosings();
+    }
     return _CurrentFilter.get();
 }
 
-void NoxLayersFilter::SetCurrentFilter(NoxLayersFilter* filter, int /*documentFlag*/, int notify) {
+void NoxLayersFilter::SetCurrentFilter(NoxLayersFilter* filter, int documentFlag, int notify) {
     _CurrentFilter = filter;
     if (!filter) {
         return;
     }
-    if (notify && NoxFrmEditor::GetCurrentEditor()) {
-        NoxVisManager::GetVisManager()->Commit(NoxModifyLayerFilter());
+    if (documentFlag) {
+        if (const auto definition = NoxQuery<NoxIDocumentFiltersDefinition>(NoxGetFiltersTargetDocument())) {
+            definition->SetCurrentFilter(filter);
+        }
     }
+    NoxVisuFilters::BuildCriteria();
+    if (notify && NoxFrmEditor::GetCurrentEditor()) {
+        if (NoxVisManager* const manager = NoxVisManager::GetVisManager()) {
+            manager->Commit(NoxModifyLayerFilter());
+        }
+    }
+}
+
+void NoxLayersFilter::SubscribeToClosings() {
+    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    if (!layout) {
+        return;
+    }
+    // The subscription outlives any one filter, so that the last closing always finds it.
+    static NoxBaseUnknown subscriber;
+    AddCallback(&subscriber, layout, NoxFrmEditor::EDITOR_CLOSE_ENDED(), [] { OnDocumentCloseCB(); });
+    _CallBackAdded = true;
+}
+
+void NoxLayersFilter::OnDocumentCloseCB() {
+    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    if (!layout || !layout->GetWindowList().empty()) {
+        return;
+    }
+    RemoveAll();
+    EmptyCurrentFiltersList();
+    _CallBackAdded = false;
 }
 
 void NoxLayersFilter::Remove(NoxLayersFilter* filter, int fromList, int /*unused*/) {

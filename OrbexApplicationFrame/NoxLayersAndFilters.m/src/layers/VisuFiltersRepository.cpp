@@ -1,10 +1,22 @@
 #include "VisuFiltersRepository.h"
 
+#include "NoxDocument.h"
+#include "NoxFrmEditor.h"
+#include "NoxILayersAndFilters.h"
+
 #include <algorithm>
 #include <span>
 #include <vector>
 
 namespace nox::layers {
+
+NoxHandle<NoxILayersAndFilters> FindDocumentStore(NoxDocument* document) {
+    if (!document) {
+        const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
+        document = editor ? editor->GetDocument() : nullptr;
+    }
+    return NoxQuery<NoxILayersAndFilters>(document);
+}
 
 NoxSettingRepository* GetVisuFilters() {
     return NoxSettingRepository::GetRepository("VisuFilters");

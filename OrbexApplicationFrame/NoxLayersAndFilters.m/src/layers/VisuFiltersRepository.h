@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoxHandle.h"
 #include "NoxSettingRepository.h"
 #include "NoxUnicodeString.h"
 
@@ -7,7 +8,13 @@
 #include <string_view>
 #include <utility>
 
+class NoxDocument;
+class NoxILayersAndFilters;
+
 namespace nox::layers {
+
+/// The store of the document, else of the current editor's, when that one keeps its own layers and filters.
+NoxHandle<NoxILayersAndFilters> FindDocumentStore(NoxDocument* document);
 
 /// The repository "VisuFilters", null when the store cannot give it.
 NoxSettingRepository* GetVisuFilters();
