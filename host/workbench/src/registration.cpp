@@ -1,5 +1,6 @@
 #include "Alternatives.h"
 #include "ChildOrder.h"
+#include "DrawingLayersAndFilters.h"
 #include "EchoCommand.h"
 #include "ModelObject.h"
 #include "Movable.h"
@@ -28,6 +29,7 @@ NOX_BIND_CODE_EXTENSION(NoxINavigateObjectMove, ChildOrder, "ModelObject");
 NOX_BIND_DATA_EXTENSION(NoxIAlternateSelection, Alternatives, "ModelObject");
 
 NOX_BIND_DATA_EXTENSION(NoxI2DGeoVisu, DrawingVisu, "Drawing");
+NOX_BIND_DATA_EXTENSION(NoxILayersAndFilters, DrawingLayersAndFilters, "NoxDrawing");
 NOX_BIND_DATA_EXTENSION(NoxI2DGeoVisu, DrawingElementVisu, "DrawingElement");
 
 NOX_BIND_CODE_EXTENSION(NoxIPersistent, PrtDocument, "prt");

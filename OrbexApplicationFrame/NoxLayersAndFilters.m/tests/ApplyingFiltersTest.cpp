@@ -1,0 +1,214 @@
+#include "FrameTest.h"
+#include "NoxApplyFilter.h"
+#include "NoxDocument.h"
+#include "NoxFrmEditor.h"
+#include "NoxIDocumentFiltersDefinition.h"
+#include "NoxIDocumentLayersDefinition.h"
+#include "NoxILayersAndFilters.h"
+#include "NoxIVisuFilter.h"
+#include "NoxLayerNumber.h"
+#include "NoxLayerPersistence.h"
+#include "NoxLayersFilter.h"
+#include "NoxSettingRepository.h"
+#include "NoxVisManager.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kNone = static_cast<int>(NoxLayerNumber::GetNoneLayerNumber());
+
+// Objects on layers 1, 2 and 5, and one on none.
+constexpr std::string_view kModel = R"(
+    Part "Frame"
+      Box "On1" at=0,0,0 size=20,20,20 layer=1
+      Box "On2" at=40,0,0 size=20,20,20 layer=2
+      Box "On5" at=80,0,0 size=20,20,20 layer=5
+      Box "Off" at=120,0,0 size=20,20,20)";
+
+class ApplyingFiltersTest : public FrameTest {
+protected:
+    NoxDocument& Document() { return *GetEditor().GetDocument(); }
+    NoxHandle<NoxIDocumentFiltersDefinition> Filters() {
+        return NoxQuery<NoxIDocumentFiltersDefinition>(GetEditor().GetDocument());
+    }
+    NoxHandle<NoxIDocumentLayersDefinition> Layers() {
+        return NoxQuery<NoxIDocumentLayersDefinition>(GetEditor().GetDocument());
+    }
+
+    /// The objects of the model that the manager draws, by the answer that it asks for each.
+    std::vector<std::string> Drawn() {
+        const auto filter = NoxQuery<NoxIVisuFilter>(NoxVisManager::GetVisManager());
+        std::vector<std::string> drawn;
+        for (const char* const name : kNames) {
+            if (Succeeded(filter->IsVisible(GetPath(std::string("Frame/") + name)->GetLeaf(), -1))) {
+                drawn.emplace_back(name);
+            }
+        }
+        return drawn;
+    }
+    /// The same, by what a pick finds in the picture. It takes long for what is not drawn.
+    std::vector<std::string> Picked() {
+        std::vector<std::string> picked;
+        for (const char* const name : kNames) {
+            try {
+                GetPixel(std::string("Frame/") + name);
+                picked.emplace_back(name);
+            } catch (const std::exception&) {
+            }
+        }
+        return picked;
+    }
+
+    static constexpr const char* kNames[] = {"On1", "On2", "On5", "Off"};
+
+    static NoxSettingRepository& Settings() { return *NoxSettingRepository::GetRepository("VisuFilters"); }
+    static std::string ReadChars(std::string_view key) {
+        std::vector<char> chars(256);
+        const int read = Settings().ReadSetting(key, chars);
+        return {chars.data(), static_cast<std::size_t>(read)};
+    }
+    static std::vector<int> VisibleLayers() {
+        NoxRawCollint layers;
+        NoxQuery<NoxIVisuFilterOnLGR>(NoxVisManager::GetVisManager())->GetVisibleLayerList(&layers);
+        return {layers.begin(), layers.end()};
+    }
+};
+
+TEST_F(ApplyingFiltersTest, AnAppliedFilterHidesTheOtherLayersAndIsStoredAsCurrent) {
+    Open(kModel);
+    ASSERT_THAT(Drawn(), ElementsAre("On1", "On2", "On5", "Off"));
+
+    EXPECT_EQ(NoxApplyFilter("F", "layer=1 + layer=5", &Document(), 0), S_OK);
+
+    EXPECT_THAT(Picked(), ElementsAre("On1", "On5", "Off"));
+    EXPECT_EQ(Settings().ReadSettingOr("NumberOfFilters", 0), 2);
+    EXPECT_EQ(ReadChars("Filter1"), "$");
+    EXPECT_EQ(ReadChars("FilterName2"), "F");
+    EXPECT_EQ(ReadChars("Filter2"), "(Layer=1 + Layer=5)");
+    EXPECT_EQ(Settings().ReadSettingOr("LgFilter2", 0), 19);
+    NoxUnicodeString current;
+    Settings().ReadSetting("CurrentFilter", current);
+    EXPECT_EQ(current, "F");
+
+    // What the next process reads.
+    NoxListPtrNoxLayersFilter stored;
+    NoxFilterPersistence::LoadListFromSettings(&stored);
+    const NoxLayersFilter* const reread = NoxLayersFilter::GetFilterFromName(&stored, "F");
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->GetContents(0), "(Layer=1 + Layer=5)");
+    for (NoxLayersFilter* const filter : stored) {
+        filter->ForgetOwnerList();
+        filter->Release();
+    }
+}
+
+TEST_F(ApplyingFiltersTest, NewContentsOfTheCurrentFilterFilterByTheNewQuery) {
+    Open(kModel);
+    NoxApplyFilter("F", "layer=1 + layer=5", &Document(), 0);
+    NoxLayersFilter* filter = nullptr;
+    ASSERT_EQ(Filters()->GetCurrentFilter(filter), S_OK);
+    ASSERT_THAT(VisibleLayers(), ElementsAre(1, 5));
+
+    ASSERT_EQ(filter->SetContents("layer= 2", NoxLayersFilter::kLocalized, 0), S_OK);
+    Filters()->SetCurrentFilter(filter);
+
+    EXPECT_THAT(Drawn(), ElementsAre("On2", "Off"));
+    EXPECT_THAT(VisibleLayers(), ElementsAre(2));
+}
+
+TEST_F(ApplyingFiltersTest, TheSpecialContentsDecideWithoutAQuery) {
+    Open(kModel);
+    NoxLayer* five = nullptr;
+    Layers()->AddLayer(five, 5, {}, {});
+    Layers()->SetCurrentLayer(five);
+    struct Case {
+        const char* contents;
+        std::vector<std::string> drawn;
+        std::vector<int> visibleLayers;
+    };
+    const Case cases[] = {
+        {"*", {"On1", "On2", "On5", "Off"}, {kNone}},
+        {"$", {"On5", "Off"}, {5}},
+        {" ", {"On5", "Off"}, {5}},
+        {"layer=1 + layer=5", {"On1", "On5", "Off"}, {1, 5, 5}},
+    };
+    for (const Case& tested : cases) {
+        NoxLayersFilter* filter = nullptr;
+        Filters()->AddFilter(filter, {}, tested.contents, NoxLayersFilter::kKeep, 0);
+        Filters()->SetCurrentFilter(filter);
+        EXPECT_EQ(Drawn(), tested.drawn) << '"' << tested.contents << '"';
+        EXPECT_EQ(VisibleLayers(), tested.visibleLayers) << '"' << tested.contents << '"';
+    }
+}
+
+TEST_F(ApplyingFiltersTest, RemovingTheCurrentFilterLeavesNoneAndShowsEverything) {
+    Open(kModel);
+    NoxApplyFilter("F", "layer=2", &Document(), 0);
+    NoxLayersFilter* current = nullptr;
+    Filters()->GetCurrentFilter(current);
+    ASSERT_THAT(Drawn(), ElementsAre("On2", "Off"));
+
+    EXPECT_EQ(Filters()->RemoveFilter(current), S_OK);
+
+    EXPECT_EQ(Filters()->GetCurrentFilter(current), E_FAIL);
+    EXPECT_THAT(Drawn(), ElementsAre("On1", "On2", "On5", "Off"));
+}
+
+TEST_F(ApplyingFiltersTest, ReapplyingTheCurrentFilterWithRemovalKeepsTheOneApplied) {
+    Open(kModel);
+    NoxApplyFilter("F", "layer=2", &Document(), 0);
+
+    EXPECT_EQ(NoxApplyFilter("F", "layer=5", &Document(), 1), S_OK);
+
+    NoxLayersFilter* current = nullptr;
+    ASSERT_EQ(Filters()->GetCurrentFilter(current), S_OK);
+    EXPECT_EQ(current->GetName(), "F");
+    NoxListPtrNoxLayersFilter* list = nullptr;
+    Filters()->GetListOfFilters(list);
+    EXPECT_TRUE(list->Contains(current));
+    EXPECT_THAT(Drawn(), ElementsAre("On5", "Off"));
+}
+
+TEST_F(ApplyingFiltersTest, ClosingASecondDocumentLeavesTheSharedFiltersOfTheFirst) {
+    Open(kModel);
+    NoxApplyFilter("F", "layer=2", &Document(), 0);
+    NoxFrmEditor& first = GetEditor();
+    Open(kModel);
+    ASSERT_NE(&GetEditor(), &first);
+    Execute(".close");
+
+    ASSERT_EQ(&GetEditor(), &first);
+    NoxLayersFilter* current = nullptr;
+    ASSERT_EQ(Filters()->GetCurrentFilter(current), S_OK);
+    EXPECT_EQ(current->GetName(), "F");
+    EXPECT_THAT(Drawn(), ElementsAre("On2", "Off"));
+}
+
+TEST_F(ApplyingFiltersTest, ADrawingKeepsTheFiltersMadeForItAndTheSettingsStayAsTheyWere) {
+    Open(R"(
+        Drawing "Sheet"
+          Rectangle "Plate" at=0,0,0 size=100,60,0 layer=3)");
+    int location = 0;
+    ASSERT_EQ(Filters()->GetLocation(location), S_OK);
+    EXPECT_EQ(location, 6);
+
+    NoxLayersFilter* made = nullptr;
+    EXPECT_EQ(Filters()->AddFilter(made, {}, "layer= 3", NoxLayersFilter::kLocalized, 0), S_OK);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetName(), "Filter001");
+
+    // The drawing's own store has it, and the settings do not.
+    NoxListPtrNoxLayersFilter kept;
+    NoxQuery<NoxILayersAndFilters>(&Document())->GetFilters(&kept);
+    EXPECT_NE(NoxLayersFilter::GetFilterFromName(&kept, "Filter001"), nullptr);
+    for (NoxLayersFilter* const filter : kept) {
+        filter->Release();
+    }
+    EXPECT_EQ(Settings().ReadSettingOr("NumberOfFilters", -1), -1);
+}
+
+} // namespace
