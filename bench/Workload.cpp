@@ -6,6 +6,10 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include <cmath>
 #include <sstream>
 #include <system_error>
@@ -80,4 +84,29 @@ double GetBytesInUse() {
 
 void ReleaseFreeMemory() {
     malloc_trim(0);
+}
+
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}
+
+std::uint64_t GetAllocationCount() {
+    return allocations.load(std::memory_order_relaxed);
+}
+
+// The program's own allocation functions, which count. The array and nothrow forms come here too.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* const memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
 }

@@ -34,5 +34,8 @@ private:
 /// What is allocated now, with the allocator's own overhead.
 double GetBytesInUse();
 
+/// How many times the program has called operator new so far.
+std::uint64_t GetAllocationCount();
+
 /// Gives free memory back to the system, so that a small job has to fault its pages in just as a large one does.
 void ReleaseFreeMemory();

@@ -41,6 +41,8 @@ class NOX_API NoxLayersFilter : public NoxBaseUnknown {
 
     /// With `convert`, a query in its stored, language-neutral words; else as it was set.
     NoxUnicodeString GetContents(int convert) const;
+    /// The contents as they were set, without a copy: for the questions asked at every redraw.
+    const NoxUnicodeString& GetStoredContents() const { return _contents; }
     /// A text that decodes to layer criteria becomes the contents and its criterion. Else, with kKeep, the text is
     /// stored as it is and the filter has no criterion; in the other modes the contents become "*" and the answer is
     /// E_FAIL. With `flag`, the user is told what is wrong. The last argument has no effect.

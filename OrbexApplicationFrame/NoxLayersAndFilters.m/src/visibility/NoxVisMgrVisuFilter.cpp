@@ -293,7 +293,7 @@ HRESULT NoxVisMgrVisuFilter::IsVisible(const NoxBaseUnknown* object, int layer) 
     const Applicable applicable = document ? OfDocument(*document) : ClassWide();
     const int current = applicable.layer ? applicable.layer->GetNumber() : NoneNumber();
     NoxLayersFilter* const filter = applicable.filter;
-    if (!filter || filter->GetContents(0) == kAllVisible) {
+    if (!filter || filter->GetStoredContents() == kAllVisible) {
         return S_OK;
     }
     if (layer < 0) {
@@ -302,7 +302,7 @@ HRESULT NoxVisMgrVisuFilter::IsVisible(const NoxBaseUnknown* object, int layer) 
     if (layer == NoneNumber() || layer == current) {
         return S_OK;
     }
-    if (filter->GetContents(0) == kCurrentLayerOnly) {
+    if (filter->GetStoredContents() == kCurrentLayerOnly) {
         return E_FAIL;
     }
     return filter->MatchesLayer(layer);
