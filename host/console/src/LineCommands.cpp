@@ -2,6 +2,7 @@
 
 #include "HostError.h"
 #include "ModelObject.h"
+#include "NoxApplyFilter.h"
 #include "NoxCSO.h"
 #include "NoxDlgLayout.h"
 #include "NoxDlgNotify.h"
@@ -164,6 +165,15 @@ void WriteSetting(NoxSettingRepository& repository, const std::string& key, cons
     }
 }
 
+// As another library applies a filter: by name and contents, in the current document.
+void ApplyFilter(LineContext& context, Words arguments) {
+    const HRESULT result =
+        NoxApplyFilter(arguments[0], JoinWords(arguments.subspan(1)), context.user.GetEditor().GetDocument(), 0);
+    if (Failed(result)) {
+        throw HostError("the filter " + Quote(arguments[0]) + " could not be applied");
+    }
+}
+
 void AccessSetting(LineContext& context, Words arguments) {
     NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(arguments[0]);
     const std::string& key = arguments[1];
@@ -271,6 +281,8 @@ constexpr LineCommand kLineCommands[] = {
     {".snapshot", "FILE.png", "write a picture of the current window", 1, 1, TakeSnapshot},
 
     {".setting", "REPOSITORY KEY [VALUE]", "read or write a setting", 2, kAny, AccessSetting},
+    {".filter", "NAME CONTENTS", "apply a layer filter to the current document, as another library does", 2, kAny,
+     ApplyFilter},
     {".call", "CONTROLLER METHOD [VALUE]", "call the Search, Tree or General settings as a script does", 2, kAny,
      [](LineContext& context, Words words) { CallController(context.output, words[0], words[1], words.subspan(2)); }},
     {".journal", "on|off|show", "record a macro, stop, or print it", 1, 1, ControlJournal},
