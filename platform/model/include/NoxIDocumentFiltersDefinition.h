@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxBaseUnknown.h"
+#include "NoxIIniLayer.h"
 #include "NoxList.h"
 #include "NoxUnicodeString.h"
 
@@ -26,4 +27,23 @@ class NOX_API NoxIDocumentFiltersDefinition : public virtual NoxBaseUnknown {
     virtual HRESULT AddFilter(NoxLayersFilter*& filter, const NoxUnicodeString& name, const NoxUnicodeString& contents,
                               int mode, int flag) = 0;
     virtual HRESULT RemoveFilter(NoxLayersFilter* filter) = 0;
+};
+
+NOX_DECLARE_INTERFACE(NoxIIniDocumentFiltersDefinition);
+
+/// The same through the filters' read interface, for libraries that know no NoxLayersFilter.
+class NOX_API NoxIIniDocumentFiltersDefinition : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(NoxIIniDocumentFiltersDefinition, NoxBaseUnknown);
+
+    using Filters = NoxList<NoxHandle<NoxIIniLayersFilter>>;
+
+    /// The definition's list, which follows the filters; it stays the definition's.
+    virtual HRESULT GetListOfFilters(Filters*& list) = 0;
+    /// E_FAIL when no filter has the name, blanks at both ends left out. No reference is added.
+    virtual HRESULT GetFilterFromName(const NoxUnicodeString& name, NoxIIniLayersFilter*& filter) = 0;
+    virtual HRESULT GetCurrentFilter(NoxHandle<NoxIIniLayersFilter>& filter) = 0;
+    virtual HRESULT SetCurrentFilter(NoxIIniLayersFilter* filter) = 0;
+    virtual HRESULT AddFilter(NoxHandle<NoxIIniLayersFilter>& filter, const NoxUnicodeString& name,
+                              const NoxUnicodeString& contents, int mode, unsigned char flag) = 0;
+    virtual HRESULT RemoveFilter(NoxIIniLayersFilter* filter) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxBaseUnknown.h"
+#include "NoxIIniLayer.h"
 #include "NoxList.h"
 #include "NoxUnicodeString.h"
 
@@ -32,4 +33,25 @@ class NOX_API NoxIDocumentLayersDefinition : public virtual NoxBaseUnknown {
     virtual HRESULT ApplyPendingChanges() = 0;
     /// Reads the layers again from where they are kept, which drops every pending change.
     virtual HRESULT ReloadDefinition() = 0;
+};
+
+NOX_DECLARE_INTERFACE(NoxIIniDocumentLayersDefinition);
+
+/// The same through the layers' read interface, for libraries that know no NoxLayer.
+class NOX_API NoxIIniDocumentLayersDefinition : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(NoxIIniDocumentLayersDefinition, NoxBaseUnknown);
+
+    using Layers = NoxList<NoxHandle<NoxIIniLayer>>;
+
+    /// A new list for the caller, who deletes it. E_FAIL unless `list` is null on entry.
+    virtual HRESULT GetListOfLayers(Layers*& list) = 0;
+    /// E_FAIL when no layer matches.
+    virtual HRESULT GetLayerFromNumber(int number, NoxHandle<NoxIIniLayer>& layer) = 0;
+    virtual HRESULT GetLayerFromName(const NoxUnicodeString& name, NoxHandle<NoxIIniLayer>& layer) = 0;
+    /// E_FAIL when none is current.
+    virtual HRESULT GetCurrentLayer(NoxHandle<NoxIIniLayer>& layer) = 0;
+    virtual HRESULT SetCurrentLayer(NoxIIniLayer* layer) = 0;
+    virtual HRESULT AddLayer(NoxHandle<NoxIIniLayer>& layer, int number, const NoxUnicodeString& name,
+                             const NoxUnicodeString& comment) = 0;
+    virtual HRESULT RemoveLayer(NoxIIniLayer* layer) = 0;
 };

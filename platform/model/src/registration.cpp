@@ -50,6 +50,8 @@ NOX_REGISTER_TYPE(NoxILayersAndFilters);
 NOX_REGISTER_TYPE(NoxIStandardManager);
 NOX_REGISTER_TYPE(NoxIDocumentFiltersDefinition);
 NOX_REGISTER_TYPE(NoxIDocumentLayersDefinition);
+NOX_REGISTER_TYPE(NoxIIniDocumentFiltersDefinition);
+NOX_REGISTER_TYPE(NoxIIniDocumentLayersDefinition);
 NOX_REGISTER_TYPE(NoxIIniLayer);
 NOX_REGISTER_TYPE(NoxIIniLayersFilter);
 NOX_REGISTER_TYPE(NoxINavigateObject);
