@@ -11,7 +11,7 @@ class NoxDocument;
 /// IsVisible runs for every representation of every picture. It allocates nothing: the document comes from a cache
 /// that holds while the editors, the current editor and its UI-active path stay the same, and the filter answers
 /// from a table made once for each change of its contents.
-class NoxVisMgrVisuFilter final : public NoxIVisuFilter {
+class NOX_API NoxVisMgrVisuFilter final : public NoxIVisuFilter {
     NOX_CLASS(NoxVisMgrVisuFilter, NoxBaseUnknown, NoxIVisuFilter);
 
     NoxVisMgrVisuFilter();
@@ -38,7 +38,7 @@ private:
 };
 
 /// The visible layers, for the documents that filter their own representations.
-class NoxVisMgrVisuFilterOnLGR final : public NoxIVisuFilterOnLGR {
+class NOX_API NoxVisMgrVisuFilterOnLGR final : public NoxIVisuFilterOnLGR {
     NOX_CLASS(NoxVisMgrVisuFilterOnLGR, NoxBaseUnknown, NoxIVisuFilterOnLGR);
 
     /// Under a filter the list is emptied first. The none layer's number alone means every layer.

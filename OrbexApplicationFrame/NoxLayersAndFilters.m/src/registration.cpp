@@ -2,12 +2,12 @@
 #include "NoxLayer.h"
 #include "NoxLayersFilter.h"
 #include "NoxRegistration.h"
+#include "NoxVisMgrVisuFilter.h"
 #include "apply/NoxExtIIniLayer.h"
 #include "definitions/NoxAfrDocumentFiltersDefinition.h"
 #include "definitions/NoxAfrDocumentLayersDefinition.h"
 #include "show/NoxHideShowFrmEditor.h"
 #include "show/NoxHideShowViewer.h"
-#include "visibility/NoxVisMgrVisuFilter.h"
 
 NOX_REGISTER_TYPE(NoxLayer);
 NOX_REGISTER_TYPE(NoxLayersFilter);
@@ -20,6 +20,8 @@ NOX_BIND_DATA_EXTENSION(NoxIIniLayer, NoxExtIIniLayer, "NoxLayer");
 NOX_BIND_DATA_EXTENSION(NoxIIniLayersFilter, NoxExtIIniLayersFilter, "NoxLayersFilter");
 NOX_BIND_DATA_EXTENSION(NoxIDocumentFiltersDefinition, NoxAfrDocumentFiltersDefinition, "NoxDocument");
 NOX_BIND_DATA_EXTENSION(NoxIDocumentLayersDefinition, NoxAfrDocumentLayersDefinition, "NoxDocument");
+NOX_BIND_DATA_EXTENSION(NoxIIniDocumentFiltersDefinition, NoxAfrDocumentFiltersDefinition, "NoxDocument");
+NOX_BIND_DATA_EXTENSION(NoxIIniDocumentLayersDefinition, NoxAfrDocumentLayersDefinition, "NoxDocument");
 NOX_BIND_DATA_EXTENSION(NoxIVisuFilter, NoxVisMgrVisuFilter, "NoxVisManager");
 NOX_BIND_CODE_EXTENSION(NoxIVisuFilterOnLGR, NoxVisMgrVisuFilterOnLGR, "NoxVisManager");
 

@@ -7,6 +7,7 @@
 #include "NoxScopeGuard.h"
 #include "NoxVisuFilters.h"
 
+#include <algorithm>
 #include <ranges>
 
 using namespace nox::layers;
@@ -97,6 +98,7 @@ void NoxAfrDocumentFiltersDefinition::LoadOwnFilters(NoxILayersAndFilters& store
 }
 
 void NoxAfrDocumentFiltersDefinition::Clean() {
+    _interfaces.RemoveAll();
     _ownCurrent = nullptr;
     if (const std::unique_ptr<NoxListPtrNoxLayersFilter> own = std::move(_own)) {
         while (!own->IsEmpty()) {
@@ -248,4 +250,74 @@ HRESULT NoxAfrDocumentFiltersDefinition::RemoveFilter(NoxLayersFilter* filter) {
         CommitLayerFilterChange();
     }
     return S_OK;
+}
+
+namespace {
+
+NoxLayersFilter* FilterOf(NoxIIniLayersFilter* filter) {
+    return filter ? NoxCast<NoxLayersFilter>(filter->GetImpl()) : nullptr;
+}
+
+NoxHandle<NoxIIniLayersFilter> InterfaceOf(NoxLayersFilter* filter) {
+    return NoxQuery<NoxIIniLayersFilter>(filter);
+}
+
+} // namespace
+
+HRESULT NoxAfrDocumentFiltersDefinition::GetListOfFilters(Filters*& list) {
+    const NoxListPtrNoxLayersFilter* const filters = ListInUse();
+    if (!filters) {
+        list = nullptr;
+        return E_FAIL;
+    }
+    // Made again whenever the filters are no longer those that it shows.
+    const bool current = std::ranges::equal(
+        *filters, _interfaces, [](const NoxLayersFilter* filter, const NoxHandle<NoxIIniLayersFilter>& read) {
+            return read && filter == FilterOf(read.get());
+        });
+    if (!current) {
+        _interfaces.RemoveAll();
+        for (NoxLayersFilter* const filter : *filters) {
+            _interfaces.Append(InterfaceOf(filter));
+        }
+    }
+    list = &_interfaces;
+    return S_OK;
+}
+
+HRESULT NoxAfrDocumentFiltersDefinition::GetFilterFromName(const NoxUnicodeString& name, NoxIIniLayersFilter*& filter) {
+    Filters* list = nullptr;
+    NoxLayersFilter* found = nullptr;
+    if (Failed(GetListOfFilters(list)) || GetFilterFromName(name, found) != S_OK) {
+        return E_FAIL;
+    }
+    const auto read = std::ranges::find_if(
+        *list, [found](const NoxHandle<NoxIIniLayersFilter>& candidate) { return FilterOf(candidate.get()) == found; });
+    filter = read == list->end() ? nullptr : read->get();
+    return filter ? S_OK : E_FAIL;
+}
+
+HRESULT NoxAfrDocumentFiltersDefinition::GetCurrentFilter(NoxHandle<NoxIIniLayersFilter>& filter) {
+    NoxLayersFilter* current = nullptr;
+    GetCurrentFilter(current);
+    filter = InterfaceOf(current);
+    return filter ? S_OK : E_FAIL;
+}
+
+HRESULT NoxAfrDocumentFiltersDefinition::SetCurrentFilter(NoxIIniLayersFilter* filter) {
+    return SetCurrentFilter(FilterOf(filter));
+}
+
+HRESULT NoxAfrDocumentFiltersDefinition::AddFilter(NoxHandle<NoxIIniLayersFilter>& filter, const NoxUnicodeString& name,
+                                                   const NoxUnicodeString& contents, int mode, unsigned char flag) {
+    const int known =
+        mode == NoxLayersFilter::kDecode || mode == NoxLayersFilter::kLocalized ? mode : int{NoxLayersFilter::kKeep};
+    NoxLayersFilter* made = nullptr;
+    const HRESULT result = AddFilter(made, name, contents, known, flag != 0 ? 1 : 0);
+    filter = InterfaceOf(made);
+    return result;
+}
+
+HRESULT NoxAfrDocumentFiltersDefinition::RemoveFilter(NoxIIniLayersFilter* filter) {
+    return RemoveFilter(FilterOf(filter));
 }

@@ -18,8 +18,10 @@ struct SharedFilters;
 /// Ownership (docs/layers.md): the own list holds one creation reference of each of its filters, the shared block
 /// those of the shared list; each current filter is a handle. A definition holds the shared block while it uses it,
 /// from its initialisation to its clean-up, so the shared filters live while any document uses them.
-class NoxAfrDocumentFiltersDefinition final : public NoxIDocumentFiltersDefinition {
-    NOX_CLASS(NoxAfrDocumentFiltersDefinition, NoxBaseUnknown, NoxIDocumentFiltersDefinition);
+class NoxAfrDocumentFiltersDefinition final : public NoxIDocumentFiltersDefinition,
+                                              public NoxIIniDocumentFiltersDefinition {
+    NOX_CLASS(NoxAfrDocumentFiltersDefinition, NoxBaseUnknown, NoxIDocumentFiltersDefinition,
+              NoxIIniDocumentFiltersDefinition);
 
     NoxAfrDocumentFiltersDefinition();
     NoxAfrDocumentFiltersDefinition(const NoxAfrDocumentFiltersDefinition&) = delete;
@@ -37,6 +39,15 @@ class NoxAfrDocumentFiltersDefinition final : public NoxIDocumentFiltersDefiniti
     HRESULT AddFilter(NoxLayersFilter*& filter, const NoxUnicodeString& name, const NoxUnicodeString& contents,
                       int mode, int flag) override;
     HRESULT RemoveFilter(NoxLayersFilter* filter) override;
+
+    // The same through the read interface of the filters.
+    HRESULT GetListOfFilters(Filters*& list) override;
+    HRESULT GetFilterFromName(const NoxUnicodeString& name, NoxIIniLayersFilter*& filter) override;
+    HRESULT GetCurrentFilter(NoxHandle<NoxIIniLayersFilter>& filter) override;
+    HRESULT SetCurrentFilter(NoxIIniLayersFilter* filter) override;
+    HRESULT AddFilter(NoxHandle<NoxIIniLayersFilter>& filter, const NoxUnicodeString& name,
+                      const NoxUnicodeString& contents, int mode, unsigned char flag) override;
+    HRESULT RemoveFilter(NoxIIniLayersFilter* filter) override;
 
 private:
     void Initialize();
@@ -56,6 +67,8 @@ private:
     NoxHandle<NoxLayersFilter> _ownCurrent;
     int _mask = 0;
     std::shared_ptr<nox::layers::SharedFilters> _shared;
+    /// The read interfaces of the filters in use, one reference each.
+    Filters _interfaces;
 
     static bool _initialising;
 };

@@ -362,3 +362,68 @@ HRESULT NoxAfrDocumentLayersDefinition::ReloadDefinition() {
     Initialize();
     return S_OK;
 }
+
+namespace {
+
+NoxLayer* LayerOf(NoxIIniLayer* layer) {
+    return layer ? NoxCast<NoxLayer>(layer->GetImpl()) : nullptr;
+}
+
+/// The read interface of a layer that a look-up found; E_FAIL when it found none.
+HRESULT Answer(HRESULT found, NoxLayer* layer, NoxHandle<NoxIIniLayer>& read) {
+    read = layer && found == S_OK ? NoxQuery<NoxIIniLayer>(layer) : nullptr;
+    return read ? S_OK : E_FAIL;
+}
+
+} // namespace
+
+HRESULT NoxAfrDocumentLayersDefinition::GetListOfLayers(Layers*& list) {
+    if (list) {
+        return E_FAIL;
+    }
+    const NoxListPtrNoxLayer* const layers = (_mask & kDocumentHeld) ? _own.get()
+                                             : _shared               ? &_shared->layers
+                                                                     : nullptr;
+    if (!layers) {
+        return E_FAIL;
+    }
+    list = new Layers;
+    for (NoxLayer* const layer : *layers) {
+        list->Append(NoxQuery<NoxIIniLayer>(layer));
+    }
+    return S_OK;
+}
+
+HRESULT NoxAfrDocumentLayersDefinition::GetLayerFromNumber(int number, NoxHandle<NoxIIniLayer>& layer) {
+    NoxLayer* found = nullptr;
+    const HRESULT result = GetLayerFromNumber(number, found);
+    return Answer(result, found, layer);
+}
+
+HRESULT NoxAfrDocumentLayersDefinition::GetLayerFromName(const NoxUnicodeString& name, NoxHandle<NoxIIniLayer>& layer) {
+    NoxLayer* found = nullptr;
+    const HRESULT result = GetLayerFromName(name, found);
+    return Answer(result, found, layer);
+}
+
+HRESULT NoxAfrDocumentLayersDefinition::GetCurrentLayer(NoxHandle<NoxIIniLayer>& layer) {
+    NoxLayer* current = nullptr;
+    const HRESULT result = GetCurrentLayer(current);
+    return Answer(result, current, layer);
+}
+
+HRESULT NoxAfrDocumentLayersDefinition::SetCurrentLayer(NoxIIniLayer* layer) {
+    return SetCurrentLayer(LayerOf(layer));
+}
+
+HRESULT NoxAfrDocumentLayersDefinition::AddLayer(NoxHandle<NoxIIniLayer>& layer, int number,
+                                                 const NoxUnicodeString& name, const NoxUnicodeString& comment) {
+    NoxLayer* made = nullptr;
+    const HRESULT result = AddLayer(made, number, name, comment);
+    layer = NoxQuery<NoxIIniLayer>(made);
+    return result;
+}
+
+HRESULT NoxAfrDocumentLayersDefinition::RemoveLayer(NoxIIniLayer* layer) {
+    return RemoveLayer(LayerOf(layer));
+}

@@ -16,8 +16,10 @@ struct SharedLayers;
 ///
 /// Ownership as for the filters definition (docs/layers.md): the lists hold the creation references, the current
 /// layers are handles, and the shared block lives while a definition holds it.
-class NoxAfrDocumentLayersDefinition final : public NoxIDocumentLayersDefinition {
-    NOX_CLASS(NoxAfrDocumentLayersDefinition, NoxBaseUnknown, NoxIDocumentLayersDefinition);
+class NoxAfrDocumentLayersDefinition final : public NoxIDocumentLayersDefinition,
+                                             public NoxIIniDocumentLayersDefinition {
+    NOX_CLASS(NoxAfrDocumentLayersDefinition, NoxBaseUnknown, NoxIDocumentLayersDefinition,
+              NoxIIniDocumentLayersDefinition);
 
     NoxAfrDocumentLayersDefinition();
     NoxAfrDocumentLayersDefinition(const NoxAfrDocumentLayersDefinition&) = delete;
@@ -39,6 +41,16 @@ class NoxAfrDocumentLayersDefinition final : public NoxIDocumentLayersDefinition
     HRESULT SetImmediateMode(unsigned char immediate) override;
     HRESULT ApplyPendingChanges() override;
     HRESULT ReloadDefinition() override;
+
+    // The same through the read interface of the layers.
+    HRESULT GetListOfLayers(Layers*& list) override;
+    HRESULT GetLayerFromNumber(int number, NoxHandle<NoxIIniLayer>& layer) override;
+    HRESULT GetLayerFromName(const NoxUnicodeString& name, NoxHandle<NoxIIniLayer>& layer) override;
+    HRESULT GetCurrentLayer(NoxHandle<NoxIIniLayer>& layer) override;
+    HRESULT SetCurrentLayer(NoxIIniLayer* layer) override;
+    HRESULT AddLayer(NoxHandle<NoxIIniLayer>& layer, int number, const NoxUnicodeString& name,
+                     const NoxUnicodeString& comment) override;
+    HRESULT RemoveLayer(NoxIIniLayer* layer) override;
 
 private:
     void Initialize();
