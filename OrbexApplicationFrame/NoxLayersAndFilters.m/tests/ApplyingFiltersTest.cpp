@@ -12,6 +12,8 @@
 #include "NoxSettingRepository.h"
 #include "NoxVisManager.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,56 @@ TEST_F(ApplyingFiltersTest, ADrawingKeepsTheFiltersMadeForItAndTheSettingsStayAs
         filter->Release();
     }
     EXPECT_EQ(Settings().ReadSettingOr("NumberOfFilters", -1), -1);
+}
+
+TEST_F(ApplyingFiltersTest, WithoutAnEditorTheVisibleLayersGoToTheManagerAsATable) {
+    Open(kModel);
+    NoxDocument& document = Document();
+    NoxFrmEditor& editor = GetEditor();
+    NoxFrmEditor::SetCurrentEditor(nullptr);
+    const auto filter = NoxQuery<NoxIVisuFilter>(NoxVisManager::GetVisManager());
+    std::span<const std::uint8_t> table;
+
+    NoxApplyFilter("Far", "layer=3 + layer=300", &document, 0);
+    ASSERT_EQ(filter->GetModelFilter(table), S_OK);
+    ASSERT_EQ(table.size(), 255U);
+    EXPECT_EQ(std::ranges::count(table, 255), 1);
+    EXPECT_EQ(table[3], 255);
+
+    NoxApplyFilter("All visible", "layer=9", &document, 0);
+    filter->GetModelFilter(table);
+    EXPECT_EQ(std::ranges::count(table, 255), 255);
+    NoxFrmEditor::SetCurrentEditor(&editor);
+}
+
+TEST_F(ApplyingFiltersTest, TheManagerSetsTheCurrentLayerByNumber) {
+    Open(kModel);
+    NoxLayer* two = nullptr;
+    Layers()->AddLayer(two, 2, {}, {});
+    const auto filter = NoxQuery<NoxIVisuFilter>(NoxVisManager::GetVisManager());
+
+    EXPECT_EQ(filter->SaveCurrentLayer(2), S_OK);
+    unsigned number = 0;
+    EXPECT_EQ(filter->LoadCurrentLayer(&number), S_OK);
+    EXPECT_EQ(number, 2U);
+
+    EXPECT_EQ(filter->SaveCurrentLayer(9), S_FALSE);
+    EXPECT_EQ(NoxGetLayer(), 2U);
+
+    filter->SaveCurrentLayer(static_cast<unsigned>(kNone));
+    EXPECT_EQ(NoxGetLayer(), static_cast<unsigned>(kNone));
+    EXPECT_EQ(NoxLayer::GetCurrentLayer(), nullptr);
+}
+
+TEST_F(ApplyingFiltersTest, ClosingTheLastWindowEmptiesTheGlobalFilters) {
+    Open(kModel);
+    NoxLayersFilter::GetAllFilter(nullptr);
+    ASSERT_NE(NoxLayersFilter::GetGlobalList(), nullptr);
+
+    Execute(".close");
+
+    EXPECT_EQ(NoxLayersFilter::GetGlobalList(), nullptr);
+    EXPECT_NE(NoxLayersFilter::GetAllFilter(nullptr), nullptr);
 }
 
 } // namespace
