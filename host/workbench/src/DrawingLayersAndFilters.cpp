@@ -11,6 +11,9 @@ void DrawingLayersAndFilters::SetCurrentFilter(const NoxLayersFilter* filter) {
 }
 
 void DrawingLayersAndFilters::SetLayers(const NoxListPtrNoxLayer* layers) {
+    if (!layers) {
+        return;
+    }
     _layers.clear();
     for (const NoxLayer* const layer : *layers) {
         if (layer && layer->GetStatus() != NoxLayer::kToRemove) {
@@ -20,7 +23,9 @@ void DrawingLayersAndFilters::SetLayers(const NoxListPtrNoxLayer* layers) {
 }
 
 void DrawingLayersAndFilters::SetFilters(const NoxListPtrNoxLayersFilter* filters) {
-    ++_filtersStored;
+    if (!filters) {
+        return;
+    }
     _filters.clear();
     for (const NoxLayersFilter* const filter : *filters) {
         if (filter) {
@@ -42,12 +47,18 @@ NoxLayersFilter* DrawingLayersAndFilters::GetCurrentFilter() {
 }
 
 void DrawingLayersAndFilters::GetLayers(NoxListPtrNoxLayer* layers) {
+    if (!layers) {
+        return;
+    }
     for (const Layer& stored : _layers) {
         (new NoxLayer(layers, stored.number, stored.name, stored.comment))->SetLock(stored.lock);
     }
 }
 
 void DrawingLayersAndFilters::GetFilters(NoxListPtrNoxLayersFilter* filters) {
+    if (!filters) {
+        return;
+    }
     for (const Filter& stored : _filters) {
         (new NoxLayersFilter(filters, stored.name, stored.contents, NoxLayersFilter::kKeep, 0))->SetLock(stored.lock);
     }

@@ -29,9 +29,6 @@ class DrawingLayersAndFilters final : public NoxILayersAndFilters {
     void GetFilters(NoxListPtrNoxLayersFilter* filters) override;
     void LoadFilters() override;
 
-    /// How often SetFilters was called, for the tests.
-    int GetFiltersStoredCount() const { return _filtersStored; }
-
 private:
     struct Layer {
         int number;
@@ -51,7 +48,6 @@ private:
     std::vector<Filter> _filters;
     NoxUnicodeString _currentFilter;
     int _currentLayer = -1;
-    int _filtersStored = 0;
     /// What LoadFilters made, so that GetCurrentFilter has a filter to give.
     NoxListPtrNoxLayersFilter _loaded;
 };

@@ -67,6 +67,9 @@ HRESULT NoxFilterPersistence::LoadListFromSettings(NoxListPtrNoxLayersFilter* li
         }
         NoxLayersFilter::GetAllFilter(nullptr); // makes the global list
         list = NoxLayersFilter::GetListOfFilters();
+        if (!list) {
+            list = NoxLayersFilter::GetGlobalList();
+        }
     }
     NoxLayersFilter::GetAllFilter(list);
     NoxLayersFilter::GetLayCurFilter(list);
@@ -156,7 +159,9 @@ void NoxFilterPersistence::Save(NoxDocument* document) {
     }
     NoxLayersFilter* const current = NoxLayersFilter::GetCurrentFilter(1);
     if (const auto store = FindDocumentStore(document)) {
-        store->SetFilters(NoxLayersFilter::GetListOfFilters());
+        if (const NoxListPtrNoxLayersFilter* const list = NoxLayersFilter::GetListOfFilters()) {
+            store->SetFilters(list);
+        }
         store->SetCurrentFilter(current);
         return;
     }
@@ -176,7 +181,8 @@ void NoxFilterPersistence::SaveCurrentFilter() {
 }
 
 void NoxFilterPersistence::SaveList() {
-    if (const auto store = FindDocumentStore(nullptr)) {
-        store->SetFilters(NoxLayersFilter::GetListOfFilters());
+    const NoxListPtrNoxLayersFilter* const list = NoxLayersFilter::GetListOfFilters();
+    if (const auto store = FindDocumentStore(nullptr); store && list) {
+        store->SetFilters(list);
     }
 }
