@@ -88,7 +88,8 @@ class NOX_API NoxLayersFilter : public NoxBaseUnknown {
     /// "Filter001", "Filter002" ...: the first that the list lacks. Empty without a list.
     static NoxUnicodeString AutomaticName(NoxListPtrNoxLayersFilter* list);
 
-    /// The list that the dialogs and the clean-up work on.
+    /// The list that the dialogs and the clean-up work on: with a current editor that of the definition of the
+    /// document that the filter commands work on, which may be none; else the global list.
     static NoxListPtrNoxLayersFilter* GetListOfFilters();
     static NoxListPtrNoxLayersFilter* GetGlobalList() { return _globalListOfFilters; }
 
