@@ -38,3 +38,27 @@ const Figure kFilterSize("the visibility of a representation under a filter of 5
 const Figure kNoAllocation("allocations a visibility question", "IsVisible/500:allocations", "IsVisible/500:calls", 0);
 
 } // namespace
+
+namespace {
+
+// A filter made from a list of layers, up to the answers that the visibility question reads.
+void FilterFromList(benchmark::State& state) {
+    Workload workload(1);
+    workload.Open();
+    NoxRawCollint layers;
+    for (int layer = 1; layer <= state.range(); ++layer) {
+        layers.Append(layer);
+    }
+    NoxListPtrNoxLayersFilter list;
+    NoxLayersFilter* const filter = new NoxLayersFilter(&list, "Bench", {}, NoxLayersFilter::kKeep, 0);
+    for ([[maybe_unused]] auto iteration : state) {
+        filter->SetVisibleLayerList(&layers, 0);
+        benchmark::DoNotOptimize(filter->MatchesLayer(kAskedLayer));
+    }
+    NoxLayersFilter::Remove(filter, 1);
+}
+BENCHMARK(FilterFromList)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+const Figure kFilterFromList("a filter of 1000 layers made from their list, against one of 100", "FilterFromList/1000",
+                             "FilterFromList/100", 15);
+
+} // namespace

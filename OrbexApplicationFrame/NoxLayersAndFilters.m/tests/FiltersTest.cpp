@@ -1,5 +1,6 @@
 #include "FrameTest.h"
 #include "NoxLayer.h"
+#include "NoxLayerNumber.h"
 #include "NoxLayersFilter.h"
 
 #include <algorithm>
@@ -74,6 +75,20 @@ TEST_F(FiltersTest, TheVisibleLayersFollowTheContentsAndKeepTheOrderTheyWereGive
     EXPECT_EQ(filter.GetContents(0), " ");
     EXPECT_THAT(Visible(filter), IsEmpty());
     EXPECT_EQ(filter.MatchesLayer(3), E_FAIL);
+}
+
+TEST_F(FiltersTest, AFilterOfEveryLayerDecodesAndAnswers) {
+    NoxRawCollint every;
+    for (int layer = 0; layer <= static_cast<int>(NoxLayerNumber::GetMaxLayerNumber()); ++layer) {
+        every.Append(layer);
+    }
+    NoxLayersFilter& filter = Make({});
+    filter.SetVisibleLayerList(&every, 0);
+    filter.SetContentsFromList();
+
+    EXPECT_NE(filter.GetCriteria(), nullptr);
+    EXPECT_EQ(filter.MatchesLayer(1000), S_OK);
+    EXPECT_EQ(Visible(filter).size(), 1001U);
 }
 
 TEST_F(FiltersTest, ARemovedLayerLeavesTheFiltersButAReloadLeavesThemAlone) {
