@@ -52,17 +52,15 @@ protected:
         }
         return drawn;
     }
-    /// The same, by what a pick finds in the picture. It takes long for what is not drawn.
-    std::vector<std::string> Picked() {
-        std::vector<std::string> picked;
-        for (const char* const name : kNames) {
-            try {
-                GetPixel(std::string("Frame/") + name);
-                picked.emplace_back(name);
-            } catch (const std::exception&) {
-            }
+    /// What a click at each of those pixels selects, one name a click.
+    std::vector<std::string> Clicked(const std::vector<NoxPixel>& pixels) {
+        std::vector<std::string> clicked;
+        for (const NoxPixel pixel : pixels) {
+            Click(pixel);
+            const std::vector<std::string> selected = GetSelection();
+            clicked.push_back(selected.empty() ? "" : selected.front());
         }
-        return picked;
+        return clicked;
     }
 
     static constexpr const char* kNames[] = {"On1", "On2", "On5", "Off"};
@@ -83,10 +81,14 @@ protected:
 TEST_F(ApplyingFiltersTest, AnAppliedFilterHidesTheOtherLayersAndIsStoredAsCurrent) {
     Open(kModel);
     ASSERT_THAT(Drawn(), ElementsAre("On1", "On2", "On5", "Off"));
+    std::vector<NoxPixel> pixels;
+    for (const char* const name : kNames) {
+        pixels.push_back(GetPixel(std::string("Frame/") + name));
+    }
 
     EXPECT_EQ(NoxApplyFilter("F", "layer=1 + layer=5", &Document(), 0), S_OK);
 
-    EXPECT_THAT(Picked(), ElementsAre("On1", "On5", "Off"));
+    EXPECT_THAT(Clicked(pixels), ElementsAre("Frame/On1", "", "Frame/On5", "Frame/Off"));
     EXPECT_EQ(Settings().ReadSettingOr("NumberOfFilters", 0), 2);
     EXPECT_EQ(ReadChars("Filter1"), "$");
     EXPECT_EQ(ReadChars("FilterName2"), "F");
