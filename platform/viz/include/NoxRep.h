@@ -77,6 +77,13 @@ public:
     bool GetMaterialInheritance() const;
     void SetMaterialInheritance(bool imposed);
 
+    /// The hide/show swap marks each representation that a viewpoint shows with the space that it is entering. Nothing
+    /// is cached by space, so a mark is only kept; invalidating asks the viewpoints that show it for a new picture.
+    void Invalidate();
+    void MarkNoShow(int mode);
+    void MarkShow();
+    bool IsMarkedNoShow() const { return _markedNoShow; }
+
     int GetLayerNumber() const { return _layer; }
     void SetLayerNumber(int layer) { _layer = layer; }
 
@@ -135,6 +142,7 @@ private:
     bool _extentStale = true;
     bool _highlighted = false;
     bool _destroyed = false;
+    bool _markedNoShow = false;
 };
 
 class NOX_API Nox3DRep : public NoxRep {

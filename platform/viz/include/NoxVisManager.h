@@ -74,6 +74,9 @@ class NOX_API NoxVisManager : public virtual NoxBaseUnknown {
     /// Dispatches each notification through its object's model events, or else those of the path of the same index.
     void SearchAndCommit(const NoxSOVisuEvents& batch, const NoxSetOfObject& paths);
 
+    /// Tells the viewpoint that it is changing space. Nothing is cached by space, so it only asks for a new picture.
+    void SwapToNoshowSpace(NoxViewpoint& viewpoint);
+
     /// Copies an object's graphic properties into the representations that it has, and asks for a redraw.
     void RefreshProperties(NoxBaseUnknown& object);
 

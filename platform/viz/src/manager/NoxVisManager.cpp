@@ -8,6 +8,7 @@
 #include "NoxLayerNumber.h"
 #include "NoxPickPath.h"
 #include "NoxRender.h"
+#include "NoxViewpoint.h"
 #include "manager/Stage.h"
 #include "manager/VisuLookup.h"
 #include "properties/RepLook.h"
@@ -220,6 +221,10 @@ void NoxVisManager::SearchAndCommit(const NoxSOVisuEvents& batch, const NoxSetOf
             Commit(notification);
         }
     }
+}
+
+void NoxVisManager::SwapToNoshowSpace(NoxViewpoint& viewpoint) {
+    viewpoint.RequestRedraw();
 }
 
 void NoxVisManager::RefreshProperties(NoxBaseUnknown& object) {

@@ -6,6 +6,7 @@
 #include "NoxMathTransformation.h"
 #include "NoxRender.h"
 #include "NoxRepContainer.h"
+#include "NoxViewpoint.h"
 
 #include <algorithm>
 #include <optional>
@@ -150,6 +151,20 @@ std::vector<NoxViewpoint*> NoxRep::GetViewpoints() const {
         }
     }
     return viewpoints;
+}
+
+void NoxRep::Invalidate() {
+    for (NoxViewpoint* const viewpoint : GetViewpoints()) {
+        viewpoint->RequestRedraw();
+    }
+}
+
+void NoxRep::MarkNoShow(int /*mode*/) {
+    _markedNoShow = true;
+}
+
+void NoxRep::MarkShow() {
+    _markedNoShow = false;
 }
 
 const Nox3DBoundingSphere* NoxRep::GetStatedBounds() const {

@@ -1,0 +1,26 @@
+#include "NoxVisSwitches.h"
+
+namespace {
+
+bool hiddenObjectsHighlight = false;
+bool hiddenObjectsPreHighlight = false;
+
+} // namespace
+
+int _NoxVisShowOptimStep2 = 0;
+
+bool NoxGetHiddenObjectsHighlightActivation() {
+    return hiddenObjectsHighlight;
+}
+
+void NoxSetHiddenObjectsHighlightActivation(bool on) {
+    hiddenObjectsHighlight = on;
+}
+
+bool NoxGetHiddenObjectsPreHighlightActivation() {
+    return hiddenObjectsPreHighlight;
+}
+
+void NoxSetHiddenObjectsPreHighlightActivation(bool on) {
+    hiddenObjectsPreHighlight = on;
+}
