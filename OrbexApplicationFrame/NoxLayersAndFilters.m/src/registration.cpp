@@ -1,4 +1,8 @@
+#include "NoxCmdShow.h"
+#include "NoxCommandFactory.h"
+#include "NoxExtISelectShow.h"
 #include "NoxIApfDocumentFilterModification.h"
+#include "NoxIShowSpaceInterfaces.h"
 #include "NoxLayer.h"
 #include "NoxLayersFilter.h"
 #include "NoxRegistration.h"
@@ -6,8 +10,11 @@
 #include "apply/NoxExtIIniLayer.h"
 #include "definitions/NoxAfrDocumentFiltersDefinition.h"
 #include "definitions/NoxAfrDocumentLayersDefinition.h"
+#include "show/NoxCmdSwapShowSpace.h"
 #include "show/NoxHideShowFrmEditor.h"
+#include "show/NoxHideShowManager.h"
 #include "show/NoxHideShowViewer.h"
+#include "show/NoxPreviousGenerationSelectShow.h"
 
 NOX_REGISTER_TYPE(NoxLayer);
 NOX_REGISTER_TYPE(NoxLayersFilter);
@@ -27,3 +34,14 @@ NOX_BIND_CODE_EXTENSION(NoxIVisuFilterOnLGR, NoxVisMgrVisuFilterOnLGR, "NoxVisMa
 
 NOX_BIND_DATA_EXTENSION(NoxIHideShow, NoxHideShowFrmEditor, "NoxFrmEditor");
 NOX_BIND_DATA_EXTENSION(NoxIHideShow, NoxHideShowViewer, "NoxViewer");
+NOX_REGISTER_TYPE(NoxHideShowManager);
+NOX_REGISTER_TYPE(NoxINiShowNiNoshow);
+NOX_REGISTER_TYPE(NoxIVue);
+
+NOX_BIND(NoxISelectShow, NoxExtISelectShow);
+NOX_BIND_DATA_EXTENSION(NoxISelectShow, NoxDittoSpaceSelectShow, nox::show::kSpaceTypeName);
+NOX_BIND_DATA_EXTENSION(NoxISelectShow, NoxQ7MasterSelectShow, nox::show::kMasterTypeName);
+NOX_BIND_DATA_EXTENSION(NoxISelectShow, NoxWspSelectShow, nox::show::kWorkspaceTypeName);
+
+NOX_REGISTER_COMMAND(NoxCmdShow);
+NOX_REGISTER_COMMAND(NoxCmdSwapShowSpace);

@@ -10,6 +10,7 @@
 #include "NoxPropertyPageRegistration.h"
 #include "NoxRegistration.h"
 #include "NoxWorkbenchServices.h"
+#include "ObjectAdapters.h"
 #include "OptionsPages.h"
 #include "PropertyPages.h"
 #include "PrtDocument.h"
@@ -27,6 +28,8 @@ NOX_REGISTER_TYPE(ModelObject);
 NOX_BIND_DATA_EXTENSION(NoxISelectMove3D, Movable, "SpatialObject");
 NOX_BIND_CODE_EXTENSION(NoxINavigateObjectMove, ChildOrder, "ModelObject");
 NOX_BIND_DATA_EXTENSION(NoxIAlternateSelection, Alternatives, "ModelObject");
+NOX_BIND_DATA_EXTENSION(OrbexBase, ObjectAutomation, "ModelObject");
+NOX_BIND_CODE_EXTENSION(NoxISelectShow, ObjectSelectShow, "ModelObject");
 
 NOX_BIND_DATA_EXTENSION(NoxI2DGeoVisu, DrawingVisu, "Drawing");
 NOX_BIND_DATA_EXTENSION(NoxILayersAndFilters, DrawingLayersAndFilters, "NoxDrawing");

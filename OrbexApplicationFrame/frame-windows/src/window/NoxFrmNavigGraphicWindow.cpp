@@ -12,6 +12,7 @@
 #include "NoxFrmWindowCommand.h"
 #include "NoxGestureNotifications.h"
 #include "NoxI3DMultiViewpointViewer.h"
+#include "NoxIHideShow.h"
 #include "NoxINavigateObject.h"
 #include "NoxISO.h"
 #include "NoxIndicator.h"
@@ -64,6 +65,10 @@ NoxFrmNavigGraphicWindow::NoxFrmNavigGraphicWindow(const NoxString& name, NoxFrm
       _splitter(new NoxDlgSplitter(GetViewerFrame(), name, kSplitterStyle)),
       _parameters(std::make_unique<NoxNavigParametersValue>()) {
     GetViewerFrame()->Attach4Sides(_splitter);
+    // From now on the editor keeps its viewers in the space of their main viewpoints.
+    if (editor) {
+        NoxQuery<NoxIHideShow>(editor);
+    }
 }
 
 NoxFrmNavigGraphicWindow::NoxFrmNavigGraphicWindow(const NoxString& name, NoxFrmEditor* editor, NoxBaseUnknown_var root,

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "NoxStateCommand.h"
+
+/// Swaps the current editor between the show space and the no-show space, and announces it on the current layout
+/// with NoxFrmWindow::VIEWER_NO_SHOW or VIEWER_SHOW. Undo and redo swap again, whichever way the editor stands then.
+class NoxCmdSwapShowSpace final : public NoxStateCommand {
+    NOX_CLASS(NoxCmdSwapShowSpace, NoxStateCommand);
+
+    NoxCmdSwapShowSpace();
+
+    NoxHandle<NoxCommandGlobalUndo> GetGlobalUndo() override;
+    NoxString GetResourceFilename(int level) const override;
+    NoxString GetResourceClass(int level) const override;
+    bool IsOtherResourceFile(int level) const override;
+    void BuildGraph() override;
+
+    /// Swaps the current editor and publishes the event with that publisher; nothing is published when the swap fails.
+    static void Swap(NoxBaseUnknown* publisher);
+
+private:
+    bool SwapAction();
+};

@@ -1,0 +1,180 @@
+#include "NoxHideShowManager.h"
+
+#include "Nox2DViewpoint.h"
+#include "Nox3DViewer.h"
+#include "Nox3DViewpoint.h"
+#include "NoxCSO.h"
+#include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+#include "NoxI3DMultiViewpointViewer.h"
+#include "NoxIHideShow.h"
+#include "NoxShowSpace.h"
+#include "NoxViewConfig.h"
+#include "NoxViewer.h"
+#include "NoxViewpoint.h"
+#include "NoxXSO.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace nox::show;
+
+namespace {
+
+NoxWeak<NoxHideShowManager>& TheManager() {
+    static NoxWeak<NoxHideShowManager> manager;
+    return manager;
+}
+
+/// The editor of the first window that shows the viewer; without a layout, the current editor.
+NoxFrmEditor* FindEditorOf(const NoxViewer& viewer) {
+    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    if (!layout) {
+        return NoxFrmEditor::GetCurrentEditor();
+    }
+    const std::vector<NoxFrmWindow*> windows = layout->GetWindowList();
+    const auto shows = std::find_if(windows.begin(), windows.end(),
+                                    [&](const NoxFrmWindow* window) { return window->GetViewer() == &viewer; });
+    return shows != windows.end() ? (*shows)->GetEditor() : nullptr;
+}
+
+bool HoldsDeadElement(const NoxPathElement& path) {
+    return std::any_of(path.rbegin(), path.rend(),
+                       [](const NoxBaseUnknown* element) { return element && element->IsNull(); });
+}
+
+constexpr bool kOnly3D = true;
+
+void EnterWith3DReps(NoxViewpoint& viewpoint, Space space) {
+    Enter(viewpoint, space, ShowMarking::Show, kOnly3D);
+}
+
+} // namespace
+
+NoxHandle<NoxHideShowManager> NoxHideShowManager::Acquire() {
+    NoxHandle<NoxHideShowManager> manager = TheManager().lock();
+    if (!manager) {
+        manager = NoxNew<NoxHideShowManager>();
+        TheManager() = manager;
+    }
+    return manager;
+}
+
+NoxHideShowManager::NoxHideShowManager() {
+    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    NoxBaseUnknown* const events = layout ? layout->GetCallbackManager() : nullptr;
+    AddCallback(this, events, NoxFrmWindow::VIEWER_ACTIVATED(),
+                [this](const NoxEvent& event) { OnViewerActivated(NoxCast<NoxViewer>(event.publisher)); });
+    AddCallback(this, events, NoxFrmWindow::WINDOW_DELETED(),
+                [this](const NoxEvent& event) { OnWindowDeleted(event.publisher); });
+    AddCallback(this, events, NoxFrmEditor::EDITOR_CLOSE_ENDED(),
+                [this](const NoxEvent& event) { OnEditorClosed(NoxCast<NoxFrmEditor>(event.publisher)); });
+}
+
+void NoxHideShowManager::OnViewerActivated(NoxViewer* viewer) {
+    if (!viewer) {
+        return;
+    }
+    ListSplitViewpoints(*viewer);
+    if (_lastViewer.get() == viewer) {
+        return;
+    }
+    _lastViewer = viewer;
+    NoxFrmEditor* const editor = FindEditorOf(*viewer);
+    TrackSetsOf(editor);
+    AlignSpaces(*viewer);
+    if (editor) {
+        PruneSelection(*editor);
+    }
+}
+
+void NoxHideShowManager::ListSplitViewpoints(NoxViewer& viewer) {
+    const auto space = NoxQuery<NoxIHideShow>(&viewer);
+    if (!space) {
+        return;
+    }
+    space->RemoveViewpoint(nullptr);
+    if (const auto split = NoxQuery<NoxI3DMultiViewpointViewer>(&viewer)) {
+        for (const NoxDefinedViewpoint* const cell : split->GetViewpointCells()) {
+            if (NoxViewpoint* const viewpoint = cell ? cell->GetViewpoint() : nullptr) {
+                space->AddViewpoint(viewpoint);
+            }
+        }
+    }
+}
+
+void NoxHideShowManager::TrackSetsOf(NoxFrmEditor* editor) {
+    NoxPSO* const preselection = editor ? editor->GetPSO() : nullptr;
+    NoxHSO* const highlight = editor ? editor->GetHSO() : nullptr;
+    if (NoxPSO* const remembered = _preselection.get(); remembered && remembered != preselection) {
+        remembered->Empty();
+    }
+    if (NoxHSO* const remembered = _highlight.get(); remembered && remembered != highlight) {
+        remembered->Empty();
+    }
+    if (editor) {
+        _preselection = preselection;
+        _highlight = highlight;
+    }
+}
+
+void NoxHideShowManager::AlignSpaces(NoxViewer& viewer) {
+    NoxViewpoint* const main = NoxCast<Nox3DViewer>(&viewer) ? static_cast<NoxViewpoint*>(viewer.GetMain3DViewpoint())
+                                                             : static_cast<NoxViewpoint*>(viewer.GetMain2DViewpoint());
+    const Space space = main && main->IsShowSpace() ? Space::Show : Space::NoShow;
+    if (const auto hideShow = NoxQuery<NoxIHideShow>(&viewer)) {
+        if (const std::vector<NoxViewpoint*>* const listed = hideShow->GetViewpointList()) {
+            for (NoxViewpoint* const viewpoint : std::vector(*listed)) {
+                EnterWith3DReps(*viewpoint, space);
+            }
+        }
+    }
+    if (main) {
+        EnterWith3DReps(*main, space);
+    }
+    viewer.Draw();
+}
+
+// Every path that stays is highlighted again, and the dead ones leave in one change of the selection.
+void NoxHideShowManager::PruneSelection(NoxFrmEditor& editor) {
+    NoxCSO* const selection = editor.GetCSO();
+    NoxHSO* const highlight = _highlight.get();
+    if (!selection || !highlight) {
+        return;
+    }
+    const auto dead = NoxNew<NoxSO>();
+    std::vector<NoxBaseUnknown*> alive;
+    for (const NoxHandle<NoxPathElement>& path : selection->GetPaths()) {
+        if (HoldsDeadElement(*path)) {
+            dead->AddElement(path.get());
+        } else {
+            alive.push_back(path.get());
+        }
+    }
+    highlight->AddElements(alive);
+    highlight->CloseAdditions();
+    if (!dead->IsEmpty()) {
+        selection->AddSO(*dead, NoxCSO::AddMode::Toggle);
+    }
+}
+
+void NoxHideShowManager::OnWindowDeleted(const NoxBaseUnknown* viewer) {
+    if (viewer && _lastViewer.get() == viewer) {
+        _lastViewer.reset();
+    }
+}
+
+void NoxHideShowManager::OnEditorClosed(const NoxFrmEditor* editor) {
+    if (!editor) {
+        return;
+    }
+    if (NoxPSO* const remembered = _preselection.get(); remembered && remembered == editor->GetPSO()) {
+        remembered->Empty();
+        _preselection.reset();
+    }
+    if (NoxHSO* const remembered = _highlight.get(); remembered && remembered == editor->GetHSO()) {
+        remembered->Empty();
+        _highlight.reset();
+    }
+}
