@@ -1,18 +1,36 @@
 #include "FrameTest.h"
+#include "Nox2DViewpoint.h"
+#include "Nox3DViewer.h"
+#include "Nox3DViewpoint.h"
+#include "NoxCSO.h"
+#include "NoxCallbackManager.h"
+#include "NoxExtISelectShow.h"
 #include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
 #include "NoxIHideShow.h"
+#include "NoxIShowSpaceInterfaces.h"
+#include "NoxInteraction.h"
 #include "NoxNoShowBackground.h"
 #include "NoxViewer.h"
 #include "NoxViewpoint.h"
+#include "NoxXSO.h"
+
+#include <map>
+#include <string>
 
 namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
 
 class ShowSpaceTest : public FrameTest {
 protected:
     void SetUp() override {
         Open(R"(
             Part "Root"
-              Box "Plate")");
+              Box "Plate" at=-60,0,0 size=40,40,40
+              Box "Bolt" at=60,0,0 size=40,40,40)");
     }
 
     static int SpaceOf(NoxBaseUnknown& object) {
@@ -20,6 +38,17 @@ protected:
         EXPECT_TRUE(space);
         return space ? space->IsShowSpace() : -1;
     }
+
+    /// Counts the two events of the swap on the current layout.
+    void WatchSwaps() {
+        NoxBaseUnknown* const layout = NoxFrmLayout::GetCurrentLayout()->GetCallbackManager();
+        for (const char* const event : {NoxFrmWindow::VIEWER_SHOW(), NoxFrmWindow::VIEWER_NO_SHOW()}) {
+            AddCallback(_watcher.get(), layout, event, [this, event] { ++_events[event]; });
+        }
+    }
+
+    NoxHandle<NoxCallbackManager> _watcher = NoxNew<NoxCallbackManager>();
+    std::map<std::string, int> _events;
 };
 
 TEST_F(ShowSpaceTest, TheEditorIsInTheSpaceOfTheCurrentWindowsViewer) {
@@ -37,6 +66,80 @@ TEST_F(ShowSpaceTest, TheEditorIsInTheSpaceOfTheCurrentWindowsViewer) {
 
 TEST(NoShowBackgroundTest, IsThePlatformsChoice) {
     EXPECT_EQ(NoxGetNoShowBackgroundColor(), (NoxBackgroundColor{150 / 255.0F, 185 / 255.0F, 165 / 255.0F}));
+}
+
+TEST_F(ShowSpaceTest, TheSwapTurnsTheViewerAndItsBackgroundOnceEachWayAndUndoes) {
+    const NoxBackgroundColor before = GetViewer().GetBackgroundColor();
+    WatchSwaps();
+    Start("NoxCmdSwapShowSpace");
+    EXPECT_EQ(SpaceOf(GetEditor()), 0);
+    EXPECT_EQ(GetViewer().GetBackgroundColor(), NoxGetNoShowBackgroundColor());
+    EXPECT_THAT(_events, ElementsAre(Pair(NoxFrmWindow::VIEWER_NO_SHOW(), 1)));
+
+    Undo();
+    EXPECT_EQ(SpaceOf(GetEditor()), 1);
+    EXPECT_EQ(GetViewer().GetBackgroundColor(), before);
+    EXPECT_THAT(_events, ElementsAre(Pair(NoxFrmWindow::VIEWER_NO_SHOW(), 1), Pair(NoxFrmWindow::VIEWER_SHOW(), 1)));
+
+    Redo();
+    EXPECT_EQ(SpaceOf(GetEditor()), 0);
+    EXPECT_EQ(_events[NoxFrmWindow::VIEWER_NO_SHOW()], 2);
+}
+
+TEST_F(ShowSpaceTest, ListedViewpointsFollowTheSwapAndLeaveTheListOnce) {
+    auto& viewer = static_cast<Nox3DViewer&>(GetViewer());
+    const NoxIHideShow_var space = NoxQuery<NoxIHideShow>(&viewer);
+    NoxViewpoint& tree = *viewer.GetMain2DViewpoint();
+    EXPECT_EQ(space->GetViewpointList(), nullptr);
+    space->AddViewpoint(&tree);
+    space->AddViewpoint(&tree);
+    ASSERT_NE(space->GetViewpointList(), nullptr);
+    EXPECT_EQ(space->GetViewpointList()->size(), 1U);
+
+    const NoxIHideShow_var editor = NoxQuery<NoxIHideShow>(&GetEditor());
+    EXPECT_EQ(editor->SwapToNoShowSpace(), S_OK);
+    EXPECT_FALSE(tree.IsShowSpace());
+    EXPECT_EQ(editor->SwapToShowSpace(), S_OK);
+    EXPECT_TRUE(tree.IsShowSpace());
+
+    EXPECT_EQ(space->RemoveViewpoint(viewer.GetMain3DViewpoint()), E_FAIL);
+    EXPECT_EQ(space->RemoveViewpoint(&tree), S_OK);
+    EXPECT_EQ(space->GetViewpointList(), nullptr);
+    EXPECT_EQ(space->RemoveViewpoint(nullptr), E_FAIL);
+}
+
+TEST_F(ShowSpaceTest, AViewerWhoseMainViewpointIsNotOfItsKindRefusesTheSwap) {
+    auto& viewer = static_cast<Nox3DViewer&>(GetViewer());
+    viewer.SetMainViewpoint(*viewer.GetMain2DViewpoint());
+    WatchSwaps();
+    Start("NoxCmdSwapShowSpace");
+    EXPECT_TRUE(_events.empty());
+    EXPECT_EQ(NoxQuery<NoxIHideShow>(&viewer)->SwapToShowSpace(), E_FAIL);
+}
+
+TEST_F(ShowSpaceTest, ActivatingAViewerDropsDeadPathsFromTheSelectionAndAlignsItsSpace) {
+    ClickNode("Root/Plate");
+    ClickNode("Root/Bolt", kControl);
+    NoxViewer& viewer = GetViewer();
+    viewer.GetMain3DViewpoint()->SetShowSpace(false);
+    GetPath("Root/Bolt")->GetLeaf()->ChangeComponentState(NoxComponentState::Removed);
+    Start("NewWindow");
+    ASSERT_NE(&GetViewer(), &viewer);
+    {
+        const NoxInteraction interaction;
+        NoxFrmLayout::GetCurrentLayout()->GetCallbackManager()->DispatchCallbacks(NoxFrmWindow::VIEWER_ACTIVATED(),
+                                                                                  &viewer);
+    }
+    EXPECT_THAT(GetSelection(), ElementsAre("Root/Plate"));
+    EXPECT_TRUE(GetEditor().GetHSO()->IsMember(GetPath("Root/Plate").get()));
+    for (const NoxRep* const rep : viewer.GetMain3DViewpoint()->GetRepList()) {
+        EXPECT_TRUE(rep->IsMarkedNoShow());
+    }
+}
+
+TEST_F(ShowSpaceTest, TheModulesOwnInterfacesKeepTheirPublishedIdentifiers) {
+    EXPECT_EQ(IID_NoxINiShowNiNoshow, nox::InterfaceId("", "8A0FA904-2B64-0000-0280-030AE4000000"));
+    EXPECT_EQ(IID_NoxIVue, nox::InterfaceId("", "828E0C41-8110-0000-0280-030B5A000000"));
 }
 
 } // namespace

@@ -16,9 +16,12 @@ class ObjectAutomation final : public NoxAutomationObject {
     HRESULT get_Name(BSTR& name) override;
 };
 
-/// What the hide/show command hides or shows on a path whose leaf is an object of a sample document: that leaf.
+/// What the hide/show command hides or shows on a path: the deepest object of a sample document on it, never a face
+/// or an edge that a pick reached.
 class ObjectSelectShow final : public NoxExtISelectShow {
     NOX_CLASS(ObjectSelectShow, NoxExtISelectShow);
+
+    NoxBaseUnknown* GetElement(NoxPathElement* /*path*/) override { return GetImpl(); }
 };
 
 } // namespace orbex
