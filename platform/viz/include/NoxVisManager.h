@@ -65,7 +65,8 @@ class NOX_API NoxVisManager : public virtual NoxBaseUnknown {
     /// that starts below the attached root gives only those from its own top down.
     NoxRepPath GenerateRepPathFromPathElement(const NoxPathElement& path, const NoxViewpoint& viewpoint) const;
 
-    /// Asks for a redraw of every viewpoint that has something attached.
+    /// Asks for a redraw of every viewpoint that has something attached. Inside a transaction of graphic properties the
+    /// request waits for its end, so that a batch of changes asks once.
     void Commit();
 
     /// Carries out one of NoxModelNotifications.h. It publishes nothing: NoxIModelEvents::Dispatch does both.
@@ -95,7 +96,10 @@ private:
     void CommitToObject(const NoxModelEntityNotification& notification);
     void CommitToRoots(const NoxNotification& notification);
 
+    void RequestRedraws() const;
+
     std::vector<nox::Stage*> _stages;
+    bool _redrawHeldBack = false;
 };
 
 /// Each object of the set in a new bag placed where the first viewpoint of that dimension that highlights the set shows

@@ -1,5 +1,6 @@
 #include "NoxVisManager.h"
 
+#include "NoxCallbackManager.h"
 #include "NoxGraphicElements.h"
 #include "NoxGraphicPropertiesTransactionManager.h"
 #include "NoxIModelEvents.h"
@@ -14,6 +15,7 @@
 #include "properties/RepLook.h"
 
 #include <algorithm>
+#include <utility>
 
 using nox::Stage;
 
@@ -55,6 +57,12 @@ NoxVisManager* NoxVisManager::GetVisManager() {
 
 NoxVisManager::NoxVisManager() {
     NoxSetRepFilter([this](const NoxRep& rep) { return PassesLayerFilter(rep); });
+    AddCallback(this, NoxGraphicPropertiesTransactionManager::GetPublisher(),
+                NoxGraphicPropertiesTransactionManager::END_TRANSACTION, [this] {
+                    if (std::exchange(_redrawHeldBack, false)) {
+                        RequestRedraws();
+                    }
+                });
 }
 
 Stage* NoxVisManager::FindStage(const NoxViewpoint* viewpoint) const {
@@ -166,6 +174,14 @@ NoxRepPath NoxVisManager::GenerateRepPathFromPathElement(const NoxPathElement& p
 }
 
 void NoxVisManager::Commit() {
+    if (NoxGraphicPropertiesTransactionManager::IsInTransaction()) {
+        _redrawHeldBack = true;
+    } else {
+        RequestRedraws();
+    }
+}
+
+void NoxVisManager::RequestRedraws() const {
     for (const Stage* const stage : _stages) {
         stage->GetViewpoint().RequestRedraw();
     }
