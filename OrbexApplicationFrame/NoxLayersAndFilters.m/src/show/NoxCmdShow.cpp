@@ -147,6 +147,8 @@ public:
         : _objects(objects), _interfaces(FindAdapterInterfaces()), _deciding(!imposed),
           _state(imposed.value_or(NoxShowAttribut::Shown)) {
         _changed.reserve(objects.GetSize());
+        _undone.reserve(objects.GetSize());
+        _seen.reserve(objects.GetSize());
     }
 
     void Run() {
