@@ -168,6 +168,15 @@ TEST_F(HideShowTest, WithoutSelectionTheCommandChangesNothingUntilAnObjectIsPick
     EXPECT_EQ(ShowOf("Root/D"), NoxShowAttribut::Hidden);
 }
 
+TEST_F(HideShowTest, TheContextualEntryHidesTheObjectUnderTheMenu) {
+    RightClick("Root/C");
+    PressWidget("NoxCmdShow");
+    EXPECT_EQ(ShowOf("Root/C"), NoxShowAttribut::Hidden);
+    EXPECT_EQ(ShowOf("Root/A"), NoxShowAttribut::Shown);
+    Undo();
+    EXPECT_EQ(ShowOf("Root/C"), NoxShowAttribut::Shown);
+}
+
 TEST_F(HideShowTest, TheShowCommandsApplyInTheModelEditorOnly) {
     EXPECT_EQ(NoxPreCondShow(), 1);
 }

@@ -10,12 +10,12 @@ namespace {
 
 class MenuTest : public SelectTest {
 protected:
-    /// Without the items that the window adds.
+    /// Without the items that the window adds, nor the hide/show entry that begins the menu of any UI-active object.
     static std::vector<std::string> GetMenu() {
         std::vector<std::string> names;
         if (const NoxDlgContextualMenu* const menu = NoxDlgContextualMenu::GetOpen()) {
             for (const NoxDialog* const item : menu->GetChildren()) {
-                if (!dynamic_cast<const NoxNavigWndMenuItem*>(item)) {
+                if (!dynamic_cast<const NoxNavigWndMenuItem*>(item) && item->GetName() != "NoxCmdShow") {
                     names.push_back(item->GetName().Str());
                 }
             }
