@@ -126,6 +126,7 @@ private:
     void CloseWindows();
     void EmptySets();
     void Withdraw();
+    void FollowHiddenSpaceView();
     void TellActiveObject(bool active);
 
     NoxHandle<NoxDocument> _document;

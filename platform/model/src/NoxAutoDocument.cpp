@@ -1,4 +1,5 @@
 #include "NoxAutomationObject.h"
+#include "NoxCallbackManager.h"
 #include "NoxRegistration.h"
 #include "NoxWeak.h"
 #include "OrbexDocument.h"
@@ -57,8 +58,16 @@ class NoxAutoDocument final : public NoxAutomationObject, public OrbexDocument {
     NOX_CLASS(NoxAutoDocument, NoxAutomationObject, OrbexDocument);
 
     static constexpr NoxMethod kGetSelection{1, "get_Selection"};
+    static constexpr NoxMethod kPutHiddenSpaceView{2, "put_HiddenSpaceView"};
 
-    NoxAutoDocument() : NoxAutomationObject(OrbexDocument::ClassName(), 1) {}
+    NoxAutoDocument() : NoxAutomationObject(OrbexDocument::ClassName(), 2) {}
+
+    HRESULT put_HiddenSpaceView(VARIANT_BOOL hidden) override {
+        return Call<OrbexDocument>(kPutHiddenSpaceView, std::array{ToLog(hidden)}, [&](OrbexDocument&) {
+            NoxPublish(*GetImpl(), hidden != kVariantFalse ? HIDDEN_SPACE_VIEW_ON : HIDDEN_SPACE_VIEW_OFF);
+            return S_OK;
+        });
+    }
 
     HRESULT get_Selection(OrbexSelection_var& selection) override {
         return Call<OrbexDocument>(kGetSelection, {}, [&](OrbexDocument&) {

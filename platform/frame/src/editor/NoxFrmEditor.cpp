@@ -12,12 +12,14 @@
 #include "NoxExtIUIActivate.h"
 #include "NoxFrm3DWindow.h"
 #include "NoxFrmDragAndDrop.h"
+#include "NoxIHideShow.h"
 #include "NoxISO.h"
 #include "NoxImmortal.h"
 #include "NoxInteraction.h"
 #include "NoxSelectArrowHeader.h"
 #include "NoxSession.h"
 #include "NoxXSO.h"
+#include "OrbexDocument.h"
 #include "headers/HeaderList.h"
 
 #include <algorithm>
@@ -82,6 +84,19 @@ NoxFrmEditor::NoxFrmEditor(NoxDocument* document)
     });
     (new NoxEditTranslateHeader)->SetEditor(this);
     TheEditors().open.push_back(this);
+    FollowHiddenSpaceView();
+}
+
+// A script asks the document; the editor's own hide/show space does the swap.
+void NoxFrmEditor::FollowHiddenSpaceView() {
+    const auto follow = [this](bool hidden) {
+        const auto space = NoxQuery<NoxIHideShow>(this);
+        if (space && (space->IsShowSpace() != 0) == hidden) {
+            hidden ? space->SwapToNoShowSpace() : space->SwapToShowSpace();
+        }
+    };
+    AddCallback(this, _document.get(), OrbexDocument::HIDDEN_SPACE_VIEW_ON, [follow] { follow(true); });
+    AddCallback(this, _document.get(), OrbexDocument::HIDDEN_SPACE_VIEW_OFF, [follow] { follow(false); });
 }
 
 NoxFrmEditor::~NoxFrmEditor() {
