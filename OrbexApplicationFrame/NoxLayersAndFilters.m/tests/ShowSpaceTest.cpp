@@ -11,18 +11,21 @@
 #include "NoxIHideShow.h"
 #include "NoxIShowSpaceInterfaces.h"
 #include "NoxInteraction.h"
+#include "NoxJournal.h"
 #include "NoxNoShowBackground.h"
 #include "NoxViewer.h"
 #include "NoxViewpoint.h"
 #include "NoxXSO.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
+using testing::StartsWith;
 
 class ShowSpaceTest : public FrameTest {
 protected:
@@ -84,6 +87,22 @@ TEST_F(ShowSpaceTest, TheSwapTurnsTheViewerAndItsBackgroundOnceEachWayAndUndoes)
     Redo();
     EXPECT_EQ(SpaceOf(GetEditor()), 0);
     EXPECT_EQ(_events[NoxFrmWindow::VIEWER_NO_SHOW()], 2);
+}
+
+TEST_F(ShowSpaceTest, WithAJournalTheDocumentSwapsAndNothingIsAnnounced) {
+    const auto journal = std::make_shared<NoxJournal>();
+    NoxIExecLogEnv::SetJournal(journal);
+    WatchSwaps();
+    Start("NoxCmdSwapShowSpace");
+    Start("NoxCmdSwapShowSpace");
+    Start("NoxCmdSwapShowSpace");
+    NoxIExecLogEnv::SetJournal(nullptr);
+    EXPECT_THAT(journal->GetLines(), ElementsAre(StartsWith("OrbexDocument.put_HiddenSpaceView(True)"),
+                                                 StartsWith("OrbexDocument.put_HiddenSpaceView(False)"),
+                                                 StartsWith("OrbexDocument.put_HiddenSpaceView(True)")));
+    EXPECT_EQ(SpaceOf(GetEditor()), 0);
+    EXPECT_EQ(GetViewer().GetBackgroundColor(), NoxGetNoShowBackgroundColor());
+    EXPECT_TRUE(_events.empty());
 }
 
 TEST_F(ShowSpaceTest, ListedViewpointsFollowTheSwapAndLeaveTheListOnce) {

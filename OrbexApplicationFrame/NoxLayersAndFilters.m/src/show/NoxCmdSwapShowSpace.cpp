@@ -1,9 +1,12 @@
 #include "NoxCmdSwapShowSpace.h"
 
+#include "NoxDocument.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
 #include "NoxIHideShow.h"
+#include "NoxJournal.h"
+#include "OrbexDocument.h"
 
 namespace {
 
@@ -20,8 +23,18 @@ void NoxCmdSwapShowSpace::BuildGraph() {
     AddTransition(GetInitialState(kStateName), nullptr, nullptr, Action(&NoxCmdSwapShowSpace::SwapAction));
 }
 
+// With a journal the swap is the document's, so that the journal holds the call that replays it.
 bool NoxCmdSwapShowSpace::SwapAction() {
-    Swap(this);
+    if (!NoxIExecLogEnv::IsLogActive()) {
+        Swap(this);
+        return true;
+    }
+    NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
+    const auto space = editor ? NoxQuery<NoxIHideShow>(editor) : nullptr;
+    const auto document = NoxQuery<OrbexDocument>(editor ? editor->GetDocument() : nullptr);
+    if (space && document) {
+        document->put_HiddenSpaceView(NoxToVariantBool(space->IsShowSpace() != 0));
+    }
     return true;
 }
 

@@ -4,6 +4,9 @@
 
 /// Swaps the current editor between the show space and the no-show space, and announces it on the current layout
 /// with NoxFrmWindow::VIEWER_NO_SHOW or VIEWER_SHOW. Undo and redo swap again, whichever way the editor stands then.
+///
+/// While a journal records, the command asks the document's OrbexDocument::put_HiddenSpaceView instead, which the
+/// journal holds and which swaps the editor; nothing is announced then.
 class NoxCmdSwapShowSpace final : public NoxStateCommand {
     NOX_CLASS(NoxCmdSwapShowSpace, NoxStateCommand);
 
