@@ -168,6 +168,21 @@ TEST_F(HideShowTest, WithoutSelectionTheCommandChangesNothingUntilAnObjectIsPick
     EXPECT_EQ(ShowOf("Root/D"), NoxShowAttribut::Hidden);
 }
 
+TEST_F(HideShowTest, RepeatedTheCommandHidesEachPickAsAStepOfItsOwn) {
+    {
+        const NoxInteraction interaction;
+        NoxQuery<NoxIRepeatableCommand>(new NoxCmdShow())->RepeatCommand();
+    }
+    Click("Root/A");
+    Click("Root/C");
+    EXPECT_EQ(ShowOf("Root/A"), NoxShowAttribut::Hidden);
+    EXPECT_EQ(ShowOf("Root/C"), NoxShowAttribut::Hidden);
+    PressEscape();
+    Undo();
+    EXPECT_EQ(ShowOf("Root/A"), NoxShowAttribut::Hidden);
+    EXPECT_EQ(ShowOf("Root/C"), NoxShowAttribut::Shown);
+}
+
 TEST_F(HideShowTest, TheContextualEntryHidesTheObjectUnderTheMenu) {
     RightClick("Root/C");
     PressWidget("NoxCmdShow");

@@ -143,7 +143,7 @@ private:
 /// post-processing, the journal and the undo record need.
 class NoxCmdShow::ShowAction {
 public:
-    ShowAction(const NoxSO& objects, std::optional<NoxShowAttribut> imposed)
+    ShowAction(NoxSO& objects, std::optional<NoxShowAttribut> imposed)
         : _objects(objects), _interfaces(FindAdapterInterfaces()), _deciding(!imposed),
           _state(imposed.value_or(NoxShowAttribut::Shown)) {
         _changed.reserve(objects.GetSize());
@@ -152,7 +152,7 @@ public:
     }
 
     void Run() {
-        NoxGraphicPropertiesTransactionManager::DispatchBeginShowCmd(const_cast<NoxSO*>(&_objects));
+        NoxGraphicPropertiesTransactionManager::DispatchBeginShowCmd(&_objects);
         const bool several = _objects.GetSize() > 1;
         if (several) {
             NoxGraphicPropertiesTransactionManager::DispatchBeginTransaction();
@@ -270,11 +270,11 @@ private:
         properties.SetPropertiesAtt(values, NoxVPShow);
     }
 
-    void Notify(const NoxPathElement& path, NoxBaseUnknown& element) {
+    void Notify(NoxPathElement& path, NoxBaseUnknown& element) {
         auto change = NoxNew<NoxModifyShowAttribut>(&element, _state);
         if (_NoxVisShowOptimStep2 == 0) {
             _batch.push_back(std::move(change));
-            _batchPaths.Append(const_cast<NoxPathElement*>(&path));
+            _batchPaths.Append(&path);
             return;
         }
         auto events = NoxQuery<NoxIModelEvents>(&element);
@@ -352,7 +352,7 @@ private:
         }
     }
 
-    const NoxSO& _objects;
+    NoxSO& _objects;
     const std::pair<IID, IID> _interfaces;
     bool _deciding;
     NoxShowAttribut _state;
