@@ -143,13 +143,16 @@ void NoxHideShowManager::PruneSelection(NoxFrmEditor& editor) {
     if (!selection || !highlight) {
         return;
     }
+    // The selection holds its paths while they are sorted out.
     const auto dead = NoxNew<NoxSO>();
     std::vector<NoxBaseUnknown*> alive;
-    for (const NoxHandle<NoxPathElement>& path : selection->GetPaths()) {
-        if (HoldsDeadElement(*path)) {
-            dead->AddElement(path.get());
-        } else {
-            alive.push_back(path.get());
+    alive.reserve(selection->GetSize());
+    for (NoxBaseUnknown* const element : *selection) {
+        const auto* const path = NoxCast<NoxPathElement>(element);
+        if (path && HoldsDeadElement(*path)) {
+            dead->AddElement(element);
+        } else if (path) {
+            alive.push_back(element);
         }
     }
     highlight->AddElements(alive);
