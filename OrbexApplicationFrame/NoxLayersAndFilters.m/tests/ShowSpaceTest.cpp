@@ -134,6 +134,12 @@ TEST_F(ShowSpaceTest, AViewerWhoseMainViewpointIsNotOfItsKindRefusesTheSwap) {
     Start("NoxCmdSwapShowSpace");
     EXPECT_TRUE(_events.empty());
     EXPECT_EQ(NoxQuery<NoxIHideShow>(&viewer)->SwapToShowSpace(), E_FAIL);
+
+    // Nothing was swapped, so there is nothing to undo.
+    viewer.SetMainViewpoint(*viewer.GetMain3DViewpoint());
+    EXPECT_ANY_THROW(Undo());
+    EXPECT_EQ(SpaceOf(GetEditor()), 1);
+    EXPECT_TRUE(_events.empty());
 }
 
 TEST_F(ShowSpaceTest, ActivatingAViewerDropsDeadPathsFromTheSelectionAndAlignsItsSpace) {

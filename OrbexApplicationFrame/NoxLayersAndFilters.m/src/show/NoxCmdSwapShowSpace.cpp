@@ -25,16 +25,16 @@ void NoxCmdSwapShowSpace::BuildGraph() {
 
 // With a journal the swap is the document's, so that the journal holds the call that replays it.
 bool NoxCmdSwapShowSpace::SwapAction() {
-    if (!NoxIExecLogEnv::IsLogActive()) {
-        Swap(this);
-        return true;
-    }
     NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
     const auto space = editor ? NoxQuery<NoxIHideShow>(editor) : nullptr;
-    const auto document = NoxQuery<OrbexDocument>(editor ? editor->GetDocument() : nullptr);
-    if (space && document) {
-        document->put_HiddenSpaceView(NoxToVariantBool(space->IsShowSpace() != 0));
+    const int before = space ? space->IsShowSpace() : 0;
+    if (!NoxIExecLogEnv::IsLogActive()) {
+        Swap(this);
+    } else if (const auto document = NoxQuery<OrbexDocument>(editor ? editor->GetDocument() : nullptr);
+               space && document) {
+        document->put_HiddenSpaceView(NoxToVariantBool(before != 0));
     }
+    _swapped = space && space->IsShowSpace() != before;
     return true;
 }
 
@@ -54,6 +54,9 @@ void NoxCmdSwapShowSpace::Swap(NoxBaseUnknown* publisher) {
 }
 
 NoxHandle<NoxCommandGlobalUndo> NoxCmdSwapShowSpace::GetGlobalUndo() {
+    if (!_swapped) {
+        return nullptr;
+    }
     const auto swapBack = [] { Swap(nullptr); };
     auto undo = NoxNew<NoxCommandGlobalUndo>(swapBack, nullptr);
     undo->SetRedoObject(NoxNew<NoxCommandGlobalUndo>(nullptr, swapBack));

@@ -12,6 +12,7 @@ class NoxCmdSwapShowSpace final : public NoxStateCommand {
 
     NoxCmdSwapShowSpace();
 
+    /// Null when nothing was swapped, so that an undo never swaps what the command left as it was.
     NoxHandle<NoxCommandGlobalUndo> GetGlobalUndo() override;
     NoxString GetResourceFilename(int level) const override;
     NoxString GetResourceClass(int level) const override;
@@ -23,4 +24,6 @@ class NoxCmdSwapShowSpace final : public NoxStateCommand {
 
 private:
     bool SwapAction();
+
+    bool _swapped = false;
 };
