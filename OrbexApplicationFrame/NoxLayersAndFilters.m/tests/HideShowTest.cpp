@@ -163,6 +163,7 @@ TEST_F(HideShowTest, EveryBeginOfATransactionGetsItsEndOnBothRoutes) {
 
 TEST_F(HideShowTest, WithoutSelectionTheCommandChangesNothingUntilAnObjectIsPicked) {
     Start("NoxCmdShow");
+    EXPECT_EQ(GetStatus(), "Select the objects to hide or show");
     EXPECT_EQ(ShowOf("Root/D"), NoxShowAttribut::Shown);
     Click("Root/D");
     EXPECT_EQ(ShowOf("Root/D"), NoxShowAttribut::Hidden);
