@@ -96,6 +96,8 @@ TEST_F(BasicFilterDefinitionTest, NewLayersKeepTheOldFlagsAndTheListWaitsForFlag
     ASSERT_EQ(_frame->SetDocumentLayerList(&more), S_OK);
     _frame->RefreshFrame();
     EXPECT_EQ(Rows().size(), 3U);
+    // The flags of layers 1 to 3 now stand for 4 to 6; layer 8 has none, and counts as hidden.
+    EXPECT_THAT(Visible(), ElementsAre(5));
     const NoxRawCollint visible{5};
     EXPECT_EQ(_frame->SetVisibleLayerList(&visible), S_OK);
     _frame->RefreshFrame();

@@ -8,6 +8,7 @@
 #include "NoxJournal.h"
 #include "NoxSO.h"
 #include "NoxVisSwitches.h"
+#include "PreviousGenerationObjects.h"
 
 #include <memory>
 
@@ -63,12 +64,16 @@ protected:
         return journal;
     }
 
-    /// Runs the command on these paths with that state imposed, as another library would.
-    void ImposeState(std::initializer_list<std::string_view> names, NoxShowAttribut state) {
+    /// Runs the command on these paths with that state imposed, as another library would, and on those given last.
+    void ImposeState(std::initializer_list<std::string_view> names, NoxShowAttribut state,
+                     std::initializer_list<NoxBaseUnknown*> last = {}) {
         const NoxInteraction interaction;
         const auto objects = NoxNew<NoxSO>();
         for (const std::string_view name : names) {
             objects->AddElement(GetPath(name).get());
+        }
+        for (NoxBaseUnknown* const path : last) {
+            objects->AddElement(path);
         }
         (new NoxCmdShow())->SetPathAndState(objects.get(), state);
     }
@@ -159,6 +164,19 @@ TEST_F(HideShowTest, EveryBeginOfATransactionGetsItsEndOnBothRoutes) {
         EXPECT_EQ(depth, 0);
     }
     EXPECT_EQ(begun, 4);
+
+    // An element without model events can carry neither the begin nor the end.
+    const auto space = NoxNew<Nox_28_1>();
+    const auto spacePath = NoxNew<NoxPathElement>(space.get());
+    for (const int oneByOne : {0, 1}) {
+        _NoxVisShowOptimStep2 = oneByOne;
+        ImposeState({"Root/D"}, NoxShowAttribut::Hidden, {spacePath.get()});
+        EXPECT_EQ(ShowOf("Root/D"), NoxShowAttribut::Hidden);
+        EXPECT_EQ(depth, 0);
+        Undo();
+        EXPECT_EQ(ShowOf("Root/D"), NoxShowAttribut::Shown);
+        EXPECT_EQ(depth, 0);
+    }
 }
 
 TEST_F(HideShowTest, WithoutSelectionTheCommandChangesNothingUntilAnObjectIsPicked) {
