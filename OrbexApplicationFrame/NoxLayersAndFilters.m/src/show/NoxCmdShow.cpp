@@ -18,8 +18,12 @@
 #include "NoxVisSwitches.h"
 #include "OrbexDocument.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
