@@ -150,16 +150,22 @@ TEST_F(ShowSpaceTest, ActivatingAViewerDropsDeadPathsFromTheSelectionAndAlignsIt
     GetPath("Root/Bolt")->GetLeaf()->ChangeComponentState(NoxComponentState::Removed);
     Start("NewWindow");
     ASSERT_NE(&GetViewer(), &viewer);
-    {
+    const auto activate = [&] {
         const NoxInteraction interaction;
         NoxFrmLayout::GetCurrentLayout()->GetCallbackManager()->DispatchCallbacks(NoxFrmWindow::VIEWER_ACTIVATED(),
                                                                                   &viewer);
-    }
+    };
+    activate();
     EXPECT_THAT(GetSelection(), ElementsAre("Root/Plate"));
     EXPECT_TRUE(GetEditor().GetHSO()->IsMember(GetPath("Root/Plate").get()));
     for (const NoxRep* const rep : viewer.GetMain3DViewpoint()->GetRepList()) {
         EXPECT_TRUE(rep->IsMarkedNoShow());
     }
+
+    // The same viewer again: only its list of viewpoints is made anew.
+    GetPath("Root/Plate")->GetLeaf()->ChangeComponentState(NoxComponentState::Removed);
+    activate();
+    EXPECT_THAT(GetSelection(), ElementsAre("Root/Plate"));
 }
 
 TEST_F(ShowSpaceTest, TheModulesOwnInterfacesKeepTheirPublishedIdentifiers) {
