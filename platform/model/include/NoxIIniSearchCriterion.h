@@ -2,6 +2,8 @@
 
 #include "NoxBaseUnknown.h"
 #include "NoxIniSearchEnumeration.h"
+#include "NoxList.h"
+#include "NoxString.h"
 #include "NoxUnicodeString.h"
 
 class NoxIType;
@@ -29,6 +31,8 @@ NOX_DECLARE_INTERFACE(NoxIIniSearchDimensionCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchStringCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchUserCriterion);
 NOX_DECLARE_INTERFACE(NoxIIniSearchSelectionSetCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchTopologyCriterion);
+NOX_DECLARE_INTERFACE(NoxIIniSearchQ7ModelCriterion);
 
 /// What a search asks of each object. The interfaces derived from this one set a criterion of their kind.
 class NOX_API NoxIIniSearchCriterion : public virtual NoxBaseUnknown {
@@ -237,4 +241,21 @@ class NOX_API NoxIIniSearchSelectionSetCriterion : public virtual NoxIIniSearchC
     /// Refuses an empty name.
     virtual HRESULT SetParameters(const NoxUnicodeString& setName, unsigned char caseSensitivity,
                                   Comparison comparison) = 0;
+};
+
+/// The topological cells of one kind, by the alias of that kind ("VmxFace", "VmxEdge", "VmxPoint", or "VmxTopology" for
+/// every cell). "=" and "!=" only; the localized name is the one that the localized text shows.
+class NOX_API NoxIIniSearchTopologyCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchTopologyCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(const NoxString& alias, Comparison comparison, NoxUnicodeString nlsName) = 0;
+};
+
+/// The objects of previous-generation models, by the names of their implementation classes. "=" and "!=" only; the
+/// name is the one that both texts show.
+class NOX_API NoxIIniSearchQ7ModelCriterion : public virtual NoxIIniSearchCriterion {
+    NOX_INTERFACE(NoxIIniSearchQ7ModelCriterion, NoxIIniSearchCriterion);
+
+    virtual HRESULT SetParameters(const NoxListValNoxUnicodeString& names, Comparison comparison,
+                                  NoxUnicodeString nlsName) = 0;
 };

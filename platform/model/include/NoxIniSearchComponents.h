@@ -49,3 +49,7 @@ inline constexpr CLSID CLSID_NoxIniSearchVisibilityCriterionComponent =
     CLSID::FromName("CLSID_NoxIniSearchVisibilityCriterionComponent");
 inline constexpr CLSID CLSID_NoxIniSearchWeightCriterionComponent =
     CLSID::FromName("CLSID_NoxIniSearchWeightCriterionComponent");
+inline constexpr CLSID CLSID_NoxIniSearchTopologyCriterionComponent =
+    CLSID::FromName("CLSID_NoxIniSearchTopologyCriterionComponent");
+inline constexpr CLSID CLSID_NoxIniSearchQ7ModelCriterionComponent =
+    CLSID::FromName("CLSID_NoxIniSearchQ7ModelCriterionComponent");

@@ -19,6 +19,7 @@
 #include "NoxIPathAccess.h"
 #include "NoxIPersistent.h"
 #include "NoxIProduct.h"
+#include "NoxIProductAttributesAccess.h"
 #include "NoxIProperty.h"
 #include "NoxIReporter.h"
 #include "NoxIScriptManager.h"
@@ -58,6 +59,7 @@ NOX_REGISTER_TYPE(NoxINavigateObject);
 NOX_REGISTER_TYPE(NoxIPathAccess);
 NOX_REGISTER_TYPE(NoxIPersistent);
 NOX_REGISTER_TYPE(NoxIProduct);
+NOX_REGISTER_TYPE(NoxIProductAttributesAccess);
 NOX_REGISTER_TYPE(NoxIProperty);
 NOX_REGISTER_TYPE(NoxIReporter);
 NOX_REGISTER_TYPE(NoxIReporterInfo);
@@ -109,4 +111,6 @@ NOX_REGISTER_TYPE(NoxIIniSearchListingCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchDimensionCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchStringCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchUserCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchTopologyCriterion);
+NOX_REGISTER_TYPE(NoxIIniSearchQ7ModelCriterion);
 NOX_REGISTER_TYPE(NoxIIniSearchSelectionSetCriterion);
