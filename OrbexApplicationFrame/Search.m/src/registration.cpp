@@ -1,5 +1,6 @@
 #include "NoxApfSearchServices.h"
 #include "NoxCommandFactory.h"
+#include "NoxIApfTopologySearch.h"
 #include "NoxISearch.h"
 #include "NoxISearchEditor.h"
 #include "NoxISearchInformation.h"
@@ -20,6 +21,7 @@
 #include "NoxSearchVisibilityCriteria.h"
 #include "NoxSearchWeightCriteria.h"
 #include "NoxSpeechSearchInterface.h"
+#include "NoxTypeCriteriaForTopology.h"
 #include "power-input/NoxAnalyserCommand.h"
 #include "settings/NoxApfSearchSettingCtrl.h"
 
@@ -76,6 +78,8 @@ NOX_BIND(NoxIIniSearchDimensionCriterion, NoxSearchDimensionedAttributeCriteria)
 NOX_BIND(NoxIIniSearchStringCriterion, NoxSearchStringAttributeCriteria);
 NOX_BIND(NoxIIniSearchUserCriterion, NoxSearchUserAttributeCriteria);
 NOX_BIND(NoxIIniSearchSelectionSetCriterion, NoxSearchSetCriteria);
+NOX_BIND(NoxIIniSearchTopologyCriterion, NoxTypeCriteriaForTopology);
+NOX_BIND(NoxIIniSearchQ7ModelCriterion, NoxTypeCriteriaForQ7Model);
 NOX_BIND(NoxITypeDictionaryListener, NoxSearchType);
 
 NOX_BIND(NoxIApfSearchSettingAtt, NoxApfSearchSettingCtrl);
@@ -85,6 +89,8 @@ NOX_BIND_DATA_EXTENSION(OrbexSearchSettingAtt, NoxApfSearchAutoSettingCtrl, NoxI
 
 NOX_REGISTER_TYPE(NoxIApfSearchSettingAtt);
 NOX_REGISTER_TYPE(NoxISearch);
+NOX_REGISTER_TYPE(NoxIApfTopologySearch);
+NOX_REGISTER_TYPE(NoxTopologySearch);
 NOX_REGISTER_TYPE(NoxISearchEditor);
 NOX_REGISTER_TYPE(NoxISearchInformation);
 NOX_REGISTER_TYPE(NoxSearchEditor);

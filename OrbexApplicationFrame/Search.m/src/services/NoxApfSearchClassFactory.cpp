@@ -16,6 +16,7 @@
 #include "NoxSearchTypeCriteria.h"
 #include "NoxSearchVisibilityCriteria.h"
 #include "NoxSearchWeightCriteria.h"
+#include "NoxTypeCriteriaForTopology.h"
 
 #include <array>
 
@@ -71,6 +72,8 @@ NOX_SEARCH_CLASS_OBJECT_(NoxSearchUNIONCriteria);
 NOX_SEARCH_CLASS_OBJECT_(NoxSearchUserAttributeCriteria);
 NOX_SEARCH_CLASS_OBJECT_(NoxSearchVisibilityCriteria);
 NOX_SEARCH_CLASS_OBJECT_(NoxSearchWeightCriteria);
+NOX_SEARCH_CLASS_OBJECT_(NoxTypeCriteriaForTopology);
+NOX_SEARCH_CLASS_OBJECT_(NoxTypeCriteriaForQ7Model);
 
 namespace {
 
@@ -121,6 +124,10 @@ constexpr std::array kClassObjects{
     ClassObjectEntry{CLSID_NoxIniSearchVisibilityCriterionComponent,
                      CreateClassObject<ClassObjectNoxSearchVisibilityCriteria>},
     ClassObjectEntry{CLSID_NoxIniSearchWeightCriterionComponent, CreateClassObject<ClassObjectNoxSearchWeightCriteria>},
+    ClassObjectEntry{CLSID_NoxIniSearchTopologyCriterionComponent,
+                     CreateClassObject<ClassObjectNoxTypeCriteriaForTopology>},
+    ClassObjectEntry{CLSID_NoxIniSearchQ7ModelCriterionComponent,
+                     CreateClassObject<ClassObjectNoxTypeCriteriaForQ7Model>},
 };
 
 } // namespace
