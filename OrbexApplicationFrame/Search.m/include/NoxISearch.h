@@ -70,8 +70,17 @@ class NOX_API NoxExtISearch : public virtual NoxISearch {
     /// The start object of the walk in progress, when its scope is InWorkbench.
     static NoxBaseUnknown_var __rootInWorkbench_var;
 
+protected:
+    /// Asks the criterion about a cell whose father's path is `fatherPath`, and adds the path under which a selected
+    /// cell is reported to `out`. Only during OptimizedSearch.
+    void AnalyseTopology(const NoxPathElement& fatherPath, NoxBaseUnknown* cell, NoxSO* out);
+    /// Adds the paths of cells that the topology service gave, as they lie below `fatherPath`.
+    void FillSOFromTopology(const NoxPathElement& fatherPath, const NoxSO* in, NoxSO* out);
+
 private:
-    void SearchFromSelection(NoxSO& out);
+    void SearchFromSelection(const NoxPathElement& fatherPath, NoxSO& out);
+    /// The cells that the search reports at an object, before the object itself; nothing unless cells are wanted.
+    void SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& out);
 
     NoxHandle<NoxSearchContext> _context;
     NoxHandle<NoxSearchCriteria> _criterion;

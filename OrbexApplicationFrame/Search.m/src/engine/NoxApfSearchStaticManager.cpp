@@ -25,6 +25,7 @@ NoxApfSearchStaticManager& NoxApfSearchStaticManager::GetInstance() {
 void NoxApfSearchStaticManager::OnEditorClosedSMCB() {
     if (NoxFrmContext::GetActiveEditorList().empty()) {
         __ApfSearchLastScopeSO = nullptr;
+        __ApfSearchLastScopeTopoSO = nullptr;
         instance = nullptr;
     }
 }

@@ -8,16 +8,20 @@
 #include "NoxSearchNameCriteria.h"
 #include "NoxSearchState.h"
 #include "NoxSearchVisibilityCriteria.h"
+#include "NoxTypeCriteriaForTopology.h"
 #include "SearchPaths.h"
+#include "TopologySearch.h"
 #include "TreeAccess.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
 NoxHandle<NoxPathElement> __ApfSearchCurrentFatherPath;
+bool __ApfIncludeTopology = false;
 bool __ApfPublishedElementsOnly = false;
 bool __ApfDeepSearch = false;
 NoxBaseUnknown_var NoxExtISearch::__rootInWorkbench_var;
@@ -59,6 +63,23 @@ private:
     bool _wasProdMode = false;
 };
 
+bool WantsCells(NoxSearchCriteria& criterion) {
+    return __ApfIncludeTopology || criterion.IsTopologyCriterion() != E_FAIL;
+}
+
+/// The cells of a kind come as the service gives them. Those of the other kinds come all, and are sorted.
+NoxSO& SelectedCells(NoxTypeCriteriaForTopology& criterion, NoxSO& cells) {
+    if (criterion.IsDifferent()) {
+        for (int index = cells.GetSize() - 1; index >= 0; --index) {
+            const auto* const cell = NoxCast<NoxPathElement>(cells[index]);
+            if (!cell || Failed(criterion.IsSelected(cell->GetLeaf()))) {
+                cells.RemoveElement(cells[index]);
+            }
+        }
+    }
+    return cells;
+}
+
 bool IsTested(const NoxBaseUnknown& object) {
     if (!__ApfPublishedElementsOnly || object.IsAKindOf("NoxPublishGraphNode") || object.IsAKindOf("PUBLISHING")) {
         return true;
@@ -70,8 +91,12 @@ bool IsTested(const NoxBaseUnknown& object) {
 /// One descent. It keeps its own stack, so that the depth of a model costs no call stack.
 class Walk {
 public:
-    Walk(NoxSearchContext& context, NoxSearchCriteria& criterion, NoxSO& out)
-        : _context(context), _criterion(criterion), _out(out), _cellsOnly(criterion.IsTopologyCriterion() == S_OK) {}
+    /// Gives the cells that are reported at an object.
+    using CellSearch = std::function<void(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& cells)>;
+
+    Walk(NoxSearchContext& context, NoxSearchCriteria& criterion, NoxSO& out, CellSearch cellsOf)
+        : _context(context), _criterion(criterion), _out(out), _cellsOnly(criterion.IsTopologyCriterion() == S_OK),
+          _cellKindOnly(criterion.IsAKindOf(NoxTypeCriteriaForTopology::ClassName())), _cellsOf(std::move(cellsOf)) {}
 
     /// Enters the leaf of a path in the last scope, and answers whether the criterion selects it.
     bool Test(NoxPathElement& path) {
@@ -83,7 +108,8 @@ public:
         if (__ApfSearchLastScopeSO && !_cellsOnly) {
             __ApfSearchLastScopeSO->AddElement(&path);
         }
-        if (!IsTested(*object) || Failed(_criterion.IsSelected(object))) {
+        // The cells of a kind come as the topology service gives them: the objects themselves are never asked.
+        if (_cellKindOnly || !IsTested(*object) || Failed(_criterion.IsSelected(object))) {
             return false;
         }
         NoxSearchTraceLine("  >>> criteria is Selected.");
@@ -187,6 +213,11 @@ private:
             _hiddenFathers.Leave(object);
             return;
         }
+        if (_cellsOf) {
+            NoxSO cells;
+            _cellsOf(*fatherPath, object, cells);
+            std::ranges::for_each(cells, [this](NoxBaseUnknown* cell) { _reports.push_back({cell}); });
+        }
         EditMode mode(object);
         NoxHandle<NoxPathElement> path = fatherPath->Clone();
         path->AddChildElement(&object);
@@ -216,6 +247,8 @@ private:
     NoxSearchCriteria& _criterion;
     NoxSO& _out;
     bool _cellsOnly;
+    bool _cellKindOnly;
+    CellSearch _cellsOf;
     std::vector<Level> _levels;
     /// In blocks: a growing array would be moved at each doubling, and each large request makes the heap gather
     /// the small pieces that the last scope has just given back.
@@ -252,19 +285,33 @@ NoxHandle<NoxSO> NoxExtISearch::OptimizedSearch(const NoxPathElement& fatherPath
     if (_context->GetScope() == Scope::OnSameLevel) {
         SearchOnSameLevel(fatherPath, fatherModifiedPath, GetImpl(), found.get());
     } else if (_context->GetScope() == Scope::FromSelection) {
-        SearchFromSelection(*found);
+        SearchFromSelection(fatherPath, *found);
     } else {
         Analyse(fatherPath, fatherModifiedPath, GetImpl(), found.get());
     }
     return found->IsEmpty() ? nullptr : found;
 }
 
-void NoxExtISearch::SearchFromSelection(NoxSO& out) {
-    if (const NoxHandle<NoxPathElement> selected = _context->GetSelection()) {
-        _context = NoxNew<NoxSearchContext>();
-        _context->SetScope(Scope::FromWorkbench);
-        Analyse(WithoutLeaf(*selected), selected->GetLeaf(), &out);
+void NoxExtISearch::SearchFromSelection(const NoxPathElement& fatherPath, NoxSO& out) {
+    const NoxHandle<NoxPathElement> selected = _context->GetSelection();
+    if (!selected) {
+        return;
     }
+    // The cells of a kind are those at every depth below the selected object, and nothing else.
+    if (auto* const cellKind = NoxCast<NoxTypeCriteriaForTopology>(_criterion.get())) {
+        NoxString type;
+        cellKind->GetTopologyType(type);
+        NoxSO cells;
+        LocalSearchTopology(&fatherPath, type, selected.get(), &cells, true);
+        FillSOFromTopology(fatherPath, &SelectedCells(*cellKind, cells), &out);
+        if (__ApfSearchLastScopeTopoSO) {
+            __ApfSearchLastScopeTopoSO->Gather(out);
+        }
+        return;
+    }
+    _context = NoxNew<NoxSearchContext>();
+    _context->SetScope(Scope::FromWorkbench);
+    Analyse(WithoutLeaf(*selected), selected->GetLeaf(), &out);
 }
 
 void NoxExtISearch::SearchOnSameLevel(const NoxPathElement&, const NoxPathElement&, NoxBaseUnknown*, NoxSO* out) {
@@ -305,7 +352,13 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
         }
     });
 
-    Walk walk(*context, *criterion, *out);
+    Walk::CellSearch cellsOf;
+    if (WantsCells(*criterion)) {
+        cellsOf = [this](const NoxPathElement& father, NoxBaseUnknown& child, NoxSO& cells) {
+            SearchTopology(father, child, cells);
+        };
+    }
+    Walk walk(*context, *criterion, *out, cellsOf);
     NoxSearchHiddenFathers& hiddenFathers = walk.GetHiddenFathers();
     hiddenFathers.Enter(*object);
     const NoxScopeGuard leave([&] { hiddenFathers.Leave(*object); });
@@ -314,6 +367,9 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
         walk.Delegate(fatherPath, *own);
         walk.Deliver();
         return;
+    }
+    if (cellsOf) {
+        cellsOf(fatherPath, *object, *out);
     }
     const NoxHandle<NoxPathElement> path = fatherPath.Clone();
     path->AddChildElement(object);
@@ -339,6 +395,62 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
 
 void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, NoxBaseUnknown* object, NoxSO* out) {
     Analyse(fatherPath, NoxPathElement(), object, out);
+}
+
+void NoxExtISearch::SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& out) {
+    const NoxPathElement reference(&object);
+    NoxSO cells;
+    if (auto* const cellKind = NoxCast<NoxTypeCriteriaForTopology>(_criterion.get())) {
+        NoxString type;
+        cellKind->GetTopologyType(type);
+        LocalSearchTopology(&fatherPath, type, &reference, &cells, __ApfDeepSearch);
+        NoxSO placed;
+        FillSOFromTopology(fatherPath, &SelectedCells(*cellKind, cells), &placed);
+        if (__ApfSearchLastScopeTopoSO) {
+            __ApfSearchLastScopeTopoSO->Gather(placed);
+        }
+        out.Gather(placed);
+        return;
+    }
+    NoxString type;
+    _criterion->GetTopologyType(type);
+    LocalSearchTopology(&fatherPath, type, &reference, &cells, false);
+    NoxSO analysed;
+    for (NoxBaseUnknown* const element : cells) {
+        auto* const cell = NoxCast<NoxPathElement>(element);
+        if (__ApfSearchLastScopeTopoSO) {
+            __ApfSearchLastScopeTopoSO->AddElement(cell);
+        }
+        AnalyseTopology(WithoutLeaf(*cell), cell->GetLeaf(), &analysed);
+    }
+    if (!analysed.IsEmpty()) {
+        FillSOFromTopology(fatherPath, &analysed, &out);
+    }
+}
+
+void NoxExtISearch::AnalyseTopology(const NoxPathElement& fatherPath, NoxBaseUnknown* cell, NoxSO* out) {
+    if (!out || !cell || !_criterion) {
+        return;
+    }
+    // A cell that is no publication is still asked: the test only tells.
+    IsTested(*cell->GetImpl());
+    NoxPathElement path = fatherPath;
+    path.AddChildElement(cell);
+    if (Failed(_criterion->IsSelected(cell))) {
+        return;
+    }
+    if (NoxUnicodeString name; Succeeded(NoxSearchNameCriteria::GetObjectName(cell, name))) {
+        NoxMultiselManager::_searchList.push_back({cell, std::move(name)});
+    }
+    if (const NoxHandle<NoxPathElement> reported = CreateModifiedPath(&path)) {
+        out->AddElement(reported.get());
+    }
+}
+
+void NoxExtISearch::FillSOFromTopology(const NoxPathElement& fatherPath, const NoxSO* in, NoxSO* out) {
+    if (in && out) {
+        FillFromTopology(fatherPath, *in, *out);
+    }
 }
 
 HRESULT NoxExtISearch::GetListOfChildren(NoxBaseUnknown* object, NoxListValNoxBaseUnknown_var& children) {

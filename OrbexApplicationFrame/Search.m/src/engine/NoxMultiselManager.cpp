@@ -6,9 +6,11 @@
 #include "NoxSelectNotifications.h"
 #include "ScopeSearch.h"
 #include "SearchPaths.h"
+#include "TopologySearch.h"
 
 bool __ApfSearchNavigationContext = false;
 NoxHandle<NoxSO> __ApfSearchLastScopeSO;
+NoxHandle<NoxSO> __ApfSearchLastScopeTopoSO;
 
 std::vector<NoxMultiselManager::NamedObject> NoxMultiselManager::_searchList;
 std::vector<NoxMultiselManager::NamedObject> NoxMultiselManager::_advSearchList;
@@ -21,6 +23,7 @@ void EmptySharedLists() {
     NoxMultiselManager::_searchList = {};
     NoxMultiselManager::_advSearchList = {};
     NoxMultiselManager::pathmap = {};
+    nox::search::EmptyTopologyBuffer();
 }
 
 } // namespace
@@ -64,10 +67,12 @@ void NoxMultiselManager::Run(const NoxDocument* document, bool keepsLastScope) {
     EmptySharedLists();
     __ApfSearchNavigationContext = false;
     __ApfInheritedVisibilityHidden = nullptr;
-    if (!keepsLastScope) {
-        __ApfSearchLastScopeSO = nullptr;
-    } else if (!__ApfSearchLastScopeSO) {
-        __ApfSearchLastScopeSO = NoxNew<NoxSO>();
+    for (NoxHandle<NoxSO>* const lastScope : {&__ApfSearchLastScopeSO, &__ApfSearchLastScopeTopoSO}) {
+        if (!keepsLastScope) {
+            *lastScope = nullptr;
+        } else if (!*lastScope) {
+            *lastScope = NoxNew<NoxSO>();
+        }
     }
     _result = nox::search::SearchScope(document, *_context, *_criterion, _input.get());
     if (_result && NoxSearchTracing()) {

@@ -17,6 +17,7 @@
 #include "NoxVisManager.h"
 #include "NoxWeak.h"
 #include "SearchPaths.h"
+#include "TopologySearch.h"
 #include "TreeAccess.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ public:
             _criterion.GetSelectedList(list, _found);
             break;
         case Scope::FromLastScope:
-            FilterObjects(GetLastScope());
+            FilterObjects(GetLastScope(__ApfSearchLastScopeSO), GetLastScope(__ApfSearchLastScopeTopoSO));
             break;
         case Scope::VisibleOnScreen:
             SearchScreen();
@@ -127,34 +128,45 @@ public:
 
 private:
     void BeginScope() const {
-        if (__ApfSearchLastScopeSO) {
-            __ApfSearchLastScopeSO->Empty();
+        for (const NoxHandle<NoxSO>& lastScope : {__ApfSearchLastScopeSO, __ApfSearchLastScopeTopoSO}) {
+            if (lastScope) {
+                lastScope->Empty();
+            }
         }
         lastScopeDocument = _document;
     }
 
-    NoxSO* GetLastScope() const {
-        return _document && lastScopeDocument.get() == _document ? __ApfSearchLastScopeSO.get() : nullptr;
+    NoxSO* GetLastScope(const NoxHandle<NoxSO>& lastScope) const {
+        return _document && lastScopeDocument.get() == _document ? lastScope.get() : nullptr;
     }
 
     NoxPathElement GetActivePath() const { return _editor ? _editor->GetUIActiveObject() : NoxPathElement(_document); }
 
     bool SelectsCellsOnly() const { return _criterion.IsTopologyCriterion() == S_OK; }
+    bool WantsCells() const { return __ApfIncludeTopology || _criterion.IsTopologyCriterion() != E_FAIL; }
 
-    void FilterObjects(NoxSO* paths) {
+    void FilterObjects(NoxSO* paths, NoxSO* cellPaths) {
         if (!SelectsCellsOnly()) {
             _criterion.GetSelectedList(paths, _found);
         }
+        NoxHandle<NoxSO> cells;
+        if (WantsCells()) {
+            _criterion.GetSelectedList(cellPaths, cells);
+        }
+        Add(cells);
     }
 
-    void SearchFrom(NoxBaseUnknown* start, const NoxPathElement& fatherPath, NoxSearchContext& context) {
-        const auto search = NoxQuery<NoxISearch>(start);
-        const NoxHandle<NoxSO> found = search ? search->Search(fatherPath, &context, &_criterion) : nullptr;
+    void Add(const NoxHandle<NoxSO>& found) {
         if (!_found) {
             _found = found;
         } else if (found) {
             _found->Gather(*found);
         }
+    }
+
+    void SearchFrom(NoxBaseUnknown* start, const NoxPathElement& fatherPath, NoxSearchContext& context) {
+        const auto search = NoxQuery<NoxISearch>(start);
+        Add(search ? search->Search(fatherPath, &context, &_criterion) : nullptr);
     }
 
     /// The nearest object that can be activated decides how what it holds is searched.
@@ -174,7 +186,7 @@ private:
         BeginScope();
         const NoxFrmWindow* const window = GetWindowOfDocument();
         const NoxViewer* const viewer = window ? window->GetViewer() : nullptr;
-        if (!viewer || SelectsCellsOnly()) {
+        if (!viewer) {
             return;
         }
         const NoxGraphicSize size = viewer->GetGraphicSize();
@@ -184,13 +196,33 @@ private:
         for (const NoxPickPath& pick : viewer->Pick({x, y}, {x, y})) {
             const auto path = NoxVisManager::GetVisManager()->GeneratePathElementFromPickPath(pick);
             if (path && IsPickable(*path)) {
-                visible.AddElement(path.get());
+                AddVisible(*path, visible);
             }
         }
-        if (__ApfSearchLastScopeSO) {
-            __ApfSearchLastScopeSO->Gather(visible);
+        if (!visible.IsEmpty()) {
+            _criterion.GetSelectedList(&visible, _found);
         }
-        _criterion.GetSelectedList(&visible, _found);
+    }
+
+    /// A picked object, and the cells below it when they are wanted.
+    void AddVisible(NoxPathElement& path, NoxSO& visible) const {
+        if (!SelectsCellsOnly()) {
+            visible.AddElement(&path);
+            if (__ApfSearchLastScopeSO) {
+                __ApfSearchLastScopeSO->AddElement(&path);
+            }
+        }
+        if (!WantsCells()) {
+            return;
+        }
+        NoxString type;
+        _criterion.GetTopologyType(type);
+        NoxSO cells;
+        LocalSearchTopology(nullptr, type, &path, &cells, false);
+        visible.Gather(cells);
+        if (__ApfSearchLastScopeTopoSO) {
+            __ApfSearchLastScopeTopoSO->Gather(cells);
+        }
     }
 
     void SearchSelection() {
