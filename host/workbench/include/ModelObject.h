@@ -97,6 +97,11 @@ class NOX_API ModelObject : public NoxIAlias,
     /// Gives the attribute of that name a new value of its own type: false when it has none, or of another type.
     bool SetAttributeValue(std::string_view name, const Attribute::Value& value);
 
+    /// The topological cells of its shape: its faces, edges and vertices, which the topology service lists. Most
+    /// objects have none.
+    std::span<const NoxBaseUnknown_var> GetCells() const;
+    void SetCells(std::vector<NoxBaseUnknown_var> cells);
+
     /// The names of the selection sets that hold it.
     std::span<const std::string> GetSets() const;
     void AddToSet(std::string name);

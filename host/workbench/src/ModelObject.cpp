@@ -39,6 +39,7 @@ struct ModelObject::Details {
     NoxMathVector turn;
     std::vector<Attribute> attributes;
     std::vector<std::string> sets;
+    std::vector<NoxBaseUnknown_var> cells;
     std::vector<std::string> comments[2];
     std::string typeName;
     NoxWeak<NoxDocument> document;
@@ -50,6 +51,14 @@ ModelObject::~ModelObject() {
     for (const NoxHandle<ModelObject>& child : _children) {
         child->_father = nullptr;
     }
+}
+
+std::span<const NoxBaseUnknown_var> ModelObject::GetCells() const {
+    return _details ? std::span<const NoxBaseUnknown_var>(_details->cells) : std::span<const NoxBaseUnknown_var>();
+}
+
+void ModelObject::SetCells(std::vector<NoxBaseUnknown_var> cells) {
+    EditDetails().cells = std::move(cells);
 }
 
 std::string_view ModelObject::GetTypeName() const {

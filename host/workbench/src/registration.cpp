@@ -17,6 +17,7 @@
 #include "Selection.h"
 #include "SelectionSets.h"
 #include "ShapesSearch.h"
+#include "Topology.h"
 #include "ViewCommands.h"
 #include "Windows.h"
 #include "Workshop.h"
@@ -46,6 +47,13 @@ NOX_BIND_CODE_EXTENSION(IShapesSearchFactory, ShapesSearchFactory, "NoxMultiselM
 NOX_BIND_CODE_EXTENSION(NoxIAddTypeLibrary, ShapesLibrary, "ShapesPackage");
 NOX_BIND_CODE_EXTENSION(NoxISearchMagnitude, QueryUnits, "NoxSearchDimensionedAttributeCriteria");
 static const NoxFactoryToken shapesSearchToken(ShapesSearch::ClassName(), IShapesSearchFactory::ClassName());
+
+// The modeller's cells, and the two search editors through which a query names them and the older model's objects.
+NOX_BIND_DATA_EXTENSION(NoxIApfTopologySearch, ShapesTopology, "NoxTopologySearch");
+NOX_BIND(NoxISearchEditor, ShpTopologySearch);
+NOX_BIND(NoxISearchEditor, ShpQ7ModelSearch);
+NOX_BIND_CODE_EXTENSION(NoxITopologySearchFactory, ShpTopologySearchFactory, "NoxMultiselManager");
+NOX_BIND_CODE_EXTENSION(NoxIQ7ModelSearchFactory, ShpQ7ModelSearchFactory, "NoxMultiselManager");
 
 NOX_BIND_CODE_EXTENSION(NoxICustomFilteredSelection, BodyFilter, "Shapes_selection");
 NOX_BIND_CODE_EXTENSION(NoxIFilteredSelection, TypeFilter, "OrbexModelEditor_selection");

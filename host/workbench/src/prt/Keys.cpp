@@ -3,6 +3,7 @@
 #include "ModelObject.h"
 #include "NoxLayerNumber.h"
 #include "NoxPathElement.h"
+#include "Topology.h"
 #include "prt/Values.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ constexpr std::string_view kSet = "set";
 constexpr std::string_view kType = "type";
 constexpr std::string_view kImpose = "impose";
 constexpr std::string_view kNoLayer = "none";
+/// A key without a value: the shape has its faces, edges and vertices.
+constexpr std::string_view kTopology = "topology";
 
 constexpr unsigned kLastStyle = 63;
 constexpr unsigned kLastLayer = NoxLayerNumber::GetMaxLayerNumber();
@@ -196,9 +199,26 @@ void WriteGraphicProperties(ModelObject& object, std::string& line) {
     }
 }
 
+void ReadTopology(ModelObject& object, std::optional<std::string_view> value) {
+    if (value) {
+        throw SyntaxError(Cite(kTopology) + " takes no value");
+    }
+    if (!object.GetCells().empty()) {
+        throw SyntaxError(Cite(kTopology) + " is given twice");
+    }
+    if (!GiveCells(object)) {
+        throw SyntaxError(Cite(kTopology) + ": an object of the kind " + std::string(object.GetKind()) +
+                          " has no topology");
+    }
+}
+
 } // namespace
 
 void ReadKey(ModelObject& object, std::string_view key, std::optional<std::string_view> value) {
+    if (key == kTopology) {
+        ReadTopology(object, value);
+        return;
+    }
     const FlagKey* const flag = FindKey(kFlagKeys, key);
     if (!flag && !TakesValue(key)) {
         throw SyntaxError("unknown key " + Cite(key));
@@ -227,6 +247,9 @@ void WriteKeys(ModelObject& object, std::string& line) {
         Append(line, kSize, FormatVector(object.GetSize()));
     }
     WriteGraphicProperties(object, line);
+    if (!object.GetCells().empty()) {
+        Append(line, kTopology);
+    }
     for (const Attribute& attribute : object.GetAttributes()) {
         Append(line, attribute.name, FormatAttributeValue(attribute.value));
     }

@@ -1,0 +1,218 @@
+#include "Topology.h"
+
+#include "NoxIAlias.h"
+#include "NoxIPathAccess.h"
+#include "NoxPathElement.h"
+#include "NoxTypeCriteriaForTopology.h"
+#include "NoxWeak.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace orbex {
+namespace {
+
+/// A face, an edge or a vertex of one object's shape. The object holds its cells, and a cell knows it weakly.
+class Cell : public NoxIAlias, public NoxIPathAccess {
+    NOX_CLASS(Cell, NoxBaseUnknown, NoxIAlias, NoxIPathAccess);
+
+    Cell(ModelObject& owner, NoxUnicodeString name) : _owner(&owner), _name(std::move(name)) {}
+
+    void SetAlias(const NoxUnicodeString& alias) override { _name = alias; }
+    NoxUnicodeString GetAlias() override { return _name; }
+
+    /// The path of its object, and itself below it; null once the object is gone.
+    NoxHandle<NoxPathElement> GetPath() override {
+        ModelObject* const owner = _owner.get();
+        NoxHandle<NoxPathElement> path = owner ? owner->GetPath() : nullptr;
+        if (path) {
+            path->AddChildElement(this);
+        }
+        return path;
+    }
+
+private:
+    NoxWeak<ModelObject> _owner;
+    NoxUnicodeString _name;
+};
+
+// The classes by which a search tells the kinds of cells apart. The border and wire kinds are kinds of the plain ones.
+
+class NoxRSurImpl final : public Cell {
+    NOX_CLASS(NoxRSurImpl, Cell);
+    using Cell::Cell;
+};
+
+class NoxREdgeImpl : public Cell {
+    NOX_CLASS(NoxREdgeImpl, Cell);
+    using Cell::Cell;
+};
+
+class NoxBorderREdgeImpl final : public NoxREdgeImpl {
+    NOX_CLASS(NoxBorderREdgeImpl, NoxREdgeImpl);
+    using NoxREdgeImpl::NoxREdgeImpl;
+};
+
+class NoxWireREdgeImpl final : public NoxREdgeImpl {
+    NOX_CLASS(NoxWireREdgeImpl, NoxREdgeImpl);
+    using NoxREdgeImpl::NoxREdgeImpl;
+};
+
+class NoxFVertexImpl : public Cell {
+    NOX_CLASS(NoxFVertexImpl, Cell);
+    using Cell::Cell;
+};
+
+class NoxBorderFVertexImpl final : public NoxFVertexImpl {
+    NOX_CLASS(NoxBorderFVertexImpl, NoxFVertexImpl);
+    using NoxFVertexImpl::NoxFVertexImpl;
+};
+
+class NoxWireFVertexImpl final : public NoxFVertexImpl {
+    NOX_CLASS(NoxWireFVertexImpl, NoxFVertexImpl);
+    using NoxFVertexImpl::NoxFVertexImpl;
+};
+
+/// How many cells of each kind a shape has, and of which classes.
+struct Shape {
+    const char* kind;
+    int faces;
+    int edges;
+    int vertices;
+    NoxBaseUnknown_var (*makeEdge)(ModelObject& owner, const NoxUnicodeString& name);
+    NoxBaseUnknown_var (*makeVertex)(ModelObject& owner, const NoxUnicodeString& name);
+};
+
+template <class Kind>
+NoxBaseUnknown_var Make(ModelObject& owner, const NoxUnicodeString& name) {
+    return NoxNew<Kind>(owner, name);
+}
+
+constexpr std::array kShapes{
+    Shape{"Box", 6, 12, 8, Make<NoxREdgeImpl>, Make<NoxFVertexImpl>},
+    Shape{"Plane", 1, 4, 4, Make<NoxBorderREdgeImpl>, Make<NoxBorderFVertexImpl>},
+    Shape{"Line", 0, 1, 2, Make<NoxWireREdgeImpl>, Make<NoxWireFVertexImpl>},
+};
+
+void AddCells(ModelObject& owner, const char* name, int count,
+              NoxBaseUnknown_var (*make)(ModelObject& owner, const NoxUnicodeString& name),
+              std::vector<NoxBaseUnknown_var>& cells) {
+    for (int number = 1; number <= count; ++number) {
+        cells.push_back(make(owner, NoxUnicodeString(name) + "." + NoxUnicodeString(std::to_string(number))));
+    }
+}
+
+/// The class that the cells of a kind are kinds of; null for a kind that is none.
+const char* CellClassOf(std::string_view type) {
+    if (type == NoxTypeCriteriaForTopology::kFace) {
+        return NoxRSurImpl::ClassName();
+    }
+    if (type == NoxTypeCriteriaForTopology::kEdge) {
+        return NoxREdgeImpl::ClassName();
+    }
+    if (type == NoxTypeCriteriaForTopology::kPoint) {
+        return NoxFVertexImpl::ClassName();
+    }
+    return type.empty() || type == NoxSearchCriteria::kAnyTopologyType ? Cell::ClassName() : nullptr;
+}
+
+void ListCells(const ModelObject& object, const char* cellClass, NoxListValNoxBaseUnknown_var& cells) {
+    for (const NoxBaseUnknown_var& cell : object.GetCells()) {
+        if (cell->IsAKindOf(cellClass)) {
+            cells.Append(cell);
+        }
+    }
+}
+
+/// Its own cells and those below it, but not those of another part, which are that part's.
+void ListPartCells(const ModelObject& part, const char* cellClass, NoxListValNoxBaseUnknown_var& cells) {
+    std::vector<const ModelObject*> pending{&part};
+    while (!pending.empty()) {
+        const ModelObject* const object = pending.back();
+        pending.pop_back();
+        ListCells(*object, cellClass, cells);
+        const auto children = object->GetChildObjects();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (!(*child)->IsAKindOf("MechanicalPart")) {
+                pending.push_back(child->get());
+            }
+        }
+    }
+}
+
+NoxTypeClass* NewType(NoxListValNoxBaseUnknown_var& owned, NoxString alias, NoxUnicodeString name) {
+    const auto type = NoxNew<NoxTypeClass>(std::move(alias), std::move(name));
+    owned.Append(type);
+    return type.get();
+}
+
+} // namespace
+
+bool GiveCells(ModelObject& object) {
+    const auto shape = std::ranges::find(kShapes, object.GetKind(), &Shape::kind);
+    if (shape == kShapes.end()) {
+        return false;
+    }
+    std::vector<NoxBaseUnknown_var> cells;
+    AddCells(object, "Face", shape->faces, Make<NoxRSurImpl>, cells);
+    AddCells(object, "Edge", shape->edges, shape->makeEdge, cells);
+    AddCells(object, "Vertex", shape->vertices, shape->makeVertex, cells);
+    object.SetCells(std::move(cells));
+    return true;
+}
+
+HRESULT ShapesTopology::GetTopology(const NoxListValNoxBaseUnknown_var& containers, const NoxString& type,
+                                    NoxListValNoxBaseUnknown_var& cells) {
+    const char* const cellClass = CellClassOf(type);
+    if (!cellClass) {
+        return S_OK;
+    }
+    for (const NoxBaseUnknown_var& container : containers) {
+        const auto* const object = container ? NoxCast<ModelObject>(container->GetImpl()) : nullptr;
+        if (object && object->IsAKindOf("MechanicalPart")) {
+            ListPartCells(*object, cellClass, cells);
+        } else if (object) {
+            ListCells(*object, cellClass, cells);
+        }
+    }
+    return S_OK;
+}
+
+ShpTopologySearch::ShpTopologySearch() {
+    for (const auto& [alias, name] :
+         {std::pair{NoxTypeCriteriaForTopology::kFace, "Face"}, std::pair{NoxTypeCriteriaForTopology::kEdge, "Edge"},
+          std::pair{NoxTypeCriteriaForTopology::kPoint, "Vertex"},
+          std::pair{NoxSearchCriteria::kAnyTopologyType, "Cell"}}) {
+        _types.Append(NewType(_components, alias, name));
+    }
+}
+
+NoxUnicodeString ShpTopologySearch::GetDisplayedWorkshopName() {
+    return use_catalog("NoxSearch", "Topology.Workshop", "Topology");
+}
+
+NoxHandle<NoxSearchCriteria> ShpTopologySearch::GetSearchTypeCriteria(const NoxTypeClass* type, Comparison comparison) {
+    return type ? NoxNew<NoxTypeCriteriaForTopology>(type->GetAliasName(), type->GetTypeName(), comparison) : nullptr;
+}
+
+ShpQ7ModelSearch::ShpQ7ModelSearch() {
+    // The kinds that have no knowledge type, which no other type query reaches.
+    for (const char* const implementation : {"ModelPlane", "ModelSketch"}) {
+        _types.Append(NewType(_components, implementation, implementation));
+    }
+}
+
+NoxUnicodeString ShpQ7ModelSearch::GetDisplayedWorkshopName() {
+    return use_catalog("NoxSearch", "Q7Model.Workshop", "Q7Model");
+}
+
+NoxHandle<NoxSearchCriteria> ShpQ7ModelSearch::GetSearchTypeCriteria(const NoxTypeClass* type, Comparison comparison) {
+    if (!type) {
+        return nullptr;
+    }
+    const NoxListValNoxString classes({type->GetAliasName()});
+    return NoxNew<NoxTypeCriteriaForQ7Model>(&classes, NoxString(type->GetTypeName()), comparison);
+}
+
+} // namespace orbex
