@@ -21,7 +21,7 @@ protected:
     SearchServices() {
         Open(R"(
             Part "Frame"
-              Box "Plate"
+              Box "Plate" topology
               Sphere "Ball.1" at=20,0,0
               Sphere "Ball.2" at=40,0,0
               Line "Axis" at=60,0,0)");
@@ -134,6 +134,8 @@ TEST_F(ClassFactory, EachComponentIsCreatedThroughItsClassObjectWithItsOwnInterf
         Serve<NoxIIniSearchUserCriterion>(CLSID_NoxIniSearchUserCriterionComponent),
         Serve<NoxIIniSearchVisibilityCriterion>(CLSID_NoxIniSearchVisibilityCriterionComponent),
         Serve<NoxIIniSearchWeightCriterion>(CLSID_NoxIniSearchWeightCriterionComponent),
+        Serve<NoxIIniSearchTopologyCriterion>(CLSID_NoxIniSearchTopologyCriterionComponent),
+        Serve<NoxIIniSearchQ7ModelCriterion>(CLSID_NoxIniSearchQ7ModelCriterionComponent),
     };
     const auto outer = NoxNew<NoxObject>("Outer");
     for (const auto& [component, interface, release] : components) {
@@ -156,8 +158,7 @@ TEST_F(ClassFactory, EachComponentIsCreatedThroughItsClassObjectWithItsOwnInterf
 TEST_F(ClassFactory, AnUnknownComponentOrInterfaceIsRefused) {
     void* object = &object;
     EXPECT_EQ(NoxDllGetClassObject(IID_IClassFactory, IID_IClassFactory, &object), E_NOTIMPL);
-    EXPECT_EQ(NoxDllGetClassObject(CLSID::FromName("CLSID_NoxIniSearchTopologyCriterionComponent"), IID_IClassFactory,
-                                   &object),
+    EXPECT_EQ(NoxDllGetClassObject(CLSID::FromName("CLSID_NoxIniSearchNoSuchComponent"), IID_IClassFactory, &object),
               E_NOTIMPL);
     EXPECT_EQ(object, &object);
     EXPECT_EQ(NoxDllGetClassObject(CLSID_NoxIniSearchContextComponent, IID_NoxIIniSearchContext, &object),
@@ -229,6 +230,29 @@ TEST_F(SearchServices, ALibraryLoadedByNameSearchesThroughItsEntryAloneAndLeaves
     }
     EXPECT_THAT(paths, ElementsAre("Frame/Ball.1", "Frame/Ball.2"));
     EXPECT_THAT(GetSelection(), ElementsAre("Frame/Axis"));
+}
+
+TEST_F(SearchServices, ALibraryFindsTheCellsOfAKindThroughTheTopologyCriterionOfTheClassFactory) {
+    const CallingLibrary library;
+    ASSERT_TRUE(library) << dlerror();
+    const auto faces = library.Create<NoxIIniSearchTopologyCriterion>(CLSID_NoxIniSearchTopologyCriterionComponent);
+    const auto engine = library.Create<NoxIIniSearchEngine>(CLSID_NoxIniSearchEngineComponent);
+    ASSERT_TRUE(faces && engine);
+    const auto found = [&](const char* alias) {
+        EXPECT_EQ(faces->SetParameters(alias, NoxIniSearchEnumeration::Comparison::Equal, "Face"), S_OK);
+        EXPECT_EQ(engine->SetCriterionAndContext(faces.get(), nullptr), S_OK);
+        engine->LaunchSearchOnDocument(nullptr);
+        NoxHandle<NoxSO> paths;
+        engine->GetFoundObjects(paths);
+        return paths ? paths->GetSize() : 0;
+    };
+    EXPECT_EQ(found("VmxFace"), 6);
+    NoxUnicodeString text;
+    ASSERT_EQ(faces->GetTransFormatQuery(text), S_OK);
+    EXPECT_EQ(text.Str(), "Topology.VmxFace");
+    EXPECT_EQ(found("VmxTopology"), 26);
+    EXPECT_EQ(found("VmxPoint"), 8);
+    EXPECT_TRUE(GetSelection().empty());
 }
 
 } // namespace

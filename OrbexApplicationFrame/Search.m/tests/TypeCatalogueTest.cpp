@@ -64,7 +64,8 @@ class PipingSearch final : public NoxSearchInformationAdapter {
 /// A catalogue of its own, which knows more workbenches than the parser's.
 class TypeCatalogue : public FrameTest {
 protected:
-    enum Position { kOlder = 1, kBare, kShapes, kPiping };
+    // The sample workbench's two search editors come first.
+    enum Position { kTopology = 1, kQ7Model, kOlder, kBare, kShapes, kPiping };
 
     /// The parser's own catalogue is built first, unless it is to know the workbenches of the test too.
     explicit TypeCatalogue(bool parserFirst = true) {
@@ -130,13 +131,18 @@ private:
 };
 
 TEST_F(TypeCatalogue, ListsTheEditorsThatCanBeMadeAndThenTheSearchInformation) {
-    EXPECT_THAT(_catalogue->_WorkshopsNamesList, ElementsAre("Older", "", "Shapes", "PipingSearch"));
+    EXPECT_THAT(_catalogue->_WorkshopsNamesList,
+                ElementsAre("Topology", "Q7Model", "Older", "", "Shapes", "PipingSearch"));
     EXPECT_THAT(_catalogue->_WorkshopsInternalNamesList,
-                ElementsAre("OlderInternal", "", "ShapesSearch", "PipingSearch"));
-    EXPECT_THAT(_catalogue->_SortedWorkshopsNamesList, ElementsAre("", "Older", "PipingSearch", "Shapes"));
+                ElementsAre("Topology", "Q7Model", "OlderInternal", "", "ShapesSearch", "PipingSearch"));
+    EXPECT_THAT(_catalogue->_SortedWorkshopsNamesList,
+                ElementsAre("", "Older", "PipingSearch", "Q7Model", "Shapes", "Topology"));
 
     EXPECT_THAT(_catalogue->_TypesNamesList[kOlder].value(), ElementsAre("Face", "Edge", "Face"));
-    EXPECT_THAT(_catalogue->_SortedTypesNamesList[0].value(), ElementsAre("Edge", "Face"));
+    EXPECT_THAT(_catalogue->_TypesInternalNamesList[kTopology].value(),
+                ElementsAre("VmxFace", "VmxEdge", "VmxPoint", "VmxTopology"));
+    EXPECT_THAT(_catalogue->_SortedTypesNamesList[0].value(),
+                ElementsAre("Cell", "Edge", "Face", "ModelPlane", "ModelSketch", "Vertex"));
     EXPECT_THAT(_catalogue->_TypesNamesList[kBare].value(), ElementsAre());
     EXPECT_FALSE(_catalogue->_TypesNamesList[kShapes]) << "built on demand";
 }
@@ -172,7 +178,8 @@ TEST_F(TypeCatalogue, ListsBrowsableTypesAndDropsRepeatsFromTheLocalizedNamesOnl
     EXPECT_THAT(_catalogue->_TypesNamesList[kPiping].value(), ElementsAre("Pipe", "Bend", "Inner"));
     EXPECT_THAT(_catalogue->_TypesInternalNamesList[kPiping].value(),
                 ElementsAre("Straight", "Curved", "Elbow", "InternalParameter"));
-    EXPECT_THAT(_catalogue->_SortedTypesNamesList[0].value(), ElementsAre("Bend", "Edge", "Face", "Inner", "Pipe"));
+    EXPECT_THAT(_catalogue->_SortedTypesNamesList[0].value(),
+                ElementsAre("Bend", "Cell", "Edge", "Face", "Inner", "ModelPlane", "ModelSketch", "Pipe", "Vertex"));
 }
 
 TEST_F(TypeCatalogue, ListsTheAttributesThatAQueryCanTest) {
@@ -256,7 +263,7 @@ TEST_F(ParserCatalogue, AnAttributeIsSoughtBeyondTheWorkbenchesWithASearchEditor
           Box "Plate" Length=100mm
           Rod "Bolt" Length=30mm)");
     NoxSearchGrammaticalAnalyser::InitTypeList();
-    ASSERT_EQ(NoxSearchGrammaticalAnalyser::_TYPE._OldWorkshopsCount, 2);
+    ASSERT_EQ(NoxSearchGrammaticalAnalyser::_TYPE._OldWorkshopsCount, 4);
 
     const auto criteria = NoxSearchGrammaticalAnalyser::DecodeStringToCriteria("*.*.Length<50mm", false);
     ASSERT_TRUE(criteria) << NoxSearchGrammaticalAnalyser::_ErrorsList[1].Str();
