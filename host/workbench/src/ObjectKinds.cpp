@@ -4,6 +4,7 @@
 #include "NoxFrmEditor.h"
 #include "NoxIPlaneForNormalView.h"
 #include "NoxIProduct.h"
+#include "NoxIProductAttributesAccess.h"
 #include "NoxIRootProperties.h"
 #include "NoxInPlaceSite.h"
 #include "NoxLine.h"
@@ -11,6 +12,7 @@
 #include "NoxModelForRep.h"
 #include "NoxPlane.h"
 #include "NoxSurfacicRep.h"
+#include "ProductTexts.h"
 #include "PropertyPages.h"
 #include "ShapesSearch.h"
 #include "SpatialObject.h"
@@ -64,10 +66,26 @@ class ModelPart final : public ModelComponent, public MechanicalPart {
     ModelPart() : ModelComponent({NoxVPMesh, NoxVPEdge}) {}
 };
 
-class ModelAssembly final : public ModelComponent, public NoxIProduct {
-    NOX_CLASS(ModelAssembly, ModelComponent, NoxIProduct);
+class ModelAssembly final : public ModelComponent,
+                            public NoxIProduct,
+                            public NoxIProductAttributesAccess,
+                            public ProductTexts {
+    NOX_CLASS(ModelAssembly, ModelComponent, NoxIProduct, NoxIProductAttributesAccess);
 
     ModelAssembly() : ModelComponent({NoxVPAssembly}) {}
+
+    HRESULT GetPartNumber(NoxUnicodeString& text) override { return Read(0, text); }
+    HRESULT GetRevision(NoxUnicodeString& text) override { return Read(1, text); }
+    HRESULT GetDefinition(NoxUnicodeString& text) override { return Read(2, text); }
+    HRESULT GetNomenclature(NoxUnicodeString& text) override { return Read(3, text); }
+    HRESULT GetReferenceDescription(NoxUnicodeString& text) override { return Read(4, text); }
+    HRESULT GetInstanceDescription(NoxUnicodeString& text) override { return Read(5, text); }
+
+private:
+    HRESULT Read(std::size_t key, NoxUnicodeString& text) const {
+        text = GetText(key);
+        return S_OK;
+    }
 };
 
 /// A part drawn in a plane of its own, its XY plane, which it offers to look at.

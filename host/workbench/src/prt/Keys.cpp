@@ -3,6 +3,7 @@
 #include "ModelObject.h"
 #include "NoxLayerNumber.h"
 #include "NoxPathElement.h"
+#include "ProductTexts.h"
 #include "Topology.h"
 #include "prt/Values.h"
 
@@ -151,6 +152,21 @@ bool IsAttributeName(std::string_view key) {
     return NoxUnicodeString(key)[0].IsUpper() && key.find('"') == std::string_view::npos;
 }
 
+/// The place of a product's key; nothing for another key.
+std::optional<std::size_t> FindProductKey(std::string_view key) {
+    const auto found = std::ranges::find(ProductTexts::kKeys, key);
+    return found == ProductTexts::kKeys.end() ? std::nullopt
+                                              : std::optional<std::size_t>(found - ProductTexts::kKeys.begin());
+}
+
+void ReadProductText(ModelObject& object, std::size_t key, std::string_view value) {
+    auto* const product = dynamic_cast<ProductTexts*>(&object);
+    if (!product) {
+        throw SyntaxError("an object of the kind " + std::string(object.GetKind()) + " is no product");
+    }
+    product->SetText(key, ParseText(value));
+}
+
 void ReadValue(ModelObject& object, std::string_view key, std::string_view value) {
     if (key == kAt) {
         object.SetOffset(ParseVector(value));
@@ -166,6 +182,8 @@ void ReadValue(ModelObject& object, std::string_view key, std::string_view value
         ReadImposed(object, value);
     } else if (const PropertyKey* const property = FindKey(kPropertyKeys, key)) {
         ReadProperty(object, *property, value);
+    } else if (const std::optional<std::size_t> productKey = FindProductKey(key)) {
+        ReadProductText(object, *productKey, value);
     } else {
         object.AddAttribute({std::string(key), ParseAttributeValue(value)});
     }
@@ -173,7 +191,7 @@ void ReadValue(ModelObject& object, std::string_view key, std::string_view value
 
 bool TakesValue(std::string_view key) {
     return key == kAt || key == kTurn || key == kSize || key == kSet || key == kType || key == kImpose ||
-           FindKey(kPropertyKeys, key) || IsAttributeName(key);
+           FindKey(kPropertyKeys, key) || FindProductKey(key) || IsAttributeName(key);
 }
 
 void Append(std::string& line, std::string_view key, std::string_view value = {}) {
@@ -249,6 +267,13 @@ void WriteKeys(ModelObject& object, std::string& line) {
     WriteGraphicProperties(object, line);
     if (!object.GetCells().empty()) {
         Append(line, kTopology);
+    }
+    if (const auto* const product = dynamic_cast<const ProductTexts*>(&object)) {
+        for (std::size_t key = 0; key < ProductTexts::kKeys.size(); ++key) {
+            if (!product->GetText(key).empty()) {
+                Append(line, ProductTexts::kKeys[key], FormatText(product->GetText(key)));
+            }
+        }
     }
     for (const Attribute& attribute : object.GetAttributes()) {
         Append(line, attribute.name, FormatAttributeValue(attribute.value));
