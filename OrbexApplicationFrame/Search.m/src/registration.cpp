@@ -14,6 +14,7 @@
 #include "NoxSearchLayerCriteria.h"
 #include "NoxSearchNameCriteria.h"
 #include "NoxSearchObjectChooser.h"
+#include "NoxSearchProductCriteria.h"
 #include "NoxSearchSetCriteria.h"
 #include "NoxSearchStyleCriteria.h"
 #include "NoxSearchType.h"
@@ -94,6 +95,7 @@ NOX_REGISTER_TYPE(NoxTopologySearch);
 NOX_REGISTER_TYPE(NoxISearchEditor);
 NOX_REGISTER_TYPE(NoxISearchInformation);
 NOX_REGISTER_TYPE(NoxSearchEditor);
+NOX_REGISTER_TYPE(NoxSearchProductCriteria);
 NOX_REGISTER_TYPE(NoxSearchEditorFactory);
 NOX_REGISTER_TYPE(NoxApfSearchInformationAdapter);
 NOX_REGISTER_TYPE(NoxSearchInformationAdapter);

@@ -5,6 +5,7 @@
 #include "NoxSearchLayerCriteria.h"
 #include "NoxSearchNameCriteria.h"
 #include "NoxSearchPattern.h"
+#include "NoxSearchProductCriteria.h"
 #include "NoxSearchSetCriteria.h"
 #include "NoxSearchStyleCriteria.h"
 #include "NoxSearchTypeCriteria.h"
@@ -136,6 +137,21 @@ bool NamesKeyword(const NoxUnicodeString& attribute) {
     return false;
 }
 
+/// A product-property keyword names the property of its place in the list, whatever its case. "!=" selects the products
+/// whose property does not match; the other signs act as "=".
+Criteria CreateProductProperty(const NoxUnicodeString& keyword, const NoxUnicodeString& value, Comparison comparison) {
+    Analyser::InitProductPropertiesList();
+    const NoxUnicodeString sought = keyword.ToLower();
+    for (int position = 1; position <= Analyser::_PRODUCT_PROPERTIES.Size(); ++position) {
+        if (Analyser::_PRODUCT_PROPERTIES[position].ToLower() == sought) {
+            return NoxSearchProductCriteria::CreateCriteria(value, sought, position,
+                                                            comparison == Comparison::Different ? Comparison::Different
+                                                                                                : Comparison::Equal);
+        }
+    }
+    return nullptr;
+}
+
 // Types.
 
 bool IsAny(const NoxUnicodeString& name) {
@@ -218,7 +234,9 @@ Criteria ReadPrefixTerm(const NoxUnicodeString& term, const Sign& sign, int dept
     const auto fits = [&](const KeywordRow& row) { return IsKeyword(keyword, row.keyword); };
     if (const auto row = std::ranges::find_if(kKeywordRows, fits); row != std::end(kKeywordRows)) {
         criteria = row->create(value, sign.comparison);
-    } else if (IsKeyword(keyword, Analyser::kType)) {
+    } else if (!IsKeyword(keyword, Analyser::kType)) {
+        criteria = CreateProductProperty(keyword, value, sign.comparison);
+    } else {
         if (value == "*") {
             return AnyType();
         }
