@@ -31,14 +31,45 @@ class MechanicalPart : public virtual NoxBaseUnknown {
 
 NOX_REGISTER_TYPE(MechanicalPart);
 
+// The kinds of container inside a part whose contents favourite queries search.
+NOX_DECLARE_INTERFACE(PartBody);
+NOX_DECLARE_INTERFACE(HybridBody);
+NOX_DECLARE_INTERFACE(GeometricalSet);
+
+class PartBody : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(PartBody, NoxBaseUnknown);
+};
+
+class HybridBody : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(HybridBody, NoxBaseUnknown);
+};
+
+class GeometricalSet : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(GeometricalSet, NoxBaseUnknown);
+};
+
+NOX_REGISTER_TYPE(PartBody);
+NOX_REGISTER_TYPE(HybridBody);
+NOX_REGISTER_TYPE(GeometricalSet);
+
 namespace orbex {
 namespace {
 
-class ModelGroup final : public SpatialObject {
+class ModelGroup : public SpatialObject {
     NOX_CLASS(ModelGroup, SpatialObject);
 
     ModelGroup() : SpatialObject({NoxVPMesh, NoxVPEdge}) {}
 };
+
+// Groups of the kinds that a part is built of.
+#define ORBEX_CONTAINER_KIND_(Class, Kind)                                                                             \
+    class Class final : public ModelGroup, public Kind {                                                               \
+        NOX_CLASS(Class, ModelGroup, Kind);                                                                            \
+    }
+
+ORBEX_CONTAINER_KIND_(ModelBody, PartBody);
+ORBEX_CONTAINER_KIND_(ModelHybridBody, HybridBody);
+ORBEX_CONTAINER_KIND_(ModelGeometricalSet, GeometricalSet);
 
 /// What the user can activate, and then edits in its own coordinates.
 class ModelComponent : public SpatialObject, public NoxExtIUIActivate, public NoxInPlaceSite, public NoxInPlace3DSite {
@@ -151,11 +182,25 @@ protected:
     }
 };
 
-/// A square of its first two sizes in its own XY plane, which it stands for without bounds.
-class ModelPlane final : public SpatialObject, public NoxPlane {
-    NOX_CLASS(ModelPlane, SpatialObject, NoxPlane);
+/// A marker at its centre, of the symbol that it is given.
+class ModelPoint final : public TypedObject {
+    NOX_CLASS(ModelPoint, TypedObject);
 
-    ModelPlane() : SpatialObject({NoxVPMesh, NoxVPEdge}) {}
+    ModelPoint() : TypedObject({NoxVPPoint}) {}
+
+protected:
+    Nox3DRep* BuildShape() const override { return new Nox3DPointRep(NoxMathPointf()); }
+
+    void PlaceShape(NoxRep& shape, const NoxMathTransformation& placement) const override {
+        NoxCast<Nox3DPointRep>(&shape)->Modify(NoxMathPointf(placement * NoxMathO));
+    }
+};
+
+/// A square of its first two sizes in its own XY plane, which it stands for without bounds.
+class ModelPlane final : public TypedObject, public NoxPlane {
+    NOX_CLASS(ModelPlane, TypedObject, NoxPlane);
+
+    ModelPlane() : TypedObject({NoxVPMesh, NoxVPEdge}) {}
 
     NoxMathPlane GetMathPlane() const override { return GetPlacementIn(GetSite()) * NoxMathPlane(); }
 
@@ -185,12 +230,16 @@ constexpr Kind kKinds[] = {
     {"Part", Make<ModelPart>},
     {"Assembly", Make<ModelAssembly>},
     {"Group", Make<ModelGroup>},
+    {"Body", Make<ModelBody>},
+    {"HybridBody", Make<ModelHybridBody>},
+    {"GeometricalSet", Make<ModelGeometricalSet>},
     {"Sketch", Make<ModelSketch>},
     {"Box", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitBox>},
     {"Sphere", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitSphere>},
     {"Rod", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitCylinder>},
     {"Line", Make<ModelLine>},
     {"Plane", Make<ModelPlane>},
+    {"Point", Make<ModelPoint>},
     {"Drawing", Make<Drawing>},
     {"Rectangle", Make<DrawingRectangle>},
     {"Segment", Make<DrawingSegment>},

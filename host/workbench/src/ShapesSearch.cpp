@@ -213,7 +213,12 @@ HRESULT ShapesLibrary::AddTypes(NoxITypeDictionary& dictionary) {
              {"Finish", finish}});
     Declare(dictionary, "Sphere", solid);
     Declare(dictionary, "Rod", solid, {{"Length", length}});
-    Declare(dictionary, "Line", nullptr);
+    Declare(dictionary, "Line", Declare(dictionary, "Curve", nullptr));
+    Declare(dictionary, "Plane", Declare(dictionary, "Surface", nullptr));
+    // The kinds of geometry that the built-in favourites name; not every one has objects in the sample.
+    for (const char* const kind : {"Point", "Sketch", "AxisSystem", "Annotation"}) {
+        Declare(dictionary, kind, nullptr);
+    }
     return S_OK;
 }
 

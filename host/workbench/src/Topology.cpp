@@ -198,7 +198,7 @@ NoxHandle<NoxSearchCriteria> ShpTopologySearch::GetSearchTypeCriteria(const NoxT
 
 ShpQ7ModelSearch::ShpQ7ModelSearch() {
     // The kinds that have no knowledge type, which no other type query reaches.
-    for (const char* const implementation : {"ModelPlane", "ModelSketch"}) {
+    for (const char* const implementation : {"ModelGroup", "ModelSketch"}) {
         _types.Append(NewType(_components, implementation, implementation));
     }
 }

@@ -39,7 +39,7 @@ private:
 };
 
 /// The search editor "Q7Model": the objects of the kinds that have no knowledge type, by the class that implements
-/// them, as an older model knows them: "Q7Model.ModelPlane".
+/// them, as an older model knows them: "Q7Model.ModelGroup".
 class ShpQ7ModelSearch final : public NoxSearchEditor {
     NOX_CLASS(ShpQ7ModelSearch, NoxSearchEditor);
 
