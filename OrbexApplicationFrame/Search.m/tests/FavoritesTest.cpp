@@ -166,6 +166,55 @@ TEST_F(Favorites, AReferenceFavouriteSearchesTheContainerOfTheSelectedObject) {
     EXPECT_EQ(Execute(".dialog"), "");
 }
 
+TEST_F(Favorites, TypeFavouritesFindAKindOfGeometryAndContainerFavouritesWhatLiesInTheBodyOrSet) {
+    Open(R"(
+        Part "Frame"
+          Body "Body.1"
+            Box "Plate" topology
+            Sphere "Ball" at=20,0,0
+          GeometricalSet "Wires" at=0,30,0
+            Line "Axis" size=10,0,0
+            Point "Origin" at=20,0,0 symbol=7
+            Point "Tip" at=30,0,0 symbol=3
+            Plane "Floor" at=50,0,0
+          HybridBody "Skins" at=0,60,0
+            Plane "Wall")");
+    const std::pair<const char*, const char*> steps[] = {
+        {"f:*pln", "Floor,Wall"},
+        {"f:*sur", ""},
+        {"f:*vol", "Plate,Ball"},
+        {"f:*ln", "Axis"},
+        {"f:*pt", "Origin,Tip"},
+        {"f:*crv", ""},
+        {"f:*skt", ""},
+        {"f:*axs", ""},
+        {"f:*fta", ""},
+        {"f:*ptt7", "Origin"},
+        {"f:*PLN - n:W*", "Floor"},
+        {"f!=*vol & f:*pt", "Origin,Tip"},
+    };
+    for (const auto& [text, selected] : steps) {
+        EXPECT_EQ(Type(text), selected) << text;
+        EXPECT_EQ(TakeMessage(), "") << text;
+    }
+    EXPECT_EQ(Type("f:*fac"), "Face.6,Face.5,Face.4,Face.3,Face.2,Face.1");
+
+    const std::array<std::array<const char*, 3>, 5> fromSelected{{
+        {"Frame/Wires/Tip", "f:*ptt", "Tip"},
+        {"Frame/Body.1/Ball", "f:*pbd", "Plate,Ball"},
+        {"Frame/Skins/Wall", "f:*pbd", "Wall"},
+        {"Frame/Wires/Axis", "f:*gst - f:*pt", "Axis,Floor"},
+        {"Frame/Wires/Axis", "f:*ogs", "Axis,Origin,Tip,Floor"},
+    }};
+    for (const auto& [picked, text, selected] : fromSelected) {
+        Click(picked);
+        EXPECT_EQ(Type(text), selected) << text;
+    }
+    Click("Frame/Skins/Wall");
+    EXPECT_EQ(Type("f:*gst"), "");
+    EXPECT_EQ(TakeMessage(), "* The reference element must be in a Geometrical Set.\n* Syntax error.");
+}
+
 TEST_F(Favorites, ASpeechFrontEndRunsNameQueries) {
     const auto speech = NoxNew<NoxSpeechSearchInterface>();
     speech->NotifySearch("ball*");

@@ -13,7 +13,7 @@ using Analyser = NoxSearchGrammaticalAnalyser;
 using Comparison = NoxSearchCriteria::Comparison;
 
 /// A box, a plane and a line with their cells, each in a part of its own under one father, and a box without cells.
-/// Between them they have cells of every class.
+/// Between them they have cells of every class. Bin is a group, which has no knowledge type.
 class Topology : public SearchTest {
 protected:
     Topology() {
@@ -24,7 +24,8 @@ protected:
               Part "Right" at=50,0,0
                 Plane "Wall" topology
                 Line "Axis" topology
-              Box "Top Plate" at=100,0,0)");
+              Box "Top Plate" at=100,0,0
+              Group "Bin")");
     }
 
     /// How many cells of each class the query selects.
@@ -120,8 +121,8 @@ TEST_F(Topology, AnOlderModelTypeGoesByClassOrByDerivationAndADifferenceTakesThe
     EXPECT_EQ(unset.IsSelected(wall), S_OK);
     EXPECT_EQ(Text(unset, true), "Type!=Sketches");
 
-    EXPECT_EQ(Type("Q7Model.ModelPlane,all"), "Wall");
-    EXPECT_EQ(Type("Q7Model.ModelPlane - Topology.Face,all"), "Wall");
+    EXPECT_EQ(Type("Q7Model.ModelGroup,all"), "Bin");
+    EXPECT_EQ(Type("Q7Model.ModelGroup + Topology.Face - Topology.Face,all"), "Bin");
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(TypeCatalogue, ListsTheEditorsThatCanBeMadeAndThenTheSearchInformation) {
     EXPECT_THAT(_catalogue->_TypesInternalNamesList[kTopology].value(),
                 ElementsAre("VmxFace", "VmxEdge", "VmxPoint", "VmxTopology"));
     EXPECT_THAT(_catalogue->_SortedTypesNamesList[0].value(),
-                ElementsAre("Cell", "Edge", "Face", "ModelPlane", "ModelSketch", "Vertex"));
+                ElementsAre("Cell", "Edge", "Face", "ModelGroup", "ModelSketch", "Vertex"));
     EXPECT_THAT(_catalogue->_TypesNamesList[kBare].value(), ElementsAre());
     EXPECT_FALSE(_catalogue->_TypesNamesList[kShapes]) << "built on demand";
 }
@@ -179,7 +179,7 @@ TEST_F(TypeCatalogue, ListsBrowsableTypesAndDropsRepeatsFromTheLocalizedNamesOnl
     EXPECT_THAT(_catalogue->_TypesInternalNamesList[kPiping].value(),
                 ElementsAre("Straight", "Curved", "Elbow", "InternalParameter"));
     EXPECT_THAT(_catalogue->_SortedTypesNamesList[0].value(),
-                ElementsAre("Bend", "Cell", "Edge", "Face", "Inner", "ModelPlane", "ModelSketch", "Pipe", "Vertex"));
+                ElementsAre("Bend", "Cell", "Edge", "Face", "Inner", "ModelGroup", "ModelSketch", "Pipe", "Vertex"));
 }
 
 TEST_F(TypeCatalogue, ListsTheAttributesThatAQueryCanTest) {

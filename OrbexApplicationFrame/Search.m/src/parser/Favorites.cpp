@@ -15,7 +15,9 @@
 #include "NoxSearchWeightCriteria.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 // A favourite is a query called by name: one that the user stored, or one of the built-in ones, some of which take a
@@ -117,15 +119,52 @@ NoxHandle<NoxPathElement> TakeTheSelectedPath(bool& expected) {
     return nullptr;
 }
 
-/// The line and point queries, in the reading in progress.
-NoxUnicodeString LineQuery() {
-    return Analyser::_transFormatQuery ? "(ShapesSearch.ShpLine)" : "(Shapes.Line)";
+// The workbenches whose types the built-in favourites name. The sample workbench is the modelling, drawing and sketch
+// workbench at once; its types are written "Shapes.Type" here.
+
+constexpr const char* kLocalizedTypes = "Shapes.";
+constexpr const char* kNeutralTypes = "ShapesSearch.Shp";
+
+/// A query of those types in the reading in progress.
+NoxUnicodeString InReading(const char* query) {
+    NoxUnicodeString text(query);
+    if (Analyser::_transFormatQuery) {
+        text.ReplaceAll(kLocalizedTypes, kNeutralTypes);
+    }
+    return text;
+}
+
+/// The lines and the points, to which the properties of lines and points belong.
+constexpr const char* kLineQuery = "(Shapes.Line)";
+constexpr const char* kPointQuery = "(Shapes.Point)";
+
+struct TypeFavorite {
+    const char* name;
+    const char* query; ///< A union of types alone is read as a type query.
+};
+
+constexpr TypeFavorite kTypeFavorites[] = {
+    {"*pln", "Shapes.Plane"},
+    {"*sur", "(Shapes.Surface) - (Shapes.Plane)"},
+    {"*fac", "Topology.VmxFace"},
+    {"*vol", "Shapes.Solid"},
+    {"*ln", "Shapes.Line"},
+    {"*pt", "Shapes.Point"},
+    {"*crv", "(Shapes.Curve) - (Shapes.Line)"},
+    {"*skt", "Shapes.Sketch"},
+    {"*axs", "Shapes.AxisSystem"},
+    {"*fta", "Shapes.Annotation"},
+};
+
+Criteria DecodeTypes(const TypeFavorite& favorite) {
+    const NoxUnicodeString query = InReading(favorite.query);
+    return query.Contains("(") ? Analyser::AnalyseString(query) : Analyser::CreateTypeComplexCriteria(query);
 }
 
 struct PropertyFavorite {
     const char* name;    ///< Followed by a value, a query of the keyword.
     const char* keyword; ///< Its language-neutral form, which both readings know.
-    bool onLines;        ///< Intersected with the line query.
+    const char* ofKind;  ///< The query that it is intersected with: lines or points; null for none.
     Criteria (*fromPath)(NoxPathElement* path);
 };
 
@@ -135,18 +174,19 @@ Criteria FromPath(NoxPathElement* path) {
 }
 
 constexpr PropertyFavorite kPropertyFavorites[] = {
-    {"*col", "Color", false, FromPath<NoxSearchColorCriteria>},
-    {"*lay", "Layer", false, FromPath<NoxSearchLayerCriteria>},
-    {"*lnw", "Weight", true, FromPath<NoxSearchWeightCriteria>},
-    {"*lnt", "Dashed", true, FromPath<NoxSearchDashedCriteria>},
+    {"*col", "Color", nullptr, FromPath<NoxSearchColorCriteria>},
+    {"*lay", "Layer", nullptr, FromPath<NoxSearchLayerCriteria>},
+    {"*lnw", "Weight", kLineQuery, FromPath<NoxSearchWeightCriteria>},
+    {"*lnt", "Dashed", kLineQuery, FromPath<NoxSearchDashedCriteria>},
+    {"*ptt", "Symbol", kPointQuery, FromPath<NoxSearchSymbolCriteria>},
 };
 
 Favorite DecodeProperty(const PropertyFavorite& favorite, const NoxUnicodeString& name, bool& expected) {
     const NoxUnicodeString value = name.SubString(kBuiltInNameLength);
     if (!value.IsEmpty()) {
         const NoxUnicodeString term = NoxUnicodeString(favorite.keyword) + "=" + value;
-        return {favorite.onLines ? Analyser::AnalyseString(LineQuery() + " & " + term)
-                                 : Analyser::CreateComplexCriteria(term),
+        return {favorite.ofKind ? Analyser::AnalyseString(InReading(favorite.ofKind) + " & " + term)
+                                : Analyser::CreateComplexCriteria(term),
                 kEverywhere};
     }
     const NoxHandle<NoxPathElement> path = TakeTheSelectedPath(expected);
@@ -154,37 +194,41 @@ Favorite DecodeProperty(const PropertyFavorite& favorite, const NoxUnicodeString
         return {};
     }
     Criteria property = favorite.fromPath(path.get());
-    if (!favorite.onLines) {
+    if (!favorite.ofKind) {
         return {std::move(property), kEverywhere};
     }
-    Criteria lines = Analyser::AnalyseString(LineQuery());
-    return {lines ? NoxNew<NoxSearchINTERCriteria>(std::move(lines), std::move(property)) : nullptr, kEverywhere};
+    Criteria ofKind = Analyser::AnalyseString(InReading(favorite.ofKind));
+    return {ofKind ? NoxNew<NoxSearchINTERCriteria>(std::move(ofKind), std::move(property)) : nullptr, kEverywhere};
 }
 
 // Built-in favourites that search inside the container of the selected object.
 
 struct ReferenceFavorite {
     const char* name;
-    const char* containerKind;
+    std::array<const char*, 2> containerKinds; ///< The second may be null.
     const char* text;
     const char* errorKey;
     const char* errorText;
 };
 
 constexpr ReferenceFavorite kReferenceFavorites[] = {
-    {"*prt", "MechanicalPart", "*PRT", "RefPRT", "The reference element must be in a Mechanical Part."},
-    {"*pbd", "PartBody", "*PBD", "RefPBD", "The reference element must be in a Part body or an Hybrid body."},
-    {"*gst", "GeometricalSet", "*GST", "RefGST", "The reference element must be in a Geometrical Set."},
-    {"*ogs", "GeometricalSet", "*OGS", "RefOGS", "The reference element must be in an Ordered Geometrical Set."},
+    {"*prt", {"MechanicalPart"}, "*PRT", "RefPRT", "The reference element must be in a Mechanical Part."},
+    {"*pbd",
+     {"PartBody", "HybridBody"},
+     "*PBD",
+     "RefPBD",
+     "The reference element must be in a Part body or an Hybrid body."},
+    {"*gst", {"GeometricalSet"}, "*GST", "RefGST", "The reference element must be in a Geometrical Set."},
+    {"*ogs", {"GeometricalSet"}, "*OGS", "RefOGS", "The reference element must be in an Ordered Geometrical Set."},
 };
 
-/// The path from the top down to the first object of that kind; null when there is none.
-NoxHandle<NoxPathElement> CutAtContainer(const NoxPathElement& path, const char* kind) {
+/// The path from the top down to the first object of one of those kinds; null when there is none.
+NoxHandle<NoxPathElement> CutAtContainer(const NoxPathElement& path, std::span<const char* const> kinds) {
     auto container = NoxNew<NoxPathElement>();
     for (int position = 0; position < path.GetSize(); ++position) {
         NoxBaseUnknown* const object = path[position];
         container->AddChildElement(object);
-        if (object && object->IsAKindOf(kind)) {
+        if (object && std::ranges::any_of(kinds, [&](const char* kind) { return kind && object->IsAKindOf(kind); })) {
             return container;
         }
     }
@@ -196,7 +240,7 @@ Favorite DecodeReference(const ReferenceFavorite& favorite, bool& expected, bool
     if (!path) {
         return {};
     }
-    const NoxHandle<NoxPathElement> container = CutAtContainer(*path, favorite.containerKind);
+    const NoxHandle<NoxPathElement> container = CutAtContainer(*path, favorite.containerKinds);
     if (!container) {
         if (NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor()) {
             editor->GetCSO()->Empty();
@@ -219,6 +263,11 @@ std::optional<Favorite> DecodeBuiltIn(const NoxUnicodeString& typed, bool& expec
                    ? Favorite{Analyser::CreateTypeComplexCriteria("set=" + typed.SubString(kBuiltInNameLength)),
                               kEverywhere}
                    : Favorite{};
+    }
+    for (const TypeFavorite& favorite : kTypeFavorites) {
+        if (name == favorite.name) {
+            return Favorite{DecodeTypes(favorite), kEverywhere};
+        }
     }
     for (const ReferenceFavorite& favorite : kReferenceFavorites) {
         if (name == favorite.name) {
