@@ -1,6 +1,8 @@
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
+#include "NoxScopeGuard.h"
 #include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSearchState.h"
 #include "NoxTypeCriteriaForTopology.h"
 #include "SearchTest.h"
 
@@ -74,6 +76,15 @@ TEST_F(Topology, ACellIsReportedBelowItsObjectAndHandedOutOnce) {
     EXPECT_EQ(GetSelection().size(), 8U) << "faces of two parts, and Top Plate";
     EnterPowerInput("Topology.Cell & n:Face.1,all");
     EXPECT_EQ(Type("Topology.Cell & n:Face.1,all"), "Face.1,Face.1");
+}
+
+TEST_F(Topology, ADeepSearchHandsOutEveryCellBelowTheStartObjectAtOnce) {
+    __ApfDeepSearch = true;
+    const NoxScopeGuard shallowAgain([] { __ApfDeepSearch = false; });
+    EnterPowerInput("Topology.Face,all");
+    EXPECT_EQ(GetSelection().size(), 7U);
+    EXPECT_EQ(Type("n:Wall,all"), "Wall");
+    EXPECT_EQ(Type("Topology.Vertex,sel"), "Vertex.4,Vertex.3,Vertex.2,Vertex.1");
 }
 
 TEST_F(Topology, TheCriterionWritesItsKindAndTakesOnlyEqualityOrDifference) {

@@ -214,9 +214,9 @@ private:
             return;
         }
         if (_cellsOf) {
-            NoxSO cells;
-            _cellsOf(*fatherPath, object, cells);
-            std::ranges::for_each(cells, [this](NoxBaseUnknown* cell) { _reports.push_back({cell}); });
+            _cellsOf(*fatherPath, object, _cells);
+            std::ranges::for_each(_cells, [this](NoxBaseUnknown* cell) { _reports.push_back({cell}); });
+            _cells.Empty();
         }
         EditMode mode(object);
         NoxHandle<NoxPathElement> path = fatherPath->Clone();
@@ -249,6 +249,8 @@ private:
     bool _cellsOnly;
     bool _cellKindOnly;
     CellSearch _cellsOf;
+    /// The cells of the object being visited, in a set that serves each in turn.
+    NoxSO _cells;
     std::vector<Level> _levels;
     /// In blocks: a growing array would be moved at each doubling, and each large request makes the heap gather
     /// the small pieces that the last scope has just given back.
@@ -398,12 +400,14 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, NoxBaseUnknown* ob
 }
 
 void NoxExtISearch::SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& out) {
-    const NoxPathElement reference(&object);
+    auto* const cellKind = NoxCast<NoxTypeCriteriaForTopology>(_criterion.get());
+    NoxString type;
+    _criterion->GetTopologyType(type);
     NoxSO cells;
-    if (auto* const cellKind = NoxCast<NoxTypeCriteriaForTopology>(_criterion.get())) {
-        NoxString type;
-        cellKind->GetTopologyType(type);
-        LocalSearchTopology(&fatherPath, type, &reference, &cells, __ApfDeepSearch);
+    if (!nox::search::LocalSearchTopology(fatherPath, type, object, cells, cellKind && __ApfDeepSearch)) {
+        return;
+    }
+    if (cellKind) {
         NoxSO placed;
         FillSOFromTopology(fatherPath, &SelectedCells(*cellKind, cells), &placed);
         if (__ApfSearchLastScopeTopoSO) {
@@ -412,9 +416,6 @@ void NoxExtISearch::SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnkn
         out.Gather(placed);
         return;
     }
-    NoxString type;
-    _criterion->GetTopologyType(type);
-    LocalSearchTopology(&fatherPath, type, &reference, &cells, false);
     NoxSO analysed;
     for (NoxBaseUnknown* const element : cells) {
         auto* const cell = NoxCast<NoxPathElement>(element);

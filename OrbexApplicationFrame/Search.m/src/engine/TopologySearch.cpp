@@ -24,8 +24,37 @@ constexpr const char* kPartKind = "MechanicalPart";
 constexpr std::array<std::string_view, 5> kNotContainers{"ASMPRODUCT", "LENGTH", "NoxFVertexImpl", "NoxREdgeImpl",
                                                          "NoxRSurImpl"};
 
+/// What a class is for the topology. A model has few classes, and a search asks about each of its objects.
+struct ClassKinds {
+    bool isContainer;
+    bool isPart;
+};
+
+const ClassKinds& KindsOf(const NoxBaseUnknown& implementation) {
+    static std::unordered_map<const NoxMetaClass*, ClassKinds> known;
+    // Most objects are of the class of the one before.
+    static std::pair<const NoxMetaClass*, const ClassKinds*> last;
+    const NoxMetaClass* const meta = implementation.GetMetaObject();
+    if (meta == last.first) {
+        return *last.second;
+    }
+    auto found = known.find(meta);
+    if (found == known.end()) {
+        const bool isContainer =
+            std::ranges::none_of(kNotContainers, [&](std::string_view kind) { return implementation.IsAKindOf(kind); });
+        found = known.emplace(meta, ClassKinds{isContainer, implementation.IsAKindOf(kPartKind)}).first;
+    }
+    last = {meta, &found->second};
+    return found->second;
+}
+
 bool IsContainer(const NoxBaseUnknown& implementation) {
-    return std::ranges::none_of(kNotContainers, [&](std::string_view kind) { return implementation.IsAKindOf(kind); });
+    return KindsOf(implementation).isContainer;
+}
+
+bool IsPart(const NoxBaseUnknown* element) {
+    const NoxBaseUnknown* const implementation = element ? element->GetImpl() : nullptr;
+    return implementation && KindsOf(*implementation).isPart;
 }
 
 /// The cells that share one father, in the order in which the service gave them.
@@ -40,6 +69,7 @@ struct ContainerCells {
     std::vector<CellGroup> groups;
     std::unordered_map<const NoxBaseUnknown*, std::size_t> byFather;
     std::unordered_map<const NoxBaseUnknown*, std::vector<std::size_t>> byAncestor;
+    bool byAncestorBuilt = false;
 };
 
 struct ContainerKey {
@@ -56,6 +86,12 @@ struct ContainerKeyHash {
 /// What one search has fetched: the cells of each container that it went through. One search runs at a time.
 struct TopologyBuffer {
     std::unordered_map<ContainerKey, ContainerCells, ContainerKeyHash> containers;
+    /// The container found last through the path of a father, which the father's other children share.
+    struct Last {
+        NoxString type;
+        NoxPathElement fatherReference;
+        ContainerCells* cells = nullptr;
+    } last;
     NoxIApfTopologySearch_var service;
     bool serviceAsked = false;
 };
@@ -79,8 +115,7 @@ NoxIApfTopologySearch* GetService() {
 /// The path from the top down to the nearest part, walking up from the leaf; nothing when there is none.
 std::optional<NoxPathElement> CutAtPart(const NoxPathElement& path) {
     for (int size = path.GetSize(); size > 0; --size) {
-        NoxBaseUnknown* const element = path[size - 1];
-        if (element && element->GetImpl() && element->GetImpl()->IsAKindOf(kPartKind)) {
+        if (IsPart(path[size - 1])) {
             return path.GetPrefix(size);
         }
     }
@@ -108,9 +143,13 @@ NoxHandle<NoxPathElement> OwnPath(NoxBaseUnknown& object, const NoxPathElement* 
     return access ? access->GetPath() : nullptr;
 }
 
-/// The path down to the part above the reference: through the reference, its fathers, or the object's own path.
-std::optional<NoxPathElement> FindPart(const NoxPathElement* fatherReference, const NoxPathElement& reference) {
-    if (std::optional<NoxPathElement> part = CutAtPart(reference)) {
+/// The path down to the part above the reference, which may be the leaf alone: through the reference, its fathers, or
+/// the object's own path.
+std::optional<NoxPathElement> FindPart(const NoxPathElement* fatherReference, NoxBaseUnknown& leaf,
+                                       const NoxPathElement* reference) {
+    if (std::optional<NoxPathElement> part = reference       ? CutAtPart(*reference)
+                                             : IsPart(&leaf) ? std::optional(NoxPathElement(&leaf))
+                                                             : std::nullopt) {
         return Joined(fatherReference, *part);
     }
     if (fatherReference) {
@@ -118,7 +157,7 @@ std::optional<NoxPathElement> FindPart(const NoxPathElement* fatherReference, co
             return part;
         }
     }
-    const NoxHandle<NoxPathElement> own = OwnPath(*reference.GetLeaf(), fatherReference);
+    const NoxHandle<NoxPathElement> own = OwnPath(leaf, fatherReference);
     return own ? CutAtPart(*own) : std::nullopt;
 }
 
@@ -128,13 +167,27 @@ void Index(ContainerCells& cells, NoxHandle<NoxPathElement> path) {
     const auto [entry, isNew] = cells.byFather.try_emplace(fatherImplementation, cells.groups.size());
     if (isNew) {
         cells.groups.emplace_back();
-        for (int position = 0; position + 1 < path->GetSize(); ++position) {
-            if (NoxBaseUnknown* const ancestor = (*path)[position]) {
-                cells.byAncestor[ancestor->GetImpl()].push_back(entry->second);
+    }
+    cells.groups[entry->second].paths.push_back(std::move(path));
+}
+
+/// Deep requests are rare: the index by ancestor is made at the first, from the first cell of each group.
+void IndexByAncestor(ContainerCells& cells) {
+    if (cells.byAncestorBuilt) {
+        return;
+    }
+    cells.byAncestorBuilt = true;
+    for (std::size_t group = 0; group < cells.groups.size(); ++group) {
+        if (cells.groups[group].handedOut) {
+            continue;
+        }
+        const NoxPathElement& first = *cells.groups[group].paths.front();
+        for (int position = 0; position + 1 < first.GetSize(); ++position) {
+            if (NoxBaseUnknown* const ancestor = first[position]) {
+                cells.byAncestor[ancestor->GetImpl()].push_back(group);
             }
         }
     }
-    cells.groups[entry->second].paths.push_back(std::move(path));
 }
 
 /// Asks the service for the cells of the part, or of the object itself when there is no part.
@@ -155,22 +208,23 @@ std::optional<ContainerCells> Fetch(NoxBaseUnknown& container, const NoxString& 
     return cells;
 }
 
-void HandOut(CellGroup& group, NoxSO& out) {
+using Cells = std::vector<NoxHandle<NoxPathElement>>;
+
+void HandOut(CellGroup& group, Cells& out) {
     if (!std::exchange(group.handedOut, true)) {
-        for (const NoxHandle<NoxPathElement>& path : group.paths) {
-            out.AddElement(path.get());
-        }
+        out.insert(out.end(), std::make_move_iterator(group.paths.begin()), std::make_move_iterator(group.paths.end()));
         group.paths = {};
     }
 }
 
-void HandOut(ContainerCells& cells, const NoxBaseUnknown* reference, bool deep, NoxSO& out) {
+void HandOut(ContainerCells& cells, const NoxBaseUnknown* reference, bool deep, Cells& out) {
     if (!deep) {
         if (const auto group = cells.byFather.find(reference); group != cells.byFather.end()) {
             HandOut(cells.groups[group->second], out);
         }
         return;
     }
+    IndexByAncestor(cells);
     if (const auto below = cells.byAncestor.find(reference); below != cells.byAncestor.end()) {
         for (const std::size_t group : below->second) {
             HandOut(cells.groups[group], out);
@@ -178,37 +232,75 @@ void HandOut(ContainerCells& cells, const NoxBaseUnknown* reference, bool deep, 
     }
 }
 
+/// The cells of the container of a reference, fetched when they are not yet; null when there are none.
+ContainerCells* FindContainer(const NoxPathElement* fatherReference, const NoxString& type, NoxBaseUnknown& leaf,
+                              const NoxPathElement* reference) {
+    const std::optional<NoxPathElement> part = FindPart(fatherReference, leaf, reference);
+    ContainerKey key{type, part ? *part : Joined(fatherReference, reference ? *reference : NoxPathElement(&leaf))};
+    auto& containers = Buffer().containers;
+    auto found = containers.find(key);
+    if (found == containers.end()) {
+        std::optional<ContainerCells> cells =
+            Fetch(part ? *part->GetLeaf()->GetImpl() : *leaf.GetImpl(), type, fatherReference);
+        // Without a part, an object that holds no cells is asked again: its path is its own.
+        if (!cells || (!part && cells->groups.empty())) {
+            return nullptr;
+        }
+        found = containers.emplace(std::move(key), std::move(*cells)).first;
+    }
+    return &found->second;
+}
+
+/// The cells of a reference, which is its leaf alone when there is no path. Nothing is made for an object that has
+/// none.
+Cells FindCells(const NoxPathElement* fatherReference, const NoxString& type, NoxBaseUnknown& leaf,
+                const NoxPathElement* reference, bool deep) {
+    NoxBaseUnknown* const implementation = leaf.GetImpl();
+    if (!implementation) {
+        return {};
+    }
+    if (!IsContainer(*implementation)) {
+        NoxSearchTraceLine("  PathRef is not a container for topology.");
+        return {};
+    }
+    TopologyBuffer::Last& last = Buffer().last;
+    const bool throughFather = !reference && fatherReference && !IsPart(&leaf);
+    ContainerCells* cells = throughFather && last.cells && last.type == type && last.fatherReference == *fatherReference
+                                ? last.cells
+                                : FindContainer(fatherReference, type, leaf, reference);
+    if (!cells) {
+        return {};
+    }
+    if (throughFather && cells != last.cells) {
+        last = {type, *fatherReference, cells};
+    }
+    Cells handedOut;
+    HandOut(*cells, implementation, deep, handedOut);
+    return handedOut;
+}
+
 } // namespace
 
 void LocalSearchTopology(const NoxPathElement* fatherReference, const NoxString& type, const NoxPathElement* reference,
                          NoxSO* out, bool deep) {
     NoxSearchTraceLine(" LocalSearchTopology");
-    NoxBaseUnknown* const leaf = reference && out ? reference->GetLeaf() : nullptr;
-    NoxBaseUnknown* const implementation = leaf ? leaf->GetImpl() : nullptr;
-    if (!implementation) {
-        return;
-    }
-    if (!IsContainer(*implementation)) {
-        NoxSearchTraceLine("  PathRef is not a container for topology.");
-        return;
-    }
-    const std::optional<NoxPathElement> part = FindPart(fatherReference, *reference);
-    ContainerKey key{type, part ? *part : Joined(fatherReference, *reference)};
-    auto& containers = Buffer().containers;
-    auto found = containers.find(key);
-    if (found == containers.end()) {
-        std::optional<ContainerCells> cells =
-            Fetch(part ? *part->GetLeaf()->GetImpl() : *implementation, type, fatherReference);
-        // Without a part, an object that holds no cells is asked again: its path is its own.
-        if (!cells || (!part && cells->groups.empty())) {
-            return;
+    if (NoxBaseUnknown* const leaf = reference && out ? reference->GetLeaf() : nullptr) {
+        for (const NoxHandle<NoxPathElement>& cell : FindCells(fatherReference, type, *leaf, reference, deep)) {
+            out->AddElement(cell.get());
         }
-        found = containers.emplace(std::move(key), std::move(*cells)).first;
     }
-    HandOut(found->second, implementation, deep, *out);
 }
 
 namespace nox::search {
+
+bool LocalSearchTopology(const NoxPathElement& fatherReference, const NoxString& type, NoxBaseUnknown& object,
+                         NoxSO& out, bool deep) {
+    const Cells cells = FindCells(&fatherReference, type, object, nullptr, deep);
+    for (const NoxHandle<NoxPathElement>& cell : cells) {
+        out.AddElement(cell.get());
+    }
+    return !cells.empty();
+}
 
 void EmptyTopologyBuffer() {
     Buffer() = {};

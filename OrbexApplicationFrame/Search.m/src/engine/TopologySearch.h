@@ -15,6 +15,11 @@ void LocalSearchTopology(const NoxPathElement* fatherReference, const NoxString&
 
 namespace nox::search {
 
+/// The same for an object whose father's path is `fatherReference`, without a path of its own; false, at the cost of a
+/// lookup, when it has no cells.
+bool LocalSearchTopology(const NoxPathElement& fatherReference, const NoxString& type, NoxBaseUnknown& object,
+                         NoxSO& out, bool deep);
+
 /// Forgets the cells of the last search, and the topology service.
 void EmptyTopologyBuffer();
 
