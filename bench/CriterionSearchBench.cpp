@@ -17,11 +17,15 @@ constexpr int kGroupSize = 100;
 constexpr int kOneHoleIn = 10;
 constexpr double kAtMostTwiceTheName = 2;
 
-/// Groups of 100 boxes. Every tenth one is a hole, named "Hole.N", that every criterion below tells from the others:
-/// red, on layer 3, hidden, with 3 holes, 100mm long and in the set Holes.
+/// What a hole is: a red box on layer 3, hidden, with 3 holes, 100mm long and in the set Holes.
+constexpr const char* kBoxHole = "Box";
+constexpr const char* kBoxHoleKeys = " color=255,0,0 layer=3 hidden Holes=3 Length=100mm set=\"Holes\"";
+
+/// Groups of 100 boxes. Every tenth one is a hole, named "Hole.N", that every criterion below tells from the others. A
+/// hole may be another kind, with other keys, for the criteria of what a box is not.
 class Holes {
 public:
-    Holes() {
+    explicit Holes(const char* kind = kBoxHole, const char* keys = kBoxHoleKeys) {
         const std::string path = _directory.PathOf("holes.prt");
         std::ofstream file(path);
         file << "Part \"Root\"\n";
@@ -30,8 +34,7 @@ public:
                 file << "  Group \"Group." << i << "\"\n";
             }
             if (i % kOneHoleIn == 0) {
-                file << "    Box \"Hole." << i
-                     << "\" color=255,0,0 layer=3 hidden Holes=3 Length=100mm set=\"Holes\"\n";
+                file << "    " << kind << " \"Hole." << i << "\"" << keys << "\n";
             } else {
                 file << "    Box \"Pad." << i << "\" Holes=0 Length=10mm\n";
             }
@@ -45,8 +48,9 @@ private:
     orbex::Session _session{{}};
 };
 
-void CriterionFind(benchmark::State& state, const char* query) {
-    const Holes holes;
+void CriterionFind(benchmark::State& state, const char* query, const char* kind = kBoxHole,
+                   const char* keys = kBoxHoleKeys) {
+    const Holes holes(kind, keys);
     const auto criteria = NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(query, false);
     for ([[maybe_unused]] auto iteration : state) {
         const auto engine = NoxNew<NoxMultiselManager>();
@@ -70,6 +74,14 @@ NOX_CRITERION_BENCHMARK(integer, "Shapes.Box.Holes>0");
 NOX_CRITERION_BENCHMARK(magnitude, "Shapes.Box.Length>50mm");
 NOX_CRITERION_BENCHMARK(set, "s:Holes");
 
+// Each hole has one cell of the kind sought, one product that goes by the number, or one class of an older model.
+#define NOX_CRITERION_BENCHMARK_ON(name, query, kind, keys)                                                            \
+    BENCHMARK_CAPTURE(CriterionFind, name, query, kind, keys)->Iterations(3)->Unit(benchmark::kMillisecond)
+
+NOX_CRITERION_BENCHMARK_ON(topology, "Topology.Edge", "Line", " topology");
+NOX_CRITERION_BENCHMARK_ON(product, "PartNumber=H*", "Assembly", " part-number=\"H1\"");
+NOX_CRITERION_BENCHMARK_ON(q7model, "Q7Model.ModelSketch", "Sketch", "");
+
 constexpr const char* kByName = "CriterionFind/name";
 
 const Figure kColor("finding by colour among 1,000,000, against by name", "CriterionFind/color", kByName,
@@ -86,5 +98,13 @@ const Figure kMagnitude("finding by a length attribute among 1,000,000, against 
                         kByName, kAtMostTwiceTheName);
 const Figure kSet("finding by selection set among 1,000,000, against by name", "CriterionFind/set", kByName,
                   kAtMostTwiceTheName);
+// Ours: besides its test, the walk looks up the cells of each object, and the service lists those of the whole part.
+constexpr double kCellsAtMost = 3;
+const Figure kTopology("finding the edges of 100,000 lines among 1,000,000 objects, against by name",
+                       "CriterionFind/topology", kByName, kCellsAtMost);
+const Figure kProduct("finding by part number among 1,000,000, against by name", "CriterionFind/product", kByName,
+                      kAtMostTwiceTheName);
+const Figure kQ7Model("finding by the class of an older model among 1,000,000, against by name",
+                      "CriterionFind/q7model", kByName, kAtMostTwiceTheName);
 
 } // namespace
