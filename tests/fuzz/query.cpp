@@ -29,9 +29,10 @@ namespace {
 
 using Parser = NoxSearchGrammaticalAnalyser;
 
-/// Colours, layers, line types, a selection set, hidden objects, a part below the root, and names with signs and case.
+/// Colours, layers, line types, a selection set, hidden objects, a part below the root, names with signs and case,
+/// cells, a product, and the containers and kinds of geometry of the favourites.
 constexpr std::string_view kModel = R"(Part "Frame"
-  Box "Plate" at=0,0,0 size=100,60,5 color=255,0,0 layer=1 Length=100mm Holes=4 Material="Steel" Finish=Rough set="Brackets"
+  Box "Plate" at=0,0,0 size=100,60,5 color=255,0,0 layer=1 Length=100mm Holes=4 Material="Steel" Finish=Rough set="Brackets" topology
   Box "Top Plate" at=0,0,20 size=100,60,5 color=0,0,255 layer=2 Length=20mm Holes=0 Material="steel" Finish=Polished
   Sphere "Ball.1" at=150,0,0 size=20,20,20 color=255,0,0 layer=2
   Sphere "Ball.2" at=200,0,0 size=20,20,20 color=0,255,0
@@ -40,7 +41,12 @@ constexpr std::string_view kModel = R"(Part "Frame"
     Rod "bolt2" at=0,90,0 size=60,4,4 color=0,255,0 layer=5 hidden
   Part "Motor" at=300,0,0
     Rod "Shaft" size=60,4,4 color=255,0,0 layer=5
-  Line "Axis" at=0,-50,0 size=200,0,0 color=0,0,255 layer=1 dashed=3 weight=5 set="Brackets"
+  Line "Axis" at=0,-50,0 size=200,0,0 color=0,0,255 layer=1 dashed=3 weight=5 set="Brackets" topology
+  Assembly "Gearbox" at=0,-100,0 part-number="GB-100" revision="B 2"
+  Body "Body.1" at=0,-150,0
+    Point "Origin" symbol=7
+  GeometricalSet "Wires" at=0,-200,0
+    Plane "Floor" size=40,40,0 topology
 )";
 
 /// Reads the prefix of a text as the power input does, to keep the fuzzer from starting commands at random.
