@@ -87,6 +87,14 @@ TEST_F(Topology, ADeepSearchHandsOutEveryCellBelowTheStartObjectAtOnce) {
     EXPECT_EQ(Type("Topology.Vertex,sel"), "Vertex.4,Vertex.3,Vertex.2,Vertex.1");
 }
 
+TEST_F(Topology, AnotherLibraryCanHaveAnyCriterionAskedAboutCellsToo) {
+    EXPECT_EQ(Type("n:Face.1,all"), "");
+    __ApfIncludeTopology = true;
+    const NoxScopeGuard objectsOnlyAgain([] { __ApfIncludeTopology = false; });
+    EXPECT_EQ(Type("n:Face.1,all"), "Face.1,Face.1");
+    EXPECT_EQ(Type("n:*Plate,all"), "Plate,Top Plate");
+}
+
 TEST_F(Topology, TheCriterionWritesItsKindAndTakesOnlyEqualityOrDifference) {
     NoxTypeCriteriaForTopology faces("VmxFace", "Face", Comparison::Equal);
     EXPECT_EQ(Text(faces, true), "Topology.Face");
