@@ -36,8 +36,14 @@ TEST(PrtFormat, WritesBackEveryKindKeyAndValueAsItWasRead) {
     Box "B" size=0.1,0,1e+12 edge-color=4,5,6 point-color=7,8,9 symbol=4 style=2 layer=1000 hidden dimmed
       Sphere "" always-hidden Length=100mm Angle=-1.5deg Holes=-4 Ratio=2.0 Big=3e+09 set="One" set="Two words"
   Rod "R" Material="4" Hollow=false Finish=Rough Reach=infra Étiquette=""
-  Line "L" color=0,0,255 weight=3 dashed=2
+  Line "L" color=0,0,255 weight=3 dashed=2 topology
   Group "G" weight=4
+    Body "Y"
+      Plane "Q" topology
+    GeometricalSet "S"
+      Point "T" symbol=7
+  Assembly "P" part-number="N-1" revision="B 2" definition="d" nomenclature="n" reference-description="r" instance-description="i"
+    HybridBody "H"
 )";
     EXPECT_EQ(WritePrt(*ReadPrt(text)), text);
 }
@@ -133,6 +139,10 @@ TEST(PrtFormat, RefusesAWrongLineWithItsNumberAndTheReason) {
         {R"(  Box "B" Material=Steel)", R"("Material" of a "Box" is a text)"},
         {R"(  Box "B" Hollow="yes")", R"("Hollow" of a "Box" is true or false)"},
         {R"(  Box "B" Finish=Shiny)", R"("Finish" of a "Box" is one of Rough, Polished)"},
+        {R"(  Sphere "S" topology)", R"("topology": an object of the kind "Sphere" has no topology)"},
+        {R"(  Box "B" topology=1)", R"("topology" takes no value)"},
+        {R"(  Box "B" topology topology)", R"("topology" is given twice)"},
+        {R"(  Box "B" part-number="1")", R"("part-number": an object of the kind "Box" is no product)"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_THAT(FindRefusal("Part \"Root\"\n# Comments count.\n" + std::string(line) + "\nnever read"),

@@ -162,7 +162,7 @@ std::optional<std::size_t> FindProductKey(std::string_view key) {
 void ReadProductText(ModelObject& object, std::size_t key, std::string_view value) {
     auto* const product = dynamic_cast<ProductTexts*>(&object);
     if (!product) {
-        throw SyntaxError("an object of the kind " + std::string(object.GetKind()) + " is no product");
+        throw SyntaxError("an object of the kind " + Cite(object.GetKind()) + " is no product");
     }
     product->SetText(key, ParseText(value));
 }
@@ -217,16 +217,13 @@ void WriteGraphicProperties(ModelObject& object, std::string& line) {
     }
 }
 
+/// The reader refuses it a second time, as any key but a set.
 void ReadTopology(ModelObject& object, std::optional<std::string_view> value) {
     if (value) {
         throw SyntaxError(Cite(kTopology) + " takes no value");
     }
-    if (!object.GetCells().empty()) {
-        throw SyntaxError(Cite(kTopology) + " is given twice");
-    }
     if (!GiveCells(object)) {
-        throw SyntaxError(Cite(kTopology) + ": an object of the kind " + std::string(object.GetKind()) +
-                          " has no topology");
+        throw SyntaxError(Cite(kTopology) + ": an object of the kind " + Cite(object.GetKind()) + " has no topology");
     }
 }
 
