@@ -5,6 +5,7 @@
 #include "NoxIApfTopologySearch.h"
 #include "NoxIBuildPath.h"
 #include "NoxIPathAccess.h"
+#include "NoxImmortal.h"
 
 #include <algorithm>
 #include <array>
@@ -96,9 +97,9 @@ struct TopologyBuffer {
     bool serviceAsked = false;
 };
 
+/// It holds paths of model objects, so it outlives every static that may still own a model at exit.
 TopologyBuffer& Buffer() {
-    static TopologyBuffer buffer;
-    return buffer;
+    return NoxImmortal<TopologyBuffer>();
 }
 
 NoxIApfTopologySearch* GetService() {
