@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(Topology, AKindSelectsTheCellsOfItsClassesInEveryPartAndTheOtherKindsWithADifference) {
+TEST_F(Topology, AKindSelectsTheCellsOfItsClassesInEveryPartAndTheOtherKindsWithADifferenceInBothTexts) {
     const std::map<std::string, int> faces{{"NoxRSurImpl", 7}};
     const std::map<std::string, int> edges{{"NoxREdgeImpl", 12}, {"NoxBorderREdgeImpl", 4}, {"NoxWireREdgeImpl", 1}};
     const std::map<std::string, int> points{
@@ -54,8 +54,13 @@ TEST_F(Topology, AKindSelectsTheCellsOfItsClassesInEveryPartAndTheOtherKindsWith
     notFaces.insert(points.begin(), points.end());
 
     const std::pair<const char*, std::map<std::string, int>> cases[] = {
-        {"Topology.Face", faces}, {"Topology.VmxEdge", edges}, {"Topology.Vertex", points},
-        {"Topology.Cell", all},   {"Type!=VmxFace", notFaces}, {"Topology.Face - Topology.Face", {}},
+        {"Topology.Face", faces},
+        {"Topology.VmxEdge", edges},
+        {"Topology.Vertex", points},
+        {"Topology.Cell", all},
+        {"Type!=VmxFace", notFaces},
+        {"Topology.Face - Topology.Face", {}},
+        {"Q7Model.ModelGroup", {{"ModelGroup", 1}}},
     };
     for (const auto& [query, classes] : cases) {
         SCOPED_TRACE(query);
