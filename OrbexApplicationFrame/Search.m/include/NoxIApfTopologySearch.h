@@ -17,6 +17,13 @@ class NOX_API NoxIApfTopologySearch : public virtual NoxBaseUnknown {
                                 NoxListValNoxBaseUnknown_var& cells) = 0;
 };
 
+NOX_DECLARE_INTERFACE(NoxITopologySearch, "E2797CB4-4DC7-11D4-9F4D-0060B0FDB450");
+
+/// The identifier under which libraries of the older kind knew the topology service. It has no operation of its own.
+class NOX_API NoxITopologySearch : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(NoxITopologySearch, NoxBaseUnknown);
+};
+
 /// The component on which a search asks for NoxIApfTopologySearch. It has nothing of its own.
 class NOX_API NoxTopologySearch : public virtual NoxBaseUnknown {
     NOX_CLASS(NoxTopologySearch, NoxBaseUnknown);

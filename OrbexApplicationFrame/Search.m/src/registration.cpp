@@ -91,6 +91,7 @@ NOX_BIND_DATA_EXTENSION(OrbexSearchSettingAtt, NoxApfSearchAutoSettingCtrl, NoxI
 NOX_REGISTER_TYPE(NoxIApfSearchSettingAtt);
 NOX_REGISTER_TYPE(NoxISearch);
 NOX_REGISTER_TYPE(NoxIApfTopologySearch);
+NOX_REGISTER_TYPE(NoxITopologySearch);
 NOX_REGISTER_TYPE(NoxTopologySearch);
 NOX_REGISTER_TYPE(NoxISearchEditor);
 NOX_REGISTER_TYPE(NoxISearchInformation);
