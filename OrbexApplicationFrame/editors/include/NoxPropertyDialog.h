@@ -64,7 +64,8 @@ private:
     /// Adds a tab for the editor when it accepts some of the selected objects; false when it accepts none.
     bool AddPage(NoxIEditProperties& editor, const NoxString& className, NoxListValNoxBaseUnknown_var& accepted);
     void SizePages();
-    void BuildPage(Page& page, NoxListValNoxBaseUnknown_var& objects);
+    /// Builds the page and shows the objects, unless it was built already; whether it built it.
+    bool BuildPage(Page& page, NoxListValNoxBaseUnknown_var& objects);
 
     void PushMORE();
     void SwapEditor();

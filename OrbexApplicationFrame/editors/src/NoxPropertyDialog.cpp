@@ -198,15 +198,16 @@ void NoxPropertyDialog::SizePages() {
     }
 }
 
-void NoxPropertyDialog::BuildPage(Page& page, NoxListValNoxBaseUnknown_var& objects) {
+bool NoxPropertyDialog::BuildPage(Page& page, NoxListValNoxBaseUnknown_var& objects) {
     NoxEditorTabPage* const tab = page.tab.get();
     NoxEditorPage* const container = tab ? tab->GetPage() : nullptr;
     if (!container || container->IsBuilt() == ModeYesNo::Yes) {
-        return;
+        return false;
     }
     container->SetBuilt();
     page.editor->BuildEditor(container);
     page.editor->SetPropertyValue(objects, kReadWrite);
+    return true;
 }
 
 void NoxPropertyDialog::ShowPageList() {
@@ -265,13 +266,12 @@ void NoxPropertyDialog::PushMORE() {
     }
     NoxEditorManager::SetNormalMode();
     _more->SetVisibility(Visibility::Hidden);
-    if (IsAPageModified()) {
-        if (!_path) {
-            SetWarnMorePanel();
-        }
-        UpdateCurrentObjects(_currentLine);
-        UpdateComboBox();
+    if (IsAPageModified() && !_path) {
+        SetWarnMorePanel();
     }
+    // The pages that "More" adds are sensitive for the objects of the line, not only for those of the page shown.
+    UpdateCurrentObjects(_currentLine);
+    UpdateComboBox();
     std::vector<NoxString> pageKeys;
     std::unordered_set<std::string> existing;
     for (const Page& page : _pages) {
@@ -323,8 +323,9 @@ void NoxPropertyDialog::PushMORE() {
             _currentEditor = page.editor;
         }
         NoxListValNoxBaseUnknown_var accepted = Accepted(*_currentEditor, _currentObjects);
-        BuildPage(page, accepted);
-        _currentEditor->SetPropertyValue(accepted, kReadWrite);
+        if (!BuildPage(page, accepted)) {
+            _currentEditor->SetPropertyValue(accepted, kReadWrite);
+        }
         _tabs->SelectPosition(_currentPage - 1);
         UpdateCSO(_currentObjects);
     }
@@ -375,6 +376,8 @@ void NoxPropertyDialog::UpdateSelection() {
         return;
     }
     if (IsAPageModified()) {
+        // The line picked takes effect only through the panel's answer.
+        UpdateCurrentObjects(_currentLine);
         SetWarnSelectPanel();
         UpdateComboBox();
         return;

@@ -19,6 +19,7 @@
 #include "NoxSettingRepository.h"
 #include "NoxTaskController.h"
 
+#include <cstdlib>
 #include <list>
 #include <map>
 #include <string>
@@ -50,6 +51,7 @@ class TestObject final : public NoxImplementationAdapter,
         }
         return names;
     }
+    const NoxUnicodeString& Name() const { return _name; }
     const std::vector<std::string>& MainPages() const { return _mainPages; }
 
     /// Only the leaves name pages: their fathers stand for no object of their own.
@@ -77,8 +79,11 @@ std::vector<std::string>& Calls() {
     return calls;
 }
 
-/// A page of the objects that name it, or of every object when `kEveryObject`.
-template <class Self, int kSizeCode, bool kEveryObject>
+/// Which objects a page of the tests edits.
+enum class Takes { Namers, Every, OnlyB };
+
+/// A page of the objects that name it, of every object, or of the objects named "B" only.
+template <class Self, int kSizeCode, Takes kTakes>
 class TestPageOf : public NoxEditor {
 public:
     void BuildEditor(NoxEditorPage* /*page*/) override { ++Builds()[Self::ClassName()]; }
@@ -101,15 +106,20 @@ public:
         for (const NoxBaseUnknown_var& object : *selected) {
             const auto* const path = NoxCast<NoxPathElement>(object.get());
             const auto* const leaf = path ? NoxCast<TestObject>(path->GetLeaf()) : nullptr;
-            if (kEveryObject || (leaf && std::ranges::count(leaf->MainPages(), Self::ClassName()))) {
+            if (kTakes == Takes::Every || (leaf && Edits(*leaf))) {
                 accepted.Append(object);
             }
         }
     }
+
+private:
+    static bool Edits(const TestObject& leaf) {
+        return kTakes == Takes::OnlyB ? leaf.Name() == "B" : std::ranges::count(leaf.MainPages(), Self::ClassName());
+    }
 };
 
-#define TEST_PROPERTY_PAGE(Name, sizeCode, everyObject)                                                                \
-    class Name final : public TestPageOf<Name, sizeCode, everyObject> {                                                \
+#define TEST_PROPERTY_PAGE(Name, sizeCode, takes)                                                                      \
+    class Name final : public TestPageOf<Name, sizeCode, Takes::takes> {                                               \
         NOX_CLASS(Name, NoxEditor, NoxIEditProperties);                                                                \
     };                                                                                                                 \
     NOX_DECLARE_INTERFACE(I##Name##Factory);                                                                           \
@@ -120,9 +130,10 @@ public:
         NOX_CLASS(Name##Factory, NoxEditorFactory, I##Name##Factory);                                                  \
     }
 
-TEST_PROPERTY_PAGE(DialogMainA, 2, true);
-TEST_PROPERTY_PAGE(DialogMainB, 1, false);
-TEST_PROPERTY_PAGE(DialogMore, 1, true);
+TEST_PROPERTY_PAGE(DialogMainA, 2, Every);
+TEST_PROPERTY_PAGE(DialogMainB, 1, Namers);
+TEST_PROPERTY_PAGE(DialogMore, 1, Every);
+TEST_PROPERTY_PAGE(DialogMoreOfB, 1, OnlyB);
 
 class PropertyDialogTest : public FrameTest {
 protected:
@@ -130,6 +141,7 @@ protected:
         _pages.emplace_back(NoxPropertyPage<DialogMainA, IDialogMainAFactory, DialogMainAFactory>{});
         _pages.emplace_back(NoxPropertyPage<DialogMainB, IDialogMainBFactory, DialogMainBFactory>{});
         _pages.emplace_back(NoxPropertyPage<DialogMore, IDialogMoreFactory, DialogMoreFactory>{});
+        _pages.emplace_back(NoxPropertyPage<DialogMoreOfB, IDialogMoreOfBFactory, DialogMoreOfBFactory>{});
         NoxTaskController::TakeRunTasks();
         _root = NoxNew<TestObject>("Root", std::vector<std::string>{});
         _group = NoxNew<TestObject>("Group", std::vector<std::string>{});
@@ -140,6 +152,7 @@ protected:
             _dialog->RequestDelayedDestruction();
         }
         NoxTaskController::ClearInterruptions();
+        unsetenv("ManikinProp");
         FrameTest::TearDown();
     }
 
@@ -268,6 +281,45 @@ TEST_F(PropertyDialogTest, MoreWithoutAFurtherPageSaysSo) {
     Execute(".press More/More");
     EXPECT_THAT(Tabs(), ElementsAre("PropContainerDialogMainA", "PropContainerDialogMore"));
     EXPECT_THAT(Execute(".dialog"), testing::HasSubstr("No further page edits these objects."));
+}
+
+TEST_F(PropertyDialogTest, ThePagesThatMoreAddsAreSensitiveForTheObjectsOfTheLine) {
+    Select({{"A", {"DialogMainA", "DialogMainB"}}, {"B", {"DialogMainA"}}});
+    OpenDialog();
+    Execute(".set PropertiesEditor DialogMainB");
+    Execute(".press More/More");
+    EXPECT_THAT(Tabs(), ElementsAre("PropContainerDialogMainA", "PropContainerDialogMainB", "PropContainerDialogMore",
+                                    "PropContainerDialogMoreOfB"));
+    EXPECT_TRUE(TabContainer().GetPages()[3]->IsSensitive()) << "B is among the objects of every line";
+    EXPECT_EQ(_dialog->GetCurrentPage(), 2);
+}
+
+TEST_F(PropertyDialogTest, AnOpeningWhoseFullScanWasInterruptedScansAgainAtTheNext) {
+    Select({{"C", {}}});
+    Execute(".interrupt");
+    OpenDialog();
+    EXPECT_EQ(_dialog->NbrPropertyEditors(), 0);
+    EXPECT_EQ(NoxEditorManager::GetMode(), 1);
+    _dialog->RequestDelayedDestruction();
+
+    OpenDialog();
+    EXPECT_THAT(NoxTaskController::TakeRunTasks(), ElementsAre("NoxLoadTabPagesCmd", "NoxLoadTabPagesCmd"));
+    EXPECT_EQ(NoxEditorManager::GetMode(), 3);
+    EXPECT_THAT(Tabs(), ElementsAre("PropContainerDialogMainA", "PropContainerDialogMore"));
+}
+
+TEST_F(PropertyDialogTest, EachTabKeepsItsEditorWhenAScanReordersTheManagersList) {
+    setenv("ManikinProp", "1", 1);
+    Select({{"A", {"DialogMainB", "DialogMainA"}}});
+    NoxPropertyDialog& dialog = OpenDialog();
+    EXPECT_THAT(Tabs(), ElementsAre("PropContainerDialogMainB", "PropContainerDialogMainA"));
+    Execute(".press More/More");
+    Execute(".set PropertiesEditor DialogMainA");
+    Calls().clear();
+    dialog.CommitModifications();
+    EXPECT_THAT(Calls(), ElementsAre("commit DialogMainB 1", "commit DialogMainA 1"));
+    NoxEditorManager& manager = *NoxEditorManager::GetEditorManager();
+    EXPECT_STREQ(manager.GetEditor(manager.GetCurrentIndiceOfEditor())->IsA(), "DialogMainA");
 }
 
 TEST_F(PropertyDialogTest, ACommitGoesToTheBuiltPagesOnlyAndTheNextDialogOpensOnThePageShown) {
