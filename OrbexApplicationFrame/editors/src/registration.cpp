@@ -36,5 +36,7 @@ NOX_REGISTER_TYPE(NoxMigrOptionsDialog);
 NOX_REGISTER_TYPE(NoxSaveOptionsDialog);
 
 NOX_REGISTER_TYPE(NoxPropertyDialogPropModifiedEvt);
+NOX_REGISTER_TYPE(OpenPropertyNotifyIsEmittedEvt);
+NOX_REGISTER_TYPE(OpenPropertyOKPropertiesEvt);
 NOX_REGISTER_COMMAND(OpenProperty);
 NOX_REGISTER_COMMAND(OpenSettings2);

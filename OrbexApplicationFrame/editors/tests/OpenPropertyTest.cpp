@@ -1,9 +1,12 @@
 #include "FrameTest.h"
 #include "NoxCSO.h"
 #include "NoxCallbackManager.h"
+#include "NoxCommandInterfaces.h"
+#include "NoxCommandSelector.h"
 #include "NoxDlgEditor.h"
 #include "NoxEditor.h"
 #include "NoxEditorFactory.h"
+#include "NoxEditorManager.h"
 #include "NoxEditorPage.h"
 #include "NoxFactoryToken.h"
 #include "NoxFrmEditor.h"
@@ -11,16 +14,23 @@
 #include "NoxIAlias.h"
 #include "NoxIRootProperties.h"
 #include "NoxPathElement.h"
+#include "NoxPropertyDialog.h"
 #include "NoxPropertyPageRegistration.h"
 #include "NoxRegistration.h"
+#include "NoxResources.h"
 #include "NoxUndoStep.h"
 #include "NoxWeak.h"
 
+#include <filesystem>
+#include <fstream>
 #include <list>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -103,10 +113,45 @@ class ValuePageFactory final : public NoxEditorFactoryOf<ValuePage, IValuePageFa
     NOX_CLASS(ValuePageFactory, NoxEditorFactory, IValuePageFactory);
 };
 
+/// A further page of the same objects, with a long help of its own.
+class NotesPage final : public NoxEditor {
+    NOX_CLASS(NotesPage, NoxEditor, NoxIEditProperties);
+
+    void BuildEditor(NoxEditorPage* /*page*/) override {}
+    NoxUnicodeString GetEditorTitle() override { return "Notes"; }
+    void ExtractFromSelection(NoxListValNoxBaseUnknown_var& accepted,
+                              const NoxListValNoxBaseUnknown_var* selected) override {
+        accepted.RemoveAll();
+        for (const NoxBaseUnknown_var& object : *selected) {
+            if (LeafOf(object)) {
+                accepted.Append(object);
+            }
+        }
+    }
+};
+
+NOX_DECLARE_INTERFACE(INotesPageFactory);
+class INotesPageFactory : public virtual NoxIGenericFactory {
+    NOX_INTERFACE(INotesPageFactory, NoxIGenericFactory);
+};
+class NotesPageFactory final : public NoxEditorFactoryOf<NotesPage, INotesPageFactory> {
+    NOX_CLASS(NotesPageFactory, NoxEditorFactory, INotesPageFactory);
+};
+
 class OpenPropertyTest : public FrameTest {
 protected:
     OpenPropertyTest() : _editor(Open(R"(Part "Frame")")) {
         _pages.emplace_back(NoxPropertyPage<ValuePage, IValuePageFactory, ValuePageFactory>{});
+        _pages.emplace_back(NoxPropertyPage<NotesPage, INotesPageFactory, NotesPageFactory>{});
+        const std::string catalogs = GetScratchPath("rsccatalog");
+        std::filesystem::create_directory(catalogs);
+        std::ofstream(catalogs + "/NotesPage.rsc") << R"(TabPage.LongHelpId = "NotesPage.Help")" << '\n';
+        NoxAddResourceDirectory(GetScratchPath(""));
+    }
+
+    void TearDown() override {
+        NoxRemoveResourceDirectory(GetScratchPath(""));
+        FrameTest::TearDown();
     }
 
     ValueObject& SelectValue() {
@@ -138,12 +183,19 @@ TEST_F(OpenPropertyTest, TwoAppliesAndACloseAreOneStepThatUndoesToTheFirstValueA
     EXPECT_EQ(object.value, 3);
 }
 
-TEST_F(OpenPropertyTest, OKCommitsAndEndsTheCommand) {
+TEST_F(OpenPropertyTest, OKCommitsTellsTheLayoutAndEndsTheCommand) {
     ValueObject& object = SelectValue();
+    NoxEventSubscriber listener;
+    std::vector<std::string> events;
+    for (const char* const event : {NoxPropertyDialog::PropModified(), "OpenPropertyOKPropertiesEvt"}) {
+        AddCallback(&listener, NoxFrmLayout::GetCurrentLayout()->GetCallbackManager(), event,
+                    [&events](const NoxEvent& dispatched) { events.emplace_back(dispatched.name); });
+    }
     Execute(".start OpenProperty");
     Execute(".set Value 5");
     Execute(".press NoxPropertyDialog/OK");
     EXPECT_EQ(object.value, 5);
+    EXPECT_THAT(events, ElementsAre("NoxPropertyDialogPropModifiedEvt", "OpenPropertyOKPropertiesEvt"));
     EXPECT_THAT(Execute(".dialog"), Not(HasSubstr("NoxPropertyDialog")));
     Execute(".undo");
     EXPECT_EQ(object.value, 1);
@@ -161,6 +213,21 @@ TEST_F(OpenPropertyTest, AnOKThatAPageWarnsAboutKeepsTheDialogAndItsRecordIsKept
     Execute(".undo");
     EXPECT_EQ(object.value, 1);
     EXPECT_EQ(undoneRecords, 2) << "one record per commit";
+}
+
+TEST_F(OpenPropertyTest, MoreAddsAFurtherPageAndShowingItGivesTheCommandItsLongHelp) {
+    SelectValue();
+    Execute(".start OpenProperty");
+    EXPECT_EQ(Execute(".press More/More"), "progress: NoxLoadTabPagesCmd\n");
+    EXPECT_EQ(NoxEditorManager::GetMode(), 3);
+    EXPECT_THAT(Execute(".dialog"), HasSubstr("tab-page \"PropContainerNotesPage\" title=\"Notes\""));
+    const auto help =
+        NoxQuery<NoxICCHelp>(NoxCommandSelector::GetDefaultCommandSelectorInstance()->GetActivatedCommand());
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->GetHelpId().IsEmpty());
+
+    Execute(".set PropertiesEditor Notes");
+    EXPECT_EQ(help->GetHelpId(), "NotesPage.Help");
 }
 
 TEST_F(OpenPropertyTest, WithoutAPageForTheObjectsOnlyAWarningIsShownAndItsOKEndsTheCommand) {
