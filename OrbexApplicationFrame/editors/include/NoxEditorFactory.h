@@ -34,6 +34,7 @@ protected:
 ///     };
 ///
 /// `FactoryInterface` derives from NoxIGenericFactory and declares nothing more; its two operations are these.
+/// NOX_EDITOR_FACTORY declares both.
 template <class Editor, class FactoryInterface>
 class NoxEditorFactoryOf : public NoxEditorFactory, public virtual FactoryInterface {
     static_assert(std::is_base_of_v<NoxIGenericFactory, FactoryInterface>);
@@ -57,3 +58,14 @@ public:
         return std::as_const(*this).Create(NoxUnicodeString(interfaceName));
     }
 };
+
+/// Declares the factory interface I<Editor>Factory and the factory <Editor>Factory of an editor class, the two names
+/// that its registration gives (NOX_REGISTER_PROPERTY_PAGE, NOX_REGISTER_OPTIONS_PAGE).
+#define NOX_EDITOR_FACTORY(Editor)                                                                                     \
+    NOX_DECLARE_INTERFACE(I##Editor##Factory);                                                                         \
+    class I##Editor##Factory : public virtual NoxIGenericFactory {                                                     \
+        NOX_INTERFACE(I##Editor##Factory, NoxIGenericFactory);                                                         \
+    };                                                                                                                 \
+    class Editor##Factory final : public NoxEditorFactoryOf<Editor, I##Editor##Factory> {                              \
+        NOX_CLASS(Editor##Factory, NoxEditorFactory, I##Editor##Factory);                                              \
+    }

@@ -19,14 +19,7 @@ class PlainEditor final : public NoxEditor {
     void BuildEditor(NoxEditorPage* /*page*/) override {}
 };
 
-NOX_DECLARE_INTERFACE(IPlainEditorFactory);
-class IPlainEditorFactory : public virtual NoxIGenericFactory {
-    NOX_INTERFACE(IPlainEditorFactory, NoxIGenericFactory);
-};
-
-class PlainEditorFactory final : public NoxEditorFactoryOf<PlainEditor, IPlainEditorFactory> {
-    NOX_CLASS(PlainEditorFactory, NoxEditorFactory, IPlainEditorFactory);
-};
+NOX_EDITOR_FACTORY(PlainEditor);
 
 class EditorFrameworkTest : public FrameTest {
 protected:

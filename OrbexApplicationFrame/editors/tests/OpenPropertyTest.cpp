@@ -58,6 +58,16 @@ ValueObject* LeafOf(const NoxBaseUnknown_var& object) {
     return path ? NoxCast<ValueObject>(path->GetLeaf()) : nullptr;
 }
 
+/// The pages of these tests edit the paths to a ValueObject.
+void AcceptValues(NoxListValNoxBaseUnknown_var& accepted, const NoxListValNoxBaseUnknown_var& selected) {
+    accepted.RemoveAll();
+    for (const NoxBaseUnknown_var& object : selected) {
+        if (LeafOf(object)) {
+            accepted.Append(object);
+        }
+    }
+}
+
 /// Edits the number of its objects in the field "Value"; each commit is undoable.
 class ValuePage final : public NoxEditor {
     NOX_CLASS(ValuePage, NoxEditor, NoxIEditProperties);
@@ -65,12 +75,7 @@ class ValuePage final : public NoxEditor {
     void BuildEditor(NoxEditorPage* page) override { _field = new NoxDlgEditor(page, "Value"); }
     void ExtractFromSelection(NoxListValNoxBaseUnknown_var& accepted,
                               const NoxListValNoxBaseUnknown_var* selected) override {
-        accepted.RemoveAll();
-        for (const NoxBaseUnknown_var& object : *selected) {
-            if (LeafOf(object)) {
-                accepted.Append(object);
-            }
-        }
+        AcceptValues(accepted, *selected);
     }
     void SetPropertyValue(NoxListValNoxBaseUnknown_var& objects, ModeReadWrite /*mode*/) override {
         if (_field && !objects.IsEmpty()) {
@@ -105,13 +110,7 @@ private:
     NoxListValNoxBaseUnknown_var _objects;
 };
 
-NOX_DECLARE_INTERFACE(IValuePageFactory);
-class IValuePageFactory : public virtual NoxIGenericFactory {
-    NOX_INTERFACE(IValuePageFactory, NoxIGenericFactory);
-};
-class ValuePageFactory final : public NoxEditorFactoryOf<ValuePage, IValuePageFactory> {
-    NOX_CLASS(ValuePageFactory, NoxEditorFactory, IValuePageFactory);
-};
+NOX_EDITOR_FACTORY(ValuePage);
 
 /// A further page of the same objects, with a long help of its own.
 class NotesPage final : public NoxEditor {
@@ -121,22 +120,11 @@ class NotesPage final : public NoxEditor {
     NoxUnicodeString GetEditorTitle() override { return "Notes"; }
     void ExtractFromSelection(NoxListValNoxBaseUnknown_var& accepted,
                               const NoxListValNoxBaseUnknown_var* selected) override {
-        accepted.RemoveAll();
-        for (const NoxBaseUnknown_var& object : *selected) {
-            if (LeafOf(object)) {
-                accepted.Append(object);
-            }
-        }
+        AcceptValues(accepted, *selected);
     }
 };
 
-NOX_DECLARE_INTERFACE(INotesPageFactory);
-class INotesPageFactory : public virtual NoxIGenericFactory {
-    NOX_INTERFACE(INotesPageFactory, NoxIGenericFactory);
-};
-class NotesPageFactory final : public NoxEditorFactoryOf<NotesPage, INotesPageFactory> {
-    NOX_CLASS(NotesPageFactory, NoxEditorFactory, INotesPageFactory);
-};
+NOX_EDITOR_FACTORY(NotesPage);
 
 class OpenPropertyTest : public FrameTest {
 protected:

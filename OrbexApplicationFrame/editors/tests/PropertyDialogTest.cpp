@@ -122,13 +122,7 @@ private:
     class Name final : public TestPageOf<Name, sizeCode, Takes::takes> {                                               \
         NOX_CLASS(Name, NoxEditor, NoxIEditProperties);                                                                \
     };                                                                                                                 \
-    NOX_DECLARE_INTERFACE(I##Name##Factory);                                                                           \
-    class I##Name##Factory : public virtual NoxIGenericFactory {                                                       \
-        NOX_INTERFACE(I##Name##Factory, NoxIGenericFactory);                                                           \
-    };                                                                                                                 \
-    class Name##Factory final : public NoxEditorFactoryOf<Name, I##Name##Factory> {                                    \
-        NOX_CLASS(Name##Factory, NoxEditorFactory, I##Name##Factory);                                                  \
-    }
+    NOX_EDITOR_FACTORY(Name)
 
 TEST_PROPERTY_PAGE(DialogMainA, 2, Every);
 TEST_PROPERTY_PAGE(DialogMainB, 1, Namers);

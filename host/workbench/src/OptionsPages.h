@@ -1,8 +1,8 @@
 #pragma once
 
 #include "NoxEditor.h"
+#include "NoxEditorFactory.h"
 #include "NoxWeak.h"
-#include "SamplePageFactory.h"
 
 #include <string_view>
 
@@ -60,9 +60,9 @@ class ShapesPickingSettings final : public SwitchPage {
     ShapesPickingSettings() : SwitchPage("PickFaces") {}
 };
 
-ORBEX_SAMPLE_PAGE_FACTORY(ShapesGeneralSettings);
-ORBEX_SAMPLE_PAGE_FACTORY(ShapesEdgesSettings);
-ORBEX_SAMPLE_PAGE_FACTORY(ShapesShadingSettings);
-ORBEX_SAMPLE_PAGE_FACTORY(ShapesPickingSettings);
+NOX_EDITOR_FACTORY(ShapesGeneralSettings);
+NOX_EDITOR_FACTORY(ShapesEdgesSettings);
+NOX_EDITOR_FACTORY(ShapesShadingSettings);
+NOX_EDITOR_FACTORY(ShapesPickingSettings);
 
 } // namespace orbex

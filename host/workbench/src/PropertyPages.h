@@ -1,8 +1,8 @@
 #pragma once
 
 #include "NoxEditor.h"
+#include "NoxEditorFactory.h"
 #include "NoxWeak.h"
-#include "SamplePageFactory.h"
 
 #include <memory>
 #include <string_view>
@@ -44,6 +44,6 @@ private:
     std::shared_ptr<Change> _pending;
 };
 
-ORBEX_SAMPLE_PAGE_FACTORY(HolesPage);
+NOX_EDITOR_FACTORY(HolesPage);
 
 } // namespace orbex
