@@ -14,6 +14,7 @@ class NoxDlgCombo;
 class NoxDlgPushButton;
 class NoxDlgTabContainer;
 class NoxEditorManager;
+class NoxEditorPage;
 class NoxEditorTabPage;
 class NoxPathElement;
 
@@ -58,6 +59,10 @@ private:
         NoxIEditProperties_var editor;
         NoxString className;
     };
+
+    /// The page's container, null once its tab has gone.
+    static NoxEditorPage* Container(const Page& page);
+    static bool IsBuilt(const Page& page);
 
     void BuildWidgets();
     void ShowPageList();

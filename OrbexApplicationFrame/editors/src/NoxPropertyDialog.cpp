@@ -22,6 +22,7 @@
 #include "NoxSettingRepository.h"
 #include "NoxTabPageChangeNotification.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -198,9 +199,18 @@ void NoxPropertyDialog::SizePages() {
     }
 }
 
+NoxEditorPage* NoxPropertyDialog::Container(const Page& page) {
+    const NoxEditorTabPage* const tab = page.tab.get();
+    return tab ? tab->GetPage() : nullptr;
+}
+
+bool NoxPropertyDialog::IsBuilt(const Page& page) {
+    const NoxEditorPage* const container = Container(page);
+    return container && container->IsBuilt() == ModeYesNo::Yes;
+}
+
 bool NoxPropertyDialog::BuildPage(Page& page, NoxListValNoxBaseUnknown_var& objects) {
-    NoxEditorTabPage* const tab = page.tab.get();
-    NoxEditorPage* const container = tab ? tab->GetPage() : nullptr;
+    NoxEditorPage* const container = Container(page);
     if (!container || container->IsBuilt() == ModeYesNo::Yes) {
         return false;
     }
@@ -401,7 +411,7 @@ void NoxPropertyDialog::UpdateSensitivity() {
         }
         NoxListValNoxBaseUnknown_var accepted = Accepted(*page.editor, _currentObjects);
         tab->SetSensitive(!accepted.IsEmpty());
-        if (tab->GetPage() && tab->GetPage()->IsBuilt() == ModeYesNo::Yes) {
+        if (IsBuilt(page)) {
             page.editor->SetPropertyValue(accepted, kReadWrite);
             if (p == _currentPage) {
                 UpdateCSO(accepted);
@@ -411,13 +421,10 @@ void NoxPropertyDialog::UpdateSensitivity() {
 }
 
 bool NoxPropertyDialog::IsAPageModified() const {
-    for (const Page& page : _pages) {
-        const NoxEditorTabPage* const tab = page.tab.get();
-        if (tab && tab->GetPage() && tab->GetPage()->GetPageModification() == ModeYesNo::Yes) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(_pages, [](const Page& page) {
+        const NoxEditorPage* const container = Container(page);
+        return container && container->GetPageModification() == ModeYesNo::Yes;
+    });
 }
 
 NoxUnicodeString NoxPropertyDialog::LineText(int index) {
@@ -536,24 +543,18 @@ void NoxPropertyDialog::RecordCurrentPage(NoxEditorManager& manager) {
 }
 
 void NoxPropertyDialog::SavePageRectangle(bool anyVerticalPosition) const {
-    for (const Page& page : _pages) {
-        const NoxEditorTabPage* const tab = page.tab.get();
-        const NoxEditorPage* const container = tab ? tab->GetPage() : nullptr;
-        if (!container || container->IsBuilt() != ModeYesNo::Yes) {
-            continue;
-        }
-        const NoxDlgRect rect = container->GetRectDimensions();
-        const bool whole =
-            rect.x >= 1 && rect.width >= 1 && rect.height >= 1 && (anyVerticalPosition ? rect.y != 0 : rect.y >= 1);
-        NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(kRectangleRepository);
-        if (whole && repository) {
-            repository->WriteSetting("EditX", static_cast<unsigned>(rect.x));
-            repository->WriteSetting("EditY", static_cast<unsigned>(rect.y));
-            repository->WriteSetting("EditDX", static_cast<unsigned>(rect.width));
-            repository->WriteSetting("EditDY", static_cast<unsigned>(rect.height));
-            repository->SaveRepository();
-        }
+    const auto built = std::ranges::find_if(_pages, &NoxPropertyDialog::IsBuilt);
+    NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(kRectangleRepository);
+    if (built == _pages.end() || !repository) {
         return;
+    }
+    const NoxDlgRect rect = Container(*built)->GetRectDimensions();
+    if (rect.x >= 1 && rect.width >= 1 && rect.height >= 1 && (anyVerticalPosition ? rect.y != 0 : rect.y >= 1)) {
+        repository->WriteSetting("EditX", static_cast<unsigned>(rect.x));
+        repository->WriteSetting("EditY", static_cast<unsigned>(rect.y));
+        repository->WriteSetting("EditDX", static_cast<unsigned>(rect.width));
+        repository->WriteSetting("EditDY", static_cast<unsigned>(rect.height));
+        repository->SaveRepository();
     }
 }
 
@@ -566,8 +567,7 @@ void NoxPropertyDialog::CommitModifications() {
     SavePageRectangle(false);
     std::vector<std::pair<Page*, NoxListValNoxBaseUnknown_var>> committed;
     for (Page& page : _pages) {
-        const NoxEditorTabPage* const tab = page.tab.get();
-        if (!tab || !tab->GetPage() || tab->GetPage()->IsBuilt() != ModeYesNo::Yes) {
+        if (!IsBuilt(page)) {
             continue;
         }
         NoxListValNoxBaseUnknown_var accepted = Accepted(*page.editor, _currentObjects);
@@ -601,8 +601,7 @@ void NoxPropertyDialog::CancelModifications() {
     RecordCurrentPage(*manager);
     SavePageRectangle(true);
     for (Page& page : _pages) {
-        const NoxEditorTabPage* const tab = page.tab.get();
-        if (!tab || !tab->GetPage() || tab->GetPage()->IsBuilt() != ModeYesNo::Yes) {
+        if (!IsBuilt(page)) {
             continue;
         }
         NoxListValNoxBaseUnknown_var accepted = Accepted(*page.editor, _currentObjects);
@@ -614,8 +613,8 @@ void NoxPropertyDialog::CancelModifications() {
 
 void NoxPropertyDialog::SetPagesUnmodified() {
     for (const Page& page : _pages) {
-        if (NoxEditorTabPage* const tab = page.tab.get(); tab && tab->GetPage()) {
-            tab->GetPage()->SetPageModification(ModeYesNo::No);
+        if (NoxEditorPage* const container = Container(page)) {
+            container->SetPageModification(ModeYesNo::No);
         }
     }
 }
