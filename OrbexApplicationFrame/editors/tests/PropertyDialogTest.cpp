@@ -42,7 +42,7 @@ class TestObject final : public NoxImplementationAdapter,
     void SetAlias(const NoxUnicodeString& alias) override { _name = alias; }
     NoxUnicodeString GetAlias() override { return _name; }
     bool HasProperty(std::string_view /*name*/) override { return false; }
-    CORBAAny GetPropertyValue(std::string_view /*name*/) override { return {}; }
+    CORBAAny GetPropertyValue(std::string_view name) override { return name == "Identifier" ? identifier : CORBAAny(); }
     void RemoveProperty(std::string_view /*name*/) override {}
     NoxListValNoxString GetEditorClassNames() override {
         NoxListValNoxString names;
@@ -62,6 +62,8 @@ class TestObject final : public NoxImplementationAdapter,
         }
         return NoxImplementationAdapter::QueryInterface(id, result);
     }
+
+    CORBAAny identifier;
 
 private:
     NoxUnicodeString _name;
@@ -197,12 +199,13 @@ protected:
 
     NoxFrmEditor& _editor;
     NoxPropertyDialog* _dialog = nullptr;
+    /// The selected leaves, in selection order.
+    std::vector<NoxHandle<TestObject>> _leaves;
 
 private:
     std::list<NoxPropertyPageRegistration> _pages;
     NoxHandle<TestObject> _root;
     NoxHandle<TestObject> _group;
-    std::vector<NoxHandle<TestObject>> _leaves;
 };
 
 TEST_F(PropertyDialogTest, ItOpensOnTheMainPagesOfTheSelectedObjectsAndBuildsOnlyTheFirst) {
@@ -234,6 +237,16 @@ TEST_F(PropertyDialogTest, OneObjectMakesOneInsensitiveLineAndAPageThatAcceptsNo
     const std::vector<NoxDlgTabPage*> pages = TabContainer().GetPages();
     EXPECT_TRUE(pages[0]->IsSensitive());
     EXPECT_FALSE(pages[1]->IsSensitive());
+}
+
+TEST_F(PropertyDialogTest, AnUnnamedObjectIsCalledByTheTextOfItsIdentifierElseByItsNumber) {
+    Select({{"", {"DialogMainA"}}, {"", {"DialogMainA"}}, {"", {"DialogMainA"}}, {"", {"DialogMainA"}}});
+    _leaves[0]->identifier = CORBAAny(NoxUnicodeString("Bolt"));
+    _leaves[1]->identifier = CORBAAny(CORBAAny::Bytes{'N', 'u', 't'});
+    _leaves[2]->identifier = CORBAAny(std::uint32_t{7});
+    OpenDialog();
+    EXPECT_THAT(Lines(), ElementsAre("All the objects", "Bolt/Group/Root", "Nut/Group/Root", "Object 3/Group/Root",
+                                     "Object 4/Group/Root"));
 }
 
 TEST_F(PropertyDialogTest, APageIsBuiltWhenFirstShownWithObjectsItAccepts) {
