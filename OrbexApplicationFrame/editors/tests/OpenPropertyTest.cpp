@@ -20,7 +20,9 @@
 #include "NoxResources.h"
 #include "NoxUndoStep.h"
 #include "NoxWeak.h"
+#include "NoxXSO.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -147,6 +149,12 @@ protected:
         return *_object;
     }
 
+    /// As the pointer does when it rests on the object.
+    ValueObject& PreselectValue() {
+        _editor.GetPSO()->AddElement(NoxNew<NoxPathElement>(_object.get()).get());
+        return *_object;
+    }
+
     NoxFrmEditor& _editor;
 
 private:
@@ -216,6 +224,24 @@ TEST_F(OpenPropertyTest, MoreAddsAFurtherPageAndShowingItGivesTheCommandItsLongH
 
     Execute(".set PropertiesEditor Notes");
     EXPECT_EQ(help->GetHelpId(), "NotesPage.Help");
+}
+
+TEST_F(OpenPropertyTest, WithNothingSelectedThePreselectedObjectIsEditedAndOnlyAVariableLetsItsOKCommit) {
+    ValueObject& object = PreselectValue();
+    Execute(".start OpenProperty");
+    const std::string shown = Execute(".dialog");
+    EXPECT_THAT(shown, HasSubstr(R"(editor "Value" value="1")"));
+    EXPECT_THAT(shown, HasSubstr("button \"OK\" insensitive"));
+    EXPECT_THAT(shown, HasSubstr("button \"Apply\" insensitive"));
+    Execute(".press Close");
+
+    setenv("PropertiesApplyOkEnable", "1", 1);
+    Execute(".start OpenProperty");
+    Execute(".set Value 6");
+    Execute(".press NoxPropertyDialog/OK");
+    unsetenv("PropertiesApplyOkEnable");
+    EXPECT_EQ(object.value, 6);
+    EXPECT_EQ(_editor.GetCSO()->GetSize(), 0) << "a dialog on a given object leaves the selection alone";
 }
 
 TEST_F(OpenPropertyTest, WithoutAPageForTheObjectsOnlyAWarningIsShownAndItsOKEndsTheCommand) {
