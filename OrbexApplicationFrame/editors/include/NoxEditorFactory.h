@@ -59,13 +59,15 @@ public:
     }
 };
 
-/// Declares the factory interface I<Editor>Factory and the factory <Editor>Factory of an editor class, the two names
-/// that its registration gives (NOX_REGISTER_PROPERTY_PAGE, NOX_REGISTER_OPTIONS_PAGE).
-#define NOX_EDITOR_FACTORY(Editor)                                                                                     \
-    NOX_DECLARE_INTERFACE(I##Editor##Factory);                                                                         \
-    class I##Editor##Factory : public virtual NoxIGenericFactory {                                                     \
-        NOX_INTERFACE(I##Editor##Factory, NoxIGenericFactory);                                                         \
+/// Declares the factory interface of an editor class and its factory, in the order of the registration macros
+/// (NOX_REGISTER_PROPERTY_PAGE, NOX_REGISTER_OPTIONS_PAGE):
+///
+///     NOX_EDITOR_FACTORY(NoxFooEditor, NoxIFooEditorFactory, NoxFooEditorFactory);
+#define NOX_EDITOR_FACTORY(Editor, FactoryInterface, Factory)                                                          \
+    NOX_DECLARE_INTERFACE(FactoryInterface);                                                                           \
+    class FactoryInterface : public virtual NoxIGenericFactory {                                                       \
+        NOX_INTERFACE(FactoryInterface, NoxIGenericFactory);                                                           \
     };                                                                                                                 \
-    class Editor##Factory final : public NoxEditorFactoryOf<Editor, I##Editor##Factory> {                              \
-        NOX_CLASS(Editor##Factory, NoxEditorFactory, I##Editor##Factory);                                              \
+    class Factory final : public NoxEditorFactoryOf<Editor, FactoryInterface> {                                        \
+        NOX_CLASS(Factory, NoxEditorFactory, FactoryInterface);                                                        \
     }

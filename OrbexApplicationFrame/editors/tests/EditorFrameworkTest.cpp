@@ -19,7 +19,7 @@ class PlainEditor final : public NoxEditor {
     void BuildEditor(NoxEditorPage* /*page*/) override {}
 };
 
-NOX_EDITOR_FACTORY(PlainEditor);
+NOX_EDITOR_FACTORY(PlainEditor, IPlainEditorFactory, PlainEditorFactory);
 
 class EditorFrameworkTest : public FrameTest {
 protected:

@@ -112,7 +112,7 @@ private:
     NoxListValNoxBaseUnknown_var _objects;
 };
 
-NOX_EDITOR_FACTORY(ValuePage);
+NOX_EDITOR_FACTORY(ValuePage, IValuePageFactory, ValuePageFactory);
 
 /// A further page of the same objects, with a long help of its own.
 class NotesPage final : public NoxEditor {
@@ -126,7 +126,7 @@ class NotesPage final : public NoxEditor {
     }
 };
 
-NOX_EDITOR_FACTORY(NotesPage);
+NOX_EDITOR_FACTORY(NotesPage, INotesPageFactory, NotesPageFactory);
 
 class OpenPropertyTest : public FrameTest {
 protected:

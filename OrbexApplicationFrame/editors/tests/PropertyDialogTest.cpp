@@ -124,7 +124,7 @@ private:
     class Name final : public TestPageOf<Name, sizeCode, Takes::takes> {                                               \
         NOX_CLASS(Name, NoxEditor, NoxIEditProperties);                                                                \
     };                                                                                                                 \
-    NOX_EDITOR_FACTORY(Name)
+    NOX_EDITOR_FACTORY(Name, I##Name##Factory, Name##Factory)
 
 TEST_PROPERTY_PAGE(DialogMainA, 2, Every);
 TEST_PROPERTY_PAGE(DialogMainB, 1, Namers);

@@ -43,7 +43,7 @@ public:
     class Name final : public CountedPage<Name> {                                                                      \
         NOX_CLASS(Name, NoxEditor, NoxIEditProperties);                                                                \
     };                                                                                                                 \
-    NOX_EDITOR_FACTORY(Name)
+    NOX_EDITOR_FACTORY(Name, I##Name##Factory, Name##Factory)
 
 TEST_PROPERTY_PAGE(ManagerMainA);
 TEST_PROPERTY_PAGE(ManagerMainB);

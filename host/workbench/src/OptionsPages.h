@@ -60,9 +60,9 @@ class ShapesPickingSettings final : public SwitchPage {
     ShapesPickingSettings() : SwitchPage("PickFaces") {}
 };
 
-NOX_EDITOR_FACTORY(ShapesGeneralSettings);
-NOX_EDITOR_FACTORY(ShapesEdgesSettings);
-NOX_EDITOR_FACTORY(ShapesShadingSettings);
-NOX_EDITOR_FACTORY(ShapesPickingSettings);
+NOX_EDITOR_FACTORY(ShapesGeneralSettings, IShapesGeneralSettingsFactory, ShapesGeneralSettingsFactory);
+NOX_EDITOR_FACTORY(ShapesEdgesSettings, IShapesEdgesSettingsFactory, ShapesEdgesSettingsFactory);
+NOX_EDITOR_FACTORY(ShapesShadingSettings, IShapesShadingSettingsFactory, ShapesShadingSettingsFactory);
+NOX_EDITOR_FACTORY(ShapesPickingSettings, IShapesPickingSettingsFactory, ShapesPickingSettingsFactory);
 
 } // namespace orbex

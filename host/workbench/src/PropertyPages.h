@@ -44,6 +44,6 @@ private:
     std::shared_ptr<Change> _pending;
 };
 
-NOX_EDITOR_FACTORY(HolesPage);
+NOX_EDITOR_FACTORY(HolesPage, IHolesPageFactory, HolesPageFactory);
 
 } // namespace orbex
