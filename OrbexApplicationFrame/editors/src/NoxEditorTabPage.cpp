@@ -2,6 +2,7 @@
 
 #include "NoxEditorPage.h"
 #include "NoxSettingRepository.h"
+#include "SavedPageRectangle.h"
 
 #include <array>
 #include <optional>
@@ -21,27 +22,22 @@ constexpr int kSmallSizeCode = 1;
 /// Where pages are placed inside their tab.
 constexpr int kPagePosition = 1;
 
-/// Where the Properties dialog keeps the rectangle of its last page (NoxPropertyDialog).
-constexpr std::string_view kRepository = "SettingsDialog";
-/// The position takes part only in the test that the rectangle is whole: pages are always placed at kPagePosition.
-constexpr std::array<std::string_view, 4> kSavedRectangle{"EditX", "EditY", "EditDX", "EditDY"};
-constexpr std::size_t kSavedWidth = 2;
-constexpr std::size_t kSavedHeight = 3;
-
-/// The saved size, when every value of the rectangle was saved and none is 0.
+/// The saved size, when every value of the rectangle was saved and none is 0. The position takes part only in that
+/// test: pages are always placed at kPagePosition.
 std::optional<PageSize> SavedPageSize() {
-    const NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(kRepository);
+    using Saved = nox::SavedPageRectangle;
+    const NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(Saved::kRepository);
     if (!repository) {
         return std::nullopt;
     }
-    std::array<unsigned, kSavedRectangle.size()> values{};
+    std::array<unsigned, Saved::kAttributes.size()> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
-        repository->ReadSetting(kSavedRectangle[i], values[i]);
+        repository->ReadSetting(Saved::kAttributes[i], values[i]);
         if (values[i] == 0) {
             return std::nullopt;
         }
     }
-    return PageSize{static_cast<int>(values[kSavedHeight]), static_cast<int>(values[kSavedWidth])};
+    return PageSize{static_cast<int>(values[Saved::kHeight]), static_cast<int>(values[Saved::kWidth])};
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "NoxRscCatalog.h"
 #include "NoxSettingRepository.h"
 #include "NoxTabPageChangeNotification.h"
+#include "SavedPageRectangle.h"
 
 #include <algorithm>
 #include <string>
@@ -37,9 +38,6 @@ constexpr NoxDlgStyle kMoreFrameStyle = 0x80001;
 constexpr NoxDlgStyle kInformationStyle = 0x8000200;
 constexpr NoxDlgStyle kWarningStyle = 0x8800200;
 constexpr std::uint32_t kMoreJustification = 4;
-
-/// Where the next dialog finds the size of its pages (NoxEditorTabPage::SetPageSize).
-constexpr std::string_view kRectangleRepository = "SettingsDialog";
 
 constexpr std::string_view kPagePrefix = "PropContainer";
 /// The name of a page's container: "Cont" and the tab's name.
@@ -544,16 +542,17 @@ void NoxPropertyDialog::RecordCurrentPage(NoxEditorManager& manager) {
 
 void NoxPropertyDialog::SavePageRectangle(bool anyVerticalPosition) const {
     const auto built = std::ranges::find_if(_pages, &NoxPropertyDialog::IsBuilt);
-    NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(kRectangleRepository);
+    using Saved = nox::SavedPageRectangle;
+    NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(Saved::kRepository);
     if (built == _pages.end() || !repository) {
         return;
     }
     const NoxDlgRect rect = Container(*built)->GetRectDimensions();
     if (rect.x >= 1 && rect.width >= 1 && rect.height >= 1 && (anyVerticalPosition ? rect.y != 0 : rect.y >= 1)) {
-        repository->WriteSetting("EditX", static_cast<unsigned>(rect.x));
-        repository->WriteSetting("EditY", static_cast<unsigned>(rect.y));
-        repository->WriteSetting("EditDX", static_cast<unsigned>(rect.width));
-        repository->WriteSetting("EditDY", static_cast<unsigned>(rect.height));
+        repository->WriteSetting(Saved::kAttributes[Saved::kX], static_cast<unsigned>(rect.x));
+        repository->WriteSetting(Saved::kAttributes[Saved::kY], static_cast<unsigned>(rect.y));
+        repository->WriteSetting(Saved::kAttributes[Saved::kWidth], static_cast<unsigned>(rect.width));
+        repository->WriteSetting(Saved::kAttributes[Saved::kHeight], static_cast<unsigned>(rect.height));
         repository->SaveRepository();
     }
 }
