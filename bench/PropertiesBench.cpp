@@ -30,13 +30,7 @@ public:
     class Name final : public EveryObjectPage<Name> {                                                                  \
         NOX_CLASS(Name, NoxEditor, NoxIEditProperties);                                                                \
     };                                                                                                                 \
-    NOX_DECLARE_INTERFACE(I##Name##Factory);                                                                           \
-    class I##Name##Factory : public virtual NoxIGenericFactory {                                                       \
-        NOX_INTERFACE(I##Name##Factory, NoxIGenericFactory);                                                           \
-    };                                                                                                                 \
-    class Name##Factory final : public NoxEditorFactoryOf<Name, I##Name##Factory> {                                    \
-        NOX_CLASS(Name##Factory, NoxEditorFactory, I##Name##Factory);                                                  \
-    }
+    NOX_EDITOR_FACTORY(Name, I##Name##Factory, Name##Factory)
 
 BENCH_PAGE(BenchEveryObjectPage);
 
