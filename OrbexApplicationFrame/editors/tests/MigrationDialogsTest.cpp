@@ -4,9 +4,8 @@
 #include "NoxDlgDocument.h"
 #include "NoxEditor.h"
 #include "NoxEditorFactory.h"
-#include "NoxFactoryToken.h"
 #include "NoxMigrOptionsDialog.h"
-#include "NoxRegistration.h"
+#include "NoxOptionsPageRegistration.h"
 #include "NoxResources.h"
 #include "NoxSaveOptionsDialog.h"
 #include "NoxSettingRepository.h"
@@ -101,17 +100,10 @@ protected:
 private:
     template <class Editor, class FactoryInterface, class Factory>
     void Add() {
-        _bindings.emplace_back("", *Editor::MetaObject(), *NoxIUserSettings::MetaObject(),
-                               [](NoxBaseUnknown& object) { return &object; });
-        _bindings.emplace_back(
-            "", *Factory::MetaObject(), *FactoryInterface::MetaObject(),
-            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Factory>(); },
-            NoxMetaClass::Kind::CodeExtension, "NoxUserSettingsManager");
-        _tokens.emplace_back(Editor::ClassName(), FactoryInterface::ClassName());
+        _pages.emplace_back(NoxOptionsPage<Editor, FactoryInterface, Factory>{});
     }
 
-    std::list<NoxRegistration> _bindings;
-    std::list<NoxFactoryToken> _tokens;
+    std::list<NoxOptionsPageRegistration> _pages;
 };
 
 TEST_F(MigrationDialogsTest, ATabShowsThePageOfItsOwnClassAndBuildsItTheFirstTime) {

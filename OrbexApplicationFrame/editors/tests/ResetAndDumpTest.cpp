@@ -5,10 +5,9 @@
 #include "NoxDlgStdFile.h"
 #include "NoxEditor.h"
 #include "NoxEditorFactory.h"
-#include "NoxFactoryToken.h"
 #include "NoxFile.h"
 #include "NoxIUserSettings.h"
-#include "NoxRegistration.h"
+#include "NoxOptionsPageRegistration.h"
 #include "NoxResources.h"
 #include "NoxSettingRepository.h"
 #include "NoxUserSettingsDialog.h"
@@ -119,17 +118,10 @@ private:
 
     template <class Editor, class FactoryInterface, class Factory>
     void Add() {
-        _bindings.emplace_back("", *Editor::MetaObject(), *NoxIUserSettings::MetaObject(),
-                               [](NoxBaseUnknown& object) { return &object; });
-        _bindings.emplace_back(
-            "", *Factory::MetaObject(), *FactoryInterface::MetaObject(),
-            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Factory>(); },
-            NoxMetaClass::Kind::CodeExtension, "NoxUserSettingsManager");
-        _tokens.emplace_back(Editor::ClassName(), FactoryInterface::ClassName());
+        _pages.emplace_back(NoxOptionsPage<Editor, FactoryInterface, Factory>{});
     }
 
-    std::list<NoxRegistration> _bindings;
-    std::list<NoxFactoryToken> _tokens;
+    std::list<NoxOptionsPageRegistration> _pages;
 };
 
 TEST_F(ResetAndDumpTest, TheScopesOfTheBoxFollowWhatIsShown) {
