@@ -123,9 +123,12 @@ private:
     /// Builds the editor into its slot's tab page the first time, then shows it the repository.
     void ShowEditor(int slot);
     void SetLongHelpId();
-    /// Gives the node of that name a click, which raises its branch-selected event.
-    bool SelectNode(std::string_view nodeName);
-    NoxSettingsTreeNode* FindNode(std::string_view nodeName) const;
+    /// Gives the node a click, which raises its branch-selected event; false when it is not shown.
+    bool SelectNode(NoxSettingsTreeNode* node);
+    /// The node of a solution, in registry order.
+    NoxSettingsTreeNode* SolutionNode(int solution) const;
+    /// The first node of that name at or below `root`, in display order: a workbench may stand under two solutions.
+    static NoxSettingsTreeNode* FindNode(NoxSettingsTreeNode& root, std::string_view nodeName);
 
     /// The number of slots before a list of the registry, whose slots follow in registry order.
     int SlotsBefore(int solution, int workbench) const;

@@ -443,30 +443,29 @@ bool NoxUserSettingsDialog::MoveToSolution(int solution) {
     const int previousWorkbench = _workbench;
     _solution = solution;
     _workbench = 0;
-    const NoxString node = _registry->GetSolutionsList()[solution] + NoxSettingsTreeNode::kSolutionSuffix;
     if (!_registry->GetEditorsList(solution, 0).IsEmpty()) {
         return true;
     }
-    const NoxSettingsTreeNode* const solutionNode = FindNode(node);
+    const NoxSettingsTreeNode* const solutionNode = SolutionNode(solution);
     if (solutionNode && !solutionNode->GetChildList().empty()) {
         // The child's own event shows its pages.
         _workbench = 1;
-        return !SelectNode(solutionNode->GetChildList().front()->GetNodeName());
+        return !SelectNode(solutionNode->GetChildList().front().get());
     }
     if (_replaying) {
-        _workbench = 0;
         return true;
     }
-    // Nothing to show here: back to the branch shown before, found by name, if there was one.
+    // Nothing to show here: back to the branch shown before, found by name under its solution, if there was one.
     _solution = previousSolution;
     _workbench = previousWorkbench;
     if (_solution == 0) {
         return false;
     }
-    const NoxString previousNode =
-        _workbench == 0 ? _registry->GetSolutionsList()[_solution] + NoxSettingsTreeNode::kSolutionSuffix
-                        : _registry->GetWorkbenchesList(_solution)[_workbench] + NoxSettingsTreeNode::kWorkbenchSuffix;
-    SelectNode(previousNode);
+    NoxSettingsTreeNode* const previousNode = SolutionNode(_solution);
+    SelectNode(_workbench == 0 || !previousNode
+                   ? previousNode
+                   : FindNode(*previousNode, _registry->GetWorkbenchesList(_solution)[_workbench] +
+                                                 NoxSettingsTreeNode::kWorkbenchSuffix));
     return true;
 }
 
@@ -486,33 +485,38 @@ bool NoxUserSettingsDialog::MoveToSubcategory(std::string_view entry) {
         }
         break;
     }
-    const NoxSettingsTreeNode* const group = FindNode(NoxString(entry) + NoxSettingsTreeNode::kSubcategorySuffix);
+    NoxSettingsTreeNode* const solutionNode = SolutionNode(_solution);
+    const NoxSettingsTreeNode* const group =
+        solutionNode ? FindNode(*solutionNode, NoxString(entry) + NoxSettingsTreeNode::kSubcategorySuffix) : nullptr;
     if (group && !group->GetChildList().empty()) {
-        return !SelectNode(group->GetChildList().front()->GetNodeName());
+        return !SelectNode(group->GetChildList().front().get());
     }
     return true;
 }
 
-NoxSettingsTreeNode* NoxUserSettingsDialog::FindNode(std::string_view nodeName) const {
+NoxSettingsTreeNode* NoxUserSettingsDialog::SolutionNode(int solution) const {
     if (!NOX_CHECK(_tree)) {
         return nullptr;
     }
-    std::vector<NoxSettingsTreeNode*> pending{_tree->GetTopNode()};
-    while (!pending.empty()) {
-        NoxSettingsTreeNode* const node = pending.back();
-        pending.pop_back();
-        if (node->GetNodeName() == nodeName) {
-            return node;
-        }
-        for (const NoxHandle<NoxSettingsTreeNode>& child : node->GetChildList()) {
-            pending.push_back(child.get());
+    const NoxSettingsTreeNode::Children& solutions = _tree->GetSolutionNodes();
+    return solution >= 1 && static_cast<std::size_t>(solution) <= solutions.size()
+               ? solutions[static_cast<std::size_t>(solution - 1)].get()
+               : nullptr;
+}
+
+NoxSettingsTreeNode* NoxUserSettingsDialog::FindNode(NoxSettingsTreeNode& root, std::string_view nodeName) {
+    if (root.GetNodeName() == nodeName) {
+        return &root;
+    }
+    for (const NoxHandle<NoxSettingsTreeNode>& child : root.GetChildList()) {
+        if (NoxSettingsTreeNode* const found = FindNode(*child, nodeName)) {
+            return found;
         }
     }
     return nullptr;
 }
 
-bool NoxUserSettingsDialog::SelectNode(std::string_view nodeName) {
-    NoxSettingsTreeNode* const node = FindNode(nodeName);
+bool NoxUserSettingsDialog::SelectNode(NoxSettingsTreeNode* node) {
     NoxNavigController* const controller = _viewer ? _viewer->GetController() : nullptr;
     if (!node || !controller) {
         return false;

@@ -9,16 +9,16 @@
 #include "NoxEditor.h"
 #include "NoxEditorFactory.h"
 #include "NoxEnvironment.h"
-#include "NoxFactoryToken.h"
 #include "NoxIReporter.h"
 #include "NoxInteraction.h"
-#include "NoxRegistration.h"
+#include "NoxOptionsPageRegistration.h"
 #include "NoxResources.h"
 #include "NoxSession.h"
 #include "NoxSettingRepository.h"
 #include "NoxUserSettingsDialog.h"
 #include "NoxUserSettingsManager.h"
 #include "NoxWeak.h"
+#include "NoxWorkbenchServices.h"
 
 #include <filesystem>
 #include <fstream>
@@ -50,24 +50,44 @@ class ReportingPageFactory final : public NoxEditorFactoryOf<ReportingPage, IRep
     NOX_CLASS(ReportingPageFactory, NoxEditorFactory, IReportingPageFactory);
 };
 
+/// A page that only shows where the registry placed it.
+#define PLACED_PAGE(Name)                                                                                              \
+    class Name final : public NoxEditor {                                                                              \
+        NOX_CLASS(Name, NoxEditor, NoxIUserSettings);                                                                  \
+        void BuildEditor(NoxEditorPage* /*page*/) override {}                                                          \
+    };                                                                                                                 \
+    NOX_DECLARE_INTERFACE(I##Name##Factory);                                                                           \
+    class I##Name##Factory : public virtual NoxIGenericFactory {                                                       \
+        NOX_INTERFACE(I##Name##Factory, NoxIGenericFactory);                                                           \
+    };                                                                                                                 \
+    class Name##Factory final : public NoxEditorFactoryOf<Name, I##Name##Factory> {                                    \
+        NOX_CLASS(Name##Factory, NoxEditorFactory, I##Name##Factory);                                                  \
+    }
+
+PLACED_PAGE(SecondShapesPage);
+PLACED_PAGE(DrawingsPage);
+PLACED_PAGE(LostPage);
+
 class OptionsDialogTest : public FrameTest {
 protected:
     OptionsDialogTest() { Open(R"(Part "Frame")"); }
 
-    /// Shows the reporting page first under "General". The registry scans once: call it before the dialog opens.
+    /// Shows the reporting page first under "General".
     void AddReportingPage() {
+        AddPage<ReportingPage, IReportingPageFactory, ReportingPageFactory>(
+            "TabPage.SolutionName = \"General\"\nTabPage.PriorityNb = \"0\"\n");
+    }
+
+    /// Writes the page's catalog and makes the page known. The registry scans once: call it before the dialog opens.
+    template <class Editor, class FactoryInterface, class Factory>
+    void AddPage(std::string_view catalog) {
         const std::string catalogs = GetScratchPath("rsccatalog");
         std::filesystem::create_directory(catalogs);
-        std::ofstream(catalogs + "/ReportingPage.rsc")
-            << "TabPage.SolutionName = \"General\"\nTabPage.PriorityNb = \"0\"\n";
-        NoxAddResourceDirectory(GetScratchPath(""));
-        _bindings.emplace_back("", *ReportingPage::MetaObject(), *NoxIUserSettings::MetaObject(),
-                               [](NoxBaseUnknown& object) { return &object; });
-        _bindings.emplace_back(
-            "", *ReportingPageFactory::MetaObject(), *IReportingPageFactory::MetaObject(),
-            [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<ReportingPageFactory>(); },
-            NoxMetaClass::Kind::CodeExtension, "NoxUserSettingsManager");
-        _token.emplace(ReportingPage::ClassName(), IReportingPageFactory::ClassName());
+        std::ofstream(catalogs + "/" + Editor::ClassName() + ".rsc") << catalog;
+        if (_pages.empty()) {
+            NoxAddResourceDirectory(GetScratchPath(""));
+        }
+        _pages.emplace_back(NoxOptionsPage<Editor, FactoryInterface, Factory>{});
     }
 
     void TearDown() override {
@@ -94,8 +114,7 @@ protected:
     }
 
 private:
-    std::list<NoxRegistration> _bindings;
-    std::optional<NoxFactoryToken> _token;
+    std::list<NoxOptionsPageRegistration> _pages;
 };
 
 TEST_F(OptionsDialogTest, ItOpensOnTheGeneralSolutionAndAWorkbenchShowsItsPagesInTheOrderOfTheirPriorities) {
@@ -182,6 +201,40 @@ TEST_F(OptionsDialogTest, ForOldRecordsTheFirstSolutionIsChosenAndTabsGoAtOnce) 
 
     Execute(".node click SettingsTreegraph:Options/Infrastructure");
     EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OptionsDialogTest, ABranchWithoutPagesLeadsToTheFirstThatHasSomeAndEachNodeIsFoundUnderItsOwnSolution) {
+    // "Extra" has a workbench of the same name as one of "Infrastructure"; "Empty" keeps no page at all.
+    const NoxMarket extra("Extra", "Extra", "I_AllSolutions", NoxListValNoxString({"Shapes"}));
+    const NoxMarket empty("Empty", "Empty", "I_AllSolutions", NoxListValNoxString({"Nothing"}));
+    AddPage<SecondShapesPage, ISecondShapesPageFactory, SecondShapesPageFactory>(
+        "TabPage.SolutionName = \"Extra\"\nTabPage.WorkbenchName = \"Shapes\"\n");
+    AddPage<DrawingsPage, IDrawingsPageFactory, DrawingsPageFactory>(
+        "TabPage.SolutionName = \"Drafting\"\nTabPage.WorkbenchName = \"Drawings\"\n");
+    AddPage<LostPage, ILostPageFactory, LostPageFactory>(
+        "TabPage.SolutionName = \"Empty\"\nTabPage.WorkbenchName = \"Missing\"\n");
+    Execute(".start OpenSettings2");
+
+    Execute(".node click SettingsTreegraph:Options/Extra");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings"))
+        << "a workbench under two solutions shows the first one's pages";
+    Execute(".node click SettingsTreegraph:Options/Infrastructure");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings"));
+    EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("  Infrastructure\n    Shapes [selected]\n"))
+        << "the mark goes to the solution's own workbench";
+
+    Execute(".node click SettingsTreegraph:Options/Drafting");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerDrawingsPage")) << "through its sub-category";
+    EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("  Drafting\n    Sheets\n      Drawings [selected]\n"));
+
+    Execute(".node click SettingsTreegraph:Options/Empty");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerDrawingsPage")) << "nothing to show: back to the branch before";
+    EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("      Drawings [selected]\n"));
+    EXPECT_EQ(std::make_pair(Dialog().GetCurrentSolution(), Dialog().GetCurrentWorkbench()), std::make_pair(3, 2));
 }
 
 } // namespace
