@@ -57,6 +57,9 @@ constexpr int kWideWidth = 840;
 constexpr int kTreeWidth = 180;
 constexpr int kTreeHeight = 80;
 constexpr int kTreeWidthMargin = 2;
+/// How the tree's controller reaches the nodes' objects and their extensions.
+constexpr int kTreeDereferenceMode = 1;
+constexpr int kTreeExtensionMode = 4;
 
 /// The application whose only work is the administrator's settings, which has no Dump.
 constexpr std::string_view kAdministrationApplication = "SettingsAdministration";
@@ -242,7 +245,9 @@ void NoxUserSettingsDialog::BuildTree(double widthFactor) {
     }
     _container = NoxGraphBindInterface<NoxINavigContainer>(*viewer, "SettingsTree");
     NoxNavigController& controller = *viewer->GetController();
-    controller.SetNoDuplicate(false);
+    controller.SetNoDuplicate();
+    controller.SetDereferenceMode(kTreeDereferenceMode);
+    controller.SetExtensionMode(kTreeExtensionMode);
     controller.SetDepth(NoxNavigController::kAllLevels);
     ShowGraph();
     viewer->setAnchoredViewpoint(true);
