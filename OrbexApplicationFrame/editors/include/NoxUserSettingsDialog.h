@@ -80,6 +80,8 @@ private:
     void BuildButtons();
     void BuildKeyboardFrame();
     void Layout();
+    /// Ends the dialog's edits: `end` on every editor that its life made, then a commit of the repository.
+    void EndModifications(void (NoxIUserSettings::*end)(NoxSettingRepository*));
     void InitializationAndLastSetUp(const NoxString& startPage);
     void SetSolutionWorkbenchAndEditor(std::string_view solution, std::string_view workbench, std::string_view page);
     void ShowGraph();

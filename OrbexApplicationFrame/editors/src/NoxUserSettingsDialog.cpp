@@ -668,21 +668,18 @@ void NoxUserSettingsDialog::SetLongHelpId() {
 }
 
 void NoxUserSettingsDialog::CommitModifications() {
-    for (const NoxBaseUnknown_var& editor : _registry->GetListOfBuiltEditors(0, 0)) {
-        if (const NoxIUserSettings_var settings = NoxQuery<NoxIUserSettings>(editor.get())) {
-            settings->CommitModification(_repository);
-        }
-    }
-    CloseCB();
-    if (_repository) {
-        _repository->Commit();
-    }
+    EndModifications(&NoxIUserSettings::CommitModification);
 }
 
 void NoxUserSettingsDialog::CancelModifications() {
+    // The repository is committed all the same: it then holds the values that the editors put back.
+    EndModifications(&NoxIUserSettings::CancelModification);
+}
+
+void NoxUserSettingsDialog::EndModifications(void (NoxIUserSettings::*end)(NoxSettingRepository*)) {
     for (const NoxBaseUnknown_var& editor : _registry->GetListOfBuiltEditors(0, 0)) {
         if (const NoxIUserSettings_var settings = NoxQuery<NoxIUserSettings>(editor.get())) {
-            settings->CancelModification(_repository);
+            (settings.get()->*end)(_repository);
         }
     }
     CloseCB();
