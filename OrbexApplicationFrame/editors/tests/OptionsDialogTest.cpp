@@ -12,6 +12,7 @@
 #include "NoxIReporter.h"
 #include "NoxInteraction.h"
 #include "NoxOptionsPageRegistration.h"
+#include "NoxRecord.h"
 #include "NoxResources.h"
 #include "NoxSession.h"
 #include "NoxSettingRepository.h"
@@ -235,6 +236,22 @@ TEST_F(OptionsDialogTest, ABranchWithoutPagesLeadsToTheFirstThatHasSomeAndEachNo
     EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerDrawingsPage")) << "nothing to show: back to the branch before";
     EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("      Drawings [selected]\n"));
     EXPECT_EQ(std::make_pair(Dialog().GetCurrentSolution(), Dialog().GetCurrentWorkbench()), std::make_pair(3, 2));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OptionsDialogTest, WhileARecordIsCapturedABranchIsTypedByItsName) {
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Capture);
+    Execute(".start OpenSettings2");
+    Execute(".set Keyboard Display");
+    Execute(".press FrameKeyboard/OK");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings"));
+    Execute(".set Keyboard Infrastructure");
+    Execute(".press FrameKeyboard/OK");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings")) << "a solution, and its first workbench";
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Off);
 }
 
 } // namespace
