@@ -239,7 +239,7 @@ void NoxUserSettingsDialog::BuildTree(double widthFactor) {
     }
     viewer->setWidthMargin(kTreeWidthMargin);
     int level = 0;
-    NoxRecord::GetMain()->GetSoftwareRecordLevel("KvuRecordLevel", level);
+    NoxRecord::GetMain()->GetSoftwareRecordLevel(NoxRecord::kViewerLevelName, level);
     if (NoxCommand::IsReplay() && !NoxGetEnv("NoxEnableToolsGraph") && level < kFirstToolsGraphRecordLevel) {
         viewer->getAssociatedViewer()->SetSensitive(false);
     }
