@@ -22,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 constexpr std::string_view kRepository = "DumpTest";
@@ -71,6 +72,13 @@ protected:
         NoxAddResourceDirectory(GetScratchPath(""));
         Add<TitledDumpPage, ITitledDumpPageFactory, TitledDumpPageFactory>();
         Add<UntitledDumpPage, IUntitledDumpPageFactory, UntitledDumpPageFactory>();
+    }
+
+    /// Moves the page of General's own list into its workbench "Display": the dialog then opens showing nothing.
+    void EmptyTheFirstList() {
+        Write("rsccatalog/ShapesGeneralSettings.rsc",
+              "TabPage.SolutionName = \"General\"\nTabPage.WorkbenchName = \"Display\"\n");
+        NoxAddResourceDirectory(GetScratchPath(""));
     }
 
     void TearDown() override {
@@ -140,6 +148,26 @@ TEST_F(ResetAndDumpTest, TheScopesOfTheBoxFollowWhatIsShown) {
     EXPECT_FALSE(Widget("Radio2").IsSensitive()) << "a workbench is shown";
     EXPECT_FALSE(Widget("ResetLabelE").IsShown());
     EXPECT_EQ(Widget("DumpBox").GetTitle(), "Dump");
+}
+
+TEST_F(ResetAndDumpTest, WithNothingShownOnlyEveryPageIsAScopeThatHoldsAnything) {
+    EmptyTheFirstList();
+    Execute(".start OpenSettings2");
+    ASSERT_EQ(Dialog().GetCurrentSolution(), 0);
+    EXPECT_FALSE(Widget("Reset").IsSensitive());
+    Execute(".press DumpButton");
+    EXPECT_FALSE(Widget("Radio1").IsSensitive());
+    EXPECT_FALSE(Widget("Radio2").IsSensitive());
+    EXPECT_FALSE(Widget("Radio3").IsSensitive()) << "no solution, so no workbench";
+    Execute(".set DirEditor " + _dumps);
+    Execute(".press DumpBox/OK");
+    EXPECT_THAT(DumpFiles(), IsEmpty()) << "the page shown: none";
+    EXPECT_EQ(TakeFailedChecks().size(), 1U) << "a dump of nothing fails";
+
+    Execute(".press DumpButton");
+    Execute(".set Radio4 on");
+    Execute(".press DumpBox/OK");
+    EXPECT_EQ(DumpFiles().size(), static_cast<std::size_t>(Registry().GetListOfEditors(0, 0).Size()));
 }
 
 TEST_F(ResetAndDumpTest, AResetOfThePageShownPutsItsSettingsBackAndShowsThemAtOnce) {
