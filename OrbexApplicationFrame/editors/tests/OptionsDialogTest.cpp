@@ -204,10 +204,6 @@ TEST_F(OptionsDialogTest, ForOldRecordsTheFirstSolutionIsChosenAndTabsGoAtOnce) 
     EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings"));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(OptionsDialogTest, ABranchWithoutPagesLeadsToTheFirstThatHasSomeAndEachNodeIsFoundUnderItsOwnSolution) {
     // "Extra" has a workbench of the same name as one of "Infrastructure"; "Empty" keeps no page at all.
     const NoxMarket extra("Extra", "Extra", "I_AllSolutions", NoxListValNoxString({"Shapes"}));
@@ -238,10 +234,6 @@ TEST_F(OptionsDialogTest, ABranchWithoutPagesLeadsToTheFirstThatHasSomeAndEachNo
     EXPECT_EQ(std::make_pair(Dialog().GetCurrentSolution(), Dialog().GetCurrentWorkbench()), std::make_pair(3, 2));
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(OptionsDialogTest, WhileARecordIsCapturedABranchIsTypedByItsName) {
     NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Capture);
     Execute(".start OpenSettings2");
@@ -252,6 +244,16 @@ TEST_F(OptionsDialogTest, WhileARecordIsCapturedABranchIsTypedByItsName) {
     Execute(".press FrameKeyboard/OK");
     EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings")) << "a solution, and its first workbench";
     NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Off);
+}
+
+TEST_F(OptionsDialogTest, ItOpensOnThePageNamedOrOnTheFirstOneWhenThatIsNotPlaced) {
+    Execute(".start OpenSettings2 ShapesEdgesSettings");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings"));
+    EXPECT_THAT(Execute(".dialog"), HasSubstr("tabs \"container\" value=\"Edges\""));
+    Execute(".press NoxUserSettingsDialog/Cancel");
+
+    Execute(".start OpenSettings2 NoSuchPage");
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesGeneralSettings"));
 }
 
 } // namespace
