@@ -1,6 +1,6 @@
 #include "NoxMigrOptionsDialog.h"
 
-#include "NoxApplicationFrame.h"
+#include "BusyCursor.h"
 #include "NoxDlgContainers.h"
 #include "NoxMsgCatalog.h"
 #include "NoxSettingRepository.h"
@@ -49,9 +49,7 @@ void NoxMigrOptionsDialog::ShowPageList() {
 }
 
 void NoxMigrOptionsDialog::SwapEditor() {
-    if (NoxApplicationFrame* const frame = NoxApplicationFrame::GetFrame()) {
-        frame->SetBusyCursor();
-    }
+    nox::editors::ShowBusyCursor();
     if (!_tabs->IsUsable(false)) {
         return;
     }

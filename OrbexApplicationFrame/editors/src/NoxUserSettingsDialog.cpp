@@ -1,5 +1,6 @@
 #include "NoxUserSettingsDialog.h"
 
+#include "BusyCursor.h"
 #include "NoxApplication.h"
 #include "NoxApplicationFrame.h"
 #include "NoxCheck.h"
@@ -403,6 +404,7 @@ void NoxUserSettingsDialog::PrintMarkets() const {
 }
 
 void NoxUserSettingsDialog::BranchSelectedCB(const NoxEvent& event) {
+    nox::editors::ShowBusyCursor();
     const auto* const notification = NoxCast<NoxSettingsTreeNotification>(event.notification);
     if (!notification || !_viewer) {
         return;
@@ -592,6 +594,7 @@ int NoxUserSettingsDialog::SlotsBefore(int solution, int workbench) const {
 }
 
 void NoxUserSettingsDialog::ShowPageList() {
+    nox::editors::ShowBusyCursor();
     if (!_tabs) {
         _solution = 0;
         return;
@@ -640,6 +643,7 @@ void NoxUserSettingsDialog::ShowEditor(int slot) {
 }
 
 void NoxUserSettingsDialog::SwapEditor() {
+    nox::editors::ShowBusyCursor();
     if (!_tabs || _solution == 0) {
         return;
     }
@@ -677,6 +681,7 @@ void NoxUserSettingsDialog::CancelModifications() {
 }
 
 void NoxUserSettingsDialog::EndModifications(void (NoxIUserSettings::*end)(NoxSettingRepository*)) {
+    nox::editors::ShowBusyCursor();
     for (const NoxBaseUnknown_var& editor : _registry->GetListOfBuiltEditors(0, 0)) {
         if (const NoxIUserSettings_var settings = NoxQuery<NoxIUserSettings>(editor.get())) {
             (settings.get()->*end)(_repository);

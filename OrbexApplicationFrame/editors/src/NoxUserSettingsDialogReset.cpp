@@ -1,6 +1,6 @@
 // The Reset and Dump boxes of the Options dialog.
 
-#include "NoxApplicationFrame.h"
+#include "BusyCursor.h"
 #include "NoxCheck.h"
 #include "NoxCommand.h"
 #include "NoxDlgButtons.h"
@@ -58,12 +58,6 @@ void Remember(const NoxUnicodeString& directory) {
     NoxSettingRepository& repository = HistoryRepository();
     repository.WriteSetting(kHistoryKey, history);
     repository.SaveRepository();
-}
-
-void SetBusyCursor() {
-    if (NoxApplicationFrame* const frame = NoxApplicationFrame::GetFrame()) {
-        frame->SetBusyCursor();
-    }
 }
 
 void ReportFailure(int line) {
@@ -188,7 +182,7 @@ NoxListValNoxBaseUnknown_var NoxUserSettingsDialog::ChosenScope() {
 }
 
 void NoxUserSettingsDialog::OKBoxCB(NoxDlgDialog& box, BoxMode mode) {
-    SetBusyCursor();
+    nox::editors::ShowBusyCursor();
     if (_registry) {
         const NoxListValNoxBaseUnknown_var editors = ChosenScope();
         if (mode == BoxMode::Reset) {
@@ -240,7 +234,7 @@ void NoxUserSettingsDialog::CloseBoxCB(NoxDlgDialog& box) {
 }
 
 void NoxUserSettingsDialog::ResetYes(std::string_view className) {
-    SetBusyCursor();
+    nox::editors::ShowBusyCursor();
     int solution = 0;
     int workbench = 0;
     int page = 0;
