@@ -217,20 +217,22 @@ Nox3DBagRep* NoxApfViewSelector3DISO::SetCubeBag(Nox3DBagRep* cubeBag) {
     return former;
 }
 
-/// The cube turns about the target by the rotation of the model matrix: (rotation with translation T) x (translation by
-/// -T).
 void NoxApfViewSelector3DISO::BuildOwnBag() {
-    auto* const bag = new Nox3DBagRep;
-    _ownBag = bag;
-    const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
-    if (!editor) {
-        return;
-    }
+    _ownBag = new Nox3DBagRep;
     const Nox3DViewer* const viewer = GetCurrent3DViewer();
     const Nox3DViewpoint* const viewpoint = viewer ? viewer->GetMain3DViewpoint() : nullptr;
-    const NoxMathVector target = viewpoint ? viewpoint->GetTarget().AsVector() : NoxMathVector();
-    const NoxMathTransformation rotation(editor->GetModelMatrix().GetMatrix(), target);
-    bag->SetMatrix(rotation * NoxMathTransformation(-target));
+    TurnAbout(viewpoint ? viewpoint->GetTarget() : NoxMathPoint());
+}
+
+/// By the rotation of the model matrix: (rotation with translation T) x (translation by -T).
+void NoxApfViewSelector3DISO::TurnAbout(const NoxMathPoint& target) {
+    const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
+    Nox3DBagRep* const bag = _ownBag.get();
+    if (!editor || !bag) {
+        return;
+    }
+    const NoxMathTransformation rotation(editor->GetModelMatrix().GetMatrix(), target.AsVector());
+    bag->SetMatrix(rotation * NoxMathTransformation(-target.AsVector()));
 }
 
 NoxRep* NoxApfExt3DVisuISO::BuildRep() {
@@ -294,6 +296,10 @@ void NoxApfCubicViewManager::FollowCamera() {
         if (NoxApfCubeFaceRep* const rep = face.get()) {
             rep->SetBoundingElement(GetFaceBounds(viewpoint->GetTarget()));
         }
+    }
+    // The faces are drawn beside the current target, so the cube turns about it.
+    if (_model) {
+        _model->TurnAbout(viewpoint->GetTarget());
     }
 }
 

@@ -87,6 +87,8 @@ class NoxApfViewSelector3DISO final : public NoxBaseUnknown {
     Nox3DBagRep* GetRepForVisu();
     /// Null forgets both bags; answers the former cube bag.
     Nox3DBagRep* SetCubeBag(Nox3DBagRep* cubeBag);
+    /// Turns the cube about `target` by the rotation of the current editor's model matrix.
+    void TurnAbout(const NoxMathPoint& target);
 
 private:
     void BuildOwnBag();

@@ -34,9 +34,9 @@ protected:
 
     Nox3DViewpoint& GetViewpoint() const { return *GetViewer().GetMain3DViewpoint(); }
 
-    void LookAlong(const NoxMathVector& sight) const {
+    void LookAlong(const NoxMathVector& sight, const NoxMathPoint& target = {}) const {
         constexpr double kFocus = 200;
-        GetViewpoint().Set(NoxMathPoint() - kFocus * sight, sight, {0, 0, 1});
+        GetViewpoint().Set(target - kFocus * sight, sight, {0, 0, 1});
         GetViewpoint().SetFocus(kFocus);
     }
 
@@ -102,6 +102,19 @@ TEST_F(ViewSelectorTest, AFaceWithoutAStandardViewChoosesNothingAndATurnedModelT
     Start("NoxApfCmdViewSelector");
     Click(Beside(0, -200));
     EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(0, -1, 0)));
+
+    // Turned about a target away from the origin, the cube stays around the target: the face now on the right, -Z,
+    // stands where the +Y face stood unturned.
+    LookAlong({-1, 0, 0}, {0, 0, 40});
+    Start("NoxApfCmdViewSelector");
+    Move(Beside(200));
+    EXPECT_TRUE(IsDrawnAt(kRightBase));
+    // Panned while it runs, it follows the target.
+    LookAlong({-1, 0, 0}, {0, 30, 70});
+    Move(Beside(200));
+    EXPECT_TRUE(IsDrawnAt(kRightBase));
+    Click(Beside(200));
+    EXPECT_THAT(GetViewpoint().GetSightDirection(), Near(NoxMathVector(0, 0, 1)));
 }
 
 TEST_F(ViewSelectorTest, OneRunsAtATimeAndItSurvivesItsWindowBeingDuplicatedOrClosed) {
