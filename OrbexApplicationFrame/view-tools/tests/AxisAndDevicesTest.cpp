@@ -53,6 +53,7 @@ TEST_F(AxisAndDevicesTest, APickedLineInAPlacedAssemblyIsTheAxisOfTheNextRotatio
     const NoxMathPoint2D seen = GetPixelOf(onAxis);
     const NoxMathPoint target = GetViewpoint().GetTarget();
     Start("NoxRotateAroundAxisCmd");
+    EXPECT_EQ(GetStatus(), "Select a line or an edge to turn the view about");
     Click("Root/Site/Axis");
     Turn();
     EXPECT_LT((GetPixelOf(onAxis) - seen).Norm(), kTolerance);
