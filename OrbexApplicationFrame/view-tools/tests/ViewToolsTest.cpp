@@ -7,7 +7,11 @@
 #include "NoxNavigation2DViewer.h"
 #include "NoxNavigation3DViewer.h"
 #include "NoxPixelImage.h"
+#include "NoxResources.h"
 #include "NoxXSO.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -77,6 +81,22 @@ TEST_F(ViewToolsTest, TheHighlightedObjectsAreShownApartAsTheyWereAtTheOpening) 
     Execute(".print idle");
     EXPECT_FALSE(NoxDialog::FindWidget("HSOViewer"));
     EXPECT_TRUE(IsDrawnAt(GetViewer(), placed));
+}
+
+TEST_F(ViewToolsTest, TheViewerIsTitledFromItsCatalogAndByDefaultWhenTheTitleIsEmpty) {
+    Click("Root/A");
+    Command("HSOViewer");
+    EXPECT_EQ(NoxDialog::FindWidget("HSOViewer")->GetTitle(), "Current Selection");
+    PressWidget("HSOViewer/WindowClose");
+    Execute(".print idle");
+
+    const std::string catalogs = GetScratchPath("msgcatalog");
+    std::filesystem::create_directory(catalogs);
+    std::ofstream(catalogs + "/NoxFrmNavigHeader.msg") << "NoxFrmNavigHeader.HSOViewer.Title = \"\"\n";
+    NoxAddResourceDirectory(GetScratchPath(""));
+    Command("HSOViewer");
+    NoxRemoveResourceDirectory(GetScratchPath(""));
+    EXPECT_EQ(NoxDialog::FindWidget("HSOViewer")->GetTitle(), "Current Selection toto");
 }
 
 TEST_F(ViewToolsTest, WithNothingHighlightedNoViewerStays) {
