@@ -1,12 +1,11 @@
 #include "NoxApfCubicViewManager.h"
 
+#include "CurrentWindow.h"
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCamera.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
 #include "NoxFrmNamedViewsRadioHeader.h"
-#include "NoxFrmWindow.h"
 #include "NoxISO.h"
 #include "NoxMathTransformation.h"
 #include "NoxModelIdentificator.h"
@@ -17,6 +16,7 @@
 #include <algorithm>
 
 using namespace nox::cube;
+using nox::view::GetCurrentViewer;
 
 namespace {
 
@@ -38,16 +38,6 @@ constexpr float kBaseOffset = 1.75F;
 constexpr float kApexOffset = 2.5F;
 constexpr float kLabelOffset = 2.8F;
 constexpr NoxAnchorPoint kLabelAnchor = NoxAnchorPoint::MiddleCenter;
-
-NoxFrmWindow* GetCurrentWindow() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    return layout ? layout->GetCurrentWindow() : nullptr;
-}
-
-Nox3DViewer* GetCurrent3DViewer() {
-    const NoxFrmWindow* const window = GetCurrentWindow();
-    return window ? NoxCast<Nox3DViewer>(window->GetViewer()) : nullptr;
-}
 
 NoxUnicodeString GetViewText(std::string_view view, std::string_view kind) {
     std::string key(kViewsCatalog);
@@ -88,7 +78,7 @@ NoxMathVector nox::cube::GetOutwardAxis(NoxApfCubeFace face) {
 }
 
 float nox::cube::GetViewerSize() {
-    const Nox3DViewer* const viewer = GetCurrent3DViewer();
+    const Nox3DViewer* const viewer = GetCurrentViewer<Nox3DViewer>();
     if (!viewer) {
         return 0;
     }
@@ -97,7 +87,7 @@ float nox::cube::GetViewerSize() {
 }
 
 NoxUnicodeString nox::cube::GetFaceLabel(const NoxMathVector& direction) {
-    const Nox3DViewer* const viewer = GetCurrent3DViewer();
+    const Nox3DViewer* const viewer = GetCurrentViewer<Nox3DViewer>();
     if (!viewer) {
         return {};
     }
@@ -114,7 +104,7 @@ int nox::cube::GetCameraPosition(const NoxUnicodeString& placeText) {
     const auto view = std::ranges::find_if(kViewNames, [&](std::string_view name) {
         return placeText.GetLengthInChar() > 0 && GetViewText(name, "Place") == placeText;
     });
-    const Nox3DViewer* const viewer = GetCurrent3DViewer();
+    const Nox3DViewer* const viewer = GetCurrentViewer<Nox3DViewer>();
     if (view == kViewNames.end() || !viewer) {
         return 0;
     }
@@ -219,7 +209,7 @@ Nox3DBagRep* NoxApfViewSelector3DISO::SetCubeBag(Nox3DBagRep* cubeBag) {
 
 void NoxApfViewSelector3DISO::BuildOwnBag() {
     _ownBag = new Nox3DBagRep;
-    const Nox3DViewer* const viewer = GetCurrent3DViewer();
+    const Nox3DViewer* const viewer = GetCurrentViewer<Nox3DViewer>();
     const Nox3DViewpoint* const viewpoint = viewer ? viewer->GetMain3DViewpoint() : nullptr;
     TurnAbout(viewpoint ? viewpoint->GetTarget() : NoxMathPoint());
 }
@@ -249,7 +239,7 @@ void NoxApfExt3DVisuISO::UnreferenceRep() {
 
 NoxApfCubicViewManager::NoxApfCubicViewManager(NoxCommand* father, NoxFrmEditor* editor)
     : NoxCommand(father, "NoxApfCubicViewManager"), _iso(editor ? editor->GetISO() : nullptr),
-      _faceChosen(NoxNew<NoxNotification>()), _viewer(GetCurrent3DViewer()) {
+      _faceChosen(NoxNew<NoxNotification>()), _viewer(GetCurrentViewer<Nox3DViewer>()) {
     if (Nox3DViewpoint* const viewpoint = GetViewpoint()) {
         _target = viewpoint->GetTarget();
         _size = GetViewerSize();

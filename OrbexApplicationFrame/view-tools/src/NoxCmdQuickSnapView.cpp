@@ -1,11 +1,9 @@
 #include "NoxCmdQuickSnapView.h"
 
+#include "CurrentWindow.h"
 #include "Nox3DViewpoint.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxMathConstants.h"
 #include "NoxMostSeenPlaneOper.h"
-#include "NoxViewer.h"
 
 #include <array>
 #include <cmath>
@@ -16,9 +14,7 @@ namespace {
 constexpr const char* kName = "NoxCmdQuickSnapView";
 
 Nox3DViewpoint* GetCurrentViewpoint() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    const NoxViewer* const viewer = window ? window->GetViewer() : nullptr;
+    const NoxViewer* const viewer = nox::view::GetCurrentViewer();
     return viewer ? viewer->GetMain3DViewpoint() : nullptr;
 }
 

@@ -1,12 +1,11 @@
 #include "NoxHSOViewerDialog.h"
 
+#include "CurrentWindow.h"
 #include "Nox2DReps.h"
 #include "Nox2DViewpoint.h"
 #include "Nox3DBagRep.h"
 #include "Nox3DViewpoint.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxMsgCatalog.h"
 #include "NoxNavigation2DViewer.h"
 #include "NoxNavigation3DViewer.h"
@@ -14,6 +13,8 @@
 #include "NoxXSO.h"
 
 namespace {
+
+using nox::view::GetCurrentWindow;
 
 constexpr NoxDlgStyle kDialogStyle = 0x4000;
 constexpr NoxDlgStyle kViewerStyle = 0xC0000;
@@ -25,11 +26,6 @@ constexpr int kParts = 3;
 constexpr std::string_view kCatalog = "NoxFrmNavigHeader";
 constexpr std::string_view kTitleKey = "NoxFrmNavigHeader.HSOViewer.Title";
 constexpr const char* kDefaultTitle = "Current Selection toto";
-
-NoxFrmWindow* GetCurrentWindow() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    return layout ? layout->GetCurrentWindow() : nullptr;
-}
 
 template <class Bag>
 std::vector<NoxHandle<NoxRep>> Widen(std::vector<NoxHandle<Bag>> bags) {

@@ -1,11 +1,11 @@
 #include "NoxNormalViewCmd.h"
 
+#include "CurrentWindow.h"
 #include "Nox3DViewer.h"
 #include "NoxCamera.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmEvents.h"
 #include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxGestureNotifications.h"
 #include "NoxGraphicElements.h"
 #include "NoxIPlaneForNormalView.h"
@@ -25,16 +25,6 @@ constexpr const char* kCommandName = "PlaneAcq";
 constexpr const char* kCameraName = "normal to plane";
 /// Below it, in single precision, the view already looks along the normal.
 constexpr double kColinearTolerance = 1e-6;
-
-NoxFrmWindow* GetCurrentWindow() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    return layout ? layout->GetCurrentWindow() : nullptr;
-}
-
-Nox3DViewer* GetCurrent3DViewer() {
-    const NoxFrmWindow* const window = GetCurrentWindow();
-    return window ? NoxCast<Nox3DViewer>(window->GetViewer()) : nullptr;
-}
 
 template <class Interface>
 NoxHandle<Interface> GetLeaf(const NoxPathElement& path) {
@@ -176,7 +166,7 @@ std::optional<NoxMathPlane> NoxNormalViewCmd::FindPlane() {
 /// A plane of geometry turns the view by the smallest angle that makes it look along the normal, about the plane's
 /// origin. An offered plane is looked at straight on, from the other side when the view already looks along it.
 void NoxNormalViewCmd::TurnCamera(NoxMathPlane plane) const {
-    Nox3DViewer* const viewer = GetCurrent3DViewer();
+    Nox3DViewer* const viewer = nox::view::GetCurrentViewer<Nox3DViewer>();
     const NoxICamera_var camera = viewer ? CreateCameraFromViewer(*viewer) : nullptr;
     const auto view = NoxQuery<NoxI3DCamera>(camera.get());
     if (!view) {

@@ -1,7 +1,6 @@
 #include "NoxRotateAroundAxisCmd.h"
 
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
+#include "CurrentWindow.h"
 #include "NoxGestureNotifications.h"
 #include "NoxGraphicElements.h"
 #include "NoxInPlaceTransformation.h"
@@ -17,12 +16,6 @@ using namespace NoxBehavior;
 
 constexpr NoxBehaviorBits kAgentBehavior = kFollowsPointer | kMarksCandidate;
 constexpr const char* kCommandName = "AxisAcq";
-
-NoxNavigation3DViewer* GetCurrentNavigationViewer() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? NoxCast<NoxNavigation3DViewer>(window->GetViewer()) : nullptr;
-}
 
 } // namespace
 
@@ -59,7 +52,7 @@ bool NoxRotateAroundAxisCmd::TakeAxis() {
         return false;
     }
     _axis = *axis;
-    if (NoxNavigation3DViewer* const viewer = GetCurrentNavigationViewer()) {
+    if (NoxNavigation3DViewer* const viewer = nox::view::GetCurrentViewer<NoxNavigation3DViewer>()) {
         viewer->StartViewpointManipulation(NoxViewpointManipulation::Rotate);
         if (Nox3DViewpointEditor* const editor = viewer->GetManipulatedViewpointEditor()) {
             editor->SetRotateAxis(_axis);
