@@ -35,16 +35,33 @@ class NOX_API NoxI3DCamera : public NoxICamera {
     virtual void SetTarget(const NoxMathPoint& target) = 0;
     virtual void SetSightDirection(const NoxMathVector& sight) = 0;
     virtual void SetUpDirection(const NoxMathVector& up) = 0;
+
+    /// Only kept: 1 or 2, as the callers set it; 1 at first.
+    virtual int GetMode() const = 0;
+    virtual void SetMode(int mode) = 0;
 };
 
-/// That of the main 3D viewpoint, without a name; null for a 2D viewer. Changing it leaves the viewer alone.
+NOX_DECLARE_INTERFACE(NoxIReframeCamera);
+
+/// A camera of a viewer that can fit the viewer's scene.
+class NOX_API NoxIReframeCamera : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(NoxIReframeCamera, NoxBaseUnknown);
+
+    /// Keeps the sight and the up, aims at the middle of what the viewer's main 3D viewpoint shows and backs away until
+    /// it fits the viewer. Nothing changes when that shows nothing. The mode is kept for the callers that pass one.
+    virtual void Reframe(int mode) = 0;
+};
+
+/// That of the main 3D viewpoint, without a name, with NoxIReframeCamera; null for a 2D viewer. Changing it leaves the
+/// viewer alone.
 NOX_API NoxICamera_var CreateCameraFromViewer(const NoxViewer& viewer);
 /// Looks from the eye along the sight, with the target at the focus distance.
 NOX_API void ApplyCameraToViewer(NoxViewer& viewer, NoxICamera& camera);
 
 /// That of one 3D viewpoint, without a name.
 NOX_API NoxICamera_var CreateCameraFromViewpoint(const Nox3DViewpoint& viewpoint);
-/// Eye, sight, up and the distance from the eye to the target. `animate` 1 marks the change as a continuous movement;
+/// Eye, sight, up and the distance from the eye to the target, or the snapshot's distance when no target was set on
+/// the camera. `animate` 1 marks the change as a continuous movement;
 /// the camera still goes straight there.
 NOX_API void ApplyCameraToViewpoint(Nox3DViewpoint& viewpoint, NoxICamera& camera, int animate);
 

@@ -9,14 +9,17 @@
 
 namespace {
 
-class Camera3D final : public NoxI3DCamera {
+class Camera3D : public NoxI3DCamera {
     NOX_CLASS(Camera3D, NoxBaseUnknown, NoxI3DCamera, NoxICamera);
 
     /// Looks at the viewpoint's target, from as far away.
     Camera3D(NoxUnicodeString name, const Nox3DViewpoint& viewpoint, const NoxMathVector& sight,
              const NoxMathVector& up)
         : _name(std::move(name)), _eye(viewpoint.GetTarget() - viewpoint.GetFocusDistance() * sight),
-          _target(viewpoint.GetTarget()), _sight(sight), _up(up) {}
+          _target(viewpoint.GetTarget()), _sight(sight), _up(up), _focus(viewpoint.GetFocusDistance()) {}
+
+    /// The distance from the eye to the target that was set, else that of the snapshot.
+    double GetFocus() const { return _targetSet ? (_target - _eye).Norm() : _focus; }
 
     NoxUnicodeString GetName() const override { return _name; }
     NoxMathPoint GetEye() const override { return _eye; }
@@ -26,9 +29,15 @@ class Camera3D final : public NoxI3DCamera {
     void SetName(NoxUnicodeString name) override { _name = std::move(name); }
 
     void SetEye(const NoxMathPoint& eye) override { _eye = eye; }
-    void SetTarget(const NoxMathPoint& target) override { _target = target; }
+    void SetTarget(const NoxMathPoint& target) override {
+        _target = target;
+        _targetSet = true;
+    }
     void SetSightDirection(const NoxMathVector& sight) override { _sight = sight; }
     void SetUpDirection(const NoxMathVector& up) override { _up = up; }
+
+    int GetMode() const override { return _mode; }
+    void SetMode(int mode) override { _mode = mode; }
 
 private:
     NoxUnicodeString _name;
@@ -36,6 +45,37 @@ private:
     NoxMathPoint _target;
     NoxMathVector _sight;
     NoxMathVector _up;
+    double _focus;
+    bool _targetSet = false;
+    int _mode = 1;
+};
+
+/// The camera of a viewer, which can fit the viewer's scene.
+class ViewerCamera3D final : public Camera3D, public NoxIReframeCamera {
+    NOX_CLASS(ViewerCamera3D, Camera3D, NoxIReframeCamera);
+
+    ViewerCamera3D(const NoxViewer& viewer, Nox3DViewpoint& viewpoint)
+        : Camera3D("", viewpoint, viewpoint.GetSightDirection(), viewpoint.GetUpDirection()), _viewpoint(&viewpoint),
+          _size(viewer.GetGraphicSize()) {}
+
+    void Reframe(int mode) override {
+        static_cast<void>(mode);
+        if (_viewpoint->GetBoundingBox().IsEmpty()) {
+            return;
+        }
+        // A viewpoint of our own takes the camera, so that the viewer's stays as it is.
+        Nox3DViewpoint fitted;
+        fitted = *_viewpoint;
+        fitted.Set(GetEye(), GetSightDirection(), GetUpDirection());
+        fitted.SetFocus(GetFocus());
+        fitted.ReframeOn(_viewpoint->GetBoundingSphere(), _size.width, _size.height);
+        SetEye(fitted.GetOrigin());
+        SetTarget(fitted.GetTarget());
+    }
+
+private:
+    NoxHandle<Nox3DViewpoint> _viewpoint;
+    NoxGraphicSize _size;
 };
 
 /// As the settings store them.
@@ -75,8 +115,8 @@ NoxICamera_var CreateCameraFromViewpoint(const Nox3DViewpoint& viewpoint) {
 }
 
 NoxICamera_var CreateCameraFromViewer(const NoxViewer& viewer) {
-    const Nox3DViewpoint* const viewpoint = viewer.GetMain3DViewpoint();
-    return viewpoint ? CreateCameraFromViewpoint(*viewpoint) : nullptr;
+    Nox3DViewpoint* const viewpoint = viewer.GetMain3DViewpoint();
+    return viewpoint ? NoxICamera_var(NoxNew<ViewerCamera3D>(viewer, *viewpoint)) : nullptr;
 }
 
 void ApplyCameraToViewpoint(Nox3DViewpoint& viewpoint, NoxICamera& camera, int animate) {
@@ -89,7 +129,8 @@ void ApplyCameraToViewpoint(Nox3DViewpoint& viewpoint, NoxICamera& camera, int a
     }
     viewpoint.BeginModification();
     viewpoint.Set(view->GetEye(), view->GetSightDirection(), view->GetUpDirection());
-    viewpoint.SetFocus((view->GetTarget() - view->GetEye()).Norm());
+    const auto* const own = dynamic_cast<const Camera3D*>(view.get());
+    viewpoint.SetFocus(own ? own->GetFocus() : (view->GetTarget() - view->GetEye()).Norm());
     viewpoint.EndModification();
     viewpoint.StopAnimation();
 }
