@@ -23,6 +23,8 @@ class NoxViewer;
 namespace orbex {
 
 /// Where the mouse goes: a pixel, or a text that is "X,Y", a path such as "Frame/Plate", or "@NAME" for a manipulator.
+/// A text may begin with the name of a viewer widget and a colon, "MVWPanelViewer:235,125": it then lies in that
+/// viewer, else in the current one.
 struct Place {
     Place(int x, int y) : where(NoxPixel{x, y}) {}
     Place(NoxPixel pixel) : where(pixel) {}
@@ -51,6 +53,8 @@ public:
     /// The path in the current document that goes by these names, from the root and joined by "/".
     NoxHandle<NoxPathElement> GetPath(std::string_view names) const;
 
+    /// The viewer that a place names, else the current one.
+    NoxViewer& GetViewerOf(const Place& place) const;
     /// For a path or a manipulator, a pixel at which it is really picked.
     NoxPixel GetPixel(const Place& place) const;
 
@@ -58,7 +62,7 @@ public:
     std::vector<std::string> GetSelection() const;
     std::string GetStatus() const;
 
-    // The mouse, in the current viewer.
+    // The mouse, in the viewer of the place.
 
     void Click(const Place& place, NoxModifiers modifiers = 0);
     void DoubleClick(const Place& place, NoxModifiers modifiers = 0);

@@ -8,6 +8,7 @@
 #include "NoxDlgNotify.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmWindow.h"
+#include "NoxImageSupport.h"
 #include "NoxInteraction.h"
 #include "NoxJournal.h"
 #include "NoxPixelImage.h"
@@ -16,6 +17,7 @@
 #include "NoxViewer.h"
 #include "Png.h"
 #include "Reports.h"
+#include "Require.h"
 #include "ScriptCalls.h"
 #include "ShapesTypes.h"
 
@@ -204,6 +206,12 @@ void TakeSnapshot(LineContext& context, Words arguments) {
     if (!NoxUnicodeString(arguments[0]).ToLower().EndsWith(".png")) {
         throw WrongUsage();
     }
+    if (arguments.size() > 1) {
+        auto* const viewer = NoxCast<NoxViewer>(NoxDialog::FindWidget(arguments[1]));
+        WritePng(*NoxTakeSnapshot(Require(viewer, "there is no viewer " + Quote(arguments[1])).GetSupport()),
+                 arguments[0]);
+        return;
+    }
     WritePng(*context.user.GetWindow().TakeSnapshot(), arguments[0]);
 }
 
@@ -237,7 +245,7 @@ constexpr LineCommand kLineCommands[] = {
     {".add", "PATH KIND NAME [TYPE]", "add an object below another", 3, 4, AddObject},
     {".add-type", "NAME [SUPERTYPE]", "add a type to the workbench Shapes", 1, 2, AddType},
 
-    {".click", "MODS PLACE", "click in the current viewer", 0, kAny, Point<&User::Click>},
+    {".click", "MODS PLACE", "click in the current viewer, or in VIEWER:X,Y", 0, kAny, Point<&User::Click>},
     {".dblclick", "MODS PLACE", "double-click", 0, kAny, Point<&User::DoubleClick>},
     {".rclick", "MODS PLACE", "click the right button", 0, kAny, Point<&User::RightClick>},
     {".move", "MODS PLACE", "move the pointer", 0, kAny, Point<&User::Move>},
@@ -278,7 +286,8 @@ constexpr LineCommand kLineCommands[] = {
      [](LineContext& context, Words) { ReportCamera(context.output, context.user.GetViewer()); }},
     {".compass", "", "print the compass", 0, 0,
      [](LineContext& context, Words) { ReportCompass(context.output, context.user.GetEditor()); }},
-    {".snapshot", "FILE.png", "write a picture of the current window", 1, 1, TakeSnapshot},
+    {".snapshot", "FILE.png [VIEWER]", "write a picture of the current window, or of a dialog's viewer", 1, 2,
+     TakeSnapshot},
 
     {".setting", "REPOSITORY KEY [VALUE]", "read or write a setting", 2, kAny, AccessSetting},
     {".filter", "NAME CONTENTS", "apply a layer filter to the current document, as another library does", 2, kAny,

@@ -5,15 +5,19 @@
 #include "NoxApplication.h"
 #include "NoxApplicationFrame.h"
 #include "NoxDlgNotify.h"
+#include "NoxEnvironment.h"
+#include "NoxFile.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxInteraction.h"
 #include "NoxJournal.h"
+#include "NoxResources.h"
 #include "NoxSession.h"
 #include "NoxSettingSession.h"
 #include "NoxViewer.h"
 
+#include <cstdlib>
 #include <functional>
 
 namespace orbex {
@@ -51,6 +55,14 @@ void AccessFile(NoxSession& session, const std::function<bool()>& operation) {
     }
 }
 
+/// The installation's graphic files, such as the sample model of the multi-view previews, unless the user has a path.
+void SetGraphicPath() {
+    constexpr const char* kGraphicPath = "NoxGraphicPath";
+    if (!NoxGetEnv(kGraphicPath)) {
+        setenv(kGraphicPath, NoxMakePath(NoxGetResourceDirectory(), "graphic").c_str(), 0);
+    }
+}
+
 } // namespace
 
 struct Session::Parts {
@@ -61,6 +73,7 @@ struct Session::Parts {
 };
 
 Session::Session(const SessionOptions& options) : _parts(std::make_unique<Parts>(options)) {
+    SetGraphicPath();
     NoxInteractiveApplication& application = _parts->frame->GetApplication();
     application.SetUIClass(options.uiClass);
     application.SetL1LookLevel(options.lookLevel);

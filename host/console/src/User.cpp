@@ -38,6 +38,16 @@ std::optional<NoxPixel> ParsePixel(std::string_view text) {
     return x && y ? std::optional(NoxPixel{*x, *y}) : std::nullopt;
 }
 
+constexpr char kViewerMark = ':';
+
+/// The viewer widget that a place names before a colon, as in "MVWPanelViewer:235,125", and the rest of the place.
+std::pair<NoxViewer*, std::string_view> SplitViewer(std::string_view text) {
+    const std::size_t colon = text.find(kViewerMark);
+    auto* const viewer =
+        colon == std::string_view::npos ? nullptr : NoxCast<NoxViewer>(NoxDialog::FindWidget(text.substr(0, colon)));
+    return viewer ? std::pair(viewer, text.substr(colon + 1)) : std::pair(viewer, text);
+}
+
 void StartClass(std::string_view name, const NoxString* argument) {
     GetFrame().GetApplication().NoteLastCommand(name, argument ? *argument : NoxString());
     NoxCreationArgument given = argument;
@@ -86,14 +96,20 @@ NoxHandle<NoxPathElement> User::GetPath(std::string_view names) const {
     return &Require(path.get(), "there is no object " + Quote(names));
 }
 
+NoxViewer& User::GetViewerOf(const Place& place) const {
+    const std::string* const text = std::get_if<std::string>(&place.where);
+    NoxViewer* const named = text ? SplitViewer(*text).first : nullptr;
+    return named ? *named : GetViewer();
+}
+
 NoxPixel User::GetPixel(const Place& place) const {
     if (const NoxPixel* const pixel = std::get_if<NoxPixel>(&place.where)) {
         return *pixel;
     }
-    const std::string& text = std::get<std::string>(place.where);
+    const auto [viewer, text] = SplitViewer(std::get<std::string>(place.where));
     std::optional<NoxPixel> pixel = ParsePixel(text);
     if (!pixel) {
-        const NoxViewerMouse mouse = GetViewer().GetMouse();
+        const NoxViewerMouse mouse = (viewer ? *viewer : GetViewer()).GetMouse();
         pixel = text.starts_with(kManipulatorMark) ? mouse.AimAtManipulator(text.substr(1)) : mouse.Aim(*GetPath(text));
     }
     if (!pixel) {
@@ -116,27 +132,27 @@ std::string User::GetStatus() const {
 }
 
 void User::Click(const Place& place, NoxModifiers modifiers) {
-    Require(GetViewer().GetMouse().Click(GetPixel(place), modifiers));
+    Require(GetViewerOf(place).GetMouse().Click(GetPixel(place), modifiers));
 }
 
 void User::DoubleClick(const Place& place, NoxModifiers modifiers) {
-    Require(GetViewer().GetMouse().DoubleClick(GetPixel(place), modifiers));
+    Require(GetViewerOf(place).GetMouse().DoubleClick(GetPixel(place), modifiers));
 }
 
 void User::RightClick(const Place& place, NoxModifiers modifiers) {
-    Require(GetViewer().GetMouse().RightClick(GetPixel(place), modifiers));
+    Require(GetViewerOf(place).GetMouse().RightClick(GetPixel(place), modifiers));
 }
 
 void User::Move(const Place& place, NoxModifiers modifiers) {
-    Require(GetViewer().GetMouse().Move(GetPixel(place), modifiers));
+    Require(GetViewerOf(place).GetMouse().Move(GetPixel(place), modifiers));
 }
 
 void User::PressButton(const Place& place, NoxModifiers modifiers) {
-    Require(GetViewer().GetMouse().Press(GetPixel(place), modifiers));
+    Require(GetViewerOf(place).GetMouse().Press(GetPixel(place), modifiers));
 }
 
 void User::ReleaseButton(const Place& place, NoxModifiers modifiers) {
-    Require(GetViewer().GetMouse().Release(GetPixel(place), modifiers));
+    Require(GetViewerOf(place).GetMouse().Release(GetPixel(place), modifiers));
 }
 
 void User::Drag(const std::vector<Place>& route, NoxModifiers modifiers) {
@@ -144,11 +160,11 @@ void User::Drag(const std::vector<Place>& route, NoxModifiers modifiers) {
     for (const Place& place : route) {
         pixels.push_back(GetPixel(place));
     }
-    Require(GetViewer().GetMouse().Drag(pixels, modifiers));
+    Require(GetViewerOf(route.front()).GetMouse().Drag(pixels, modifiers));
 }
 
 void User::Navigate(const Place& from, const Place& to) {
-    Require(GetViewer().GetMouse().Navigate(GetPixel(from), GetPixel(to)));
+    Require(GetViewerOf(from).GetMouse().Navigate(GetPixel(from), GetPixel(to)));
 }
 
 void User::PressEscape() {
