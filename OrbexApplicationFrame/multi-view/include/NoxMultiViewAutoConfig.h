@@ -7,6 +7,7 @@
 
 #include <array>
 
+class Nox2DBagRep;
 class NoxViewer;
 
 /// The automatic split: a two-by-two layout whose main cell shows the model in an isometric view and whose three
@@ -51,6 +52,25 @@ public:
     /// The isometric camera of a corner of the layout (0 lower left, 1 lower right, 2 upper left, 3 upper right).
     void ComputeIsoFrame(int corner, NoxMathVector& sight, NoxMathVector& up) const;
 
+    // The preview: the views unfolded on a 3 by 3 grid of cells a quarter of the preview's side, an eighth of it from
+    // its edges, with the Front view in the middle and the four isometric pictures in the corners. Cell = column +
+    // 3 x row, from the lower left. Each drawing does nothing without a bag, and asks for pictures, which is slow.
+
+    /// The outlines of the nine cells.
+    void DrawLayout(Nox2DBagRep* bag) const;
+    /// The highlight of the main view's two-by-two block, which holds the views that the split shows.
+    void DrawSelection(Nox2DBagRep* bag);
+    /// The four isometric pictures, and the five standard views with their axis markers.
+    void DrawViews(Nox2DBagRep* bag);
+    /// One standard view's picture and axis marker, centred there.
+    void DrawView(const NoxStandardViewRecord* record, float x, float y, Nox2DBagRep* bag) const;
+    /// The cell under a point of the preview, or -1.
+    int CellAt(int x, int y) const;
+    /// The side view of that cell becomes the front; then the pictures are drawn again.
+    void TurnToCell(int cell, Nox2DBagRep* bag);
+    /// The corners of the highlight, from the lower left, anticlockwise.
+    const std::array<NoxMathPoint2Df, 4>& GetHighlight() const { return _highlight; }
+
     NoxStandardViewSet& GetStandardViewSet() { return _views; }
     const std::array<NoxMathPoint2Df, 4>& GetAnchors() const { return _anchors; }
 
@@ -59,11 +79,14 @@ private:
     NoxStandardViewSet::View ViewOfCell(int cell) const;
     void TurnCells(NoxViewer& viewer, class NoxI3DMultiViewpointViewer& split);
     NoxViewer* FindViewer();
+    float CellWidth() const { return static_cast<float>(_previewWidth * 0.25); }
+    float CellHeight() const { return static_cast<float>(_previewHeight * 0.25); }
 
     int _mainView = kDefaultMainView;
     int _previewWidth;
     int _previewHeight;
     int _mainViewCell = 0;
+    std::array<NoxMathPoint2Df, 4> _highlight{};
     int _synchronisation = 0;
     int _rotationLock = 0;
     int _translationLock = 0;

@@ -2,11 +2,14 @@
 
 #include "NoxDlgDialog.h"
 #include "NoxMultiViewAutoConfig.h"
+#include "NoxRep.h"
 #include "NoxWeak.h"
 
 #include <memory>
 #include <optional>
 
+class Nox2DBagRep;
+class Nox2DManipulator;
 class Nox2DViewer;
 class NoxDlgCheckButton;
 class NoxDlgCombo;
@@ -54,6 +57,8 @@ public:
     void Reset() override;
 
     int GetCurrentPage() const { return _currentPage; }
+    /// Null while no page is shown.
+    Nox2DViewer* GetPreviewViewer() const { return _previewViewer; }
     /// Null before the first Build.
     NoxMultiViewAutoConfig* GetAutoConfig() const { return _auto.get(); }
 
@@ -79,6 +84,17 @@ private:
     void AttachViewPageGrid();
     void SetUpChecks();
     void Init();
+
+    // The preview.
+    void CreateLayout();
+    void AddHandlesToBag();
+    void ActiveCB();
+    void HandleCB(int code);
+    /// Out of the preview viewer and destroyed; an empty bag takes its place.
+    void ReplaceRep(NoxOwnedRep<Nox2DBagRep>& rep);
+    void RemoveFromPreview(const NoxOwnedRep<Nox2DBagRep>& rep);
+    /// Adds them to the preview viewer, draws and reframes it.
+    void RefreshPreview(std::initializer_list<const NoxOwnedRep<Nox2DBagRep>*> reps);
 
     void ApplyAction(int data);
     void OKAction();
@@ -111,6 +127,15 @@ private:
     NoxDlgCheckButton* _translateCheck = nullptr;
     NoxDlgFrame* _syncFrame = nullptr;
     NoxDlgCheckButton* _syncCheck = nullptr;
+
+    /// What the preview shows. The handles and the frame stay for the wizard's life; the three others are replaced
+    /// whenever their content changes.
+    NoxOwnedRep<Nox2DBagRep> _handleBag;
+    NoxOwnedRep<Nox2DBagRep> _layoutRep;
+    NoxOwnedRep<Nox2DBagRep> _viewsRep;
+    NoxOwnedRep<Nox2DBagRep> _selectionRep;
+    /// The clicks on a handle also reach the viewer; that one is ignored.
+    bool _ignoreNextClick = false;
 
     /// The layout current when the wizard was made; the event goes to it while it lives.
     NoxWeak<NoxFrmLayout> _layout;

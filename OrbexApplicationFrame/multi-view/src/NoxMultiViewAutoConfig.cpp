@@ -227,6 +227,12 @@ void NoxMultiViewAutoConfig::SetMainViewCell(int cell) {
     }
     _mainView = static_cast<int>(found - kMainViewCells.begin());
     _mainViewCell = cell;
+    // The block reaches from the corner cell to the centre.
+    const float x = static_cast<float>(_previewWidth * (cell % 3 == 0 ? 0.125 : 0.375));
+    const float y = static_cast<float>(_previewHeight * (cell < 3 ? 0.125 : 0.375));
+    const float width = 2 * CellWidth();
+    const float height = 2 * CellHeight();
+    _highlight = {{{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}}};
 }
 
 void NoxMultiViewAutoConfig::ApplyHandle(int code) {

@@ -1,5 +1,6 @@
 #include "NoxMultiViewWizard.h"
 
+#include "Nox2DReps.h"
 #include "Nox2DViewer.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCallbackManager.h"
@@ -11,6 +12,7 @@
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
 #include "NoxI3DMultiViewpointViewer.h"
+#include "NoxManipulator.h"
 #include "NoxSettingRepository.h"
 #include "NoxViewer.h"
 
@@ -161,9 +163,18 @@ void NoxMultiViewWizard::BuildTabPage() {
     if (!_tabContainer || !page) {
         return;
     }
-    // The page shown before goes, with all its widgets; the configuration objects keep what they showed.
+    // The page shown before goes, with all its widgets; the configuration objects keep what they showed, and the
+    // handles go into the new preview.
+    if (_previewViewer) {
+        for (NoxOwnedRep<Nox2DBagRep>* const rep : {&_selectionRep, &_layoutRep, &_viewsRep}) {
+            RemoveFromPreview(*rep);
+            *rep = {};
+        }
+        RemoveAnalyseNotificationCBs(&_previewViewer->GetManipulatorToActivate());
+        _previewViewer->RequestDelayedDestruction();
+        _previewViewer = nullptr;
+    }
     NoxCommandDeletion(std::exchange(_mainFrame, {}).get());
-    _previewViewer = nullptr;
     _viewButtons.clear();
     _configureFrame = _rotateTranslateFrame = _syncFrame = nullptr;
     _layoutCombo = nullptr;
@@ -174,7 +185,14 @@ void NoxMultiViewWizard::BuildTabPage() {
         BuildViewPageWidgets();
     }
     SetUpChecks();
+    if (_previewViewer) {
+        AddAnalyseNotificationCB(&_previewViewer->GetManipulatorToActivate(), NoxManipulator::GetRAZActivate(),
+                                 &NoxMultiViewWizard::ActiveCB);
+        _previewViewer->SetBackgroundColor({1.0F, 1.0F, 1.0F});
+        _previewViewer->SetDrillSelector(false);
+    }
     Init();
+    RefreshPreview({&_handleBag, &_selectionRep, &_layoutRep, &_viewsRep});
 }
 
 void NoxMultiViewWizard::BuildCommonWidgets(NoxDialog& page) {
@@ -238,12 +256,6 @@ void NoxMultiViewWizard::SetUpChecks() {
         _translateCheck->SetState(StateOf(_values.translationLock));
         AddAnalyseNotificationCB(_translateCheck, _translateCheck->GetModifyNotification(),
                                  &NoxMultiViewWizard::TranslationLock);
-    }
-}
-
-void NoxMultiViewWizard::Init() {
-    if (_previewViewer) {
-        _previewViewer->SetBackgroundColor({1.0F, 1.0F, 1.0F});
     }
 }
 
