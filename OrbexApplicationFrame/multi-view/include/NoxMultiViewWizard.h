@@ -2,6 +2,7 @@
 
 #include "NoxDlgDialog.h"
 #include "NoxMultiViewAutoConfig.h"
+#include "NoxMultiViewManualConfig.h"
 #include "NoxRep.h"
 #include "NoxWeak.h"
 
@@ -61,6 +62,7 @@ public:
     Nox2DViewer* GetPreviewViewer() const { return _previewViewer; }
     /// Null before the first Build.
     NoxMultiViewAutoConfig* GetAutoConfig() const { return _auto.get(); }
+    NoxMultiViewManualConfig* GetManualConfig() const { return _manual.get(); }
 
     NoxString GetResourceFilename(int level) const override;
 
@@ -76,11 +78,12 @@ private:
     };
 
     void ReadStoredSettings(bool dismissing);
-    void RememberApplied();
+    void RememberApplied(int page);
     void RestoreApplied();
 
     void BuildCommonWidgets(NoxDialog& page);
     void BuildViewPageWidgets();
+    void FillLayoutCombo();
     void AttachViewPageGrid();
     void SetUpChecks();
     void Init();
@@ -90,6 +93,11 @@ private:
     void AddHandlesToBag();
     void ActiveCB();
     void HandleCB(int code);
+    void ViewClicked(int view);
+    void ConfigChanged();
+    void RefreshPreviewViewer();
+    /// The lock checks show the locks of the configuration's selected cell.
+    void ShowLocks(int rotationLock, int translationLock);
     /// Out of the preview viewer and destroyed; an empty bag takes its place.
     void ReplaceRep(NoxOwnedRep<Nox2DBagRep>& rep);
     void RemoveFromPreview(const NoxOwnedRep<Nox2DBagRep>& rep);
@@ -141,12 +149,15 @@ private:
     NoxWeak<NoxFrmLayout> _layout;
 
     std::unique_ptr<NoxMultiViewAutoConfig> _auto;
-    /// The automatic configuration as the last Apply or OK, else the first Build, left it: Close goes back to it.
+    std::unique_ptr<NoxMultiViewManualConfig> _manual;
+    /// The configurations as the last Apply or OK of their page, else the first Build, left them: Close goes back.
     std::optional<NoxMultiViewAutoConfig> _autoApplied;
+    std::optional<NoxMultiViewManualConfig> _manualApplied;
 
     int _previewWidth = kPreviewSize;
     int _previewHeight = kPreviewSize;
     PageValues _values;
     bool _built = false;
+    int _manualLayout = NoxMultiViewManualConfig::kFourViews;
     int _currentPage = kAutoPage;
 };

@@ -9,10 +9,13 @@
 #include "NoxDlgCombo.h"
 #include "NoxDlgContainers.h"
 #include "NoxDlgDocument.h"
+#include "NoxDlgNotify.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
 #include "NoxI3DMultiViewpointViewer.h"
 #include "NoxManipulator.h"
+#include "NoxMsgCatalog.h"
+#include "NoxRscCatalog.h"
 #include "NoxSettingRepository.h"
 #include "NoxViewer.h"
 
@@ -25,6 +28,22 @@ constexpr NoxDlgStyle kDialogStyle = 0x8400000;
 constexpr NoxDlgStyle kTabStyle = 0x400000;
 constexpr NoxDlgStyle kFramedStyle = 0xc0000;
 constexpr NoxDlgStyle kComboStyle = 0x1040000;
+constexpr NoxDlgStyle kErrorPanelStyle = 0x10000000;
+constexpr int kComboTextWidth = 15;
+constexpr std::string_view kCatalog = "NoxMultiViewWizard";
+
+/// The lines of the layout combo, by layout: their text's message key and their icon's resource key.
+struct LayoutLine {
+    const char* text;
+    const char* icon;
+};
+constexpr std::array<LayoutLine, NoxMultiViewManualConfig::kLayoutCount> kLayoutLines = {{
+    {"ComboText1", "FourView"},
+    {"ComboText2", "RightLeft"},
+    {"ComboText3", "TopBottom"},
+    {"ComboText4", "HoriTiling2View"},
+    {"ComboText5", "VertTiling2View"},
+}};
 
 constexpr int kPageCount = 3;
 constexpr int kFillMode = 4;
@@ -117,15 +136,26 @@ void NoxMultiViewWizard::ReadStoredSettings(bool dismissing) {
             _auto->ReadSettings();
         }
     }
+    _manual->ReadSettings();
 }
 
-void NoxMultiViewWizard::RememberApplied() {
-    _autoApplied = *_auto;
+void NoxMultiViewWizard::RememberApplied(int page) {
+    if (page == kAutoPage) {
+        _autoApplied = *_auto;
+    } else if (page == kManualPage) {
+        _manualApplied = *_manual;
+    }
 }
 
 void NoxMultiViewWizard::RestoreApplied() {
     if (_autoApplied) {
         *_auto = *_autoApplied;
+    }
+    if (_manualApplied) {
+        // The cells that the user selected stay selected.
+        const auto selected = _manual->GetSelectedCells();
+        *_manual = *_manualApplied;
+        _manual->SetSelectedCells(selected);
     }
 }
 
@@ -141,8 +171,10 @@ void NoxMultiViewWizard::Build() {
     _manualPage = new NoxDlgTabPage(_tabContainer, "MVPTabPageManual", kTabStyle);
     _stdPage = new NoxDlgTabPage(_tabContainer, "MVPTabPageStd", kTabStyle);
     _auto = std::make_unique<NoxMultiViewAutoConfig>(_previewWidth, _previewHeight);
+    _manual = std::make_unique<NoxMultiViewManualConfig>(_previewWidth, _previewHeight);
     ReadStoredSettings(false);
-    RememberApplied();
+    RememberApplied(kAutoPage);
+    RememberApplied(kManualPage);
     _built = true;
     BuildTabPage();
     _tabContainer->SelectPosition(_currentPage);
@@ -208,11 +240,20 @@ void NoxMultiViewWizard::BuildCommonWidgets(NoxDialog& page) {
 void NoxMultiViewWizard::BuildViewPageWidgets() {
     NoxDlgFrame& main = *_mainFrame.get();
     for (const ViewButton& button : kViewButtons) {
-        _viewButtons.push_back(new NoxDlgPushButton(_toolbar, button.name));
+        auto* const widget = new NoxDlgPushButton(_toolbar, button.name);
+        AddAnalyseNotificationCB(widget, widget->GetActivateNotification(), &NoxMultiViewWizard::ViewClicked,
+                                 button.view);
+        _viewButtons.push_back(widget);
     }
     _configureFrame = new NoxDlgFrame(&main, "MVWConfigureFrame");
     _layoutCombo = new NoxDlgCombo(_configureFrame, "MVWConfigSelect", kComboStyle);
     _configureFrame->SetDefaultOrientation(NoxDlgLayout::Orientation::Horizontal);
+    if (_currentPage == kManualPage) {
+        FillLayoutCombo();
+        _manualLayout = _manual->GetLayout();
+        _layoutCombo->SelectLine(_manualLayout);
+        _values = {_manual->GetSynchronisation(), _manual->GetRotationLock(), _manual->GetTranslationLock()};
+    }
 
     _rotateTranslateFrame = new NoxDlgFrame(&main, "MVWRotateTranslateFrame", kFramedStyle);
     _rotateCheck = new NoxDlgCheckButton(_rotateTranslateFrame, "MVWRotate");
@@ -227,6 +268,22 @@ void NoxMultiViewWizard::BuildViewPageWidgets() {
         _values = {_auto->GetSynchronisation(), _auto->GetRotationLock(), _auto->GetTranslationLock()};
         _configureFrame->SetVisibility(Visibility::Hidden);
         _toolbar->SetVisibility(Visibility::Hidden);
+    }
+}
+
+void NoxMultiViewWizard::FillLayoutCombo() {
+    _layoutCombo->SetVisibleTextWidth(kComboTextWidth);
+    NoxRscCatalog icons;
+    if (!icons.LoadRscCatalog(kCatalog)) {
+        auto* const error = new NoxDlgNotify(this, "Error", kErrorPanelStyle);
+        error->SetText(icons.GetError());
+        error->SetVisibility(Visibility::Shown);
+        return;
+    }
+    for (const LayoutLine& line : kLayoutLines) {
+        _layoutCombo->SetLine(NoxMsgCatalog::BuildMessage(kCatalog, line.text), NoxDlgLineList::kAppend,
+                              NoxDlgLineList::LineMode::Insert,
+                              NoxString(icons.GetCatalogRsc(line.icon).value_or(NoxUnicodeString()).View()));
     }
 }
 
@@ -256,6 +313,12 @@ void NoxMultiViewWizard::SetUpChecks() {
         _translateCheck->SetState(StateOf(_values.translationLock));
         AddAnalyseNotificationCB(_translateCheck, _translateCheck->GetModifyNotification(),
                                  &NoxMultiViewWizard::TranslationLock);
+    }
+    if (_layoutCombo) {
+        AddAnalyseNotificationCB(_layoutCombo, _layoutCombo->GetSelectNotification(),
+                                 &NoxMultiViewWizard::ConfigChanged);
+        AddAnalyseNotificationCB(_layoutCombo, _layoutCombo->GetCloseUpNotification(),
+                                 &NoxMultiViewWizard::RefreshPreviewViewer);
     }
 }
 
@@ -331,6 +394,11 @@ void NoxMultiViewWizard::PassLocksOn() {
         _auto->SetSynchronisation(_values.synchronisation);
         _auto->SetRotationLock(_values.rotationLock);
         _auto->SetTranslationLock(_values.translationLock);
+    } else if (_currentPage == kManualPage && _manual) {
+        // The locks are those of the selected cell.
+        _manual->SetSynchronisation(_values.synchronisation);
+        _manual->SetRotationLock(_values.rotationLock);
+        _manual->SetTranslationLock(_values.translationLock);
     }
 }
 
@@ -347,8 +415,11 @@ void NoxMultiViewWizard::ApplyAction(int data) {
     if (_currentPage == kAutoPage && _auto) {
         _auto->ApplyToViewer();
         _auto->WriteSettings();
-        RememberApplied();
+    } else if (_currentPage == kManualPage && _manual) {
+        _manual->ApplyToViewer();
+        _manual->WriteSettings();
     }
+    RememberApplied(_currentPage);
     Publish();
 }
 
@@ -359,7 +430,7 @@ void NoxMultiViewWizard::OKAction() {
 
 void NoxMultiViewWizard::Dismiss() {
     SetVisibility(Visibility::Hidden);
-    if (_auto) {
+    if (_auto && _manual) {
         // What was not applied goes: the values of the last Apply come back before the stored ones are read over them.
         RestoreApplied();
         ReadStoredSettings(true);
@@ -377,6 +448,10 @@ void NoxMultiViewWizard::ApplyToViewer() {
             config.ApplyToViewer();
         } else if (repository->ReadSetting("MVWWhichConfig", kind), kind == kAutoPage) {
             NoxMultiViewAutoConfig config(kStoredPreviewSize, kStoredPreviewSize);
+            config.ReadSettings();
+            config.ApplyToViewer();
+        } else if (kind == kManualPage) {
+            NoxMultiViewManualConfig config(kStoredPreviewSize, kStoredPreviewSize);
             config.ReadSettings();
             config.ApplyToViewer();
         }

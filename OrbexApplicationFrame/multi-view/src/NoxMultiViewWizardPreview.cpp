@@ -2,6 +2,8 @@
 #include "Nox2DManipulator.h"
 #include "Nox2DReps.h"
 #include "Nox2DViewer.h"
+#include "NoxDlgButtons.h"
+#include "NoxDlgCombo.h"
 #include "NoxMultiViewWizard.h"
 
 #include <algorithm>
@@ -105,6 +107,10 @@ void NoxMultiViewWizard::Init() {
             _auto->DrawViews(_viewsRep.get());
             _auto->DrawSelection(_selectionRep.get());
             break;
+        case kManualPage:
+            _manual->DrawViews(_viewsRep.get());
+            _manual->DrawSelection(_selectionRep.get());
+            break;
         default:
             break;
         }
@@ -144,6 +150,11 @@ void NoxMultiViewWizard::CreateLayout() {
     case kAutoPage:
         if (_auto) {
             _auto->DrawLayout(_layoutRep.get());
+        }
+        break;
+    case kManualPage:
+        if (_manual) {
+            _manual->DrawLayout(_layoutRep.get());
         }
         break;
     default:
@@ -199,6 +210,12 @@ void NoxMultiViewWizard::ActiveCB() {
                 _auto->TurnToCell(cell, _viewsRep.get());
             }
         }
+    } else if (_currentPage == kManualPage && _manual) {
+        RemoveFromPreview(_layoutRep);
+        RemoveFromPreview(_viewsRep);
+        ReplaceRep(_selectionRep);
+        _manual->SelectAt(x, y, _selectionRep.get());
+        ShowLocks(_manual->GetRotationLock(), _manual->GetTranslationLock());
     }
     RefreshPreview({&_selectionRep, &_layoutRep, &_viewsRep});
 }
@@ -208,11 +225,56 @@ void NoxMultiViewWizard::HandleCB(int code) {
     if (_currentPage == kAutoPage && _auto) {
         _auto->ApplyHandle(code);
         _auto->DrawViews(_viewsRep.get());
+    } else if (_currentPage == kManualPage && _manual) {
+        _manual->ApplyHandle(code);
+        _manual->DrawViews(_viewsRep.get());
     }
     if (_previewViewer) {
         RefreshPreview({&_viewsRep});
     }
     _ignoreNextClick = true;
+}
+
+void NoxMultiViewWizard::ViewClicked(int view) {
+    ReplaceRep(_viewsRep);
+    if (_currentPage == kManualPage && _manual) {
+        _manual->SetSelectedView(view);
+        _manual->DrawViews(_viewsRep.get());
+    }
+    RefreshPreview({&_viewsRep});
+}
+
+void NoxMultiViewWizard::ConfigChanged() {
+    if (!_layoutCombo) {
+        return;
+    }
+    _manualLayout = _layoutCombo->GetSelectedLine();
+    if (!_manual) {
+        return;
+    }
+    _manual->SetLayout(_manualLayout);
+    ReplaceRep(_selectionRep);
+    ReplaceRep(_viewsRep);
+    CreateLayout();
+    _manual->DrawSelection(_selectionRep.get());
+    _manual->DrawViews(_viewsRep.get());
+    RefreshPreview({&_selectionRep, &_layoutRep, &_viewsRep});
+    ShowLocks(_manual->GetRotationLock(), _manual->GetTranslationLock());
+}
+
+void NoxMultiViewWizard::RefreshPreviewViewer() {
+    RefreshPreview({});
+}
+
+void NoxMultiViewWizard::ShowLocks(int rotationLock, int translationLock) {
+    _values.rotationLock = rotationLock;
+    _values.translationLock = translationLock;
+    if (_rotateCheck) {
+        _rotateCheck->SetChecked(rotationLock == 1);
+    }
+    if (_translateCheck) {
+        _translateCheck->SetChecked(translationLock == 1);
+    }
 }
 
 void NoxMultiViewWizard::ReplaceRep(NoxOwnedRep<Nox2DBagRep>& rep) {
