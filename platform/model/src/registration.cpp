@@ -1,5 +1,6 @@
 #include "LifeCycleObject.h"
 #include "NoxDocument.h"
+#include "NoxGeoAxis.h"
 #include "NoxIAlias.h"
 #include "NoxIAttributesDescription.h"
 #include "NoxIBuildPath.h"
@@ -41,6 +42,7 @@ NOX_REGISTER_TYPE(NoxDocument);
 NOX_REGISTER_TYPE(NoxSession);
 
 NOX_REGISTER_TYPE(LifeCycleObject);
+NOX_REGISTER_TYPE(NoxGeoAxis);
 NOX_REGISTER_TYPE(NoxIAlias);
 NOX_REGISTER_TYPE(NoxIBuildPath);
 NOX_REGISTER_TYPE(NoxIEditor);
