@@ -2,6 +2,7 @@
 #include "Nox3DWireReps.h"
 #include "NoxExtIUIActivate.h"
 #include "NoxFrmEditor.h"
+#include "NoxGeoAxis.h"
 #include "NoxIPlaneForNormalView.h"
 #include "NoxIProduct.h"
 #include "NoxIProductAttributesAccess.h"
@@ -216,6 +217,39 @@ protected:
     }
 };
 
+/// Its three axes as lines of its sizes from its origin. A negative size turns that axis round, which makes the
+/// system left-handed.
+class ModelAxisSystem final : public SpatialObject, public NoxGeoAxis {
+    NOX_CLASS(ModelAxisSystem, SpatialObject, NoxGeoAxis);
+
+    ModelAxisSystem() : SpatialObject({NoxVPLine}) {}
+
+    HRESULT GetAxisSystem(NoxMathAxis& axis) const override {
+        const NoxMathTransformation placement = GetPlacementIn(GetSite());
+        const NoxMathVector& size = GetSize();
+        const auto direction = [&](const NoxMathVector& unit, double sign) {
+            return NoxMathDirection(placement.GetMatrix() * (sign < 0 ? -1.0 : 1.0) * unit);
+        };
+        axis = NoxMathAxis(placement * NoxMathO, direction(NoxMathI, size.x), direction(NoxMathJ, size.y),
+                           direction(NoxMathK, size.z));
+        return S_OK;
+    }
+
+protected:
+    Nox3DRep* BuildShape() const override { return new Nox3DLineRep; }
+
+    void PlaceShape(NoxRep& shape, const NoxMathTransformation& placement) const override {
+        const NoxMathVector& size = GetSize();
+        const NoxMathPointf origin(placement * NoxMathO);
+        const std::array<NoxMathPointf, 6> points = {
+            origin, NoxMathPointf(placement * (NoxMathO + size.x * NoxMathI)),
+            origin, NoxMathPointf(placement * (NoxMathO + size.y * NoxMathJ)),
+            origin, NoxMathPointf(placement * (NoxMathO + size.z * NoxMathK)),
+        };
+        NoxCast<Nox3DLineRep>(&shape)->Modify(points, NoxLineMode::Segments);
+    }
+};
+
 template <class Object, auto... kArguments>
 NoxHandle<ModelObject> Make() {
     return NoxNew<Object>(kArguments...);
@@ -240,6 +274,7 @@ constexpr Kind kKinds[] = {
     {"Line", Make<ModelLine>},
     {"Plane", Make<ModelPlane>},
     {"Point", Make<ModelPoint>},
+    {"AxisSystem", Make<ModelAxisSystem>},
     {"Drawing", Make<Drawing>},
     {"Rectangle", Make<DrawingRectangle>},
     {"Segment", Make<DrawingSegment>},
