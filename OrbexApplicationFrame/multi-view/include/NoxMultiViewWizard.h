@@ -3,9 +3,11 @@
 #include "NoxDlgDialog.h"
 #include "NoxMultiViewAutoConfig.h"
 #include "NoxMultiViewManualConfig.h"
+#include "NoxMultiViewStdConfig.h"
 #include "NoxRep.h"
 #include "NoxWeak.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -13,7 +15,11 @@ class Nox2DBagRep;
 class Nox2DManipulator;
 class Nox2DViewer;
 class NoxDlgCheckButton;
+class NoxCmdSelectAxis;
 class NoxDlgCombo;
+class NoxDlgEditor;
+class NoxDlgRadioButton;
+class NoxDlgSelectorList;
 class NoxDlgFrame;
 class NoxDlgPushButton;
 class NoxDlgSeparator;
@@ -35,6 +41,7 @@ public:
 
     static constexpr std::string_view kRepository = NoxMultiViewAutoConfig::kRepository;
     static constexpr int kPreviewSize = 250;
+    static constexpr const char* kNoAxisName = "Selected Axis";
 
     /// Made at the first call, parented to the application's window, and never a second time while it lives.
     static NoxMultiViewWizard* GetMultiViewWizard();
@@ -63,6 +70,9 @@ public:
     /// Null before the first Build.
     NoxMultiViewAutoConfig* GetAutoConfig() const { return _auto.get(); }
     NoxMultiViewManualConfig* GetManualConfig() const { return _manual.get(); }
+    NoxMultiViewStdConfig* GetStdConfig() const { return _std.get(); }
+    /// The axis selection that the Std page runs; null while it runs none.
+    NoxCmdSelectAxis* GetAxisSelection() const { return _axisCommand.get(); }
 
     NoxString GetResourceFilename(int level) const override;
 
@@ -84,6 +94,10 @@ private:
     void BuildCommonWidgets(NoxDialog& page);
     void BuildViewPageWidgets();
     void FillLayoutCombo();
+    void BuildStdPageWidgets();
+    void AttachStdPageGrid();
+    /// The editors show the direction of the selected view.
+    void ShowDirection();
     void AttachViewPageGrid();
     void SetUpChecks();
     void Init();
@@ -96,6 +110,21 @@ private:
     void ViewClicked(int view);
     void ConfigChanged();
     void RefreshPreviewViewer();
+    void ViewDirChanged(int axis);
+    void ResetStdViews();
+    void ApplyStdPage(int data);
+    void WarnOfIncoherence();
+
+    // The axis system of the standard views.
+    void SelectAxisCB();
+    void StartAxisSelectionCB();
+    void AxisSelectionCompleated(const char* event);
+    void CancelAxisSelection();
+    /// What the axis list shows.
+    NoxUnicodeString GetSelectedAxisName() const;
+    void ShowAxisName();
+    /// The list starts a pick while the check is on, through one subscription.
+    void SubscribeAxisList(bool subscribed);
     /// The lock checks show the locks of the configuration's selected cell.
     void ShowLocks(int rotationLock, int translationLock);
     /// Out of the preview viewer and destroyed; an empty bag takes its place.
@@ -135,6 +164,17 @@ private:
     NoxDlgCheckButton* _translateCheck = nullptr;
     NoxDlgFrame* _syncFrame = nullptr;
     NoxDlgCheckButton* _syncCheck = nullptr;
+    std::vector<NoxDlgRadioButton*> _viewRadios;
+    NoxDlgPushButton* _resetAll = nullptr;
+    NoxDlgFrame* _directionFrame = nullptr;
+    std::array<NoxDlgEditor*, 3> _directionEditors{};
+    NoxDlgFrame* _axisFrame = nullptr;
+    NoxDlgCheckButton* _axisCheck = nullptr;
+    NoxDlgSelectorList* _axisList = nullptr;
+    NoxRouteId _axisListRoute = 0;
+
+    NoxWeak<NoxCmdSelectAxis> _axisCommand;
+    NoxUnicodeString _axisName = kNoAxisName;
 
     /// What the preview shows. The handles and the frame stay for the wizard's life; the three others are replaced
     /// whenever their content changes.
@@ -153,6 +193,9 @@ private:
     /// The configurations as the last Apply or OK of their page, else the first Build, left them: Close goes back.
     std::optional<NoxMultiViewAutoConfig> _autoApplied;
     std::optional<NoxMultiViewManualConfig> _manualApplied;
+    std::unique_ptr<NoxMultiViewStdConfig> _std;
+    std::optional<NoxMultiViewStdConfig> _stdApplied;
+    NoxUnicodeString _axisNameApplied = kNoAxisName;
 
     int _previewWidth = kPreviewSize;
     int _previewHeight = kPreviewSize;

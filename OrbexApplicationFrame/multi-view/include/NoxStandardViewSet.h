@@ -64,6 +64,10 @@ public:
 
     /// A quarter turn of one record (codes 1 to 6); every code, others too, then recomputes its sight and its marks.
     static void TurnRecord(NoxStandardViewRecord& record, int code);
+    /// What a preview handle does to an isometric view: codes 1 to 4 move to the first to fourth neighbour of the
+    /// direction, with its natural up; 5 and 6 roll the up by a sixth of a turn about the direction, one way or the
+    /// other. Other codes change nothing.
+    static void TurnIsometric(int& direction, NoxMathVector& up, int code);
     /// Right and up from the axis indices and the anchor corner of the old format; the marks stay.
     static void SetRecordFromAxes(NoxStandardViewRecord& record);
 
@@ -90,6 +94,10 @@ public:
     static NoxMathVector Opposite(const NoxMathVector& vector);
     /// The up that an isometric view takes when its direction changes.
     static NoxMathVector NaturalUp(const NoxMathVector& sight);
+    /// The vector of an isometric direction (an index into GetIsoDirections).
+    static NoxMathVector IsoVector(int direction) { return CodeToVector(GetIsoDirections()[direction].code); }
+    /// The index of the first isometric direction with that code; -1 for none.
+    static int FindIsoDirection(int code);
 
 private:
     /// The sight from up and right, and the marks.

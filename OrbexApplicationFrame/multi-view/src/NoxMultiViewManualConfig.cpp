@@ -89,15 +89,8 @@ std::vector<Cell*> LeavesOf(Cell& cell) {
     return leaves;
 }
 
-/// The index of the first isometric direction with that code; -1 for none.
 int FindIsoDirection(int code) {
-    const auto& directions = NoxStandardViewSet::GetIsoDirections();
-    for (int index = 0; index < static_cast<int>(directions.size()); ++index) {
-        if (directions[index].code == code) {
-            return index;
-        }
-    }
-    return -1;
+    return NoxStandardViewSet::FindIsoDirection(code);
 }
 
 int IsoCode(const NoxMultiViewCell& cell) {

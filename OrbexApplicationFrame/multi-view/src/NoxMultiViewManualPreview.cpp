@@ -1,11 +1,9 @@
 // The manual configuration's preview: the current layout's cells, the selected one highlighted, a picture in each.
 #include "Nox2DReps.h"
-#include "NoxMathTransformation.h"
 #include "NoxMultiViewManualConfig.h"
 #include "NoxPreviewDrawing.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace {
 
@@ -124,21 +122,11 @@ void NoxMultiViewManualConfig::ApplyHandle(int code) {
     if (!cell) {
         return;
     }
-    const auto& directions = NoxStandardViewSet::GetIsoDirections();
-    const NoxMathVector isoSight = NoxStandardViewSet::CodeToVector(directions[cell->isoDirection].code);
     if (cell->isometric == 1) {
-        if (code >= NoxStandardViewSet::kTurnRight && code <= NoxStandardViewSet::kTurnDown) {
-            cell->isoDirection = directions[cell->isoDirection].neighbours[code - 1];
-            cell->isoUp =
-                NoxStandardViewSet::NaturalUp(NoxStandardViewSet::CodeToVector(directions[cell->isoDirection].code));
-        } else if (code == NoxStandardViewSet::kRollOneWay || code == NoxStandardViewSet::kRollOtherWay) {
-            const double angle = (code == NoxStandardViewSet::kRollOneWay ? 1 : -1) * std::numbers::pi / 3;
-            const NoxMathTransformation roll(angle, NoxMathLine({0, 0, 0}, isoSight));
-            cell->isoUp = NoxStandardViewSet::UnitForm(roll * cell->isoUp);
-        }
+        NoxStandardViewSet::TurnIsometric(cell->isoDirection, cell->isoUp, code);
         return;
     }
-    cell->isoUp = NoxStandardViewSet::NaturalUp(isoSight);
+    cell->isoUp = NoxStandardViewSet::NaturalUp(NoxStandardViewSet::IsoVector(cell->isoDirection));
     if (code == NoxStandardViewSet::kRollOneWay || code == NoxStandardViewSet::kRollOtherWay) {
         cell->orientation += code == NoxStandardViewSet::kRollOneWay ? kQuarterTurn : -kQuarterTurn;
         if (cell->orientation > kLastQuarter) {

@@ -5,10 +5,13 @@
 #include "Nox3DViewpoint.h"
 #include "NoxCallbackManager.h"
 #include "NoxCamera.h"
+#include "NoxCmdSelectAxis.h"
 #include "NoxDlgButtons.h"
 #include "NoxDlgCombo.h"
 #include "NoxDlgContainers.h"
 #include "NoxDlgDocument.h"
+#include "NoxDlgEditor.h"
+#include "NoxDlgLineList.h"
 #include "NoxDlgNotify.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
@@ -137,6 +140,7 @@ void NoxMultiViewWizard::ReadStoredSettings(bool dismissing) {
         }
     }
     _manual->ReadSettings();
+    _std->ReadSettings();
 }
 
 void NoxMultiViewWizard::RememberApplied(int page) {
@@ -144,6 +148,9 @@ void NoxMultiViewWizard::RememberApplied(int page) {
         _autoApplied = *_auto;
     } else if (page == kManualPage) {
         _manualApplied = *_manual;
+    } else if (page == kStdPage) {
+        _stdApplied = *_std;
+        _axisNameApplied = _axisName;
     }
 }
 
@@ -156,6 +163,13 @@ void NoxMultiViewWizard::RestoreApplied() {
         const auto selected = _manual->GetSelectedCells();
         *_manual = *_manualApplied;
         _manual->SetSelectedCells(selected);
+    }
+    if (_stdApplied) {
+        // So does the view that the user selected.
+        const int view = _std->GetSelectedView();
+        *_std = *_stdApplied;
+        _std->SelectView(view);
+        _axisName = _axisNameApplied;
     }
 }
 
@@ -172,9 +186,11 @@ void NoxMultiViewWizard::Build() {
     _stdPage = new NoxDlgTabPage(_tabContainer, "MVPTabPageStd", kTabStyle);
     _auto = std::make_unique<NoxMultiViewAutoConfig>(_previewWidth, _previewHeight);
     _manual = std::make_unique<NoxMultiViewManualConfig>(_previewWidth, _previewHeight);
+    _std = std::make_unique<NoxMultiViewStdConfig>(_previewWidth, _previewHeight);
     ReadStoredSettings(false);
-    RememberApplied(kAutoPage);
-    RememberApplied(kManualPage);
+    for (const int each : {kAutoPage, kManualPage, kStdPage}) {
+        RememberApplied(each);
+    }
     _built = true;
     BuildTabPage();
     _tabContainer->SelectPosition(_currentPage);
@@ -211,10 +227,19 @@ void NoxMultiViewWizard::BuildTabPage() {
     _configureFrame = _rotateTranslateFrame = _syncFrame = nullptr;
     _layoutCombo = nullptr;
     _rotateCheck = _translateCheck = _syncCheck = nullptr;
+    _viewRadios.clear();
+    _resetAll = nullptr;
+    _directionFrame = _axisFrame = nullptr;
+    _directionEditors = {};
+    _axisCheck = nullptr;
+    _axisList = nullptr;
+    _axisListRoute = 0;
 
     BuildCommonWidgets(*page);
     if (_currentPage != kStdPage) {
         BuildViewPageWidgets();
+    } else if (_std) {
+        BuildStdPageWidgets();
     }
     SetUpChecks();
     if (_previewViewer) {
@@ -320,6 +345,20 @@ void NoxMultiViewWizard::SetUpChecks() {
         AddAnalyseNotificationCB(_layoutCombo, _layoutCombo->GetCloseUpNotification(),
                                  &NoxMultiViewWizard::RefreshPreviewViewer);
     }
+    if (_resetAll) {
+        AddAnalyseNotificationCB(_resetAll, _resetAll->GetActivateNotification(), &NoxMultiViewWizard::ResetStdViews);
+    }
+    for (int axis = 0; axis < static_cast<int>(_directionEditors.size()); ++axis) {
+        if (NoxDlgEditor* const editor = _directionEditors[axis]) {
+            AddAnalyseNotificationCB(editor, editor->GetModifyNotification(), &NoxMultiViewWizard::ViewDirChanged,
+                                     axis);
+        }
+    }
+    if (_axisCheck) {
+        AddAnalyseNotificationCB(_axisCheck, _axisCheck->GetModifyNotification(), &NoxMultiViewWizard::SelectAxisCB);
+        // A page built with the check on takes picks from its list at once.
+        SubscribeAxisList(_axisCheck->IsChecked());
+    }
 }
 
 void NoxMultiViewWizard::SetCurrentTabPage(int page) {
@@ -327,6 +366,7 @@ void NoxMultiViewWizard::SetCurrentTabPage(int page) {
         return;
     }
     _tabContainer->SelectPosition(page);
+    CancelAxisSelection();
     _currentPage = _tabContainer->GetSelectedPosition();
     BuildTabPage();
 }
@@ -341,6 +381,7 @@ void NoxMultiViewWizard::SetTabPageAvailability(int page, int available) {
 }
 
 void NoxMultiViewWizard::TabPageChanged() {
+    CancelAxisSelection();
     _currentPage = _tabContainer->GetSelectedPosition();
     BuildTabPage();
 }
@@ -403,8 +444,12 @@ void NoxMultiViewWizard::PassLocksOn() {
 }
 
 void NoxMultiViewWizard::ApplyAction(int data) {
-    static_cast<void>(data); // Only the standard views' page tells Apply from OK, and it turns the camera on Apply.
+    CancelAxisSelection();
     if (_currentPage == kStdPage) {
+        // Only this page tells Apply (1) from OK (0): it turns the camera on Apply. It publishes nothing.
+        if (_std) {
+            ApplyStdPage(data);
+        }
         return;
     }
     if (NoxSettingRepository* const repository = Repository()) {
@@ -429,8 +474,9 @@ void NoxMultiViewWizard::OKAction() {
 }
 
 void NoxMultiViewWizard::Dismiss() {
+    CancelAxisSelection();
     SetVisibility(Visibility::Hidden);
-    if (_auto && _manual) {
+    if (_auto && _manual && _std) {
         // What was not applied goes: the values of the last Apply come back before the stored ones are read over them.
         RestoreApplied();
         ReadStoredSettings(true);

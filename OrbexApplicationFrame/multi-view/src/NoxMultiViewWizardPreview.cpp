@@ -112,6 +112,8 @@ void NoxMultiViewWizard::Init() {
             _manual->DrawSelection(_selectionRep.get());
             break;
         default:
+            _std->DrawView(_viewsRep.get());
+            _std->DrawSelection(_selectionRep.get());
             break;
         }
     }
@@ -158,6 +160,9 @@ void NoxMultiViewWizard::CreateLayout() {
         }
         break;
     default:
+        if (_std) {
+            _std->DrawLayout(_layoutRep.get());
+        }
         break;
     }
 }
@@ -228,6 +233,10 @@ void NoxMultiViewWizard::HandleCB(int code) {
     } else if (_currentPage == kManualPage && _manual) {
         _manual->ApplyHandle(code);
         _manual->DrawViews(_viewsRep.get());
+    } else if (_currentPage == kStdPage && _std) {
+        _std->ApplyHandle(code);
+        _std->DrawView(_viewsRep.get());
+        ShowDirection();
     }
     if (_previewViewer) {
         RefreshPreview({&_viewsRep});
@@ -240,6 +249,10 @@ void NoxMultiViewWizard::ViewClicked(int view) {
     if (_currentPage == kManualPage && _manual) {
         _manual->SetSelectedView(view);
         _manual->DrawViews(_viewsRep.get());
+    } else if (_currentPage == kStdPage && _std) {
+        _std->SelectView(view);
+        _std->DrawView(_viewsRep.get());
+        ShowDirection();
     }
     RefreshPreview({&_viewsRep});
 }

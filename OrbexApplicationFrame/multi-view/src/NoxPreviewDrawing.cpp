@@ -12,8 +12,12 @@ constexpr NoxRGBA kHighlightColor{190, 250, 250, 255};
 
 } // namespace
 
-void AddOutline(Nox2DBagRep& bag, std::span<const NoxMathPoint2Df> points) {
-    bag.AddChild(*new Nox2DPolygonRep(points, false));
+void AddOutline(Nox2DBagRep& bag, std::span<const NoxMathPoint2Df> points, std::optional<NoxColorIndex> color) {
+    auto* const outline = new Nox2DPolygonRep(points, false);
+    if (color) {
+        outline->SetColor(*color);
+    }
+    bag.AddChild(*outline);
 }
 
 void AddHighlight(Nox2DBagRep& bag, std::span<const NoxMathPoint2Df> points) {

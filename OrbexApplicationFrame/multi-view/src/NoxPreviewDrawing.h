@@ -1,8 +1,10 @@
 #pragma once
 
+#include "NoxGraphicAttributeSet.h"
 #include "NoxMathPoint.h"
 #include "NoxMathVector.h"
 
+#include <optional>
 #include <span>
 
 class Nox2DBagRep;
@@ -11,8 +13,9 @@ class Nox2DBagRep;
 // origin at the lower left and y upwards. The bag owns what is added to it.
 namespace nox::preview {
 
-/// A polygon of the points given: its outline, or filled. Without a colour it keeps the bag's.
-void AddOutline(Nox2DBagRep& bag, std::span<const NoxMathPoint2Df> points);
+/// The outline of a polygon. Without a colour it keeps the bag's.
+void AddOutline(Nox2DBagRep& bag, std::span<const NoxMathPoint2Df> points,
+                std::optional<NoxColorIndex> color = std::nullopt);
 /// Filled with the highlight's colour.
 void AddHighlight(Nox2DBagRep& bag, std::span<const NoxMathPoint2Df> points);
 /// The sample model as that view shows it, in a picture placed by its lower left corner. Nothing when there is no

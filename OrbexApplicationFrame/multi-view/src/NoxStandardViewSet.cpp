@@ -1,8 +1,10 @@
 #include "NoxStandardViewSet.h"
 
+#include "NoxMathTransformation.h"
 #include "NoxSettingRepository.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -198,6 +200,25 @@ void NoxStandardViewSet::TurnRecord(NoxStandardViewRecord& record, int code) {
         break;
     }
     Settle(record);
+}
+
+void NoxStandardViewSet::TurnIsometric(int& direction, NoxMathVector& up, int code) {
+    if (code >= kTurnRight && code <= kTurnDown) {
+        direction = kIsoDirections[direction].neighbours[code - 1];
+        up = NaturalUp(IsoVector(direction));
+    } else if (code == kRollOneWay || code == kRollOtherWay) {
+        const double angle = (code == kRollOneWay ? 1 : -1) * std::numbers::pi / 3;
+        up = UnitForm(NoxMathTransformation(angle, NoxMathLine({0, 0, 0}, IsoVector(direction))) * up);
+    }
+}
+
+int NoxStandardViewSet::FindIsoDirection(int code) {
+    for (int index = 0; index < kIsoDirectionCount; ++index) {
+        if (kIsoDirections[index].code == code) {
+            return index;
+        }
+    }
+    return -1;
 }
 
 void NoxStandardViewSet::SetRecordFromAxes(NoxStandardViewRecord& record) {
