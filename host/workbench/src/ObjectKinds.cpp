@@ -217,21 +217,17 @@ protected:
     }
 };
 
-/// Its three axes as lines of its sizes from its origin. A negative size turns that axis round, which makes the
-/// system left-handed.
+/// Its three axes, as lines of its sizes from its origin. A left-handed one has its third axis the other way.
 class ModelAxisSystem final : public SpatialObject, public NoxGeoAxis {
     NOX_CLASS(ModelAxisSystem, SpatialObject, NoxGeoAxis);
 
-    ModelAxisSystem() : SpatialObject({NoxVPLine}) {}
+    explicit ModelAxisSystem(bool leftHanded) : SpatialObject({NoxVPLine}), _third(leftHanded ? -NoxMathK : NoxMathK) {}
 
     HRESULT GetAxisSystem(NoxMathAxis& axis) const override {
         const NoxMathTransformation placement = GetPlacementIn(GetSite());
-        const NoxMathVector& size = GetSize();
-        const auto direction = [&](const NoxMathVector& unit, double sign) {
-            return NoxMathDirection(placement.GetMatrix() * (sign < 0 ? -1.0 : 1.0) * unit);
-        };
-        axis = NoxMathAxis(placement * NoxMathO, direction(NoxMathI, size.x), direction(NoxMathJ, size.y),
-                           direction(NoxMathK, size.z));
+        const NoxMath3x3Matrix& turn = placement.GetMatrix();
+        axis = NoxMathAxis(placement * NoxMathO, NoxMathDirection(turn * NoxMathI), NoxMathDirection(turn * NoxMathJ),
+                           NoxMathDirection(turn * _third));
         return S_OK;
     }
 
@@ -244,10 +240,13 @@ protected:
         const std::array<NoxMathPointf, 6> points = {
             origin, NoxMathPointf(placement * (NoxMathO + size.x * NoxMathI)),
             origin, NoxMathPointf(placement * (NoxMathO + size.y * NoxMathJ)),
-            origin, NoxMathPointf(placement * (NoxMathO + size.z * NoxMathK)),
+            origin, NoxMathPointf(placement * (NoxMathO + size.z * _third)),
         };
         NoxCast<Nox3DLineRep>(&shape)->Modify(points, NoxLineMode::Segments);
     }
+
+private:
+    NoxMathVector _third;
 };
 
 template <class Object, auto... kArguments>
@@ -274,7 +273,8 @@ constexpr Kind kKinds[] = {
     {"Line", Make<ModelLine>},
     {"Plane", Make<ModelPlane>},
     {"Point", Make<ModelPoint>},
-    {"AxisSystem", Make<ModelAxisSystem>},
+    {"AxisSystem", Make<ModelAxisSystem, false>},
+    {"LeftHandedAxisSystem", Make<ModelAxisSystem, true>},
     {"Drawing", Make<Drawing>},
     {"Rectangle", Make<DrawingRectangle>},
     {"Segment", Make<DrawingSegment>},
