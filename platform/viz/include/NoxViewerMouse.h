@@ -49,9 +49,9 @@ public:
     /// Presses at the first pixel, moves through the others in small steps and releases at the last.
     NoxGestureResult Drag(std::span<const NoxPixel> route, NoxModifiers modifiers = 0) const;
 
-    /// A drag with the middle button. It goes to the frontmost viewpoint editor that grabs it, and ends with the
-    /// viewer's VIEWER_END_VIEWPOINT_MANIPULATION.
-    NoxGestureResult Navigate(NoxPixel from, NoxPixel to) const;
+    /// A drag with the middle button: it turns a 3D view, or slides it with Control held, and slides a 2D one. It goes
+    /// to the frontmost viewpoint editor that grabs it, and ends with the viewer's VIEWER_END_VIEWPOINT_MANIPULATION.
+    NoxGestureResult Navigate(NoxPixel from, NoxPixel to, NoxModifiers modifiers = 0) const;
 
     /// A pixel at which a press really reaches that object (or a part of it) or that manipulator: its middle
     /// if that will do. Nothing when it is covered, hidden or off the screen, or when all that shows of something large

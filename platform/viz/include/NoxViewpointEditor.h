@@ -23,6 +23,8 @@ class NOX_API NoxViewpointEditor : public virtual NoxBaseUnknown {
     /// Whether a drag that starts at this pixel is this editor's.
     virtual bool Grabs(const NoxViewer& viewer, NoxPixel pixel) const;
     virtual void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) = 0;
+    /// The drag with Control held: slides the scene along with the pointer. That is what a 2D drag does anyway.
+    virtual void Slide(const NoxViewer& viewer, NoxPixel from, NoxPixel to) { Drive(viewer, from, to); }
 
 protected:
     explicit NoxViewpointEditor(NoxString name) : _name(std::move(name)) {}
@@ -31,7 +33,7 @@ private:
     NoxString _name;
 };
 
-/// Turns the scene about the target, by half a turn for a drag as long as the viewer is high.
+/// Turns the scene about the target, by half a turn for a drag as long as the viewer is high, or slides it.
 class NOX_API Nox3DViewpointEditor : public NoxViewpointEditor {
     NOX_CLASS(Nox3DViewpointEditor, NoxViewpointEditor);
 
@@ -43,8 +45,15 @@ class NOX_API Nox3DViewpointEditor : public NoxViewpointEditor {
     const std::optional<NoxMathLine>& GetRotateAxis() const { return _rotateAxis; }
 
     void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override;
+    /// Moves the camera so that what lies in the plane of its target follows the pointer.
+    void Slide(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override;
 
 protected:
+    /// How far the camera moves, in model coordinates.
+    static NoxMathVector ComputeSlide(const NoxViewer& viewer, const Nox3DViewpoint& camera, NoxPixel from,
+                                      NoxPixel to);
+    static void ApplySlide(Nox3DViewpoint& camera, const NoxMathVector& slide);
+
     /// A turn about an axis through the target of the camera that it is applied to.
     struct Turn {
         double angle = 0;

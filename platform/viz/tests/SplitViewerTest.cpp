@@ -1,6 +1,7 @@
 #include "Nox3DViewpoint.h"
 #include "NoxCommand.h"
 #include "NoxInteraction.h"
+#include "NoxMouseEvent.h"
 #include "NoxNavigation3DViewer.h"
 #include "NoxSupport.h"
 #include "NoxViewConfig.h"
@@ -121,6 +122,28 @@ TEST_F(SplitViewerTest, SynchronisedCellsTurnTogetherUnlessLocked) {
     split.SetMode(1);
     EXPECT_TRUE(viewer->GetMouse().Navigate(NoxPixel{300, 200}, NoxPixel{340, 200}));
     EXPECT_EQ(cells[2]->GetViewpoint()->GetSightDirection(), third);
+}
+
+TEST_F(SplitViewerTest, ADragWithControlSlidesACellAndItsSynchronisedPeersUnlessTheyLockTranslation) {
+    const std::vector<NoxDefinedViewpoint*> cells = SplitInFour();
+    cells[1]->SetTranslationLock(1);
+    split.SetMode(1);
+    const NoxMathPoint before = cells[0]->GetViewpoint()->GetTarget();
+    const NoxMathDirection sight = cells[0]->GetViewpoint()->GetSightDirection();
+    EXPECT_TRUE(viewer->GetMouse().Navigate(NoxPixel{100, 200}, NoxPixel{140, 200}, NoxMouseEvent::kControl));
+    const NoxMathPoint after = cells[0]->GetViewpoint()->GetTarget();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(cells[0]->GetViewpoint()->GetSightDirection(), sight);
+    // The scene follows the pointer: the camera goes the other way, across the sight.
+    EXPECT_NEAR((after - before).Dot(sight), 0, 1e-9);
+    EXPECT_LT((after - before).Dot(cells[0]->GetViewpoint()->GetRightDirection()), 0);
+    EXPECT_EQ(cells[2]->GetViewpoint()->GetTarget(), after);
+    EXPECT_EQ(cells[1]->GetViewpoint()->GetTarget(), before);
+
+    // The locked cell itself does not slide either.
+    EXPECT_TRUE(viewer->GetMouse().Navigate(NoxPixel{300, 200}, NoxPixel{340, 200}, NoxMouseEvent::kControl));
+    EXPECT_EQ(cells[1]->GetViewpoint()->GetTarget(), before);
+    EXPECT_EQ(cells[2]->GetViewpoint()->GetTarget(), after);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "GestureRouter.h"
 #include "NoxCallbackManager.h"
 #include "NoxDlgDragAndDrop.h"
+#include "NoxMouseEvent.h"
 #include "NoxSupport.h"
 #include "NoxViewer.h"
 #include "NoxViewpoint.h"
@@ -121,7 +122,7 @@ NoxGestureResult NoxViewerMouse::Drag(std::span<const NoxPixel> route, NoxModifi
     return result;
 }
 
-NoxGestureResult NoxViewerMouse::Navigate(NoxPixel from, NoxPixel to) const {
+NoxGestureResult NoxViewerMouse::Navigate(NoxPixel from, NoxPixel to, NoxModifiers modifiers) const {
     if (!_viewer) {
         return NoxGestureResult::Refused(kViewerClosed);
     }
@@ -131,7 +132,11 @@ NoxGestureResult NoxViewerMouse::Navigate(NoxPixel from, NoxPixel to) const {
         if (!editor) {
             return viewer.Refuse("has no view to move there");
         }
-        editor->Drive(viewer, from, to);
+        if ((modifiers & NoxMouseEvent::kControl) != 0) {
+            editor->Slide(viewer, from, to);
+        } else {
+            editor->Drive(viewer, from, to);
+        }
         NoxPublish(viewer, NoxViewer::VIEWER_END_VIEWPOINT_MANIPULATION);
         return NoxGestureResult::Done();
     });

@@ -42,6 +42,26 @@ void Nox3DViewpointEditor::TurnAbout(const NoxViewer& viewer, Nox3DViewpoint& ca
                turn * NoxMathVector(camera.GetUpDirection()));
 }
 
+void Nox3DViewpointEditor::Slide(const NoxViewer& viewer, NoxPixel from, NoxPixel to) {
+    if (_viewpoint && from != to) {
+        ApplySlide(*_viewpoint.get(), ComputeSlide(viewer, *_viewpoint.get(), from, to));
+    }
+}
+
+NoxMathVector Nox3DViewpointEditor::ComputeSlide(const NoxViewer& viewer, const Nox3DViewpoint& camera, NoxPixel from,
+                                                 NoxPixel to) {
+    // The target's plane lies half way along each pixel's segment.
+    const auto inTargetPlane = [&](NoxPixel pixel) {
+        const NoxSightSegment segment = viewer.GetViewpointCoordinatesFromPixel(pixel, camera);
+        return segment.nearPoint + 0.5 * (segment.farPoint - segment.nearPoint);
+    };
+    return inTargetPlane(from) - inTargetPlane(to);
+}
+
+void Nox3DViewpointEditor::ApplySlide(Nox3DViewpoint& camera, const NoxMathVector& slide) {
+    camera.SetOrigin(camera.GetOrigin() + slide);
+}
+
 Nox3DViewpointEditor::Turn Nox3DViewpointEditor::ComputeTurn(const NoxViewer& viewer, const Nox3DViewpoint& camera,
                                                              NoxPixel from, NoxPixel to) {
     const NoxMathVector2D drag = to.GetCenter() - from.GetCenter();

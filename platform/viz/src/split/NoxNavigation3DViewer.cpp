@@ -15,8 +15,8 @@
 
 namespace {
 
-/// Turns the camera of one cell, unless its cell locks rotation, and with the split synchronised the cameras of the
-/// other cells that do not lock it.
+/// Turns or slides the camera of one cell, unless its cell locks that, and with the split synchronised the cameras of
+/// the other cells that do not lock it.
 class CellEditor final : public Nox3DViewpointEditor {
     NOX_CLASS(CellEditor, Nox3DViewpointEditor);
 
@@ -48,10 +48,32 @@ public:
         }
     }
 
+    void Slide(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override {
+        Nox3DViewpoint* const camera = GetViewpoint();
+        if (!camera || !_viewer || from == to || IsTranslationLocked(*camera)) {
+            return;
+        }
+        const NoxMathVector slide = ComputeSlide(viewer, *camera, from, to);
+        ApplySlide(*camera, slide);
+        if (!_viewer->GetMode()) {
+            return;
+        }
+        for (NoxDefinedViewpoint* const cell : _viewer->GetViewpointCells()) {
+            Nox3DViewpoint* const other = cell->GetViewpoint();
+            if (other && other != camera && !cell->GetTranslationLock()) {
+                ApplySlide(*other, slide);
+            }
+        }
+    }
+
 private:
     bool IsRotationLocked(const Nox3DViewpoint& camera) const {
         const NoxDefinedViewpoint* const cell = _viewer->GetViewConfig()->FindCell(camera);
         return cell && cell->GetRotationLock();
+    }
+    bool IsTranslationLocked(const Nox3DViewpoint& camera) const {
+        const NoxDefinedViewpoint* const cell = _viewer->GetViewConfig()->FindCell(camera);
+        return cell && cell->GetTranslationLock();
     }
 
     NoxWeak<NoxNavigation3DViewer> _viewer;
