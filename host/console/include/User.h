@@ -74,8 +74,8 @@ public:
     /// Presses at the first place, moves through the others in small steps, and releases. All are found beforehand.
     void Drag(const std::vector<Place>& route, NoxModifiers modifiers = 0);
 
-    /// Drags with the middle button, which turns a 3D view and slides a 2D one.
-    void Navigate(const Place& from, const Place& to);
+    /// Drags with the middle button, which turns a 3D view, or slides it with Control, and slides a 2D one.
+    void Navigate(const Place& from, const Place& to, NoxModifiers modifiers = 0);
 
     // The specification tree of the current window, or the tree of a dialog. A node of the first is named by its PATH;
     // one of a dialog's tree by the name of the tree's viewer, ":" and the titles of the nodes from the root, joined by

@@ -69,6 +69,14 @@ void Drag(LineContext& context, Words arguments) {
     context.user.Drag({arguments.begin(), arguments.end()}, modifiers);
 }
 
+void Navigate(LineContext& context, Words arguments) {
+    const NoxModifiers modifiers = TakeModifiers(arguments);
+    if (arguments.size() != 2) {
+        throw WrongUsage();
+    }
+    context.user.Navigate(arguments[0], arguments[1], modifiers);
+}
+
 void AddType(LineContext&, Words arguments) {
     if (!AddShapesType(arguments[0], arguments.size() > 1 ? arguments[1] : "")) {
         throw HostError("the name " + Quote(arguments[0]) + " is taken, or the supertype is unknown");
@@ -250,8 +258,8 @@ constexpr LineCommand kLineCommands[] = {
     {".rclick", "MODS PLACE", "click the right button", 0, kAny, Point<&User::RightClick>},
     {".move", "MODS PLACE", "move the pointer", 0, kAny, Point<&User::Move>},
     {".drag", "MODS PLACE PLACE...", "press, move through each place, release", 0, kAny, Drag},
-    {".navigate", "PLACE PLACE", "drag with the middle button: turn or slide the view", 2, 2,
-     [](LineContext& context, Words arguments) { context.user.Navigate(arguments[0], arguments[1]); }},
+    {".navigate", "MODS PLACE PLACE", "drag with the middle button: turn the view, or slide it with +ctrl", 2, 3,
+     Navigate},
     {".node", "ACTION MODS PATH", "click, rclick, expand or collapse a node of the tree", 2, kAny, OperateNode},
     {".key", "escape", "press a key", 1, 1, PressKey},
 

@@ -163,8 +163,8 @@ void User::Drag(const std::vector<Place>& route, NoxModifiers modifiers) {
     Require(GetViewerOf(route.front()).GetMouse().Drag(pixels, modifiers));
 }
 
-void User::Navigate(const Place& from, const Place& to) {
-    Require(GetViewerOf(from).GetMouse().Navigate(GetPixel(from), GetPixel(to)));
+void User::Navigate(const Place& from, const Place& to, NoxModifiers modifiers) {
+    Require(GetViewerOf(from).GetMouse().Navigate(GetPixel(from), GetPixel(to), modifiers));
 }
 
 void User::PressEscape() {
