@@ -225,8 +225,15 @@ TEST_F(ManualConfigTest, TheManualPageSplitsTheViewerThroughItsWidgetsAndALocked
     // The large cell is the right 70 % of the viewer.
     const NoxGraphicSize size = GetViewer().GetGraphicSize();
     const NoxMathDirection sight = cells[3]->GetViewpoint()->GetSightDirection();
-    Navigate(NoxPixel{size.width * 3 / 4, size.height / 2}, NoxPixel{size.width * 3 / 4 + 60, size.height / 2 + 40});
+    const NoxPixel middle{size.width * 3 / 4, size.height / 2};
+    const NoxPixel away{middle.x + 60, middle.y + 40};
+    const NoxMathPoint target = cells[3]->GetViewpoint()->GetTarget();
+    Navigate(middle, away);
     EXPECT_EQ(cells[3]->GetViewpoint()->GetSightDirection(), sight);
+    EXPECT_EQ(cells[3]->GetViewpoint()->GetTarget(), target);
+    Navigate(middle, away, kControl);
+    EXPECT_EQ(cells[3]->GetViewpoint()->GetSightDirection(), sight);
+    EXPECT_NE(cells[3]->GetViewpoint()->GetTarget(), target);
 }
 
 TEST_F(ManualConfigTest, CloseDropsTheEditsOfTheManualPageButKeepsItsSelection) {
