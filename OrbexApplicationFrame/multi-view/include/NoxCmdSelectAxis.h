@@ -23,6 +23,10 @@ public:
     /// Publishes the end: AXIS_SELECTED once an axis system has passed the check, else AXIS_NOT_SELECTED.
     HRESULT Cancel(NoxCommand* sender, NoxNotification* notification) override;
 
+    /// Whether the third direction is first x second, within a thousandth. Parallel first directions span no plane:
+    /// such a system is refused, whatever its third direction.
+    static bool IsRightHanded(const NoxMathAxis& axis);
+
     NoxMathAxis GetAxis() const { return _axis; }
     NoxUnicodeString GetAxisName() const { return _axisName; }
 

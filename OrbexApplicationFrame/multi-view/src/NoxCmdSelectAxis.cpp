@@ -110,6 +110,13 @@ bool NoxCmdSelectAxis::CheckAxis() {
     return true;
 }
 
+bool NoxCmdSelectAxis::IsRightHanded(const NoxMathAxis& axis) {
+    const NoxMathVector normal = axis.GetFirstDirection().Cross(axis.GetSecondDirection());
+    const double square = normal.SquareNorm();
+    return square != 0 &&
+           std::abs(1 - (normal / std::sqrt(square)).Dot(axis.GetThirdDirection())) < kHandednessTolerance;
+}
+
 bool NoxCmdSelectAxis::AcceptAxis() {
     const NoxPathElement* const path = _axisAgent ? _axisAgent->GetValue() : nullptr;
     NoxBaseUnknown* const leaf = path ? _axisAgent->GetElementValue() : nullptr;

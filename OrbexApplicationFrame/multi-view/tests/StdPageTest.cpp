@@ -190,4 +190,21 @@ TEST_F(StdPageTest, ALeftHandedAxisSystemIsRefusedAndTurningTheCheckOffCancelsAP
     EXPECT_FALSE(command);
 }
 
+TEST(AxisHandednessTest, OnlyARightHandedSystemThatSpansAPlanePasses) {
+    const struct {
+        NoxMathVector first, second, third;
+        bool passes;
+    } cases[] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, true},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, -1}, false},
+        {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, true},
+        // Parallel first directions: a third along +X must not pass for the lack of a plane.
+        {{0, 1, 0}, {0, 1, 0}, {1, 0, 0}, false},
+    };
+    for (const auto& each : cases) {
+        const NoxMathAxis axis({}, each.first, each.second, each.third);
+        EXPECT_EQ(NoxCmdSelectAxis::IsRightHanded(axis), each.passes) << each.third[0] << " " << each.third[2];
+    }
+}
+
 } // namespace
