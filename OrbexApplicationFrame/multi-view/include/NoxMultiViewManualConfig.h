@@ -42,7 +42,11 @@ struct NOX_API NoxMultiViewCell {
     int translationLock = 0;
 
     bool IsLeaf() const { return children.empty(); }
+    /// Bounds included.
     bool Contains(float x, float y) const;
+    /// The leaves below, depth first in child order: the order of the views' stored keys.
+    std::vector<NoxMultiViewCell*> GetLeaves();
+    std::vector<const NoxMultiViewCell*> GetLeaves() const;
 };
 
 /// The manual split: five layouts, each a tree of cells with one view a cell, the cell selected in each, and the

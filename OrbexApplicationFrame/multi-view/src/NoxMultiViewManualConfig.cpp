@@ -70,7 +70,6 @@ void Place(NoxMultiViewCell& cell, float x0, float y0, float x1, float y1) {
     }
 }
 
-/// The leaves below a cell, depth first in child order.
 template <class Cell>
 void CollectLeaves(Cell& cell, std::vector<Cell*>& leaves) {
     if (cell.IsLeaf()) {
@@ -80,17 +79,6 @@ void CollectLeaves(Cell& cell, std::vector<Cell*>& leaves) {
     for (Cell& child : cell.children) {
         CollectLeaves(child, leaves);
     }
-}
-
-template <class Cell>
-std::vector<Cell*> LeavesOf(Cell& cell) {
-    std::vector<Cell*> leaves;
-    CollectLeaves(cell, leaves);
-    return leaves;
-}
-
-int FindIsoDirection(int code) {
-    return NoxStandardViewSet::FindIsoDirection(code);
 }
 
 int IsoCode(const NoxMultiViewCell& cell) {
@@ -119,6 +107,18 @@ NoxSettingRepository* Repository() {
 
 const NoxMathVector NoxMultiViewCell::kDefaultIsoUp =
     NoxStandardViewSet::NaturalUp(NoxStandardViewSet::CodeToVector(NoxStandardViewSet::GetIsoDirections()[6].code));
+
+std::vector<NoxMultiViewCell*> NoxMultiViewCell::GetLeaves() {
+    std::vector<NoxMultiViewCell*> leaves;
+    CollectLeaves(*this, leaves);
+    return leaves;
+}
+
+std::vector<const NoxMultiViewCell*> NoxMultiViewCell::GetLeaves() const {
+    std::vector<const NoxMultiViewCell*> leaves;
+    CollectLeaves(*this, leaves);
+    return leaves;
+}
 
 bool NoxMultiViewCell::Contains(float x, float y) const {
     return outline[0].x <= x && x <= outline[2].x && outline[0].y <= y && y <= outline[2].y;
@@ -160,7 +160,7 @@ void NoxMultiViewManualConfig::GiveStartViews() {
         {{Right, true}, {Front, false}},
     }};
     for (int layout = 0; layout < kLayoutCount; ++layout) {
-        const std::vector<NoxMultiViewCell*> leaves = LeavesOf(_trees[layout]);
+        const std::vector<NoxMultiViewCell*> leaves = _trees[layout].GetLeaves();
         for (std::size_t i = 0; i < leaves.size() && i < starts[layout].size(); ++i) {
             leaves[i]->view = _views.GetRecord(starts[layout][i].view);
             leaves[i]->isometric = starts[layout][i].isometric ? 1 : 0;
@@ -174,7 +174,8 @@ void NoxMultiViewManualConfig::ReadIsoSettings(NoxMultiViewCell& cell) const {
     if (!repository) {
         return;
     }
-    if (const int found = FindIsoDirection(repository->ReadSettingOr("Iso_Sight", IsoCode(cell))); found >= 0) {
+    if (const int found = NoxStandardViewSet::FindIsoDirection(repository->ReadSettingOr("Iso_Sight", IsoCode(cell)));
+        found >= 0) {
         cell.isoDirection = found;
     }
     NoxMathVector up = cell.isoUp;
@@ -192,7 +193,7 @@ void NoxMultiViewManualConfig::ReadSettings() {
     // A layout that does not exist would index no tree: it reads as the first.
     _layout = ValidLayout(repository->ReadSettingOr("MVLayout", kFourViews));
     int view = 0;
-    for (NoxMultiViewCell* const cell : LeavesOf(_trees[_layout])) {
+    for (NoxMultiViewCell* const cell : _trees[_layout].GetLeaves()) {
         ++view;
         repository->ReadSetting(Key("MVIsISO", view), cell->isometric);
         repository->ReadSetting(Key("MVTransLock", view), cell->translationLock);
@@ -203,8 +204,8 @@ void NoxMultiViewManualConfig::ReadSettings() {
             repository->ReadSetting(Key("ISO", view, "UpY"), up[1]);
             repository->ReadSetting(Key("ISO", view, "UpZ"), up[2]);
             cell->isoUp = NoxStandardViewSet::UnitForm(up);
-            if (const int found =
-                    FindIsoDirection(repository->ReadSettingOr(Key("ISO", view, "Sight"), IsoCode(*cell)));
+            if (const int found = NoxStandardViewSet::FindIsoDirection(
+                    repository->ReadSettingOr(Key("ISO", view, "Sight"), IsoCode(*cell)));
                 found >= 0) {
                 cell->isoDirection = found;
             }
@@ -229,7 +230,7 @@ void NoxMultiViewManualConfig::WriteSettings() {
     }
     repository->WriteSetting("MVLayout", _layout);
     int view = 0;
-    for (const NoxMultiViewCell* const cell : LeavesOf(GetLayoutTree(_layout))) {
+    for (const NoxMultiViewCell* const cell : GetLayoutTree(_layout).GetLeaves()) {
         ++view;
         repository->WriteSetting(Key("MVIsISO", view), cell->isometric);
         repository->WriteSetting(Key("MVTransLock", view), cell->translationLock);
@@ -256,7 +257,7 @@ NoxMultiViewCell* NoxMultiViewManualConfig::GetSelectedCell() {
 
 const NoxMultiViewCell* NoxMultiViewManualConfig::GetSelectedCell() const {
     const int layout = ValidLayout(_layout);
-    const std::vector<const NoxMultiViewCell*> leaves = LeavesOf(_trees[layout]);
+    const std::vector<const NoxMultiViewCell*> leaves = _trees[layout].GetLeaves();
     const auto index = static_cast<std::size_t>(_selected[layout]);
     return index < leaves.size() ? leaves[index] : nullptr;
 }
@@ -271,7 +272,7 @@ void NoxMultiViewManualConfig::SetSelectedView(int view) {
         ReadIsoSettings(*cell);
     }
     cell->orientation = 0;
-    if (view >= Front && view < kIsometricView) {
+    if (view >= NoxStandardViewSet::Front && view < kIsometricView) {
         cell->view = _views.GetRecord(static_cast<NoxStandardViewSet::View>(view));
     }
 }
@@ -304,7 +305,7 @@ void NoxMultiViewManualConfig::SetSynchronisation(int synchronisation) {
         return;
     }
     for (NoxMultiViewCell& tree : _trees) {
-        for (NoxMultiViewCell* const cell : LeavesOf(tree)) {
+        for (NoxMultiViewCell* const cell : tree.GetLeaves()) {
             cell->rotationLock = cell->translationLock = 0;
         }
     }

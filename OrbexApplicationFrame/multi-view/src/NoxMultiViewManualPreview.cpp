@@ -17,23 +17,6 @@ constexpr int kCornerCount = 4;
 /// The order in which a turned sight looks for the standard view that has it.
 constexpr std::array<NoxStandardViewSet::View, 6> kMatchOrder = {Front, Rear, Left, Right, Top, Bottom};
 
-template <class Cell>
-void CollectLeaves(Cell& cell, std::vector<Cell*>& leaves) {
-    if (cell.IsLeaf()) {
-        leaves.push_back(&cell);
-        return;
-    }
-    for (Cell& child : cell.children) {
-        CollectLeaves(child, leaves);
-    }
-}
-
-std::vector<const NoxMultiViewCell*> LeavesOf(const NoxMultiViewCell& tree) {
-    std::vector<const NoxMultiViewCell*> leaves;
-    CollectLeaves(tree, leaves);
-    return leaves;
-}
-
 std::span<const NoxMathPoint2Df> Corners(const NoxMultiViewCell& cell) {
     return std::span(cell.outline).first(kCornerCount);
 }
@@ -73,7 +56,7 @@ void NoxMultiViewManualConfig::DrawLayout(Nox2DBagRep* bag) const {
     if (!bag) {
         return;
     }
-    for (const NoxMultiViewCell* const cell : LeavesOf(GetLayoutTree(_layout))) {
+    for (const NoxMultiViewCell* const cell : GetLayoutTree(_layout).GetLeaves()) {
         preview::AddOutline(*bag, Corners(*cell));
     }
 }
@@ -88,7 +71,7 @@ void NoxMultiViewManualConfig::DrawViews(Nox2DBagRep* bag) const {
     if (!bag) {
         return;
     }
-    for (const NoxMultiViewCell* const cell : LeavesOf(GetLayoutTree(_layout))) {
+    for (const NoxMultiViewCell* const cell : GetLayoutTree(_layout).GetLeaves()) {
         NoxMathVector sight;
         NoxMathVector up;
         SightAndUp(*cell, sight, up);
@@ -111,7 +94,7 @@ void NoxMultiViewManualConfig::SelectAt(int x, int y, Nox2DBagRep* bag) {
         cell = found != cell->children.end() ? &*found : nullptr;
     }
     if (cell && cell->Contains(px, py)) {
-        const std::vector<const NoxMultiViewCell*> leaves = LeavesOf(GetLayoutTree(_layout));
+        const std::vector<const NoxMultiViewCell*> leaves = GetLayoutTree(_layout).GetLeaves();
         _selected[ValidLayout(_layout)] = static_cast<int>(std::ranges::find(leaves, cell) - leaves.begin());
     }
     DrawSelection(bag);

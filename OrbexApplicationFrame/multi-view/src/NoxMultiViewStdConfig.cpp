@@ -12,7 +12,6 @@
 
 namespace {
 
-using enum NoxStandardViewSet::View;
 namespace preview = nox::preview;
 
 /// The keys of a view are its name and "_Sight", "_Right", "_Up".
@@ -50,7 +49,7 @@ NoxMultiViewStdConfig::NoxMultiViewStdConfig(int previewWidth, int previewHeight
 }
 
 void NoxMultiViewStdConfig::SelectView(int view) {
-    if (view < Front || view > kIsometricView) {
+    if (view < NoxStandardViewSet::Front || view > kIsometricView) {
         return;
     }
     _selectedView = view;
@@ -99,11 +98,11 @@ void NoxMultiViewStdConfig::ApplyHandle(int code) {
 }
 
 void NoxMultiViewStdConfig::ResetAll() {
-    NoxStandardViewRecord& front = _views.GetRecord(Front);
+    NoxStandardViewRecord& front = _views.GetRecord(NoxStandardViewSet::Front);
     front.sight = {-1, 0, 0};
     front.up = {0, 0, 1};
     front.right = {0, 1, 0};
-    _views.Derive(Front);
+    _views.Derive(NoxStandardViewSet::Front);
     _isoDirection = NoxStandardViewSet::kDefaultIsoDirection;
     _isoUp = NoxStandardViewSet::NaturalUp(NoxStandardViewSet::IsoVector(_isoDirection));
 }
@@ -143,7 +142,7 @@ void NoxMultiViewStdConfig::WriteSettings() {
     if (!repository) {
         return;
     }
-    for (int view = Front; view < kIsometricView; ++view) {
+    for (int view = NoxStandardViewSet::Front; view < kIsometricView; ++view) {
         const NoxStandardViewRecord& record = _views.GetRecord(static_cast<NoxStandardViewSet::View>(view));
         const std::string name = kViewNames[view];
         repository->WriteSetting(name + "_Sight", NoxStandardViewSet::VectorToCode(record.sight));
