@@ -236,6 +236,28 @@ TEST_F(ManualConfigTest, TheManualPageSplitsTheViewerThroughItsWidgetsAndALocked
     EXPECT_NE(cells[3]->GetViewpoint()->GetTarget(), target);
 }
 
+TEST_F(ManualConfigTest, TheViewMenuSwitchesTheStoredManualSplitOffAndOnWithoutTheDialog) {
+    Start("MultiViewWizard");
+    PressWidget("MVPTabPageManual");
+    SetWidget("MVWConfigSelect", "#1");
+    PressWidget("OK");
+    PressWidget("View");
+    PressWidget("MultiViewpoint");
+    EXPECT_TRUE(GetCells().empty());
+    EXPECT_EQ(NoxMultiViewWizard::IsMultiViewConfigured(), 1);
+    Click("Frame/Plate");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame/Plate"));
+
+    // What is applied is read from the settings alone, as in a later session.
+    *NoxMultiViewWizard::GetMultiViewWizard()->GetManualConfig() = NoxMultiViewManualConfig(kPreview, kPreview);
+    PressWidget("View");
+    PressWidget("MultiViewpoint");
+    const std::vector<NoxDefinedViewpoint*> cells = GetCells();
+    ASSERT_EQ(cells.size(), 4U);
+    EXPECT_THAT(cells[1]->GetViewpoint()->GetSightDirection(), IsVector(0, -1, 0));
+    EXPECT_FALSE(NoxMultiViewWizard::GetMultiViewWizard()->IsShown());
+}
+
 TEST_F(ManualConfigTest, CloseDropsTheEditsOfTheManualPageButKeepsItsSelection) {
     Start("MultiViewWizard");
     PressWidget("MVPTabPageManual");
