@@ -51,6 +51,11 @@ TEST(PrtFormat, WritesBackEveryKindKeyAndValueAsItWasRead) {
 TEST(PrtFormat, PassesOverWhatEditorsAndPeopleAdd) {
     const auto root = ReadPrt("\xEF\xBB\xBF\r\n\r\nPart \"P\"\tlayer=none \r\n  Box  \"a\\b\" set=Bare");
     EXPECT_EQ(WritePrt(*root), "Part \"P\"\n  Box \"a\\\\b\" set=\"Bare\"\n");
+
+    // Carriage returns that end a comment line go with its end, so the comment is written as it reads back.
+    const std::string written = WritePrt(*ReadPrt("# a\rb\r\r\r\nPart \"P\""));
+    EXPECT_EQ(written, "# a\rb\nPart \"P\"\n");
+    EXPECT_EQ(WritePrt(*ReadPrt(written)), written);
 }
 
 TEST(PrtFormat, KeepsEachCommentAboveTheObjectThatFollowsIt) {

@@ -18,11 +18,12 @@ constexpr std::size_t kIndentation = 2;
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-/// Takes the first line off a text, and gives it without its end.
+/// Takes the first line off a text, and gives it without its end. Every carriage return before the end goes with it,
+/// so that a comment reads back as it was written.
 std::string_view TakeLine(std::string_view& text) {
     std::string_view line = text.substr(0, text.find('\n'));
     text.remove_prefix(std::min(line.size() + 1, text.size()));
-    if (line.ends_with('\r')) {
+    while (line.ends_with('\r')) {
         line.remove_suffix(1);
     }
     return line;
