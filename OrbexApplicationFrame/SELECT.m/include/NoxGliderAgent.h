@@ -128,6 +128,29 @@ private:
     bool ConcernsOwnEditor() const;
 
     void GliderModify();
+
+    // Drags of the compass's handles: each moves the selection, or publishes the move events, and the compass.
+    void GliderBeginManipulate(NoxCommand* sender, NoxNotification* notification);
+    void GliderManipulate(NoxCommand* sender, NoxNotification* notification);
+    void GliderEndManipulate(NoxCommand* sender, NoxNotification* notification);
+    /// Lets the workbench's sniffer replace the step, and says whether it takes the drag over.
+    void SniffStep(NoxCommand* sender, NoxNotification* notification);
+    /// The first step of a move: the selection's and the compass's begin.
+    void OpenMove();
+    void StepMove();
+    void CloseMove();
+    /// The sniffer of the current workbench, bound to its name followed by "_Move".
+    void UpdateCompassSniffer();
+
+    // The contextual menu and the edit panel.
+    void GliderContextMenu(NoxCommand* sender, NoxNotification* notification);
+    void GliderEdit();
+    void CtxMenuLockOrientation();
+    void CtxMenuScreenPlane();
+    void CtxMenuUseLocalAxis();
+    void CtxMenuSwapPlane(int plane);
+    void CtxMenuMostViewPlane();
+    void CtxMenuAutoSnap();
     void ViewerActivatedCB(const NoxEvent& event);
     void MainViewpointChangedCB(const NoxEvent& event);
     void ViewerShowCB();
@@ -142,7 +165,7 @@ private:
     NoxWeak<NoxFrmEditor> _editor;
     bool _editPanelOpen = false;
     bool _autoSnap = false;
-    int _snifferHandled = 0;
+    bool _snifferHandled = false;
     NoxHandle<NoxI3DCompassSniff> _sniffer;
     bool _rememberedVisibility = false;
     bool _boxShift = false;

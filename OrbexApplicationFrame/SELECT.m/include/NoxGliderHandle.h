@@ -1,23 +1,39 @@
 #pragma once
 
+#include "Nox3DCustomRep.h"
+#include "Nox3DWireReps.h"
 #include "NoxGliderBase.h"
+#include "NoxGuid.h"
+#include "NoxHandle.h"
+#include "NoxI3DCompass.h"
+#include "NoxPixel.h"
+
+#include <array>
+#include <string>
 
 class Nox3DViewer;
+class NoxGliderSelectCmd;
+class NoxPreSnapper;
 
-/// The compass as its agent drives it: the drawn compass, following one 3D viewer, carried along in moves.
+/// The compass as its agent drives it. It sorts the gestures on its handles: the dock drag it runs itself, dropping
+/// the compass onto the geometry under the pointer or back home; docked, a drag moves the view; placed, the drags go
+/// to the agent, which moves the compass (and the selection) through BeginMove, Move and EndMove, drawn with the
+/// distance or angle travelled.
 class NOX_API NoxGliderHandle : public NoxGliderBase {
     NOX_CLASS(NoxGliderHandle, NoxGliderBase);
 
 public:
     /// `agent` is its father and the publisher of its events.
     explicit NoxGliderHandle(NoxCommand* agent);
+    ~NoxGliderHandle() override;
 
-    /// Null stops following any.
+    /// Null, or a viewer without a 3D scene, stops following any.
     void SetViewer(Nox3DViewer* viewer);
-    /// Ends a move in progress with the identity before it docks.
-    void ChangeState(State state);
+    /// Docking ends a move in progress with the identity.
+    void SetHandleState(bool toHome);
 
-    /// Carries the drawing along in a move: each is given the total since the begin.
+    /// A move of the compass by a transformation of where it stood at the begin, with its feedback. Docked, only the
+    /// end does anything: it takes the feedback away.
     void BeginMove(const NoxMathTransformation& total);
     void Move(const NoxMathTransformation& total);
     void EndMove(const NoxMathTransformation& total);
@@ -31,8 +47,57 @@ public:
     void SetDeviceManipulationMode(int mode, const NoxMathAxis* axis);
     int GetDeviceManipulationMode() const { return _deviceMode; }
 
+    /// The workbench's snap interface and sniffer, looked up again.
+    void UpdateCompassSnap();
+    void SetCompassSniffer(NoxI3DCompassSniff* sniffer);
+    /// Ends a dock drag in progress as a release would, without its end event.
+    void CancelDock();
+    bool IsDockDragging() const { return _preSnapper != nullptr; }
+
+protected:
+    void OnCancel() override;
+    void StateChanged(State state) override;
+    void ViewerDeleted() override;
+
 private:
-    NoxMathAxis _moveStart;
+    /// The representations of a move's feedback: the value texts, the guides and the start marker.
+    struct Feedback {
+        NoxOwnedRep<Nox3DCustomRep> text;
+        std::array<NoxOwnedRep<Nox3DLineRep>, 2> guides;
+        NoxOwnedRep<Nox3DCustomRep> wedge;
+        NoxOwnedRep<Nox3DPointRep> marker;
+    };
+
+    void ManipulatorCB(NoxCommand* sender, NoxNotification* notification);
+    /// Whether the gesture was one of those that end at once: activation, preactivation, menus, label clicks.
+    bool SortGesture(NoxCommand* sender, NoxNotification* notification);
+    void ReadModifiers(NoxCommand* sender, NoxNotification* notification);
+    void ReadRotationDirection(NoxCommand* sender, NoxNotification* notification);
+    int ActivationGroupOf(const NoxCommand* sender) const;
+    bool IsLabel(const NoxCommand* sender) const;
+    void Publish(const char* event);
+
+    void BeginDock();
+    void DockStep(NoxCommand* sender, NoxNotification* notification);
+    void EndDock(bool publish);
+    /// The snapped axis, as the workbench's snap interface and sniffer leave it.
+    void SnapOnWorkbench(NoxCommand* sender, NoxNotification* notification);
+    bool IsNearHome(NoxPixel mouse) const;
+
+    void BuildFeedback();
+    void ShowValue(const NoxMathTransformation& total);
+    void ShowGuides(const NoxMathTransformation& total);
+    void DropFeedback();
+    /// Without the user's units, in millimetres and degrees.
+    static std::string FormatLength(double millimetres);
+    static std::string FormatAngle(double radians);
+
+    NoxWeak<Nox3DViewer> _viewer;
+    NoxHandle<NoxPreSnapper> _preSnapper;
+    NoxWeak<NoxGliderSelectCmd> _selectCommand;
+    NoxHandle<NoxI3DCompassSniff> _sniffer;
+    IID _snapInterface;
+    Feedback _feedback;
     bool _moving = false;
     int _deviceMode = 0;
     NoxMathAxis _deviceAxis;

@@ -146,6 +146,15 @@ public:
     void AnalyseGrabbedHandle(NoxCommand* manipulator, NoxNotification* notification);
     /// The direction of the sight under the pointer, when the manipulator knows it.
     void ReadPickDirection(NoxCommand* manipulator, NoxNotification* notification);
+    /// Docked, a drag of a handle turns or moves the view: a rotation turns the view the other way about the target
+    /// and the compass with it until the release, a translation moves the view against it. A double click goes on to
+    /// the father.
+    void ManipulateViewpoint(NoxCommand* manipulator, NoxNotification* notification);
+    /// Docked, a click on a label looks along that axis, towards its arrow; a second click looks from the other side.
+    void ViewAlongAxis(Handle label);
+    /// Where a dock drag would drop the compass home: a marker at the docked compass.
+    void ShowDropMarker(bool show);
+    bool IsDropMarkerShown() const { return _dropMarkerShown; }
     /// The grabbed handle's kind: 2 to 4 along, 5 to 7 in the planes of, 9 to 11 about the compass's axes; 12 the
     /// point; 0 any other.
     int GetGrabbedHandleKind() const { return _grabbedKind; }
@@ -232,6 +241,43 @@ protected:
 
     NoxVizViewer* GetViewer() const { return _viewer.get(); }
     Nox3DViewpoint* GetOwnViewpoint() const { return _ownViewpoint.get(); }
+    Nox3DViewpoint* GetMainViewpoint() const { return _mainViewpoint.get(); }
+
+    // For the drags that a derived compass runs.
+
+    /// u, v, w: the indices of the directions along the compass's first, second and third axis.
+    const std::array<int, 3>& GetDisplayOrder() const { return _order; }
+    /// The current directions, in the order of the model's axes.
+    const std::array<NoxMathDirection, 3>& GetDirections() const { return _directions; }
+    /// Takes the directions without placing the compass; the next SetPosition or Refresh shows them.
+    void SetDirections(const std::array<NoxMathDirection, 3>& directions);
+    /// Where a move starts from: the current origin and directions.
+    void SaveStart();
+    /// Stands on the axis as it is, whatever the state and the orientation lock, and refreshes.
+    void MoveTo(const NoxMathAxis& axis);
+    const NoxMathPoint& GetStartOrigin() const { return _startOrigin; }
+    const std::array<NoxMathDirection, 3>& GetStartDirections() const { return _startDirections; }
+    void SetGrabbedHandle(int kind, ManipulationClass manipulationClass);
+    int GetActivatedHandleGroup() const { return _activatedHandleGroup; }
+    void SetActivatedHandleGroup(int group) { _activatedHandleGroup = group; }
+    void SetModifiers(bool shift, bool control);
+    void SetDeviceType(int type) { _deviceType = type; }
+    int& GetSnapType() { return _snapType; }
+    void SetDragPreviewPath(NoxHandle<NoxPathElement> path);
+    const NoxMathVector& GetDragDirection() const { return _dragDirection; }
+    void SetDragDirection(const NoxMathVector& direction) { _dragDirection = direction; }
+    const NoxMathAxis& GetLocalAxis() const { return _localAxis; }
+    const NoxMathAxis& GetLockedOrientation() const { return _lockedOrientation; }
+    void SetLockedOrientation(const NoxMathAxis& axis) { _lockedOrientation = axis; }
+    void MarkLabelsDirty() { _labelsDirty = true; }
+    /// The most-visible-plane mode is off during a move, and comes back at its end.
+    void SuspendMostVisiblePlane();
+    void ResumeMostVisiblePlane();
+    /// Puts the docked compass in its corner again, as after a change of the view.
+    void ReplaceDocked() { ViewpointModifiedCB(); }
+    /// A custom representation that is drawn over everything: the feedback of a move.
+    void AddFeedback(NoxRep& rep);
+    void RemoveFeedback(NoxRep& rep);
 
 private:
     /// Subscriptions on the viewer, its main viewpoint and its support.
@@ -250,6 +296,7 @@ private:
         NoxColorIndex index = NoxColorIndex::Direct;
     };
 
+    void TurnOrShiftView(Nox3DViewpoint& camera, const NoxMathTransformation& step);
     void ViewerDestroyedCB();
     void ViewpointModifiedCB();
     void ViewpointDestroyedCB();
@@ -310,6 +357,7 @@ private:
     bool _useLocalAxis = false;
     bool _dropMarkerShown = false;
     int _savedScreenPlane = 0;
+    NoxOwnedRep<Nox3DCustomRep> _dropMarker;
     float _dockedDragDistance = 0;
     NoxMathTransformation _dockedTransformation;
     NoxMathAxis _lockedOrientation;

@@ -378,6 +378,7 @@ HRESULT NoxGliderBase::Cancel(NoxCommand* /*sender*/, NoxNotification* /*notific
     }
     _compassManipulator = nullptr;
     _parts = {};
+    _dropMarker = {};
     OnCancel();
     return S_OK;
 }

@@ -7,6 +7,7 @@
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
+#include "NoxGestureNotifications.h"
 #include "NoxGliderHandle.h"
 #include "NoxInPlaceTransformation.h"
 #include "NoxMathInputError.h"
@@ -79,8 +80,19 @@ NoxGliderAgent::~NoxGliderAgent() {
 
 void NoxGliderAgent::CreateGlider() {
     _handle = new NoxGliderHandle(this);
-    _routes.push_back(
-        AddAnalyseNotificationCB(_handle.get(), NoxGliderModify::ClassName(), &NoxGliderAgent::GliderModify));
+    NoxGliderHandle* const handle = _handle.get();
+    const auto consume = [] {};
+    _routes = {
+        AddAnalyseNotificationCB(handle, NoxPreactivate::ClassName(), consume),
+        AddAnalyseNotificationCB(handle, NoxEndPreactivate::ClassName(), consume),
+        AddAnalyseNotificationCB(handle, NoxBeginManipulate::ClassName(), &NoxGliderAgent::GliderBeginManipulate),
+        AddAnalyseNotificationCB(handle, NoxManipulate::ClassName(), &NoxGliderAgent::GliderManipulate),
+        AddAnalyseNotificationCB(handle, NoxEndManipulate::ClassName(), &NoxGliderAgent::GliderEndManipulate),
+        AddAnalyseNotificationCB(handle, NoxEdit::ClassName(), &NoxGliderAgent::GliderEdit),
+        AddAnalyseNotificationCB(handle, NoxContext::ClassName(), &NoxGliderAgent::GliderContextMenu),
+        AddAnalyseNotificationCB(handle, NoxEndContext::ClassName(), consume),
+        AddAnalyseNotificationCB(handle, NoxGliderModify::ClassName(), &NoxGliderAgent::GliderModify),
+    };
 }
 
 void NoxGliderAgent::FollowLayout() {
@@ -327,7 +339,7 @@ HRESULT NoxGliderAgent::SetState(const NoxCompassState* state) {
     if (!IsLive()) {
         return E_FAIL;
     }
-    _handle->ChangeState(*state == NoxCompassState::Docked ? State::Docked : State::Placed);
+    _handle->SetHandleState(*state == NoxCompassState::Docked);
     return S_OK;
 }
 
@@ -380,6 +392,11 @@ HRESULT NoxGliderAgent::SetLook(const NoxCompassLook* look) {
         return E_FAIL;
     }
     const int wanted = static_cast<int>(*look);
+    NoxCompassLook current{};
+    const int now = Failed(GetLook(&current)) ? -1 : static_cast<int>(current);
+    if (now != wanted && now != 1 && wanted != 0) {
+        _handle->CancelDock();
+    }
     if (wanted < 0 || wanted >= kLookCount) {
         return E_FAIL;
     }
@@ -495,20 +512,6 @@ HRESULT NoxGliderAgent::SetPrivilegedPlane(int* plane) {
         return E_INVALIDARG;
     }
     _handle->SetPrivilegedPlane(*plane - 1);
-    return S_OK;
-}
-
-HRESULT NoxGliderAgent::Edit() {
-    if (!_editPanelOpen) {
-        _editPanelOpen = true;
-        NoxPublish(*this, NoxGliderAgentEDIT_OPENEvt::ClassName());
-    }
-    return S_OK;
-}
-
-HRESULT NoxGliderAgent::SetCompassPanelClosed() {
-    _editPanelOpen = false;
-    NoxPublish(*this, NoxGliderAgentEDIT_CLOSEEvt::ClassName());
     return S_OK;
 }
 

@@ -1,0 +1,176 @@
+#include "NoxPreSnapper.h"
+
+#include "Nox3DBagRep.h"
+#include "Nox3DCustomRep.h"
+#include "Nox3DFixedGP.h"
+#include "Nox3DPrimitives.h"
+#include "Nox3DViewer.h"
+#include "Nox3DViewpoint.h"
+#include "Nox4x4Matrix.h"
+#include "NoxApplication.h"
+#include "NoxBounds.h"
+#include "NoxFrmEditor.h"
+#include "NoxISO.h"
+#include "NoxInPlaceTransformation.h"
+#include "NoxPathElement.h"
+#include "NoxPlane.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using Kind = NoxPreSnapper::Kind;
+
+/// The home corner, in pixels from the bottom right of the viewer, and how near the pointer must come to it.
+constexpr int kHomeRight = 31;
+constexpr int kHomeBottom = 26;
+constexpr int kCompactHomeRight = 80;
+constexpr int kCompactHomeBottom = 55;
+constexpr int kCompactDialogLook = 3;
+constexpr double kHomeReach = 30;
+
+/// The symbol, in screen millimetres.
+constexpr float kSquareSize = 15.0F / 4;
+constexpr float kArrowLength = 45.0F / 4;
+constexpr float kArrowHead = 1.5F;
+constexpr double kFrameTolerance = 1e-6;
+
+void Set(NoxMathAxis& axis, const NoxMathPoint& origin, const NoxMathDirection& u, const NoxMathDirection& v,
+         const NoxMathDirection& w) {
+    axis = {origin, u, v, w};
+}
+
+NoxPixel HomeCorner(const NoxViewer& viewer) {
+    const NoxGraphicSize size = viewer.GetGraphicSize();
+    const NoxInteractiveApplication* const application = NoxInteractiveApplication::MainInteractiveApplication();
+    const bool compact = application && application->GetDialogLook() == kCompactDialogLook;
+    return compact ? NoxPixel{size.width - kCompactHomeRight, size.height - kCompactHomeBottom}
+                   : NoxPixel{size.width - kHomeRight, size.height - kHomeBottom};
+}
+
+NoxHandle<NoxGraphicPrimitive> MakeSquare() {
+    const std::array<NoxMathPointf, 4> corners{NoxMathPointf(0, 0, 0), NoxMathPointf(kSquareSize, 0, 0),
+                                               NoxMathPointf(kSquareSize, kSquareSize, 0),
+                                               NoxMathPointf(0, kSquareSize, 0)};
+    return NoxNew<Nox3DFixedLineGP>(corners, NoxMathPointf(), 1);
+}
+
+NoxHandle<NoxGraphicPrimitive> MakeArrow() {
+    const NoxMathPointf tip(0, 0, kArrowLength);
+    const std::array<NoxMathPointf, 5> points{NoxMathPointf(), tip,
+                                              NoxMathPointf(kArrowHead, 0, kArrowLength - 2 * kArrowHead), tip,
+                                              NoxMathPointf(-kArrowHead, 0, kArrowLength - 2 * kArrowHead)};
+    return NoxNew<Nox3DFixedLineGP>(points, NoxMathPointf(), 0);
+}
+
+} // namespace
+
+NoxPreSnapper::NoxPreSnapper() {
+    if (const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor()) {
+        _furtiveSet = editor->GetFurtiveISO();
+    }
+}
+
+NoxPreSnapper::~NoxPreSnapper() {
+    RemoveFeedback();
+}
+
+void NoxPreSnapper::Snap(const NoxPathElement* path, const NoxMathPoint& point, const NoxMathDirection& normal,
+                         NoxMathAxis& axis, int& kind, const NoxMathAxis& reference) {
+    if (path) {
+        SnapOnPath(*path, point, normal, axis, kind);
+    } else if (!SnapInSpace(axis, kind, reference)) {
+        return;
+    }
+    ShowFeedback();
+}
+
+void NoxPreSnapper::SnapOnPath(const NoxPathElement& path, const NoxMathPoint& point, const NoxMathDirection& normal,
+                               NoxMathAxis& axis, int& kind) const {
+    if (const NoxHandle<NoxPathElement> planePath = path.GetSubPath(NoxPlane::ClassName())) {
+        if (const auto plane = NoxQuery<NoxPlane>(planePath->GetLeaf())) {
+            const NoxMathPlane local = plane->GetMathPlane();
+            const NoxMathTransformation place = ComputePathInPlaceTransformation(*planePath);
+            const NoxMathDirection first(place * NoxMathVector(local.GetFirstDirection()));
+            const NoxMathDirection second(place * NoxMathVector(local.GetSecondDirection()));
+            const NoxMathPlane placed(place * local.GetOrigin(), first, second);
+            Set(axis, placed.Project(point), first, second, NoxMathDirection(first.Cross(second)));
+            kind = static_cast<int>(Kind::Plane);
+            return;
+        }
+    }
+    NoxMathDirection u;
+    NoxMathDirection v;
+    MakeFrame(normal, u, v);
+    Set(axis, point, u, v, normal);
+    kind = static_cast<int>(Kind::Surface);
+}
+
+bool NoxPreSnapper::SnapInSpace(NoxMathAxis& axis, int& kind, const NoxMathAxis& reference) {
+    NoxViewer* const viewer = NoxViewer::GetSelectedViewer();
+    Nox3DViewpoint* const viewpoint = NoxCast<Nox3DViewer>(viewer) ? viewer->GetMain3DViewpoint() : nullptr;
+    if (!viewpoint) {
+        return false;
+    }
+    const NoxPixel mouse = viewer->GetMousePosition();
+    const NoxSightSegment sight = viewer->GetViewpointCoordinatesFromPixel(mouse, *viewpoint);
+    axis.SetOrigin(Midpoint(sight.nearPoint, sight.farPoint));
+    const NoxPixel home = HomeCorner(*viewer);
+    if (std::hypot(mouse.x - home.x, mouse.y - home.y) < kHomeReach) {
+        for (int i = 0; i < 3; ++i) {
+            axis.SetDirection(i, reference.GetDirection(i));
+        }
+        kind = static_cast<int>(Kind::Home);
+    }
+    return true;
+}
+
+void NoxPreSnapper::ShowFeedback() {
+    if (!_shown && _furtiveSet) {
+        _furtiveSet->AddElement(this);
+        _shown = true;
+    }
+}
+
+void NoxPreSnapper::MoveFeedback(const NoxMathAxis& axis) {
+    if (_furtiveSet) {
+        _furtiveSet->UpdateElement(this, Nox4x4Matrix(axis));
+    }
+}
+
+void NoxPreSnapper::RemoveFeedback() {
+    if (_furtiveSet) {
+        _furtiveSet->RemoveElement(this);
+    }
+}
+
+// Single precision, as the symbol is drawn.
+void NoxPreSnapper::MakeFrame(const NoxMathVector& normal, NoxMathDirection& u, NoxMathDirection& v) {
+    const auto a = static_cast<float>(normal.x);
+    const auto b = static_cast<float>(normal.y);
+    const auto c = static_cast<float>(normal.z);
+    if (std::abs(a) > kFrameTolerance && std::abs(b) > kFrameTolerance) {
+        const float s = std::copysign(std::sqrt(b * b / (a * a + b * b)), b);
+        u = NoxMathDirection(s, -a * s / b, 0.0F);
+    } else if (std::abs(a) <= kFrameTolerance) {
+        u = NoxMathI;
+    } else {
+        u = a >= 0 ? NoxMathJ : -NoxMathJ;
+    }
+    v = NoxMathDirection(NoxMathVector(a, b, c).Cross(u));
+}
+
+NoxRep* NoxPreSnapperVisu::BuildRep() {
+    NoxGraphicAttributeSet attributes;
+    attributes.SetColor(NoxColorIndex::Feedback);
+    auto* const symbol = new Nox3DCustomRep(MakeSquare(), attributes);
+    const NoxMathPointf origin;
+    symbol->AddGP(NoxNew<Nox3DMarkerGP>(NoxPoints(&origin, 1), NoxSymbolType::Cross), attributes);
+    symbol->AddGP(MakeArrow(), attributes);
+    symbol->SetBoundingElement(
+        {.center = NoxMathPoint(), .radius = 0, .screenRadius = kArrowLength, .escapesCulling = true});
+    auto* const bag = new Nox3DBagRep;
+    bag->AddChild(*symbol);
+    return bag;
+}
