@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class Nox3DViewer;
 class NoxGliderSelectCmd;
@@ -38,6 +39,8 @@ public:
     void Move(const NoxMathTransformation& total);
     void EndMove(const NoxMathTransformation& total);
     bool IsMoving() const { return _moving; }
+    /// What the feedback of the move in progress reads: a distance, two for a move in a plane, or an angle.
+    std::vector<std::string> GetFeedbackTexts() const;
 
     /// Turns and moves the view of its viewer by the transformation: its target, sight and up move with it, and the
     /// eye keeps its distance from the target.

@@ -10,6 +10,7 @@
 #include "NoxRecord.h"
 #include "NoxRegistration.h"
 #include "SelectModule.h"
+#include "compass/NoxPreSnapper.h"
 #include "move/HandleManagers.h"
 #include "move/MoveAgents.h"
 #include "move/Nox3DBoxHandle.h"
@@ -30,6 +31,7 @@ NOX_BIND(NoxI3DMoveConfiguration, Nox3DMoveAgent);
 NOX_BIND(NoxI3DMoveContext, Nox3DMoveAgent);
 NOX_BIND_DATA_EXTENSION(NoxICmdSelect, NoxECmdSelect, "NoxSelectArrowHeader");
 NOX_BIND_DATA_EXTENSION(NoxIVisuAlias, NoxExtIVisuAliasPElt, "NoxPathElement");
+NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxPreSnapperVisu, "NoxPreSnapper");
 NOX_BIND_DATA_EXTENSION(NoxIFrmEditorOtherSelection, NoxFrmEditorOtherSelection, "NoxFrmEditor");
 
 NOX_REGISTER_TYPE(NoxI2DCustomHandle);

@@ -161,10 +161,35 @@ void ReportCamera(std::ostream& output, const NoxViewer& viewer) {
 
 namespace {
 
+constexpr int kCompassStepCount = 6;
+
 std::string LabelText(const NoxGliderBase& glider, NoxGliderBase::Part label) {
     const auto* const rep = NoxCast<Nox3DCustomRep>(glider.GetPart(label));
     const auto* const text = NoxCast<Nox3DFixedAnnotationTextGP>(rep ? rep->GetGP(0) : nullptr);
     return text ? text->GetText().Str() : "";
+}
+
+void ReportCompassSteps(std::ostream& output, NoxGliderAgent& compass) {
+    output << "steps=";
+    for (int type = 0; type < kCompassStepCount; ++type) {
+        double step = 0;
+        compass.GetStepValue(static_cast<NoxCompassParameterType>(type), step);
+        output << (type == 0 ? "" : ",") << step;
+    }
+    output << '\n';
+}
+
+/// The texts of a move in progress.
+void ReportCompassFeedback(std::ostream& output, const NoxGliderHandle& glider) {
+    const std::vector<std::string> texts = glider.GetFeedbackTexts();
+    if (texts.empty()) {
+        return;
+    }
+    output << "feedback=";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        output << (i == 0 ? "" : ",") << texts[i];
+    }
+    output << '\n';
 }
 
 } // namespace
@@ -195,6 +220,8 @@ void ReportCompass(std::ostream& output, const NoxFrmEditor& editor) {
            << "plane=" << plane << '\n'
            << "labels=" << LabelText(*glider, Part::XLabel) << ',' << LabelText(*glider, Part::YLabel) << ','
            << LabelText(*glider, Part::ZLabel) << '\n';
+    ReportCompassSteps(output, *compass);
+    ReportCompassFeedback(output, *glider);
 }
 
 void ReportTree(std::ostream& output, const NoxGraphViewer& tree) {

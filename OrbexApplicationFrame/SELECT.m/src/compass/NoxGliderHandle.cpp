@@ -589,6 +589,19 @@ void NoxGliderHandle::EndMove(const NoxMathTransformation& total) {
     }
 }
 
+std::vector<std::string> NoxGliderHandle::GetFeedbackTexts() const {
+    std::vector<std::string> texts;
+    for (int i = 0; _feedback.text && i < _feedback.text->GetGPCount(); ++i) {
+        const NoxGraphicPrimitive* const primitive = _feedback.text->GetGP(i);
+        if (const auto* const text = NoxCast<Nox3DAnnotationTextGP>(primitive)) {
+            texts.emplace_back(text->GetTextRun().text);
+        } else if (const auto* const fixed = NoxCast<Nox3DFixedAnnotationTextGP>(primitive)) {
+            texts.push_back(fixed->GetText().Str());
+        }
+    }
+    return texts;
+}
+
 void NoxGliderHandle::DropFeedback() {
     for (NoxRep* const rep :
          std::initializer_list<NoxRep*>{_feedback.text.get(), _feedback.guides[0].get(), _feedback.guides[1].get(),
