@@ -12,7 +12,7 @@ class NoxPathElement;
 /// Where a compass dragged over the model would land: the axis that it snaps onto, and a symbol that shows it there.
 /// The symbol lives in the furtive set of the editor that was current at construction; without one nothing is shown,
 /// but the axis is still computed. Its destruction takes the symbol away.
-class NoxPreSnapper final : public NoxBaseUnknown {
+class NOX_API NoxPreSnapper final : public NoxBaseUnknown {
     NOX_CLASS(NoxPreSnapper, NoxBaseUnknown);
 
 public:
@@ -55,7 +55,7 @@ private:
 };
 
 /// The pre-snapper's symbol: a square in the snap plane, a marker at the origin and an arrow along the third axis.
-class NoxPreSnapperVisu final : public NoxExtIVisu, public NoxI3DGeoVisu {
+class NOX_API NoxPreSnapperVisu final : public NoxExtIVisu, public NoxI3DGeoVisu {
     NOX_CLASS(NoxPreSnapperVisu, NoxExtIVisu, NoxI3DGeoVisu);
 
     NoxRep* BuildRep() override;

@@ -1,0 +1,164 @@
+#include "NoxCallbackManager.h"
+#include "NoxFrmEditor.h"
+#include "NoxGliderAgent.h"
+#include "NoxGliderHandle.h"
+#include "NoxISO.h"
+#include "NoxInteraction.h"
+#include "NoxPreSnapper.h"
+#include "NoxRepContainer.h"
+#include "NoxViewer.h"
+#include "SelectFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The compass of the 3D window, dragged with the mouse.
+class CompassDragTest : public SelectTest {
+protected:
+    NoxGliderAgent& Compass() const { return *NoxCast<NoxGliderAgent>(GetEditor().GetCompass()); }
+    NoxGliderHandle& Glider() const { return *Compass().GetGlider(); }
+
+    NoxMathAxis Position() const {
+        NoxMathAxis position;
+        Compass().GetPosition(&position);
+        return position;
+    }
+
+    NoxCompassState State() const {
+        NoxCompassState state{};
+        Compass().GetState(&state);
+        return state;
+    }
+
+    /// Each move event of the compass, as it is published.
+    void RecordMoves() {
+        for (const char* const event : {NoxGliderAgentBEGIN_MOVEEvt::ClassName(), NoxGliderAgentMOVEEvt::ClassName(),
+                                        NoxGliderAgentEND_MOVEEvt::ClassName()}) {
+            AddCallback(&_subscriber, &Compass(), event, [this, event] { heard.emplace_back(event); });
+        }
+    }
+
+    /// The symbols in the furtive set, such as the pre-snapper's.
+    int FurtiveCount() const { return GetEditor().GetFurtiveISO()->GetBag(true).GetContainer()->GetChildCount(); }
+
+    std::vector<std::string> heard;
+
+private:
+    NoxEventSubscriber _subscriber;
+};
+
+TEST_F(CompassDragTest, DroppedOnABodyTheCompassStandsOnItsFaceAndSelectsItAndInEmptySpaceItGoesHome) {
+    Drag({"@DockHandle", kB});
+    EXPECT_EQ(State(), NoxCompassState::Placed);
+    EXPECT_EQ(GetSelection(), std::vector<std::string>{kB});
+    const NoxMathAxis placed = Position();
+    // On a face of B, a cube of 10 about the origin, standing along the face's normal.
+    const NoxMathVector at = placed.GetOrigin().AsVector();
+    const NoxMathDirection& normal = placed.GetDirection(2);
+    EXPECT_NEAR(std::max({std::abs(at.x), std::abs(at.y), std::abs(at.z)}), 5, 1e-6);
+    EXPECT_NEAR(at.Dot(normal), 5, 1e-6);
+    NoxCompassLook look{};
+    Compass().GetLook(&look);
+    EXPECT_EQ(look, NoxCompassLook::Active);
+    EXPECT_EQ(FurtiveCount(), 0) << "the pre-snapper's symbol is gone";
+
+    // A click on the dock handle, without a step, leaves it where it stands.
+    Click("@DockHandle");
+    EXPECT_EQ(State(), NoxCompassState::Placed);
+    EXPECT_EQ(Position().GetOrigin(), placed.GetOrigin());
+
+    Drag({"@DockHandle", kNowhere});
+    EXPECT_EQ(State(), NoxCompassState::Docked);
+    EXPECT_EQ(Position().GetOrigin(), NoxMathO);
+}
+
+TEST_F(CompassDragTest, DroppedNearItsHomeCornerTheCompassGoesHomeEvenOverGeometry) {
+    Drag({"@DockHandle", kB});
+    ASSERT_EQ(State(), NoxCompassState::Placed);
+    const NoxGraphicSize size = GetViewer().GetGraphicSize();
+    // The docked compass stands 28 mm, 112 pixels, from the top and right edges.
+    Drag({"@DockHandle", NoxPixel{size.width - 112 + 20, 112 + 20}});
+    EXPECT_EQ(State(), NoxCompassState::Docked);
+}
+
+TEST_F(CompassDragTest, WithoutASelectMoveAgentADragPublishesTheMoveEventsAndOneWithoutAStepPublishesNone) {
+    Drag({"@DockHandle", kB});
+    Compass().SetSelectMoveAgent(nullptr);
+    RecordMoves();
+    PressButton("@XRotationAxis");
+    ReleaseButton("@XRotationAxis");
+    EXPECT_TRUE(heard.empty());
+
+    const NoxMathPoint start = Position().GetOrigin();
+    const NoxPixel from = GetPixel("@XRotationAxis");
+    Drag({from, NoxPixel{from.x + 30, from.y}});
+    ASSERT_GE(heard.size(), 3U);
+    EXPECT_EQ(heard.front(), NoxGliderAgentBEGIN_MOVEEvt::ClassName());
+    EXPECT_EQ(heard[1], NoxGliderAgentMOVEEvt::ClassName());
+    EXPECT_EQ(heard.back(), NoxGliderAgentEND_MOVEEvt::ClassName());
+    EXPECT_GT(Position().GetOrigin().x, start.x);
+    EXPECT_EQ(Position().GetOrigin().y, start.y) << "along its X axis only";
+    EXPECT_TRUE(Glider().GetFeedbackTexts().empty());
+}
+
+TEST_F(CompassDragTest, DuringAMoveTheFeedbackShowsTheDistanceAndTheModeOfTheMostVisiblePlaneComesBack) {
+    Drag({"@DockHandle", kB});
+    bool on = true;
+    ASSERT_EQ(Compass().SetMostViewPlaneState(&on), S_OK);
+    const NoxPixel from = GetPixel("@XRotationAxis");
+    PressButton(from);
+    Move(NoxPixel{from.x + 40, from.y});
+    const std::vector<std::string> texts = Glider().GetFeedbackTexts();
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts[0].substr(texts[0].size() - 3), " mm");
+    EXPECT_FALSE(Glider().GetMostViewPlaneState()) << "off while it moves";
+    ReleaseButton(NoxPixel{from.x + 40, from.y});
+    EXPECT_TRUE(Glider().GetFeedbackTexts().empty());
+    EXPECT_TRUE(Glider().GetMostViewPlaneState());
+
+    // A return home ends a move that never began, and leaves the mode as the user chose it.
+    const NoxCompassState docked = NoxCompassState::Docked;
+    Compass().SetState(&docked);
+    EXPECT_TRUE(Glider().GetMostViewPlaneState());
+}
+
+TEST_F(CompassDragTest, CancelledDuringADockDragTheCompassTakesThePreSnapperAway) {
+    PressButton("@DockHandle");
+    Move(GetPixel(kB));
+    EXPECT_TRUE(Glider().IsDockDragging());
+    EXPECT_EQ(FurtiveCount(), 1);
+    {
+        const NoxInteraction interaction;
+        Compass().Cancel(nullptr, nullptr);
+    }
+    EXPECT_EQ(FurtiveCount(), 0);
+    ReleaseButton(GetPixel(kB));
+}
+
+TEST(PreSnapperTest, TheFrameOfANormalIsRightHandedWithItsFirstAxisFlat) {
+    struct Case {
+        NoxMathVector normal;
+        NoxMathDirection u;
+        NoxMathDirection v;
+    };
+    for (const auto& [normal, u, v] : {Case{{0, 0, 1}, NoxMathI, NoxMathJ}, Case{{-1, 0, 0}, -NoxMathJ, NoxMathK},
+                                       Case{{1, 0, 0}, NoxMathJ, NoxMathK}, Case{{0, 1, 0}, NoxMathI, -NoxMathK}}) {
+        NoxMathDirection first;
+        NoxMathDirection second;
+        NoxPreSnapper::MakeFrame(normal, first, second);
+        EXPECT_LT((first - u).Norm(), 1e-6) << normal.x << ' ' << normal.y << ' ' << normal.z;
+        EXPECT_LT((second - v).Norm(), 1e-6) << normal.x << ' ' << normal.y << ' ' << normal.z;
+    }
+    NoxMathDirection first;
+    NoxMathDirection second;
+    const NoxMathDirection slanted(1, 1, 1);
+    NoxPreSnapper::MakeFrame(slanted, first, second);
+    EXPECT_NEAR(first.z, 0, 1e-9);
+    EXPECT_NEAR(first.Cross(second).Dot(slanted), 1, 1e-6);
+}
+
+} // namespace
