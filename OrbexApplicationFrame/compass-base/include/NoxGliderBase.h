@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class Nox3DBagRep;
 class Nox3DCustomRep;
@@ -202,6 +203,11 @@ public:
     void UpdateAxisLabels();
     /// Whether the labels show u, v, w.
     bool GetLocalNaming() const { return _localNaming; }
+    /// What the label of the compass's first, second or third axis reads, such as "u|x". Placed, the labels are
+    /// pictures of these names; docked, texts.
+    const std::string& GetLabelName(int compassAxis) const {
+        return _labelNames[static_cast<std::size_t>(compassAxis)];
+    }
 
     bool GetVisibility() const { return _visible; }
     int GetTransformationType() const { return _transformationType; }
@@ -322,7 +328,7 @@ private:
     /// Where model axis a lies in (u, v, w).
     int CompassAxisOf(int modelAxis) const;
     void AimHandles();
-    void ShowLabel(Part label, const NoxUnicodeString& name);
+    void ShowLabel(Part label, const std::string& name);
     NoxMathDirection Direction(int compassAxis) const { return _directions[_order[compassAxis]]; }
 
     NoxMathPoint _origin;
@@ -375,6 +381,9 @@ private:
     NoxMathAxis _axisBeforeScreenPlane;
     int _look = 2;
     bool _localNaming = false;
+    std::array<std::string, 3> _labelNames{"x", "y", "z"};
+    /// Whether the labels are pictures, as they are while placed.
+    bool _labelPictures = false;
     float _primitiveScale = 1;
     int _preHighlightedParameter = 0;
     std::array<double, 6> _steps{};

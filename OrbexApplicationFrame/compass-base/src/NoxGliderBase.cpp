@@ -6,16 +6,19 @@
 #include "Nox3DNoZCustomRep.h"
 #include "Nox3DPrimitives.h"
 #include "Nox3DViewpoint.h"
+#include "NoxBmp.h"
 #include "NoxCallbackManager.h"
 #include "NoxGestureNotifications.h"
 #include "NoxMathConstants.h"
 #include "NoxMathInputError.h"
 #include "NoxPathElement.h"
+#include "NoxPixelImage.h"
 #include "NoxRecord.h"
 #include "NoxSettingRepository.h"
 #include "NoxViewerEvent.h"
 #include "NoxVizViewer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -28,6 +31,7 @@ using Handle = NoxGliderBase::Handle;
 using Part = NoxGliderBase::Part;
 using Style = NoxManipulator::ManipulationStyle;
 
+constexpr std::string_view kGlyphFolder = "glyphs";
 constexpr std::string_view kAddToDialogLevel = "Q8NoxGliderBaseSetAddToDialogFlag";
 constexpr std::string_view kStepRepository = "FrameGeneral";
 /// Indexed by NoxCompassParameterType.
@@ -213,6 +217,53 @@ void SetColors(NoxRep& rep, NoxColorIndex index, const NoxRGBA& color) {
 
 bool IsAlong(const NoxMathDirection& direction, const NoxMathVector& modelAxis) {
     return direction.IsParallel(modelAxis);
+}
+
+/// The letters of the labels, read once for the process; one that is missing stays empty.
+const std::array<NoxHandle<NoxPixelImage>, 7>& Glyphs() {
+    static const std::array<NoxHandle<NoxPixelImage>, 7> glyphs = [] {
+        static constexpr std::array<const char*, 7> kSuffixes{"X", "Y", "Z", "Sep", "U", "V", "W"};
+        std::array<NoxHandle<NoxPixelImage>, 7> read;
+        for (std::size_t i = 0; i < kSuffixes.size(); ++i) {
+            read[i] = ReadBMPPixelImage(kGlyphFolder, std::string("NoxGliderAxis") + kSuffixes[i] + ".bmp");
+            if (read[i]) {
+                read[i]->ChangeFormat(NoxPixelFormat::Rgba);
+                read[i]->SetTransparency(0);
+            }
+        }
+        return read;
+    }();
+    return glyphs;
+}
+
+const NoxPixelImage* GlyphOf(char character) {
+    static constexpr std::string_view kCharacters = "xyz|uvw";
+    const std::size_t index = kCharacters.find(character);
+    return index == std::string_view::npos ? nullptr : Glyphs()[index].get();
+}
+
+/// The first three letters of a name, side by side.
+NoxHandle<NoxPixelImage> MakeLabelPicture(std::string_view name) {
+    static constexpr std::size_t kMostLetters = 3;
+    const std::string_view letters = name.substr(0, kMostLetters);
+    int width = 0;
+    int height = 0;
+    for (const char character : letters) {
+        if (const NoxPixelImage* const glyph = GlyphOf(character)) {
+            width += glyph->GetWidth();
+            height = std::max(height, glyph->GetHeight());
+        }
+    }
+    auto picture = NoxNew<NoxPixelImage>(width, height, NoxPixelFormat::Rgba);
+    int x = 0;
+    for (const char character : letters) {
+        if (const NoxPixelImage* const glyph = GlyphOf(character)) {
+            picture->Paste(*glyph, x, 0);
+            x += glyph->GetWidth();
+        }
+    }
+    picture->SetTransparency(0);
+    return picture;
 }
 
 } // namespace
@@ -662,7 +713,7 @@ void NoxGliderBase::UpdateAxisLabels() {
         square = square && IsAlong(_axis.GetDirection(i), kModelAxes[static_cast<std::size_t>(i)]);
     }
     _localNaming = !(square && _state == State::Docked);
-    std::array<NoxUnicodeString, kAxisCount> names;
+    std::array<std::string, kAxisCount> names;
     for (int i = 0; i < kAxisCount; ++i) {
         static constexpr std::array<const char*, kAxisCount> kLocal{"u", "v", "w"};
         static constexpr std::array<const char*, kAxisCount> kGlobal{"x", "y", "z"};
@@ -674,20 +725,35 @@ void NoxGliderBase::UpdateAxisLabels() {
                 break;
             }
         }
-        names[static_cast<std::size_t>(i)] = NoxUnicodeString(std::move(name));
+        names[static_cast<std::size_t>(i)] = std::move(name);
     }
+    // A move step changes the position far more often than the names.
+    const bool pictures = _state == State::Placed;
+    std::array<std::string, kAxisCount> shown;
     for (int k = 0; k < kAxisCount; ++k) {
-        ShowLabel(kLabels[static_cast<std::size_t>(k)], names[static_cast<std::size_t>(_order[k])]);
+        shown[static_cast<std::size_t>(k)] = names[static_cast<std::size_t>(_order[static_cast<std::size_t>(k)])];
+    }
+    if (shown == _labelNames && pictures == _labelPictures) {
+        return;
+    }
+    _labelNames = shown;
+    _labelPictures = pictures;
+    for (int k = 0; k < kAxisCount; ++k) {
+        ShowLabel(kLabels[static_cast<std::size_t>(k)], _labelNames[static_cast<std::size_t>(k)]);
     }
 }
 
-void NoxGliderBase::ShowLabel(Part label, const NoxUnicodeString& name) {
+void NoxGliderBase::ShowLabel(Part label, const std::string& name) {
     auto* const rep = static_cast<Nox3DCustomRep*>(GetPart(label));
     if (!rep) {
         return;
     }
     const NoxMathPointf& at =
         kLabelAnchors[static_cast<std::size_t>(static_cast<int>(label) - static_cast<int>(Part::XLabel))];
-    rep->Modify(
-        0, NoxNew<Nox3DFixedAnnotationTextGP>(at, name, kAnchor, static_cast<int>(NoxAnchorPoint::MiddleLeft), 0, 0));
+    if (_labelPictures) {
+        rep->Modify(0, NoxNew<Nox3DFixedImageGP>(at, MakeLabelPicture(name).get(), kAnchor));
+    } else {
+        rep->Modify(0, NoxNew<Nox3DFixedAnnotationTextGP>(at, NoxUnicodeString(name), kAnchor,
+                                                          static_cast<int>(NoxAnchorPoint::MiddleLeft), 0, 0));
+    }
 }

@@ -59,10 +59,22 @@ protected:
         return *_glider.get();
     }
 
+    /// Docked, the text that the label draws; placed, the name of which it draws a picture.
     static std::string LabelOf(const NoxGliderBase& glider, Part label) {
         auto* const rep = NoxCast<Nox3DCustomRep>(glider.GetPart(label));
-        const auto* const text = NoxCast<Nox3DFixedAnnotationTextGP>(rep ? rep->GetGP(0) : nullptr);
-        return text ? text->GetText().Str() : "?";
+        const NoxGraphicPrimitive* const primitive = rep ? rep->GetGP(0) : nullptr;
+        if (const auto* const text = NoxCast<Nox3DFixedAnnotationTextGP>(primitive)) {
+            return text->GetText().Str();
+        }
+        return dynamic_cast<const Nox3DFixedImageGP*>(primitive)
+                   ? "picture of " + glider.GetLabelName(static_cast<int>(label) - static_cast<int>(Part::XLabel))
+                   : "?";
+    }
+
+    static int PictureWidth(const NoxGliderBase& glider, Part label) {
+        auto* const rep = NoxCast<Nox3DCustomRep>(glider.GetPart(label));
+        const auto* const image = dynamic_cast<const Nox3DFixedImageGP*>(rep ? rep->GetGP(0) : nullptr);
+        return image && image->GetImage() ? image->GetImage()->GetWidth() : 0;
     }
 
     static std::vector<std::string> Labels(const NoxGliderBase& glider) {
@@ -386,9 +398,12 @@ TEST_F(GliderViewerTest, PlacedItStandsInTheModelAndDockedAgainItForgetsItsLook)
     EXPECT_EQ(glider.GetHandle(Handle::XRotationAxis)->GetScale(), 1);
     glider.SetPosition({{5, 7, 20}, NoxMathI, NoxMathJ, NoxMathK});
     EXPECT_EQ(glider.GetPosition().GetOrigin(), NoxMathPoint(5, 7, 20));
-    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"u|x", "v|y", "w|z"}));
+    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"picture of u|x", "picture of v|y", "picture of w|z"}));
     glider.SetPosition({{5, 7, 20}, -NoxMathI, -NoxMathJ, NoxMathK});
-    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"u", "v", "w|z"}));
+    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"picture of u", "picture of v", "picture of w|z"}));
+    EXPECT_EQ(PictureWidth(glider, Part::ZLabel), 3 * PictureWidth(glider, Part::XLabel))
+        << "three glyphs of one width";
+    EXPECT_GT(PictureWidth(glider, Part::XLabel), 0) << "the glyph files are found";
     const NoxPixel placed = Middle(Find(kDockRed));
     EXPECT_LT(std::abs(placed.x - kWidth / 2) + std::abs(placed.y - kHeight / 2), 60) << "near the model's middle";
 

@@ -163,10 +163,9 @@ namespace {
 
 constexpr int kCompassStepCount = 6;
 
+/// Placed, the labels are pictures of their names.
 std::string LabelText(const NoxGliderBase& glider, NoxGliderBase::Part label) {
-    const auto* const rep = NoxCast<Nox3DCustomRep>(glider.GetPart(label));
-    const auto* const text = NoxCast<Nox3DFixedAnnotationTextGP>(rep ? rep->GetGP(0) : nullptr);
-    return text ? text->GetText().Str() : "";
+    return glider.GetLabelName(static_cast<int>(label) - static_cast<int>(NoxGliderBase::Part::XLabel));
 }
 
 void ReportCompassSteps(std::ostream& output, NoxGliderAgent& compass) {
