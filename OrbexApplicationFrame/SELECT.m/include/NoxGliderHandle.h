@@ -77,7 +77,6 @@ private:
     void ReadModifiers(NoxCommand* sender, NoxNotification* notification);
     void ReadRotationDirection(NoxCommand* sender, NoxNotification* notification);
     int ActivationGroupOf(const NoxCommand* sender) const;
-    bool IsLabel(const NoxCommand* sender) const;
     void Publish(const char* event);
 
     void BeginDock();

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Nox3DBagRep;
 class Nox3DCustomRep;
@@ -201,6 +202,17 @@ public:
     /// The labels show x, y, z while docked and square with the model, else u, v, w with the model axis each lies
     /// along. Only after a change of axes or plane.
     void UpdateAxisLabels();
+    /// The parts of a handle under the pointer are drawn highlighted until it leaves. Docked only, the labels too.
+    void PreHighlight(const NoxCommand* handle);
+    void EndPreHighlight(const NoxCommand* handle);
+    /// The handle of a step, 1 to 3 along the axes, 4 to 6 about them; 0 ends the pre-highlight.
+    void PreHighlightAxis(int parameter);
+    void EndPreHighlightAxis();
+    int GetPreHighlightedParameter() const { return _preHighlightedParameter; }
+    void RedrawHandles();
+    /// Whether the handle is one of the axis labels.
+    bool IsLabel(const NoxCommand* handle) const;
+
     /// Whether the labels show u, v, w.
     bool GetLocalNaming() const { return _localNaming; }
     /// What the label of the compass's first, second or third axis reads, such as "u|x". Placed, the labels are
@@ -303,6 +315,9 @@ private:
     };
 
     void TurnOrShiftView(Nox3DViewpoint& camera, const NoxMathTransformation& step);
+    /// The parts drawn highlighted while the handle is under the pointer; empty when one of them is missing.
+    std::vector<NoxRep*> GetHighlightedParts(const NoxCommand* handle) const;
+    void Highlight(const NoxCommand* handle, bool on);
     void ViewerDestroyedCB();
     void ViewpointModifiedCB();
     void ViewpointDestroyedCB();

@@ -2,6 +2,7 @@
 // derived compass needs for its own drags.
 
 #include "Nox3DCustomRep.h"
+#include "Nox3DManipulatorWithStep.h"
 #include "Nox3DPrimitives.h"
 #include "Nox3DViewpoint.h"
 #include "NoxGestureNotifications.h"
@@ -27,6 +28,31 @@ void SetCamera(Nox3DViewpoint& camera, const NoxMathPoint& origin, const NoxMath
 NoxMathDirection Unit(const NoxMathVector& vector) {
     return NoxMathDirection(vector);
 }
+
+struct HighlightRow {
+    Handle handle;
+    std::initializer_list<NoxGliderBase::Part> parts;
+};
+
+using P = NoxGliderBase::Part;
+/// What a handle under the pointer lights up.
+const std::array<HighlightRow, 15> kHighlightRows{{
+    {Handle::XRotationAxis, {P::XAxisGroup}},
+    {Handle::XBaseTranslation, {P::XBaseLine}},
+    {Handle::YRotationAxis, {P::YAxisGroup}},
+    {Handle::YBaseTranslation, {P::YBaseLine}},
+    {Handle::ZRotationAxis, {P::ZStem, P::ZAxisSegment, P::ZTip}},
+    {Handle::XYArc, {P::XYArc}},
+    {Handle::YZArc, {P::YZArc}},
+    {Handle::ZXArc, {P::ZXArc}},
+    {Handle::XYPlan, {P::XBaseLine, P::YBaseLine, P::XYArc}},
+    {Handle::YZPlan, {P::YAxisGroup, P::ZAxisSegment, P::YZArc}},
+    {Handle::ZXPlan, {P::XAxisGroup, P::ZAxisSegment, P::ZXArc}},
+    {Handle::Point, {P::Point}},
+    {Handle::XAnnot, {P::XLabel}},
+    {Handle::YAnnot, {P::YLabel}},
+    {Handle::ZAnnot, {P::ZLabel}},
+}};
 
 } // namespace
 
@@ -180,4 +206,70 @@ void NoxGliderBase::ShowDropMarker(bool show) {
     }
     _dropMarkerShown = show;
     _viewer->Draw();
+}
+
+bool NoxGliderBase::IsLabel(const NoxCommand* handle) const {
+    return handle && (handle == GetHandle(Handle::XAnnot) || handle == GetHandle(Handle::YAnnot) ||
+                      handle == GetHandle(Handle::ZAnnot));
+}
+
+std::vector<NoxRep*> NoxGliderBase::GetHighlightedParts(const NoxCommand* handle) const {
+    for (const HighlightRow& row : kHighlightRows) {
+        if (handle != GetHandle(row.handle)) {
+            continue;
+        }
+        std::vector<NoxRep*> parts;
+        for (const Part part : row.parts) {
+            NoxRep* const rep = GetPart(part);
+            if (!rep) {
+                return {};
+            }
+            parts.push_back(rep);
+        }
+        return parts;
+    }
+    return {};
+}
+
+void NoxGliderBase::Highlight(const NoxCommand* handle, bool on) {
+    if (!handle || !_viewer || !_ownViewpoint || (_state == State::Placed && IsLabel(handle))) {
+        return;
+    }
+    for (NoxRep* const rep : GetHighlightedParts(handle)) {
+        rep->SetHighlightMode(on);
+    }
+    _viewer->Draw();
+}
+
+void NoxGliderBase::PreHighlight(const NoxCommand* handle) {
+    Highlight(handle, true);
+}
+
+void NoxGliderBase::EndPreHighlight(const NoxCommand* handle) {
+    Highlight(handle, false);
+}
+
+void NoxGliderBase::PreHighlightAxis(int parameter) {
+    if (parameter != 0) {
+        PreHighlight(GetHandleOfParameter(parameter));
+    } else {
+        ApplyLookColors();
+        if (_visible) {
+            RedrawHandles();
+        }
+    }
+    _preHighlightedParameter = parameter;
+}
+
+void NoxGliderBase::EndPreHighlightAxis() {
+    if (_preHighlightedParameter != 0) {
+        EndPreHighlight(GetHandleOfParameter(_preHighlightedParameter));
+        _preHighlightedParameter = 0;
+    }
+}
+
+void NoxGliderBase::RedrawHandles() {
+    if (_viewer && _ownViewpoint) {
+        _viewer->Draw();
+    }
 }

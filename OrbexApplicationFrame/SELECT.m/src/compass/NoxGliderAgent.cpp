@@ -656,8 +656,14 @@ HRESULT NoxGliderAgent::GetPanelUpdatedWithCompass(bool& updated) {
     return S_OK;
 }
 
-HRESULT NoxGliderAgent::PreHighlightAxis(ParameterType /*type*/) {
-    return IsLive() ? S_OK : E_FAIL;
+HRESULT NoxGliderAgent::PreHighlightAxis(ParameterType type) {
+    if (!IsLive()) {
+        return E_FAIL;
+    }
+    const int index = static_cast<int>(type);
+    _handle->PreHighlightAxis(0);
+    _handle->PreHighlightAxis(index >= 0 && index < kStepCount ? index + 1 : 0);
+    return S_OK;
 }
 
 // The factory.

@@ -152,6 +152,9 @@ HRESULT NoxGliderAgent::SetCompassPanelClosed() {
     if (NoxCommandHeader* const header = NoxCommandHeader::GetHeaderFromList(kEditHeader)) {
         header->BecomeAvailable();
     }
+    if (IsLive()) {
+        _handle->PreHighlightAxis(0);
+    }
     _editPanelOpen = false;
     NoxPublish(*this, NoxGliderAgentEDIT_CLOSEEvt::ClassName());
     return S_OK;

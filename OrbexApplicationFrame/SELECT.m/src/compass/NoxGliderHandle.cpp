@@ -203,8 +203,11 @@ bool NoxGliderHandle::SortGesture(NoxCommand* sender, NoxNotification* notificat
     }
     if (NoxCast<NoxEndPreactivate>(notification)) {
         Publish(NoxGliderEndPreactivate::ClassName());
+        EndPreHighlight(sender);
     } else if (NoxCast<NoxPreactivate>(notification)) {
         Publish(NoxGliderPreactivate::ClassName());
+        EndPreHighlightAxis();
+        PreHighlight(sender);
     } else if (NoxCast<NoxContext>(notification)) {
         SendNotification(GetFather(), notification);
     } else if (NoxCast<NoxEndContext>(notification)) {
@@ -232,11 +235,6 @@ int NoxGliderHandle::ActivationGroupOf(const NoxCommand* sender) const {
         }
     }
     return kNoGroup;
-}
-
-bool NoxGliderHandle::IsLabel(const NoxCommand* sender) const {
-    return sender == GetHandle(Handle::XAnnot) || sender == GetHandle(Handle::YAnnot) ||
-           sender == GetHandle(Handle::ZAnnot);
 }
 
 void NoxGliderHandle::ReadModifiers(NoxCommand* sender, NoxNotification* notification) {
