@@ -1,4 +1,5 @@
 #include "LifeCycleObject.h"
+#include "NoxCircle.h"
 #include "NoxDocument.h"
 #include "NoxGeoAxis.h"
 #include "NoxIAlias.h"
@@ -35,6 +36,7 @@
 #include "NoxInit.h"
 #include "NoxLine.h"
 #include "NoxPlane.h"
+#include "NoxPoint.h"
 #include "NoxRegistration.h"
 #include "NoxSession.h"
 
@@ -72,8 +74,10 @@ NOX_REGISTER_TYPE(NoxIUIActivate);
 NOX_REGISTER_TYPE(NoxIVisuAlias);
 NOX_REGISTER_TYPE(NoxInPlace3DSite);
 NOX_REGISTER_TYPE(NoxInPlaceSite);
-NOX_REGISTER_TYPE(NoxPlane);
+NOX_REGISTER_TYPE(NoxCircle);
 NOX_REGISTER_TYPE(NoxLine);
+NOX_REGISTER_TYPE(NoxPlane);
+NOX_REGISTER_TYPE(NoxPoint);
 NOX_REGISTER_TYPE(NoxInit);
 
 NOX_REGISTER_TYPE(NoxIAddTypeLibrary);
