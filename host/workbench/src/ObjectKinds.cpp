@@ -1,5 +1,6 @@
 #include "ModelObject.h"
 #include "Nox3DWireReps.h"
+#include "NoxCircle.h"
 #include "NoxExtIUIActivate.h"
 #include "NoxFrmEditor.h"
 #include "NoxGeoAxis.h"
@@ -9,9 +10,11 @@
 #include "NoxIRootProperties.h"
 #include "NoxInPlaceSite.h"
 #include "NoxLine.h"
+#include "NoxMathConstants.h"
 #include "NoxMathTransformation.h"
 #include "NoxModelForRep.h"
 #include "NoxPlane.h"
+#include "NoxPoint.h"
 #include "NoxSurfacicRep.h"
 #include "ProductTexts.h"
 #include "PropertyPages.h"
@@ -22,6 +25,8 @@
 #include "NoxRegistration.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 NOX_DECLARE_INTERFACE(MechanicalPart);
 
@@ -184,10 +189,12 @@ protected:
 };
 
 /// A marker at its centre, of the symbol that it is given.
-class ModelPoint final : public TypedObject {
-    NOX_CLASS(ModelPoint, TypedObject);
+class ModelPoint final : public TypedObject, public NoxPoint {
+    NOX_CLASS(ModelPoint, TypedObject, NoxPoint);
 
     ModelPoint() : TypedObject({NoxVPPoint}) {}
+
+    NoxMathPoint GetMathPoint() const override { return GetPlacementIn(GetSite()) * NoxMathO; }
 
 protected:
     Nox3DRep* BuildShape() const override { return new Nox3DPointRep(NoxMathPointf()); }
@@ -249,6 +256,31 @@ private:
     NoxMathVector _third;
 };
 
+/// A circle in its own XY plane, as wide as its first size.
+class ModelCircle final : public SpatialObject, public NoxCircle {
+    NOX_CLASS(ModelCircle, SpatialObject, NoxCircle);
+
+    ModelCircle() : SpatialObject({NoxVPLine}) {}
+
+    NoxMathPlane GetMathPlane() const override { return GetPlacementIn(GetSite()) * NoxMathPlane(); }
+    NoxMathPoint GetCenter() const override { return GetPlacementIn(GetSite()) * NoxMathO; }
+    double GetRadius() const override { return GetSize().x / 2; }
+
+protected:
+    Nox3DRep* BuildShape() const override { return new Nox3DLineRep; }
+
+    void PlaceShape(NoxRep& shape, const NoxMathTransformation& placement) const override {
+        static constexpr int kSegments = 48;
+        std::vector<NoxMathPointf> points;
+        for (int i = 0; i <= kSegments; ++i) {
+            const double angle = 2 * NoxPI * i / kSegments;
+            points.emplace_back(placement *
+                                NoxMathPoint(GetRadius() * std::cos(angle), GetRadius() * std::sin(angle), 0));
+        }
+        NoxCast<Nox3DLineRep>(&shape)->Modify(points);
+    }
+};
+
 template <class Object, auto... kArguments>
 NoxHandle<ModelObject> Make() {
     return NoxNew<Object>(kArguments...);
@@ -273,6 +305,7 @@ constexpr Kind kKinds[] = {
     {"Line", Make<ModelLine>},
     {"Plane", Make<ModelPlane>},
     {"Point", Make<ModelPoint>},
+    {"Circle", Make<ModelCircle>},
     {"AxisSystem", Make<ModelAxisSystem, false>},
     {"LeftHandedAxisSystem", Make<ModelAxisSystem, true>},
     {"Drawing", Make<Drawing>},
