@@ -44,8 +44,13 @@ public:
     static void MakeFrame(const NoxMathVector& normal, NoxMathDirection& u, NoxMathDirection& v);
 
 private:
-    void SnapOnPath(const NoxPathElement& path, const NoxMathPoint& point, const NoxMathDirection& normal,
-                    NoxMathAxis& axis, int& kind) const;
+    static void SnapOnPath(const NoxPathElement& path, const NoxMathPoint& point, const NoxMathDirection& normal,
+                           NoxMathAxis& axis, int& kind);
+    /// Each answers false when the leaf of the sub-path does not give that geometry.
+    static bool SnapOnPoint(const NoxPathElement& path, NoxMathAxis& axis, int& kind);
+    static bool SnapOnLine(const NoxPathElement& path, const NoxMathPoint& point, NoxMathAxis& axis, int& kind);
+    static bool SnapOnCircle(const NoxPathElement& path, NoxMathAxis& axis, int& kind);
+    static bool SnapOnPlane(const NoxPathElement& path, const NoxMathPoint& point, NoxMathAxis& axis, int& kind);
     /// False when there is no 3D viewer to work in.
     static bool SnapInSpace(NoxMathAxis& axis, int& kind, const NoxMathAxis& reference);
     void ShowFeedback();

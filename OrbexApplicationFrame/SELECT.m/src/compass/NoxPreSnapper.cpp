@@ -9,11 +9,14 @@
 #include "Nox4x4Matrix.h"
 #include "NoxApplication.h"
 #include "NoxBounds.h"
+#include "NoxCircle.h"
 #include "NoxFrmEditor.h"
 #include "NoxISO.h"
 #include "NoxInPlaceTransformation.h"
+#include "NoxLine.h"
 #include "NoxPathElement.h"
 #include "NoxPlane.h"
+#include "NoxPoint.h"
 
 #include <array>
 #include <cmath>
@@ -86,25 +89,86 @@ void NoxPreSnapper::Snap(const NoxPathElement* path, const NoxMathPoint& point, 
     ShowFeedback();
 }
 
+// What is nearest the leaf wins, a line at the leaf over a point above it, and a point over a line above it.
 void NoxPreSnapper::SnapOnPath(const NoxPathElement& path, const NoxMathPoint& point, const NoxMathDirection& normal,
-                               NoxMathAxis& axis, int& kind) const {
-    if (const NoxHandle<NoxPathElement> planePath = path.GetSubPath(NoxPlane::ClassName())) {
-        if (const auto plane = NoxQuery<NoxPlane>(planePath->GetLeaf())) {
-            const NoxMathPlane local = plane->GetMathPlane();
-            const NoxMathTransformation place = ComputePathInPlaceTransformation(*planePath);
-            const NoxMathDirection first(place * NoxMathVector(local.GetFirstDirection()));
-            const NoxMathDirection second(place * NoxMathVector(local.GetSecondDirection()));
-            const NoxMathPlane placed(place * local.GetOrigin(), first, second);
-            Set(axis, placed.Project(point), first, second, NoxMathDirection(first.Cross(second)));
-            kind = static_cast<int>(Kind::Plane);
-            return;
-        }
+                               NoxMathAxis& axis, int& kind) {
+    const NoxHandle<NoxPathElement> pointPath = path.GetSubPath(NoxPoint::ClassName());
+    const NoxHandle<NoxPathElement> linePath = path.GetSubPath(NoxLine::ClassName());
+    const bool lineIsLeaf = linePath && linePath->GetSize() == path.GetSize();
+    if (!lineIsLeaf && pointPath && SnapOnPoint(*pointPath, axis, kind)) {
+        return;
+    }
+    if (linePath && SnapOnLine(*linePath, point, axis, kind)) {
+        return;
+    }
+    if (const NoxHandle<NoxPathElement> circlePath = path.GetSubPath(NoxCircle::ClassName());
+        circlePath && SnapOnCircle(*circlePath, axis, kind)) {
+        return;
+    }
+    if (const NoxHandle<NoxPathElement> planePath = path.GetSubPath(NoxPlane::ClassName());
+        planePath && SnapOnPlane(*planePath, point, axis, kind)) {
+        return;
     }
     NoxMathDirection u;
     NoxMathDirection v;
     MakeFrame(normal, u, v);
     Set(axis, point, u, v, normal);
     kind = static_cast<int>(Kind::Surface);
+}
+
+bool NoxPreSnapper::SnapOnPoint(const NoxPathElement& path, NoxMathAxis& axis, int& kind) {
+    const auto found = NoxQuery<NoxPoint>(path.GetLeaf());
+    if (!found) {
+        return false;
+    }
+    Set(axis, ComputePathInPlaceTransformation(path) * found->GetMathPoint(), NoxMathI, NoxMathJ, NoxMathK);
+    kind = static_cast<int>(Kind::Point);
+    return true;
+}
+
+bool NoxPreSnapper::SnapOnLine(const NoxPathElement& path, const NoxMathPoint& point, NoxMathAxis& axis, int& kind) {
+    const auto found = NoxQuery<NoxLine>(path.GetLeaf());
+    if (!found) {
+        return false;
+    }
+    const NoxMathLine local = found->GetMathLine();
+    const NoxMathTransformation place = ComputePathInPlaceTransformation(path);
+    const NoxMathLine placed(place * local.GetOrigin(), place * NoxMathVector(local.GetDirection()));
+    NoxMathDirection u;
+    NoxMathDirection v;
+    MakeFrame(NoxMathVector(placed.GetDirection()), u, v);
+    Set(axis, placed.Project(point), u, v, placed.GetDirection());
+    kind = static_cast<int>(Kind::Line);
+    return true;
+}
+
+bool NoxPreSnapper::SnapOnCircle(const NoxPathElement& path, NoxMathAxis& axis, int& kind) {
+    const auto found = NoxQuery<NoxCircle>(path.GetLeaf());
+    if (!found) {
+        return false;
+    }
+    const NoxMathPlane local = found->GetMathPlane();
+    const NoxMathTransformation place = ComputePathInPlaceTransformation(path);
+    const NoxMathDirection first(place * NoxMathVector(local.GetFirstDirection()));
+    const NoxMathDirection second(place * NoxMathVector(local.GetSecondDirection()));
+    Set(axis, place * found->GetCenter(), first, second, NoxMathDirection(first.Cross(second)));
+    kind = static_cast<int>(Kind::Circle);
+    return true;
+}
+
+bool NoxPreSnapper::SnapOnPlane(const NoxPathElement& path, const NoxMathPoint& point, NoxMathAxis& axis, int& kind) {
+    const auto found = NoxQuery<NoxPlane>(path.GetLeaf());
+    if (!found) {
+        return false;
+    }
+    const NoxMathPlane local = found->GetMathPlane();
+    const NoxMathTransformation place = ComputePathInPlaceTransformation(path);
+    const NoxMathDirection first(place * NoxMathVector(local.GetFirstDirection()));
+    const NoxMathDirection second(place * NoxMathVector(local.GetSecondDirection()));
+    const NoxMathPlane placed(place * local.GetOrigin(), first, second);
+    Set(axis, placed.Project(point), first, second, NoxMathDirection(first.Cross(second)));
+    kind = static_cast<int>(Kind::Plane);
+    return true;
 }
 
 bool NoxPreSnapper::SnapInSpace(NoxMathAxis& axis, int& kind, const NoxMathAxis& reference) {
