@@ -1,5 +1,6 @@
 // The compass's contextual menu and its edit panel.
 
+#include "NoxApplication.h"
 #include "NoxCallbackManager.h"
 #include "NoxCommandHeader.h"
 #include "NoxDlgMenu.h"
@@ -40,6 +41,22 @@ Item& MakeItem(NoxDlgContextualMenu& menu, std::string_view name, const NoxUnico
     auto* const item = new Item(&menu, NoxString(name));
     item->SetTitle(title);
     return *item;
+}
+
+/// The panel is not what the user's Repeat is to start again.
+void StartUnrepeated(NoxCommandHeader& header) {
+    NoxInteractiveApplication* const application = NoxInteractiveApplication::MainInteractiveApplication();
+    if (!application) {
+        header.StartCommand();
+        return;
+    }
+    NoxString argument = application->GetLastCommandArgument();
+    NoxString name = application->GetLastCommandName();
+    application->SetLastCommandArgument(NoxInteractiveApplication::kNoRepeat);
+    application->SetLastCommandName({});
+    header.StartCommand();
+    application->SetLastCommandArgument(std::move(argument));
+    application->SetLastCommandName(std::move(name));
 }
 
 } // namespace
@@ -137,7 +154,7 @@ void NoxGliderAgent::GliderEdit() {
         return;
     }
     if (NoxCommandHeader* const header = NoxCommandHeader::GetHeaderFromList(kEditHeader)) {
-        header->StartCommand();
+        StartUnrepeated(*header);
         _editPanelOpen = true;
     }
     NoxPublish(*this, NoxGliderAgentEDIT_OPENEvt::ClassName());
