@@ -14,6 +14,8 @@
 #include "NoxPixelImage.h"
 #include "NoxSettingRepository.h"
 #include "NoxTaskController.h"
+#include "NoxUnicodeString.h"
+#include "NoxVR.h"
 #include "NoxViewer.h"
 #include "Png.h"
 #include "Reports.h"
@@ -22,6 +24,7 @@
 #include "ShapesTypes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <ostream>
 
@@ -130,6 +133,29 @@ void PressKey(LineContext& context, Words arguments) {
         throw WrongUsage();
     }
     context.user.PressEscape();
+}
+
+/// The space mouse: an increment or a position that shifts by X Y Z, or the rest that ends a motion.
+void FeedDevice(LineContext&, Words arguments) {
+    NoxVRValues values{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const std::string_view kind = arguments[0];
+    if (kind == "rest" && arguments.size() == 1) {
+        NoxVRManager::Post("INCREMENT_EVENT", values);
+        NoxVRManager::Post("POSITION_EVENT", values);
+        return;
+    }
+    if ((kind != "increment" && kind != "position") || arguments.size() != 4) {
+        throw WrongUsage();
+    }
+    constexpr std::size_t kTranslation = 12;
+    for (std::size_t i = 0; i < 3; ++i) {
+        double value = 0;
+        if (!NoxUnicodeString(arguments[i + 1]).ConvertToNum(value) || !std::isfinite(value)) {
+            throw HostError("not a number: " + Quote(arguments[i + 1]));
+        }
+        values[kTranslation + i] = static_cast<float>(value);
+    }
+    NoxVRManager::Post(kind == "increment" ? "INCREMENT_EVENT" : "POSITION_EVENT", values);
 }
 
 void Start(LineContext& context, Words arguments) {
@@ -265,6 +291,7 @@ constexpr LineCommand kLineCommands[] = {
      Navigate},
     {".node", "ACTION MODS PATH", "click, rclick, expand or collapse a node of the tree", 2, kAny, OperateNode},
     {".key", "escape", "press a key", 1, 1, PressKey},
+    {".device", "increment|position X Y Z, or rest", "move the space mouse, or let it go", 1, 4, FeedDevice},
 
     {".start", "CLASS [ARGUMENT]", "start a command by its class, or by its header", 1, 2, Start},
     {".undo", "", "undo one step", 0, 0, [](LineContext& context, Words) { context.user.Undo(); }},

@@ -15,6 +15,7 @@
 #include "NoxResources.h"
 #include "NoxSession.h"
 #include "NoxSettingSession.h"
+#include "NoxVR.h"
 #include "NoxViewer.h"
 
 #include <cstdlib>
@@ -77,6 +78,10 @@ Session::Session(const SessionOptions& options) : _parts(std::make_unique<Parts>
     NoxInteractiveApplication& application = _parts->frame->GetApplication();
     application.SetUIClass(options.uiClass);
     application.SetL1LookLevel(options.lookLevel);
+    // The space mouse that .device feeds.
+    NoxVRManager::RemoveDrivers();
+    NoxVRManager::InstallDriver({"SpaceDaemon", {"INCREMENT_EVENT", "POSITION_EVENT"}});
+    NoxSetMoveCompassWithVR(true);
 }
 
 Session::~Session() {
