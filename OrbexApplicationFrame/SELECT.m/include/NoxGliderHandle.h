@@ -13,6 +13,7 @@
 #include <vector>
 
 class Nox3DViewer;
+class Nox3DXYZManipulator;
 class NoxGliderSelectCmd;
 class NoxPreSnapper;
 
@@ -46,9 +47,8 @@ public:
     /// eye keeps its distance from the target.
     void MoveViewpoint(const NoxMathTransformation& transformation);
 
-    /// For a 3D input device: 0 leaves it free; otherwise its motion is to keep to `axis`.
+    /// For a 3D input device: 0 leaves it free; 1 keeps its up and right to the compass's (or `axis`'s) Z and -Y.
     void SetDeviceManipulationMode(int mode, const NoxMathAxis* axis);
-    int GetDeviceManipulationMode() const { return _deviceMode; }
 
     /// The workbench's snap interface and sniffer, looked up again.
     void UpdateCompassSnap();
@@ -57,10 +57,16 @@ public:
     void CancelDock();
     bool IsDockDragging() const { return _preSnapper != nullptr; }
 
+    /// Its free translation, which a 3D input device drives.
+    Nox3DXYZManipulator* GetXYZManipulator() const { return _xyz.get(); }
+
 protected:
+    void UpdateHandleAxes() override;
     void OnCancel() override;
     void StateChanged(State state) override;
     void ViewerDeleted() override;
+    void StartDeviceTracking() override;
+    void StopDeviceTracking() override;
 
 private:
     /// The representations of a move's feedback: the value texts, the guides and the start marker.
@@ -94,6 +100,7 @@ private:
     static std::string FormatLength(double millimetres);
     static std::string FormatAngle(double radians);
 
+    NoxWeak<Nox3DXYZManipulator> _xyz;
     NoxWeak<Nox3DViewer> _viewer;
     NoxHandle<NoxPreSnapper> _preSnapper;
     NoxWeak<NoxGliderSelectCmd> _selectCommand;
@@ -101,6 +108,4 @@ private:
     IID _snapInterface;
     Feedback _feedback;
     bool _moving = false;
-    int _deviceMode = 0;
-    NoxMathAxis _deviceAxis;
 };

@@ -1,5 +1,6 @@
 #include "NoxGliderHandle.h"
 
+#include "Nox3DBagRep.h"
 #include "Nox3DCustomRep.h"
 #include "Nox3DFixedGP.h"
 #include "Nox3DManipulatorWithStep.h"
@@ -8,6 +9,7 @@
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
 #include "Nox3DWireReps.h"
+#include "Nox3DXYZManipulator.h"
 #include "NoxCallbackManager.h"
 #include "NoxCmdWorkshop.h"
 #include "NoxGestureNotifications.h"
@@ -18,6 +20,7 @@
 #include "NoxObject.h"
 #include "NoxPreSnapper.h"
 #include "NoxSupport.h"
+#include "NoxVR.h"
 #include "NoxViewerEvent.h"
 #include "NoxVizViewer.h"
 
@@ -41,6 +44,7 @@ constexpr int kFirstAlong = 2;
 constexpr int kFirstIn = 5;
 constexpr int kFirstAbout = 9;
 constexpr int kPointKind = 12;
+constexpr int kFreeTranslationKind = 13;
 constexpr int kFamilySize = 3;
 
 /// The home corner: where the docked compass stands, in screen millimetres from the top right, and how near a dock drag
@@ -78,6 +82,15 @@ std::string Formatted(double value, const char* unit) {
 } // namespace
 
 NoxGliderHandle::NoxGliderHandle(NoxCommand* agent) : NoxGliderBase(agent), _snapInterface(IID_NoxI3DCompassSnap) {
+    auto* const ownRep = new Nox3DNoZCustomRep;
+    ownRep->SetInheritanceMode(NoxInheritance::kColor);
+    _xyz = new Nox3DXYZManipulator(this, "XYTransHandle", ownRep);
+    // The root destroys it with the rest of the drawing.
+    if (Nox3DBagRep* const root = GetRootRep()) {
+        root->AddChild(*ownRep);
+    }
+    AddAnalyseNotificationCB(_xyz.get(), NoxManipulatorNotification::ClassName(), &NoxGliderHandle::ManipulatorCB);
+    UpdateHandleAxes();
     for (const Handle handle :
          {Handle::XYArc, Handle::YZArc, Handle::ZXArc, Handle::XRotationAxis, Handle::YRotationAxis,
           Handle::ZRotationAxis, Handle::XBaseTranslation, Handle::YBaseTranslation, Handle::XYPlan, Handle::YZPlan,
@@ -104,7 +117,34 @@ void NoxGliderHandle::SetHandleState(bool toHome) {
     }
 }
 
+void NoxGliderHandle::UpdateHandleAxes() {
+    if (Nox3DXYZManipulator* const xyz = _xyz.get()) {
+        const std::array<int, 3>& order = GetDisplayOrder();
+        const std::array<NoxMathDirection, 3>& directions = GetDirections();
+        xyz->SetAxisDirections({directions[static_cast<std::size_t>(order[0])],
+                                directions[static_cast<std::size_t>(order[1])],
+                                directions[static_cast<std::size_t>(order[2])]});
+        xyz->SetReferencePoint(GetPosition().GetOrigin());
+    }
+}
+
+void NoxGliderHandle::StartDeviceTracking() {
+    Nox3DXYZManipulator* const xyz = _xyz.get();
+    Nox3DViewer* const viewer = _viewer.get();
+    if (xyz && viewer && NoxGetMoveCompassWithVR()) {
+        xyz->StartDevice(viewer, viewer->GetMain3DViewpoint());
+    }
+}
+
+void NoxGliderHandle::StopDeviceTracking() {
+    if (Nox3DXYZManipulator* const xyz = _xyz.get()) {
+        xyz->StopDevice();
+    }
+}
+
 void NoxGliderHandle::OnCancel() {
+    StopDeviceTracking();
+    _xyz = nullptr;
     if (_preSnapper) {
         _preSnapper->RemoveFeedback();
         _preSnapper = nullptr;
@@ -120,15 +160,22 @@ void NoxGliderHandle::OnCancel() {
     NoxGliderBase::SetViewer(nullptr);
 }
 
-void NoxGliderHandle::StateChanged(State /*state*/) {}
+void NoxGliderHandle::StateChanged(State state) {
+    if (state == State::Placed) {
+        StartDeviceTracking();
+    } else {
+        StopDeviceTracking();
+    }
+}
 
 void NoxGliderHandle::ViewerDeleted() {
     _viewer = nullptr;
 }
 
 void NoxGliderHandle::SetDeviceManipulationMode(int mode, const NoxMathAxis* axis) {
-    _deviceMode = mode;
-    _deviceAxis = axis ? *axis : NoxMathAxis();
+    if (Nox3DXYZManipulator* const xyz = _xyz.get()) {
+        xyz->SetDeviceManipulationMode(mode, axis);
+    }
 }
 
 void NoxGliderHandle::SetCompassSniffer(NoxI3DCompassSniff* sniffer) {
@@ -157,11 +204,15 @@ void NoxGliderHandle::ManipulatorCB(NoxCommand* sender, NoxNotification* notific
     if (!sender || !notification || !GetViewer() || !GetOwnViewpoint()) {
         return;
     }
-    SetDeviceType(0);
+    Nox3DXYZManipulator* const xyz = _xyz.get();
+    SetDeviceType(xyz && sender == xyz && xyz->IsDeviceIncrement() ? 1 : 0);
     if (SortGesture(sender, notification)) {
         return;
     }
     AnalyseGrabbedHandle(sender, notification);
+    if (xyz && sender == xyz) {
+        SetGrabbedHandle(kFreeTranslationKind, ManipulationClass::Translation);
+    }
     const ManipulationClass moved = GetManipulationClass();
     if (GetState() == State::Docked && moved != ManipulationClass::None) {
         ManipulateViewpoint(sender, notification);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Nox3DManipulator.h"
+#include "NoxHandle.h"
+#include "NoxVR.h"
+#include "NoxWeak.h"
+
+#include <array>
+#include <memory>
+
+class Nox3DViewer;
+class Nox3DViewpoint;
+
+/// The compass's free translation, driven by a 3D input device. Each event of the device becomes a step of a drag,
+/// sent to the father as a mouse drag would be: the first begins it, the later ones move by their increment, and a
+/// device that comes back to rest ends it.
+class NOX_API Nox3DXYZManipulator : public Nox3DManipulator {
+    NOX_CLASS(Nox3DXYZManipulator, Nox3DManipulator);
+
+public:
+    Nox3DXYZManipulator(NoxCommand* father, NoxString name, Nox3DRep* rep);
+    ~Nox3DXYZManipulator() override;
+
+    /// The compass's three directions, and where it stands.
+    void SetAxisDirections(const std::array<NoxMathDirection, 3>& directions);
+    void SetReferencePoint(const NoxMathPoint& point) { _reference = point; }
+
+    /// Mode 1 keeps the device's up and right to the compass's Z and its reversed Y (those of `axis` when given).
+    void SetDeviceManipulationMode(int mode, const NoxMathAxis* axis);
+
+    /// Follows the device's increments, else its positions, in the viewer's main viewpoint. Once only.
+    void StartDevice(Nox3DViewer* viewer, Nox3DViewpoint* viewpoint);
+    void StopDevice();
+    bool IsDeviceStarted() const { return _deviceStarted; }
+
+    /// Whether the last step came from the device's increments.
+    bool IsDeviceIncrement() const { return _deviceIncrement; }
+
+private:
+    void OnIncrement(const NoxVRValues& values);
+    void OnPosition(const NoxVRValues& values);
+    void SendStep(const NoxMathTransformation& step);
+    void EndDeviceManipulation();
+    void Calibrate();
+
+    std::array<NoxMathDirection, 3> _directions{NoxMathI, NoxMathJ, NoxMathK};
+    NoxMathPoint _reference;
+    bool _deviceStarted = false;
+    NoxWeak<Nox3DViewer> _deviceViewer;
+    NoxWeak<Nox3DViewpoint> _deviceViewpoint;
+    NoxWeak<NoxVRDispatcherOnIdle> _dispatcher;
+    NoxHandle<NoxVRManager> _manager;
+    NoxHandle<NoxIncrementCalibration> _calibration;
+    bool _nextEventBegins = true;
+    bool _running = false;
+    NoxMathTransformation _storedPose;
+    NoxMathTransformation _accumulated;
+    bool _deviceIncrement = false;
+    int _deviceMode = 0;
+    std::unique_ptr<NoxMathAxis> _deviceAxis;
+};

@@ -1,0 +1,211 @@
+#include "Nox3DXYZManipulator.h"
+
+#include "Nox3DViewer.h"
+#include "Nox3DViewpoint.h"
+#include "NoxGestureNotifications.h"
+#include "NoxMathConstants.h"
+#include "NoxViewerEvent.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kDaemon = "SpaceDaemon";
+constexpr std::string_view kIncrementEvent = "INCREMENT_EVENT";
+constexpr std::string_view kPositionEvent = "POSITION_EVENT";
+/// Model units for a unit of the device, for each unit of depth of the compass in the view.
+constexpr double kSideScale = 1.0 / 256;
+constexpr double kDepthScale = 1.0 / 128;
+constexpr double kRestTolerance = 1e-8;
+
+NoxMathTransformation FromValues(const NoxVRValues& values) {
+    NoxMath3x3Matrix matrix;
+    NoxMathVector translation;
+    for (int column = 0; column < 3; ++column) {
+        NoxMathVector axis;
+        for (int row = 0; row < 3; ++row) {
+            axis[row] = values[static_cast<std::size_t>(4 * column + row)];
+        }
+        matrix.SetColumn(column, axis);
+        translation[column] = values[static_cast<std::size_t>(12 + column)];
+    }
+    return {matrix, translation};
+}
+
+bool IsAtRest(const NoxVRValues& values) {
+    static constexpr NoxVRValues kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    double difference = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        difference += std::abs(values[i] - kIdentity[i]);
+    }
+    return difference <= kRestTolerance;
+}
+
+/// The first event named so among the drivers.
+bool Offers(const NoxVRManager::Driver& driver, std::string_view event) {
+    return std::ranges::any_of(driver.events, [&](const NoxString& name) { return std::string_view(name) == event; });
+}
+
+} // namespace
+
+Nox3DXYZManipulator::Nox3DXYZManipulator(NoxCommand* father, NoxString name, Nox3DRep* rep)
+    : Nox3DManipulator(father, std::move(name), rep) {}
+
+Nox3DXYZManipulator::~Nox3DXYZManipulator() {
+    StopDevice();
+}
+
+void Nox3DXYZManipulator::SetAxisDirections(const std::array<NoxMathDirection, 3>& directions) {
+    _directions = directions;
+}
+
+void Nox3DXYZManipulator::SetDeviceManipulationMode(int mode, const NoxMathAxis* axis) {
+    _deviceMode = mode;
+    _deviceAxis = axis ? std::make_unique<NoxMathAxis>(*axis) : nullptr;
+}
+
+void Nox3DXYZManipulator::StartDevice(Nox3DViewer* viewer, Nox3DViewpoint* viewpoint) {
+    if (!viewer || !viewpoint || _deviceStarted) {
+        return;
+    }
+    _deviceStarted = true;
+    _deviceViewer = viewer;
+    _deviceViewpoint = viewpoint;
+    auto* const dispatcher = new NoxVRDispatcherOnIdle;
+    _dispatcher = dispatcher;
+    if (!_manager) {
+        _manager = NoxNew<NoxVRManager>();
+    }
+    const std::vector<NoxVRManager::Driver>& drivers = _manager->GetDriverList();
+    const auto daemon =
+        std::ranges::find_if(drivers, [](const NoxVRManager::Driver& driver) { return driver.name == kDaemon; });
+    bool increments = false;
+    bool positions = false;
+    if (daemon != drivers.end()) {
+        increments = Offers(*daemon, kIncrementEvent);
+        positions = !increments && Offers(*daemon, kPositionEvent);
+    } else {
+        increments = std::ranges::any_of(drivers, [](const auto& driver) { return Offers(driver, kIncrementEvent); });
+    }
+    if (increments) {
+        _calibration = NoxNew<NoxIncrementCalibration>();
+        dispatcher->Follow(NoxString(kIncrementEvent), [this](const NoxVRValues& values) { OnIncrement(values); });
+    } else if (positions) {
+        dispatcher->Follow(NoxString(kPositionEvent), [this](const NoxVRValues& values) { OnPosition(values); });
+    }
+}
+
+void Nox3DXYZManipulator::StopDevice() {
+    _nextEventBegins = true;
+    if (!_deviceStarted) {
+        return;
+    }
+    if (NoxVRDispatcherOnIdle* const dispatcher = _dispatcher.get()) {
+        dispatcher->Follow({}, nullptr);
+        dispatcher->RequestDelayedDestruction();
+    }
+    _dispatcher = nullptr;
+    _calibration = nullptr;
+    _deviceStarted = false;
+}
+
+// The increment is scaled to the compass's depth in the view, so that the device moves it as fast on the screen
+// however far it stands.
+void Nox3DXYZManipulator::Calibrate() {
+    const Nox3DViewpoint* const viewpoint = _deviceViewpoint.get();
+    if (!viewpoint || !_calibration) {
+        return;
+    }
+    _calibration->SetModelFrame(NoxMathTransformation(_reference.AsVector()));
+    const double depth = viewpoint->GetSightDirection().Dot(_reference - viewpoint->GetOrigin());
+    _calibration->SetScaleFactors(depth * kSideScale, depth * kSideScale, depth * kDepthScale);
+    if (_deviceMode == 1) {
+        NoxMathDirection up = _directions[2];
+        NoxMathDirection right = -_directions[1];
+        if (_deviceAxis) {
+            up = _deviceAxis->GetDirection(2);
+            right = -_deviceAxis->GetDirection(1);
+        }
+        _calibration->SetMode(1, up, right);
+    } else {
+        _calibration->SetMode(0, NoxMathJ, NoxMathI);
+    }
+}
+
+void Nox3DXYZManipulator::OnIncrement(const NoxVRValues& values) {
+    _deviceIncrement = true;
+    if (_running && IsAtRest(values)) {
+        EndDeviceManipulation();
+        return;
+    }
+    if (IsAtRest(values)) {
+        return;
+    }
+    Calibrate();
+    NoxMathTransformation step = _calibration->Calibrate(values);
+    if (const double length = step.GetVector().Norm(); length > NoxMathInfinite) {
+        step.SetVector(step.GetVector() * (NoxMathInfinite / length));
+    }
+    SendStep(step);
+}
+
+// Kept as the device's daemon means it: a step sends the motion since the begin, re-expressed in the view.
+void Nox3DXYZManipulator::OnPosition(const NoxVRValues& values) {
+    _deviceIncrement = false;
+    const Nox3DViewpoint* const viewpoint = _deviceViewpoint.get();
+    if (!viewpoint) {
+        return;
+    }
+    const NoxMathTransformation pose = FromValues(values);
+    if (_running && pose.IsIdentity()) {
+        EndDeviceManipulation();
+        return;
+    }
+    if (_nextEventBegins) {
+        _storedPose = pose;
+        _accumulated = NoxMathTransformation();
+    }
+    const std::optional<NoxMathTransformation> undone = _storedPose.TryInverse();
+    if (!undone) {
+        return;
+    }
+    const NoxMathTransformation change = pose * *undone;
+    _storedPose = pose;
+    const NoxMathTransformation view(NoxMath3x3Matrix(NoxMathVector(viewpoint->GetRightDirection()),
+                                                      NoxMathVector(viewpoint->GetUpDirection()),
+                                                      -NoxMathVector(viewpoint->GetSightDirection())),
+                                     _reference.AsVector());
+    _accumulated = view * change * view.Inverse() * _accumulated;
+    SendStep(_accumulated);
+}
+
+void Nox3DXYZManipulator::SendStep(const NoxMathTransformation& step) {
+    Nox3DViewer* const viewer = _deviceViewer.get();
+    Nox3DViewpoint* const viewpoint = _deviceViewpoint.get();
+    if (!viewer || !viewpoint) {
+        return;
+    }
+    SetViewer(viewer, viewpoint);
+    auto event = NoxNew<NoxViewerEvent>(viewer, viewpoint, nullptr);
+    auto notification = NoxNew<NoxTransformationNotification>();
+    notification->SetTransformation(step);
+    event->SetBasicNotification(notification);
+    if (_nextEventBegins) {
+        NoxManipulator::BeginManipulate(*event);
+        _running = true;
+    } else {
+        NoxManipulator::Manipulate(*event);
+    }
+    _nextEventBegins = false;
+}
+
+void Nox3DXYZManipulator::EndDeviceManipulation() {
+    Nox3DViewer* const viewer = _deviceViewer.get();
+    Nox3DViewpoint* const viewpoint = _deviceViewpoint.get();
+    _running = false;
+    _nextEventBegins = true;
+    if (viewer && viewpoint) {
+        NoxManipulator::EndManipulate(*NoxNew<NoxViewerEvent>(viewer, viewpoint, nullptr));
+    }
+}
