@@ -8,12 +8,35 @@
 #include <array>
 #include <memory>
 
+#include "NoxPixel.h"
+#include "NoxViewpointEditor.h"
+
+#include <optional>
+
 class Nox3DViewer;
 class Nox3DViewpoint;
+class NoxMouseEvent;
 
-/// The compass's free translation, driven by a 3D input device. Each event of the device becomes a step of a drag,
-/// sent to the father as a mouse drag would be: the first begins it, the later ones move by their increment, and a
-/// device that comes back to rest ends it.
+/// Turns the view while the compass's free translation is dragged with the view button held.
+class NOX_API NoxGliderViewpointEditor : public Nox3DViewpointEditor {
+    NOX_CLASS(NoxGliderViewpointEditor, Nox3DViewpointEditor);
+
+public:
+    NoxGliderViewpointEditor(Nox3DViewpoint& viewpoint, NoxViewer& viewer);
+
+    void StartRotate(const NoxMouseEvent& mouse);
+    void DriveRotate(const NoxMouseEvent& mouse);
+    void StopRotate(const NoxMouseEvent& mouse);
+
+private:
+    NoxWeak<NoxViewer> _viewer;
+    NoxPixel _last;
+};
+
+/// The compass's free translation. Dragged, it moves in the plane of the two compass axes whose images on the screen
+/// frame the pointer; with the view button held it turns the view instead. A 3D input device drives it too. Each event
+/// of the device becomes a step of a drag, sent to the father as a mouse drag would be: the first begins it, the later
+/// ones move by their increment, and a device that comes back to rest ends it.
 class NOX_API Nox3DXYZManipulator : public Nox3DManipulator {
     NOX_CLASS(Nox3DXYZManipulator, Nox3DManipulator);
 
@@ -36,7 +59,14 @@ public:
     /// Whether the last step came from the device's increments.
     bool IsDeviceIncrement() const { return _deviceIncrement; }
 
+protected:
+    bool MouseManipulate(const NoxMouseEvent& mouse, ManipulationStyle style) override;
+
 private:
+    /// The compass axis normal to the plane of the drag: that whose image's parallel through the pointer meets the two
+    /// other images on either side of it. None when no axis does, or their images are parallel or a point.
+    std::optional<int> ChoosePlane(const NoxMouseEvent& mouse) const;
+    void ManipulateInPlane(const NoxMouseEvent& mouse);
     void OnIncrement(const NoxVRValues& values);
     void OnPosition(const NoxVRValues& values);
     void SendStep(const NoxMathTransformation& step);
@@ -58,4 +88,5 @@ private:
     bool _deviceIncrement = false;
     int _deviceMode = 0;
     std::unique_ptr<NoxMathAxis> _deviceAxis;
+    NoxHandle<NoxGliderViewpointEditor> _viewpointEditor;
 };

@@ -1,3 +1,5 @@
+#include "Nox3DWireReps.h"
+#include "Nox3DXYZManipulator.h"
 #include "NoxCallbackManager.h"
 #include "NoxFrmEditor.h"
 #include "NoxGliderAgent.h"
@@ -159,6 +161,49 @@ TEST(PreSnapperTest, TheFrameOfANormalIsRightHandedWithItsFirstAxisFlat) {
     NoxPreSnapper::MakeFrame(slanted, first, second);
     EXPECT_NEAR(first.z, 0, 1e-9);
     EXPECT_NEAR(first.Cross(second).Dot(slanted), 1, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+/// The compass's free translation on a segment of its own, which can be grabbed.
+class FreeTranslationTest : public SelectTest {
+protected:
+    void SetUp() override {
+        SelectTest::SetUp();
+        const NoxInteraction interaction;
+        _rep = NoxMakeRep<Nox3DLineRep>(NoxMathPointf(30, -30, 0), NoxMathPointf(40, -40, 0));
+        GetViewer().AddRep(*_rep);
+        manipulator = new Nox3DXYZManipulator(&_father, "TestXYZ", _rep.get());
+        manipulator->SetAxisDirections({NoxMathI, NoxMathJ, NoxMathK});
+    }
+
+    void TearDown() override {
+        {
+            const NoxInteraction interaction;
+            GetViewer().RemoveRep(*_rep);
+            manipulator->RequestDelayedDestruction();
+        }
+        SelectTest::TearDown();
+    }
+
+    Nox3DXYZManipulator* manipulator = nullptr;
+
+private:
+    NoxCommand _father;
+    NoxOwnedRep<Nox3DLineRep> _rep;
+};
+
+TEST_F(FreeTranslationTest, ADragMovesInThePlaneOfTheTwoAxesThatFrameThePointer) {
+    const NoxPixel from = GetPixel("@TestXYZ");
+    const NoxMathPoint start = manipulator->GetPosition().GetOrigin();
+    Drag({from, NoxPixel{from.x + 25, from.y + 5}});
+    const NoxMathPoint moved = manipulator->GetPosition().GetOrigin();
+    ASSERT_NE(moved, start);
+    // It kept to one of the compass's planes: one coordinate did not change.
+    const NoxMathVector shift = moved - start;
+    EXPECT_NEAR(std::min({std::abs(shift.x), std::abs(shift.y), std::abs(shift.z)}), 0, 1e-9);
 }
 
 } // namespace

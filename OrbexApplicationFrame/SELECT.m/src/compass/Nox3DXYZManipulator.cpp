@@ -4,6 +4,7 @@
 #include "Nox3DViewpoint.h"
 #include "NoxGestureNotifications.h"
 #include "NoxMathConstants.h"
+#include "NoxMouseEvent.h"
 #include "NoxViewerEvent.h"
 
 #include <cmath>
@@ -47,7 +48,44 @@ bool Offers(const NoxVRManager::Driver& driver, std::string_view event) {
     return std::ranges::any_of(driver.events, [&](const NoxString& name) { return std::string_view(name) == event; });
 }
 
+double Cross(const NoxMathVector2D& a, const NoxMathVector2D& b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Where the parallel to `along` through `point` meets the line through the origin along `image`, as a multiple of
+/// `along`; none when they do not meet in one point.
+std::optional<double> Meet(const NoxMathVector2D& point, const NoxMathVector2D& along, const NoxMathVector2D& image) {
+    const double denominator = Cross(image, along);
+    if (denominator == 0 || !std::isfinite(denominator)) {
+        return std::nullopt;
+    }
+    return -Cross(image, point) / denominator;
+}
+
+NoxPixel PixelOf(const NoxMouseEvent& mouse) {
+    return mouse.GetPixel();
+}
+
 } // namespace
+
+NoxGliderViewpointEditor::NoxGliderViewpointEditor(Nox3DViewpoint& viewpoint, NoxViewer& viewer)
+    : Nox3DViewpointEditor("GliderViewpointEditor", viewpoint), _viewer(&viewer) {}
+
+void NoxGliderViewpointEditor::StartRotate(const NoxMouseEvent& mouse) {
+    _last = PixelOf(mouse);
+}
+
+void NoxGliderViewpointEditor::DriveRotate(const NoxMouseEvent& mouse) {
+    const NoxPixel now = PixelOf(mouse);
+    if (const NoxViewer* const viewer = _viewer.get()) {
+        Drive(*viewer, _last, now);
+    }
+    _last = now;
+}
+
+void NoxGliderViewpointEditor::StopRotate(const NoxMouseEvent& mouse) {
+    DriveRotate(mouse);
+}
 
 Nox3DXYZManipulator::Nox3DXYZManipulator(NoxCommand* father, NoxString name, Nox3DRep* rep)
     : Nox3DManipulator(father, std::move(name), rep) {}
@@ -207,5 +245,63 @@ void Nox3DXYZManipulator::EndDeviceManipulation() {
     _nextEventBegins = true;
     if (viewer && viewpoint) {
         NoxManipulator::EndManipulate(*NoxNew<NoxViewerEvent>(viewer, viewpoint, nullptr));
+    }
+}
+
+bool Nox3DXYZManipulator::MouseManipulate(const NoxMouseEvent& mouse, ManipulationStyle /*style*/) {
+    _deviceIncrement = false;
+    const bool turnsView = (mouse.GetButtonState() & NoxMouseEvent::kViewButton) != 0;
+    if (!turnsView && !_viewpointEditor) {
+        ManipulateInPlane(mouse);
+        return true;
+    }
+    if (!turnsView) {
+        _viewpointEditor->StopRotate(mouse);
+        _viewpointEditor = nullptr;
+    } else if (_viewpointEditor) {
+        _viewpointEditor->DriveRotate(mouse);
+    } else if (auto* const viewpoint = NoxCast<Nox3DViewpoint>(GetViewpoint()); viewpoint && GetViewer()) {
+        _viewpointEditor = NoxNew<NoxGliderViewpointEditor>(*viewpoint, *GetViewer());
+        _viewpointEditor->StartRotate(mouse);
+    }
+    return false;
+}
+
+std::optional<int> Nox3DXYZManipulator::ChoosePlane(const NoxMouseEvent& mouse) const {
+    const auto* const viewpoint = NoxCast<Nox3DViewpoint>(GetViewpoint());
+    if (!viewpoint || !GetViewer()) {
+        return std::nullopt;
+    }
+    const NoxGraphicSize size = GetViewer()->GetGraphicSize();
+    const auto onScreen = [&](const NoxMathPoint& point) {
+        return viewpoint->ComputePixelFromModel(point, size.width, size.height);
+    };
+    const NoxMathPoint2D center = onScreen(GetCurrentPoint());
+    std::array<NoxMathVector2D, 3> images;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        images[i] = onScreen(GetCurrentPoint() + NoxMathVector(_directions[i])) - center;
+    }
+    const NoxMathVector2D pointer = NoxMathPoint2D(mouse.GetPosition().x, mouse.GetPosition().y) - center;
+    for (int normal = 0; normal < 3; ++normal) {
+        const NoxMathVector2D& along = images[static_cast<std::size_t>(normal)];
+        const std::optional<double> first = Meet(pointer, along, images[static_cast<std::size_t>((normal + 1) % 3)]);
+        const std::optional<double> second = Meet(pointer, along, images[static_cast<std::size_t>((normal + 2) % 3)]);
+        if (first && second && *first * *second <= 0) {
+            return normal;
+        }
+    }
+    return std::nullopt;
+}
+
+// Without a plane or a meeting point, the step sent is the identity, not the previous one again.
+void Nox3DXYZManipulator::ManipulateInPlane(const NoxMouseEvent& mouse) {
+    const std::optional<int> normal = ChoosePlane(mouse);
+    if (!normal) {
+        return;
+    }
+    if (const std::optional<NoxMathPoint> reached =
+            FindOnPlane(mouse, _directions[static_cast<std::size_t>(*normal)])) {
+        const NoxMathTransformation shift(*reached - GetCurrentPoint());
+        ApplyStep(shift, shift);
     }
 }
