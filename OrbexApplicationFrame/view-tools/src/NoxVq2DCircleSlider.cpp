@@ -162,8 +162,11 @@ void NoxVqSliderCursorGP::DrawTexts(NoxRender& render) const {
     }
 }
 
+/// The circle takes the colour of the cursor at rest.
 NoxVqSliderCursorRep::NoxVqSliderCursorRep(float startAngle, float endAngle)
-    : _cursor(NoxNew<NoxVqSliderCursorGP>(startAngle, endAngle)) {}
+    : _cursor(NoxNew<NoxVqSliderCursorGP>(startAngle, endAngle)) {
+    GetGraphicAttributeSet().SetColor(kCursorColor);
+}
 
 void NoxVqSliderCursorRep::DrawShading(NoxRender& render) {
     const NoxViewpoint* const viewpoint = render.GetViewpoint();

@@ -19,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr const char* kModel = R"(
     Part "Root"
@@ -45,6 +46,21 @@ public:
 
 protected:
     void DrawText(const NoxMathPointf& /*position*/, const NoxTextRun& run) override { texts.emplace_back(run.text); }
+};
+
+/// The colours in which an overlay draws its polygons and lines, and the kinds of its lines.
+class ColorRender final : public NoxRender {
+public:
+    using NoxRender::NoxRender;
+    std::vector<NoxRGBA> colors;
+    std::vector<NoxLineMode> lines;
+
+protected:
+    void DrawMesh(const NoxMesh& /*mesh*/) override { colors.push_back(GetCurrentAttribute().GetDisplayColor()); }
+    void DrawLines(NoxPoints /*points*/, NoxLineMode mode) override {
+        colors.push_back(GetCurrentAttribute().GetDisplayColor());
+        lines.push_back(mode);
+    }
 };
 
 /// Hears what an agent tells its father.
@@ -259,6 +275,15 @@ TEST_F(ViewAngleTest, TheAgentMovesTheCursorWithoutTheCameraAndTellsItsFatherOfT
     NoxCommandDeletion(listener);
     Execute(".print");
     EXPECT_THAT(GetOverlayTexts(), IsEmpty());
+}
+
+TEST_F(ViewAngleTest, TheCircleIsDrawnInTheColourOfTheCursorAtRest) {
+    Start("NoxVqCmdViewAngleManip");
+    ColorRender render(GetViewer().GetSupport());
+    render.Draw(*GetViewer().GetOverlayViewpoint());
+    ASSERT_THAT(render.lines, ElementsAre(NoxLineMode::Loop));
+    ASSERT_THAT(render.colors, SizeIs(2));
+    EXPECT_EQ(render.colors[0], render.colors[1]);
 }
 
 } // namespace
