@@ -1,5 +1,6 @@
 #include "FrameTest.h"
 #include "Nox3DViewpoint.h"
+#include "NoxCommandFactory.h"
 #include "NoxDialog.h"
 #include "NoxDlgNotify.h"
 #include "NoxGraphicElements.h"
@@ -119,8 +120,11 @@ TEST_F(AxisAndDevicesTest, ARestartResumesTrackingAndPickingAndAlsoStartsAStoppe
 
     NoxVRLauncher::Uninstantiate();
     Execute(".close");
-    Start("NoxVRRestart");
+    // It does its work as it is made, and goes by itself.
+    const NoxWeak<NoxCommand> restart(NoxCreateCommand("NoxVRRestart"));
     EXPECT_TRUE(NoxVRLauncher::IsInstantiated());
+    Execute(".print idle");
+    EXPECT_FALSE(restart);
     EXPECT_THAT(TakeFailedChecks(), IsEmpty());
 }
 
