@@ -1,9 +1,8 @@
 #include "NoxNormalDisplayCmd.h"
 
+#include "CurrentWindow.h"
 #include "Nox3DViewpoint.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxNormalDisplayRender.h"
 #include "NoxViewer.h"
 #include "NoxVisManager.h"
@@ -11,17 +10,8 @@
 
 #include <utility>
 
-namespace {
-
-NoxFrmWindow* GetCurrentWindow() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    return layout ? layout->GetCurrentWindow() : nullptr;
-}
-
-} // namespace
-
 NoxNormalDisplayCmd::NoxNormalDisplayCmd(Nox3DViewpoint& viewpoint)
-    : _window(GetCurrentWindow()), _editor(NoxFrmEditor::GetCurrentEditor()), _viewpoint(&viewpoint) {
+    : _window(nox::view::GetCurrentWindow()), _editor(NoxFrmEditor::GetCurrentEditor()), _viewpoint(&viewpoint) {
     NoxFrmEditor* const editor = _editor.get();
     if (!_window || !editor) {
         RequestDelayedDestruction();

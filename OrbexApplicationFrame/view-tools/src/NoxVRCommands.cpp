@@ -1,11 +1,10 @@
 #include "NoxVRCommands.h"
 
+#include "CurrentWindow.h"
 #include "Nox3DViewer.h"
 #include "NoxApplicationFrame.h"
 #include "NoxDlgDocument.h"
 #include "NoxDlgNotify.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxNavigation3DViewer.h"
 #include "NoxVRLauncher.h"
 #include "NoxVRMonitorPanel.h"
@@ -18,12 +17,6 @@ constexpr const char* kTrackingName = "VRViewTracking";
 constexpr NoxDlgStyle kMessageStyle = 0x100000;
 constexpr const char* kStarted = "VR viewpoint tracking started";
 constexpr const char* kStopped = "VR viewpoint tracking stopped";
-
-Nox3DViewer* GetCurrent3DViewer() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? NoxCast<Nox3DViewer>(window->GetViewer()) : nullptr;
-}
 
 NoxDlgDocument* GetMainWindow() {
     const NoxApplicationFrame* const frame = NoxApplicationFrame::GetFrame();
@@ -71,7 +64,7 @@ private:
 
 NoxVRRestart::NoxVRRestart() : NoxCommand("NoxVRRestart", NoxCommandMode::Exclusive) {
     {
-        const DevicePause pause(GetCurrent3DViewer());
+        const DevicePause pause(nox::view::GetCurrentViewer<Nox3DViewer>());
         NoxVRLauncher::Uninstantiate();
         NoxVRLauncher::Instantiate();
     }
@@ -107,7 +100,7 @@ NoxVRViewTracking::~NoxVRViewTracking() {
 }
 
 HRESULT NoxVRViewTracking::Activate(NoxCommand* sender, NoxNotification* notification) {
-    Nox3DViewer* const viewer = GetCurrent3DViewer();
+    Nox3DViewer* const viewer = nox::view::GetCurrentViewer<Nox3DViewer>();
     if (!viewer) {
         Cancel(sender, notification);
         return S_OK;

@@ -1,11 +1,10 @@
 #include "NoxVq2DCircleSlider.h"
 
+#include "CurrentWindow.h"
 #include "Nox2DManipulator.h"
 #include "Nox2DViewpoint.h"
 #include "NoxCleaner.h"
 #include "NoxDlgMenu.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxGestureNotifications.h"
 #include "NoxMathConstants.h"
 #include "NoxMathTransformation.h"
@@ -20,6 +19,8 @@
 #include <cstdio>
 
 using namespace nox::slider;
+using nox::view::GetCurrentViewer;
+using nox::view::GetCurrentWindow;
 
 namespace {
 
@@ -56,17 +57,6 @@ constexpr int kLabelSize = 32;
 
 NoxMathPoint2D Turn(const NoxMathPoint2D& point, double angle, const NoxMathPoint2D& center) {
     return NoxMathTransformation2D(angle, center) * point;
-}
-
-NoxViewer* GetCurrentViewer() {
-    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? window->GetViewer() : nullptr;
-}
-
-NoxDialog* GetCurrentWindow() {
-    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    return layout ? layout->GetCurrentWindow() : nullptr;
 }
 
 } // namespace
