@@ -75,10 +75,21 @@ NoxUnicodeString GeneralName() {
     return name.IsEmpty() ? NoxUnicodeString("General") : name;
 }
 
+/// The layer of that name, passing over one marked for removal: its name is free for the layer that replaces it, as
+/// a renumbered one does.
+NoxLayer* FindByName(const NoxListPtrNoxLayer& list, const NoxUnicodeString& name) {
+    for (NoxLayer* const layer : list) {
+        if (layer && layer->GetStatus() != NoxLayer::kToRemove && layer->GetName() == name) {
+            return layer;
+        }
+    }
+    return nullptr;
+}
+
 // The name, or the first of name + "_1", name + "_2" ... that no layer of the list has.
 NoxUnicodeString FreeName(const NoxListPtrNoxLayer& list, const NoxUnicodeString& name) {
     NoxUnicodeString candidate = name;
-    for (int suffix = 1; NoxLayer::GetLayerFromList(&list, candidate) != 0; ++suffix) {
+    for (int suffix = 1; FindByName(list, candidate); ++suffix) {
         candidate = name + "_" + NoxUnicodeString::FromNumber(suffix);
     }
     return candidate;
@@ -203,8 +214,7 @@ HRESULT NoxAfrDocumentLayersDefinition::GetLayerFromName(const NoxUnicodeString&
     if (!list) {
         return E_FAIL;
     }
-    const int position = NoxLayer::GetLayerFromList(list, name);
-    layer = position ? (*list)[position] : nullptr;
+    layer = FindByName(*list, name);
     return layer ? S_OK : S_FALSE;
 }
 
@@ -268,8 +278,7 @@ HRESULT NoxAfrDocumentLayersDefinition::AddLayer(NoxLayer*& layer, int number, c
         chosen = number == kGeneralNumber ? GeneralName() : NoxLayer::AutomaticName(number, nullptr);
     }
     NoxLayer* const byNumber = NoxLayer::GetLayerFromList(list, number);
-    const int namePosition = NoxLayer::GetLayerFromList(list, chosen);
-    NoxLayer* const byName = namePosition ? (*list)[namePosition] : nullptr;
+    NoxLayer* const byName = FindByName(*list, chosen);
     if (byNumber) {
         if (byNumber == byName) {
             layer = byNumber;
@@ -278,7 +287,10 @@ HRESULT NoxAfrDocumentLayersDefinition::AddLayer(NoxLayer*& layer, int number, c
         if (byName) {
             return E_FAIL;
         }
-        byNumber->SetName(chosen);
+        // A name that only a layer marked for removal still holds.
+        if (Failed(byNumber->SetName(chosen))) {
+            return E_FAIL;
+        }
         Changed(*byNumber, NoxLayer::kRenamed, *list);
         return S_OK;
     }
