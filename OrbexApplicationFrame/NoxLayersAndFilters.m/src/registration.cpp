@@ -1,12 +1,17 @@
+#include "NoxBuildCriteriaFrame.h"
 #include "NoxCmdShow.h"
+#include "NoxComboLayers.h"
 #include "NoxCommandFactory.h"
 #include "NoxExtISelectShow.h"
 #include "NoxIApfDocumentFilterModification.h"
 #include "NoxIShowSpaceInterfaces.h"
 #include "NoxLayer.h"
+#include "NoxLayersCmd.h"
 #include "NoxLayersFilter.h"
 #include "NoxRegistration.h"
 #include "NoxVisMgrVisuFilter.h"
+#include "NoxVisuFilterEditor.h"
+#include "NoxVisuFilters.h"
 #include "apply/NoxExtIIniLayer.h"
 #include "definitions/NoxAfrDocumentFiltersDefinition.h"
 #include "definitions/NoxAfrDocumentLayersDefinition.h"
@@ -22,6 +27,12 @@ NOX_REGISTER_TYPE(NoxCurrentLayerNotification);
 NOX_REGISTER_TYPE(NoxApplyLayerNotification);
 NOX_REGISTER_TYPE(NoxCurrentFilterNotification);
 NOX_REGISTER_TYPE(NoxIApfDocumentFilterModification);
+NOX_REGISTER_TYPE(NoxLayersCmd);
+NOX_REGISTER_TYPE(NoxComboLayers);
+NOX_REGISTER_TYPE(NoxBuildCriteriaFrame);
+NOX_REGISTER_TYPE(NoxVisuFilterEditor);
+NOX_REGISTER_TYPE(NoxVisuFilters);
+NOX_REGISTER_COMMAND(NoxVisuFilters);
 
 NOX_BIND_DATA_EXTENSION(NoxIIniLayer, NoxExtIIniLayer, "NoxLayer");
 NOX_BIND_DATA_EXTENSION(NoxIIniLayersFilter, NoxExtIIniLayersFilter, "NoxLayersFilter");

@@ -151,6 +151,15 @@ void NoxAfrDocumentFiltersDefinition::SaveList(const NoxListPtrNoxLayersFilter& 
     }
 }
 
+HRESULT NoxAfrDocumentFiltersDefinition::SaveFilters() {
+    const NoxListPtrNoxLayersFilter* const list = ListInUse();
+    if (!list) {
+        return E_FAIL;
+    }
+    SaveList(*list);
+    return S_OK;
+}
+
 HRESULT NoxAfrDocumentFiltersDefinition::GetLocation(int& location) {
     if (_mask == kNowhere) {
         return E_FAIL;

@@ -31,6 +31,9 @@ class NoxAfrDocumentFiltersDefinition final : public NoxIDocumentFiltersDefiniti
     /// A document that closes gives its filters back.
     void ChangeComponentState(NoxComponentState state) override;
 
+    /// Writes the filters as they stand, lock characters included, where they are kept.
+    HRESULT SaveFilters();
+
     HRESULT GetLocation(int& location) override;
     HRESULT GetListOfFilters(NoxListPtrNoxLayersFilter*& list) override;
     HRESULT GetFilterFromName(const NoxUnicodeString& name, NoxLayersFilter*& filter) override;
