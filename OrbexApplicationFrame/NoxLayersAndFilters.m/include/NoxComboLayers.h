@@ -72,6 +72,8 @@ private:
     NoxUnicodeString _noneLayerName;
     NoxUnicodeString _otherLayers;
     NoxUnicodeString _currentText;
+    /// The field as it was when the list last dropped.
+    NoxUnicodeString _shownField;
     int _idleRefresh = 0;
     int _alive = 1;
     unsigned char _otherLayersLine = 0;

@@ -241,11 +241,13 @@ TEST_F(LayersDialogTest, OnlyTheCurrentLayerTypedInTheComboIsDrawn) {
 }
 
 TEST_F(LayersDialogTest, OtherLayersOpensOneDialogForEveryCombo) {
+    SetWidget("ChangeLayer", "5");
     OpenLayers();
     NoxLayersCmd* const first = NoxComboLayers::GetChooser();
     OpenLayers();
     EXPECT_EQ(NoxComboLayers::GetChooser(), first);
-    EXPECT_EQ(_combo->GetField(), "None") << "the field keeps the current value";
+    EXPECT_EQ(_combo->GetField(), "5") << "the field keeps the current value";
+    EXPECT_EQ(_combo->GetCurrentValue(), 5);
 }
 
 } // namespace

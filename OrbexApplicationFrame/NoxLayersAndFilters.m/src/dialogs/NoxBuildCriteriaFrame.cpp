@@ -273,6 +273,10 @@ void NoxBuildCriteriaFrame::LayerComboSelectCB() {
 
 void NoxBuildCriteriaFrame::LayerEditorCB() {
     NoxUnicodeString layer = _layerCombo->GetField();
+    // Nothing given yet, as while the layers dialog is open: the line keeps its layer.
+    if (layer.IsEmpty()) {
+        return;
+    }
     int number = 0;
     if (layer != NoneText() && layer.ConvertToNum(number) &&
         number > static_cast<int>(NoxLayerNumber::GetMaxLayerNumber())) {

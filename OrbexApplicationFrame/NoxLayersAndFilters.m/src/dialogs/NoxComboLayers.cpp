@@ -138,6 +138,8 @@ NoxUnicodeString NoxComboLayers::NumberPart(const NoxUnicodeString& text) {
 }
 
 void NoxComboLayers::Drop() {
+    // New lines select none, which would empty the field.
+    _shownField = GetField();
     ClearLines();
     if (_wildcardLine) {
         NoxDlgCombo::AddLine(NoxUnicodeString() + NoxSearchGrammaticalAnalyser::_WILD_CARD_STRING);
@@ -157,6 +159,7 @@ void NoxComboLayers::Drop() {
         NoxDlgCombo::AddLine(_otherLayers);
     }
     SetVisibleTextHeight(std::min(layerCount, kMaxVisibleLayers) + kExtraVisibleLines);
+    SetField(_shownField);
 }
 
 void NoxComboLayers::Show(const NoxUnicodeString& text) {
@@ -188,7 +191,8 @@ void NoxComboLayers::Selected() {
     const int chosen = GetSelectedLine();
     if (_otherLayersLine && chosen == GetLineCount() - 1) {
         OpenChooser();
-        SetField(_currentText);
+        // The field shows again what it showed before the list dropped: a choice of the dialog is no value.
+        SetField(_shownField);
         TellFather(GetSelectNotification(), false);
         return;
     }
