@@ -1,11 +1,20 @@
 #include "Figure.h"
 #include "NoxApplyFilter.h"
+#include "NoxCSO.h"
+#include "NoxDlgMultiList.h"
+#include "NoxDocument.h"
 #include "NoxFrmEditor.h"
+#include "NoxIDocumentLayersDefinition.h"
 #include "NoxIVisuFilter.h"
+#include "NoxLayer.h"
+#include "NoxLayersCmd.h"
 #include "NoxLayersFilter.h"
 #include "NoxPathElement.h"
 #include "NoxVisManager.h"
+#include "NoxXSO.h"
 #include "Workload.h"
+
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -60,5 +69,60 @@ void FilterFromList(benchmark::State& state) {
 BENCHMARK(FilterFromList)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 const Figure kFilterFromList("a filter of 1000 layers made from their list, against one of 100", "FilterFromList/1000",
                              "FilterFromList/100", 15);
+
+} // namespace
+
+namespace {
+
+NoxDlgMultiList& LayersList(const NoxLayersCmd& dialog) {
+    return *NoxCast<NoxDlgMultiList>(dialog.FindDescendant("LayersList"));
+}
+
+// Selecting rows of the layers dialog highlights the objects of their layers: one search, whatever their count.
+void HighlightLayers(benchmark::State& state) {
+    Workload workload(10'000, " layer=1");
+    NoxFrmEditor& editor = workload.Open();
+    const auto layers = NoxQuery<NoxIDocumentLayersDefinition>(editor.GetDocument());
+    constexpr int kLayerCount = 20;
+    for (int number = 1; number <= kLayerCount; ++number) {
+        NoxLayer* layer = nullptr;
+        layers->AddLayer(layer, number, {}, {});
+    }
+    auto* const dialog = new NoxLayersCmd(nullptr, nullptr, editor.GetDocument());
+    std::vector<int> rows;
+    for (int row = 1; row <= state.range(); ++row) {
+        rows.push_back(row);
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        LayersList(*dialog).SelectRows(rows, true);
+        if (editor.GetHSO()->GetSize() != 10'000) {
+            state.SkipWithError("the objects of layer 1 are not all highlighted");
+        }
+        LayersList(*dialog).ClearSelection();
+    }
+    dialog->CloseCB();
+}
+BENCHMARK(HighlightLayers)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+const Figure kHighlightLayers("highlighting the objects of 20 selected layers, against 1", "HighlightLayers/20",
+                              "HighlightLayers/1", 2);
+
+// The end of the layers dialog highlights the selection again: constant time a selected path.
+void HighlightSelectionAgain(benchmark::State& state) {
+    Workload workload(state.range());
+    NoxFrmEditor& editor = workload.Open();
+    for (const NoxHandle<NoxPathElement>& path : workload.GetBoxPaths()) {
+        editor.GetCSO()->AddElement(path.get());
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        auto* const dialog = new NoxLayersCmd(nullptr, nullptr, editor.GetDocument());
+        dialog->OkCB();
+        if (editor.GetHSO()->GetSize() != state.range()) {
+            state.SkipWithError("the selection is not highlighted");
+        }
+    }
+}
+BENCHMARK(HighlightSelectionAgain)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+const Figure kHighlightSelection("OK of the layers dialog under a selection of 100,000 objects, against 10,000",
+                                 "HighlightSelectionAgain/100000", "HighlightSelectionAgain/10000", 15);
 
 } // namespace
