@@ -8,6 +8,7 @@
 #include "NoxDocument.h"
 #include "NoxFrmEditor.h"
 #include "NoxIDocumentFiltersDefinition.h"
+#include "NoxILayersAndFilters.h"
 #include "NoxIVisuFilter.h"
 #include "NoxLayersFilter.h"
 #include "NoxSettingRepository.h"
@@ -190,6 +191,27 @@ TEST_F(FiltersDialogTest, OnlyDeletableFiltersGoAndAllKeptIsToldOnce) {
     Dialog().deleteFilterCB(); // the current filter is selected alone
     EXPECT_THAT(Rows(), ElementsAre("All visible", "Only current layer visible", "Plate"));
     EXPECT_THAT(Messages(), ElementsAre(HasSubstr("None of the selected filters can be deleted")));
+}
+
+TEST_F(FiltersDialogTest, ADrawingKeepsTheFiltersMadeInTheDialog) {
+    Open(R"(
+        Drawing "Sheet"
+          Rectangle "Plate" at=0,0,0 size=100,60,0 layer=3)");
+    Start("NoxVisuFilters");
+    EXPECT_EQ(GetWidget("FiltersList").GetShortHelp(), "List of filters\nDefinition located in the document");
+    PressWidget("newFilter");
+    SetWidget("Editor", "layer= 3");
+    PressWidget("FilterEditor/OK");
+    SetWidget("FiltersList", "Filter001");
+    EXPECT_FALSE(GetWidget("LayerLock").IsShown()) << "filters held by the document are not locked";
+
+    NoxListPtrNoxLayersFilter kept;
+    NoxQuery<NoxILayersAndFilters>(GetEditor().GetDocument())->GetFilters(&kept);
+    EXPECT_NE(NoxLayersFilter::GetFilterFromName(&kept, "Filter001"), nullptr);
+    for (NoxLayersFilter* const filter : kept) {
+        filter->Release();
+    }
+    EXPECT_EQ(NoxSettingRepository::GetRepository("VisuFilters")->ReadSettingOr("NumberOfFilters", -1), -1);
 }
 
 } // namespace
