@@ -17,7 +17,7 @@
 #include "definitions/NoxAfrDocumentFiltersDefinition.h"
 #include "dialogs/LockCharacter.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -345,8 +345,9 @@ void NoxVisuFilters::deleteFilterCB() {
         return;
     }
     std::size_t kept = 0;
-    for (const NoxUnicodeString& name : names | std::views::reverse) {
-        NoxLayersFilter* const filter = FindFilter(name);
+    // From the last selected to the first.
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        NoxLayersFilter* const filter = FindFilter(*name);
         const int status = FilterStatus(filter);
         if (!filter) {
             continue;
