@@ -232,6 +232,19 @@ TEST_F(LayersDialogTest, TheComboListsTheLayersAndMakesATypedOne) {
     EXPECT_EQ(_combo->GetField(), " ");
 }
 
+TEST_F(LayersDialogTest, TheComboFollowsTheCurrentLayerAndTheEditor) {
+    NoxLayer* layer = nullptr;
+    Layers()->AddLayer(layer, 4, {}, {});
+    Layers()->SetCurrentLayer(layer);
+    EXPECT_EQ(_combo->GetField(), "4");
+
+    _combo->SetSensitivity(8);
+    EXPECT_TRUE(_combo->IsSensitive());
+    NoxFrmEditor::SetCurrentEditor(nullptr);
+    _combo->SetSensitivity(8);
+    EXPECT_FALSE(_combo->IsSensitive());
+}
+
 TEST_F(LayersDialogTest, OnlyTheCurrentLayerTypedInTheComboIsDrawn) {
     SetWidget("ChangeLayer", "5");
     const auto filter = NoxQuery<NoxIVisuFilter>(NoxVisManager::GetVisManager());
