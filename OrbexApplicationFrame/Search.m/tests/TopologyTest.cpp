@@ -83,6 +83,14 @@ TEST_F(Topology, ACellIsReportedBelowItsObjectAndHandedOutOnce) {
     EXPECT_EQ(Type("Topology.Cell & n:Face.1,all"), "Face.1,Face.1");
 }
 
+TEST_F(Topology, ObjectsWithCellsOutsideAnyPartEachGiveTheirOwn) {
+    Open(R"(
+        Assembly "Kit"
+          Box "Lid" topology
+          Box "Base" at=50,0,0 topology)");
+    EXPECT_EQ(Classes("Topology.Face"), (std::map<std::string, int>{{"NoxRSurImpl", 12}}));
+}
+
 TEST_F(Topology, ADeepSearchHandsOutEveryCellBelowTheStartObjectAtOnce) {
     __ApfDeepSearch = true;
     const NoxScopeGuard shallowAgain([] { __ApfDeepSearch = false; });

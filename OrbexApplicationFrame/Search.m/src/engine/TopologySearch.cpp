@@ -87,7 +87,7 @@ struct ContainerKeyHash {
 /// What one search has fetched: the cells of each container that it went through. One search runs at a time.
 struct TopologyBuffer {
     std::unordered_map<ContainerKey, ContainerCells, ContainerKeyHash> containers;
-    /// The container found last through the path of a father, which the father's other children share.
+    /// The part found last through the path of a father, which the father's other children share.
     struct Last {
         NoxString type;
         NoxPathElement fatherReference;
@@ -234,8 +234,14 @@ void HandOut(ContainerCells& cells, const NoxBaseUnknown* reference, bool deep, 
 }
 
 /// The cells of the container of a reference, fetched when they are not yet; null when there are none.
-ContainerCells* FindContainer(const NoxPathElement* fatherReference, const NoxString& type, NoxBaseUnknown& leaf,
-                              const NoxPathElement* reference) {
+struct Container {
+    ContainerCells* cells = nullptr;
+    /// A part above the reference holds the cells of its siblings too; an object outside any part only its own.
+    bool inPart = false;
+};
+
+Container FindContainer(const NoxPathElement* fatherReference, const NoxString& type, NoxBaseUnknown& leaf,
+                        const NoxPathElement* reference) {
     const std::optional<NoxPathElement> part = FindPart(fatherReference, leaf, reference);
     ContainerKey key{type, part ? *part : Joined(fatherReference, reference ? *reference : NoxPathElement(&leaf))};
     auto& containers = Buffer().containers;
@@ -245,11 +251,11 @@ ContainerCells* FindContainer(const NoxPathElement* fatherReference, const NoxSt
             Fetch(part ? *part->GetLeaf()->GetImpl() : *leaf.GetImpl(), type, fatherReference);
         // Without a part, an object that holds no cells is asked again: its path is its own.
         if (!cells || (!part && cells->groups.empty())) {
-            return nullptr;
+            return {};
         }
         found = containers.emplace(std::move(key), std::move(*cells)).first;
     }
-    return &found->second;
+    return {&found->second, part.has_value()};
 }
 
 /// The cells of a reference, which is its leaf alone when there is no path. Nothing is made for an object that has
@@ -266,13 +272,15 @@ Cells FindCells(const NoxPathElement* fatherReference, const NoxString& type, No
     }
     TopologyBuffer::Last& last = Buffer().last;
     const bool throughFather = !reference && fatherReference && !IsPart(&leaf);
-    ContainerCells* cells = throughFather && last.cells && last.type == type && last.fatherReference == *fatherReference
-                                ? last.cells
-                                : FindContainer(fatherReference, type, leaf, reference);
+    const Container container =
+        throughFather && last.cells && last.type == type && last.fatherReference == *fatherReference
+            ? Container{last.cells, true}
+            : FindContainer(fatherReference, type, leaf, reference);
+    ContainerCells* const cells = container.cells;
     if (!cells) {
         return {};
     }
-    if (throughFather && cells != last.cells) {
+    if (throughFather && container.inPart && cells != last.cells) {
         last = {type, *fatherReference, cells};
     }
     Cells handedOut;
