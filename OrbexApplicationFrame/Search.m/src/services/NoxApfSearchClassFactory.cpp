@@ -39,41 +39,45 @@ public:
 
 } // namespace
 
+// The components, in the order in which the entry compares their identifiers.
+#define NOX_SEARCH_COMPONENTS_(X)                                                                                      \
+    X(CLSID_NoxIniSearchServicesComponent, NoxApfSearchServices)                                                       \
+    X(CLSID_NoxIniSearchEngineComponent, NoxMultiselManager)                                                           \
+    X(CLSID_NoxIniSearchBooleanCriterionComponent, NoxSearchBooleanAttributeCriteria)                                  \
+    X(CLSID_NoxIniSearchColorCriterionComponent, NoxSearchColorCriteria)                                               \
+    X(CLSID_NoxIniSearchContextComponent, NoxSearchContext)                                                            \
+    X(CLSID_NoxIniSearchDashedCriterionComponent, NoxSearchDashedCriteria)                                             \
+    X(CLSID_NoxIniSearchDimensionCriterionComponent, NoxSearchDimensionedAttributeCriteria)                            \
+    X(CLSID_NoxIniSearchListingCriterionComponent, NoxSearchEnumereAttributeCriteria)                                  \
+    X(CLSID_NoxIniSearchGraphNameCriterionComponent, NoxSearchGraphNameCriteria)                                       \
+    X(CLSID_NoxIniSearchIntegerCriterionComponent, NoxSearchIntAttributeCriteria)                                      \
+    X(CLSID_NoxIniSearchAndCriterionComponent, NoxSearchINTERCriteria)                                                 \
+    X(CLSID_NoxIniSearchLayerCriterionComponent, NoxSearchLayerCriteria)                                               \
+    X(CLSID_NoxIniSearchNameCriterionComponent, NoxSearchNameCriteria)                                                 \
+    X(CLSID_NoxIniSearchRealCriterionComponent, NoxSearchRealAttributeCriteria)                                        \
+    X(CLSID_NoxIniSearchSelectionSetCriterionComponent, NoxSearchSetCriteria)                                          \
+    X(CLSID_NoxIniSearchExceptCriterionComponent, NoxSearchSOUSTCriteria)                                              \
+    X(CLSID_NoxIniSearchStringCriterionComponent, NoxSearchStringAttributeCriteria)                                    \
+    X(CLSID_NoxIniSearchSVisibilityCriterionComponent, NoxSearchSVisibilityCriteria)                                   \
+    X(CLSID_NoxIniSearchSymbolCriterionComponent, NoxSearchSymbolCriteria)                                             \
+    X(CLSID_NoxIniSearchTypeCriterionComponent, NoxSearchTypeCriteria)                                                 \
+    X(CLSID_NoxIniSearchOrCriterionComponent, NoxSearchUNIONCriteria)                                                  \
+    X(CLSID_NoxIniSearchUserCriterionComponent, NoxSearchUserAttributeCriteria)                                        \
+    X(CLSID_NoxIniSearchVisibilityCriterionComponent, NoxSearchVisibilityCriteria)                                     \
+    X(CLSID_NoxIniSearchWeightCriterionComponent, NoxSearchWeightCriteria)                                             \
+    X(CLSID_NoxIniSearchTopologyCriterionComponent, NoxTypeCriteriaForTopology)                                        \
+    X(CLSID_NoxIniSearchQ7ModelCriterionComponent, NoxTypeCriteriaForQ7Model)
+
 // The class object of each component is a class of its own, "ClassObject" followed by the component's name, which the
 // object model binds to IClassFactory.
-#define NOX_SEARCH_CLASS_OBJECT_(Component)                                                                            \
+#define NOX_SEARCH_CLASS_OBJECT_(componentId, Component)                                                               \
     class ClassObject##Component final : public NoxSearchClassObject<Component> {                                      \
         NOX_CLASS(ClassObject##Component, NoxBaseUnknown, IClassFactory);                                              \
     };                                                                                                                 \
     NOX_REGISTER_TYPE(ClassObject##Component);                                                                         \
-    NOX_BIND(IClassFactory, ClassObject##Component)
+    NOX_BIND(IClassFactory, ClassObject##Component);
 
-NOX_SEARCH_CLASS_OBJECT_(NoxApfSearchServices);
-NOX_SEARCH_CLASS_OBJECT_(NoxMultiselManager);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchBooleanAttributeCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchColorCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchContext);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchDashedCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchDimensionedAttributeCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchEnumereAttributeCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchGraphNameCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchIntAttributeCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchINTERCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchLayerCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchNameCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchRealAttributeCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchSetCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchSOUSTCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchStringAttributeCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchSVisibilityCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchSymbolCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchTypeCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchUNIONCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchUserAttributeCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchVisibilityCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxSearchWeightCriteria);
-NOX_SEARCH_CLASS_OBJECT_(NoxTypeCriteriaForTopology);
-NOX_SEARCH_CLASS_OBJECT_(NoxTypeCriteriaForQ7Model);
+NOX_SEARCH_COMPONENTS_(NOX_SEARCH_CLASS_OBJECT_)
 
 namespace {
 
@@ -87,48 +91,10 @@ NoxBaseUnknown_var CreateClassObject() {
     return NoxNew<ClassObject>();
 }
 
-/// In the order in which the entry compares the identifiers.
-constexpr std::array kClassObjects{
-    ClassObjectEntry{CLSID_NoxIniSearchServicesComponent, CreateClassObject<ClassObjectNoxApfSearchServices>},
-    ClassObjectEntry{CLSID_NoxIniSearchEngineComponent, CreateClassObject<ClassObjectNoxMultiselManager>},
-    ClassObjectEntry{CLSID_NoxIniSearchBooleanCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchBooleanAttributeCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchColorCriterionComponent, CreateClassObject<ClassObjectNoxSearchColorCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchContextComponent, CreateClassObject<ClassObjectNoxSearchContext>},
-    ClassObjectEntry{CLSID_NoxIniSearchDashedCriterionComponent, CreateClassObject<ClassObjectNoxSearchDashedCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchDimensionCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchDimensionedAttributeCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchListingCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchEnumereAttributeCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchGraphNameCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchGraphNameCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchIntegerCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchIntAttributeCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchAndCriterionComponent, CreateClassObject<ClassObjectNoxSearchINTERCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchLayerCriterionComponent, CreateClassObject<ClassObjectNoxSearchLayerCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchNameCriterionComponent, CreateClassObject<ClassObjectNoxSearchNameCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchRealCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchRealAttributeCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchSelectionSetCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchSetCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchExceptCriterionComponent, CreateClassObject<ClassObjectNoxSearchSOUSTCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchStringCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchStringAttributeCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchSVisibilityCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchSVisibilityCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchSymbolCriterionComponent, CreateClassObject<ClassObjectNoxSearchSymbolCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchTypeCriterionComponent, CreateClassObject<ClassObjectNoxSearchTypeCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchOrCriterionComponent, CreateClassObject<ClassObjectNoxSearchUNIONCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchUserCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchUserAttributeCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchVisibilityCriterionComponent,
-                     CreateClassObject<ClassObjectNoxSearchVisibilityCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchWeightCriterionComponent, CreateClassObject<ClassObjectNoxSearchWeightCriteria>},
-    ClassObjectEntry{CLSID_NoxIniSearchTopologyCriterionComponent,
-                     CreateClassObject<ClassObjectNoxTypeCriteriaForTopology>},
-    ClassObjectEntry{CLSID_NoxIniSearchQ7ModelCriterionComponent,
-                     CreateClassObject<ClassObjectNoxTypeCriteriaForQ7Model>},
-};
+#define NOX_SEARCH_CLASS_OBJECT_ENTRY_(componentId, Component)                                                         \
+    ClassObjectEntry{componentId, CreateClassObject<ClassObject##Component>},
+
+constexpr std::array kClassObjects{NOX_SEARCH_COMPONENTS_(NOX_SEARCH_CLASS_OBJECT_ENTRY_)};
 
 } // namespace
 
