@@ -21,6 +21,7 @@ using namespace NoxBehavior;
 constexpr const char* kName = "ObjectChooser";
 constexpr const char* kResourceClass = "NoxSearchObjectChooser";
 constexpr const char* kResourceFile = "NoxSearchStateCommands";
+constexpr const char* kInitialState = "FirstState";
 
 constexpr NoxBehaviorBits kAcquisitionBehavior = kFollowsPointer | kMarksValue | kNoUndo;
 constexpr NoxDlgStyle kDialogStyle = 0x10000001;
@@ -62,8 +63,9 @@ bool NoxSearchObjectChooser::IsOtherResourceFile(int level) const {
 }
 
 void NoxSearchObjectChooser::BuildGraph() {
-    NoxDialogState* const state = GetInitialState("FirstState");
-    if (!NOX_CHECK(state)) {
+    NoxDialogState* const state = GetInitialState(kInitialState);
+    if (!state) {
+        NoxSysCheckFailure("ExpressionCheck:FirstState", __FILE__, __LINE__);
         return;
     }
     _acquisitionAgent = new NoxPathElementAgent("SelectionAgent", {}, kAcquisitionBehavior);
