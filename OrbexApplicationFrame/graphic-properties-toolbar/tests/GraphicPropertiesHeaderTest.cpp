@@ -43,4 +43,117 @@ TEST_F(GraphicPropertiesHeader, NoPathHasNoCarrier) {
     EXPECT_TRUE(carrier.IsEmpty());
 }
 
+TEST(GraphicPropertiesHeaderCodes, ResultsSensitivitiesAndOpacityLevels) {
+    using Header = NoxGraphicPropertiesHeader;
+    const std::pair<HRESULT, unsigned long> sensitivities[] = {
+        {S_OK, 8}, {kNoxVisUseOlderInterfaces, 8}, {kNoxVisMixed, 32}, {kNoxVisInsensitive, 16}, {E_FAIL, 16},
+    };
+    for (const auto& [result, sensitivity] : sensitivities) {
+        EXPECT_EQ(Header::GetSensitivityFromResult(result), sensitivity) << result;
+    }
+    const std::pair<unsigned, int> levels[] = {{255, 0}, {222, 0}, {221, 1}, {159, 1}, {158, 2},
+                                               {95, 2},  {94, 3},  {32, 3},  {31, 4},  {0, 4}};
+    for (const auto& [opacity, level] : levels) {
+        EXPECT_EQ(Header::GetOpacityLevel(opacity), level) << opacity;
+        EXPECT_EQ(Header::GetOpacityLevel(Header::GetLevelOpacity(level)), level) << level;
+    }
+    EXPECT_EQ(Header::GetKindFromIdentifier("ChangeLayer"), NoxGptbLayer);
+    EXPECT_EQ(Header::GetKindFromIdentifier("NoxChangeRenderingStyleHdr"), NoxGptbRenderingStyle);
+    EXPECT_EQ(Header::GetKindFromIdentifier("NoxChangeColor"), NoxGptbUnknown);
+}
+
+class GraphicPropertiesReading : public FrameTest {
+protected:
+    GraphicPropertiesReading() {
+        Open(R"(
+            Part "Frame"
+              Box "Red" color=255,0,0 opacity=120 layer=1
+              Box "Blue" color=0,0,255 opacity=120 layer=5
+              Box "Pink" color=255,0,0 layer=1
+              Line "Axis" weight=3 layer=1
+              Box "Green" color=0,255,0
+              Assembly "Free" color=0,255,0
+              Assembly "Imposing" color=0,255,0 impose=color)");
+    }
+
+    std::vector<NoxHandle<NoxPathElement>> Paths(std::initializer_list<const char*> names) {
+        std::vector<NoxHandle<NoxPathElement>> paths;
+        for (const char* name : names) {
+            paths.push_back(GetPath(name));
+        }
+        return paths;
+    }
+
+    NoxGraphicPropertiesHeader::Shown Read(NoxGptbTypeEnum kind, std::initializer_list<const char*> names) {
+        return NoxGraphicPropertiesHeader::ReadFromListPath(kind, Paths(names));
+    }
+
+    std::pair<unsigned, unsigned> ReadLayer(std::initializer_list<const char*> names) {
+        unsigned layer = 99;
+        unsigned sensitivity = 99;
+        NoxGraphicPropertiesHeader::GetLayerFromListPath(Paths(names), layer, sensitivity);
+        return {layer, sensitivity};
+    }
+};
+
+TEST_F(GraphicPropertiesReading, TheCommonValueIsShownAndADifferentOneAsMixed) {
+    using Header = NoxGraphicPropertiesHeader;
+    EXPECT_EQ(Read(NoxGptbColor, {"Frame/Red"}).value, 0xFF0000U);
+    EXPECT_EQ(Read(NoxGptbColor, {"Frame/Red"}).sensitivity, Header::kSensitive);
+    EXPECT_EQ(Read(NoxGptbColor, {"Frame/Red", "Frame/Pink"}).sensitivity, Header::kSensitive);
+
+    const Header::Shown mixed = Read(NoxGptbColor, {"Frame/Red", "Frame/Pink", "Frame/Blue"});
+    EXPECT_EQ(mixed.value, 0x0000FFU);
+    EXPECT_EQ(mixed.sensitivity, Header::kMixed);
+
+    EXPECT_EQ(Read(NoxGptbOpacity, {"Frame/Red", "Frame/Blue"}).value, 120U);
+    EXPECT_EQ(Read(NoxGptbOpacity, {"Frame/Red", "Frame/Blue"}).sensitivity, Header::kSensitive);
+    EXPECT_EQ(Read(NoxGptbWeight, {"Frame/Axis"}).value, 3U);
+}
+
+TEST_F(GraphicPropertiesReading, AnAssemblysFlagOffShowsTheNoneLine) {
+    using Header = NoxGraphicPropertiesHeader;
+    EXPECT_EQ(Read(NoxGptbColor, {"Frame/Free"}),
+              (Header::Shown{0x00FF00, Header::kSensitive, Header::kColorNone, Header::kCreateNoneLine}));
+    EXPECT_EQ(Read(NoxGptbColor, {"Frame/Imposing"}),
+              (Header::Shown{0x00FF00, Header::kSensitive, Header::kColorValue, Header::kCreateNoneLine}));
+    EXPECT_EQ(Read(NoxGptbColor, {"Frame/Red"}).noneLine, Header::kDestroyNoneLine);
+    // A flag that is off on one side and unknown on the other makes equal colours mixed.
+    EXPECT_EQ(Read(NoxGptbColor, {"Frame/Free", "Frame/Green"}).sensitivity, Header::kMixed);
+}
+
+TEST_F(GraphicPropertiesReading, NoCarrierShowsWhiteDisabled) {
+    const NoxGraphicPropertiesHeader::Shown shown = Read(NoxGptbColor, {});
+    EXPECT_EQ(shown.value, 0xFFFFFFU);
+    EXPECT_EQ(shown.sensitivity, NoxGraphicPropertiesHeader::kDisabled);
+    EXPECT_EQ(Read(NoxGptbLayer, {"Frame/Red"}).sensitivity, NoxGraphicPropertiesHeader::kDisabled);
+}
+
+TEST_F(GraphicPropertiesReading, TheLayerIsCommonOrMixed) {
+    EXPECT_EQ(ReadLayer({}), std::make_pair(0U, 16U));
+    EXPECT_EQ(ReadLayer({"Frame/Red", "Frame/Pink", "Frame/Axis"}), std::make_pair(1U, 8U));
+    EXPECT_EQ(ReadLayer({"Frame/Red", "Frame/Blue"}), std::make_pair(1U, 32U));
+}
+
+TEST_F(GraphicPropertiesReading, ObjectsWithoutALayerInterfaceAreAllReadInLayerInterfaceMode) {
+    NoxGraphicPropertiesHeader::UseILayer(1);
+    EXPECT_EQ(ReadLayer({"Frame/Red", "Frame/Blue"}), std::make_pair(1U, 32U));
+    EXPECT_EQ(ReadLayer({"Frame/Red", "Frame/Pink"}), std::make_pair(1U, 8U));
+    NoxGraphicPropertiesHeader::UseILayer(0);
+}
+
+TEST_F(GraphicPropertiesReading, APathThatGivesNoObjectIsSkipped) {
+    const auto bare = NoxNew<NoxPathElement>();
+    const std::vector<NoxHandle<NoxPathElement>> paths = {NoxNew<NoxPathElement>(bare.get()), GetPath("Frame/Blue")};
+    for (const int mode : {0, 1}) {
+        NoxGraphicPropertiesHeader::UseILayer(mode);
+        unsigned layer = 0;
+        unsigned sensitivity = 0;
+        NoxGraphicPropertiesHeader::GetLayerFromListPath(paths, layer, sensitivity);
+        EXPECT_EQ(layer, 5U) << mode;
+        EXPECT_EQ(sensitivity, 8U) << mode;
+    }
+    NoxGraphicPropertiesHeader::UseILayer(0);
+}
+
 } // namespace
