@@ -1,0 +1,4 @@
+#include "NoxComboOpacity.h"
+#include "NoxRegistration.h"
+
+NOX_REGISTER_TYPE(NoxComboOpacity);
