@@ -1,4 +1,5 @@
 #include "NoxComboOpacity.h"
+#include "NoxComboRenderingStyle.h"
 #include "NoxDlgCombo.h"
 #include "NoxDlgDialog.h"
 
@@ -6,14 +7,15 @@
 
 namespace {
 
-class OpacityCombo : public testing::Test {
+/// A shown window that counts the choices that reach it from its combos.
+class PropertyCombo : public testing::Test {
 protected:
-    /// The combo, in a window that counts what reaches it from the combo.
-    NoxComboOpacity& Make(unsigned initialLevel, unsigned automatic) {
-        auto* const combo = new NoxComboOpacity(_window.get(), "Opacity", 0, initialLevel, automatic);
-        _window->AddAnalyseNotificationCB(combo, combo->GetCombo()->GetSelectNotification(), [this] { ++_heard; });
-        return *combo;
+    template <class Combo>
+    void Follow(Combo& combo) {
+        _window->AddAnalyseNotificationCB(&combo, combo.GetCombo()->GetSelectNotification(), [this] { ++_heard; });
     }
+
+    NoxDialog* GetWindow() const { return _window.get(); }
 
     int _heard = 0;
 
@@ -23,6 +25,16 @@ private:
         window->SetVisibility(NoxDialog::Visibility::Shown);
         return window;
     }();
+};
+
+class OpacityCombo : public PropertyCombo {
+protected:
+    /// The combo, in a window that counts what reaches it from the combo.
+    NoxComboOpacity& Make(unsigned initialLevel, unsigned automatic) {
+        auto* const combo = new NoxComboOpacity(GetWindow(), "Opacity", 0, initialLevel, automatic);
+        Follow(*combo);
+        return *combo;
+    }
 };
 
 TEST_F(OpacityCombo, TheAutomaticLineShiftsTheLevels) {
@@ -71,6 +83,39 @@ TEST_F(OpacityCombo, TheUsersChoiceReachesTheFather) {
     EXPECT_EQ(combo.GetSelect(level), NoxComboOpacity::kLevelChosen);
     EXPECT_EQ(level, 3U);
     EXPECT_EQ(combo.GetCombo()->GetField(), NoxUnicodeString("25%"));
+}
+
+using RenderingStyleCombo = PropertyCombo;
+
+TEST_F(RenderingStyleCombo, AnUnlistedStyleShowsTransparentWhenOddAndNoneWhenEven) {
+    auto* const combo = new NoxComboRenderingStyle(GetWindow(), "Style", 4, 0);
+    EXPECT_EQ(combo->GetCombo()->GetLineCount(), 5);
+    EXPECT_EQ(combo->GetCombo()->GetSelectedLine(), 2);
+    const std::pair<int, int> lines[] = {{1, 0}, {2, 1}, {6, 3}, {0, 4}, {3, 0}, {5, 0}, {8, 4}, {10, 4}};
+    for (const auto& [style, line] : lines) {
+        combo->SetSelect(style);
+        EXPECT_EQ(combo->GetCombo()->GetSelectedLine(), line) << style;
+        int shown = -1;
+        EXPECT_EQ(combo->GetSelected(shown), 1U);
+        EXPECT_EQ(shown, style);
+    }
+}
+
+TEST_F(RenderingStyleCombo, TheAutomaticLineHoldsUntilAStyleIsChosen) {
+    auto* const combo = new NoxComboRenderingStyle(GetWindow(), "Style", 2, 1);
+    Follow(*combo);
+    EXPECT_EQ(combo->GetCombo()->GetSelectedLine(), 2);
+    ASSERT_TRUE(combo->GetCombo()->ChooseLine(0));
+    int style = -1;
+    EXPECT_EQ(combo->GetSelected(style), 0U);
+    EXPECT_EQ(style, 0);
+    combo->SetSelect(6);
+    EXPECT_EQ(combo->GetSelected(style), 0U);
+
+    ASSERT_TRUE(combo->GetCombo()->ChooseLine(3));
+    EXPECT_EQ(combo->GetSelected(style), 1U);
+    EXPECT_EQ(style, 4);
+    EXPECT_EQ(_heard, 2);
 }
 
 } // namespace
