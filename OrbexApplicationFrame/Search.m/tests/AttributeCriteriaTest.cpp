@@ -232,4 +232,33 @@ TEST_F(AttributeCriteria, AUserAttributeIsReadAsTheFirstObjectHasItAndItsTextRea
     }
 }
 
+TEST_F(AttributeCriteria, ANumberOrAnEnumeratedValueIsWrittenSoThatItReadsBack) {
+    const std::pair<double, const char*> reals[] = {
+        {1.5, "ShpRatio>1.5"},
+        {2.5000001, "ShpRatio>2.5000001"},
+        {1234567, "ShpRatio>1234567"},
+        {0.00001, "ShpRatio>0.00001"},
+    };
+    for (const auto& [value, text] : reals) {
+        NoxSearchRealAttributeCriteria criterion("Ratio", "ShpRatio", Comparison::Greater, value);
+        EXPECT_EQ(Text(criterion, false), text);
+    }
+    const std::pair<const char*, const char*> values[] = {
+        {"Semi-gloss", "ShpFinish='Semi-gloss'"},
+        {"Grade 2.5", "ShpFinish=Grade 2.5"},
+        {"Matt=1", "ShpFinish='Matt=1'"},
+        {"Wet;Dry", "ShpFinish='Wet;Dry'"},
+    };
+    for (const auto& [value, text] : values) {
+        NoxSearchEnumereAttributeCriteria criterion("Finish", "ShpFinish", Comparison::Equal, value, value);
+        EXPECT_EQ(Text(criterion, false), text);
+    }
+    for (const char* const query : {"Shapes.Box.Ratio<1.0000001", "Shapes.Box.Ratio<1234567"}) {
+        SCOPED_TRACE(query);
+        NoxUnicodeString written;
+        ASSERT_EQ(Analyser::ConvertFromNLSToTransFormat(query, written), S_OK);
+        EXPECT_EQ(Select(written.Str()), Select(query)) << written.Str();
+    }
+}
+
 } // namespace

@@ -4,7 +4,6 @@
 #include "NoxGraphicPropertiesHeader.h"
 #include "NoxMsgCatalog.h"
 #include "NoxPathElement.h"
-#include "NoxSearchGrammaticalAnalyser.h"
 
 namespace nox::search {
 
@@ -67,13 +66,6 @@ NoxBaseUnknown_var FindCarrier(NoxPathElement* path, NoxVisPropertyType type) {
 
 NoxUnicodeString ComboText(const char* catalog, const char* key, int number) {
     return NoxMsgCatalog::BuildMessage(catalog, key + std::to_string(number));
-}
-
-NoxUnicodeString QuotedWhereNeeded(const NoxUnicodeString& name) {
-    NoxUnicodeString withoutBlanks = name;
-    withoutBlanks.ReplaceAll(" ", "");
-    const bool readsBack = NoxSearchGrammaticalAnalyser::CorrectString(withoutBlanks) == withoutBlanks;
-    return readsBack ? name : NoxSearchGrammaticalAnalyser::CorrectString(name);
 }
 
 } // namespace nox::search

@@ -30,7 +30,4 @@ NoxBaseUnknown_var FindCarrier(NoxPathElement* path, NoxVisPropertyType type);
 /// A text of one of the platform's combo catalogs, by its key and number; empty when missing.
 NoxUnicodeString ComboText(const char* catalog, const char* key, int number);
 
-/// A name written into a query: its blanks read back as they are, any other special character only in quotes.
-NoxUnicodeString QuotedWhereNeeded(const NoxUnicodeString& name);
-
 } // namespace nox::search

@@ -179,9 +179,8 @@ std::optional<NoxUnicodeString> NoxSearchEnumereAttributeCriteria::WriteValue(Re
     if (reading == Reading::Localized) {
         return _ValueNLSName.IsEmpty() ? std::nullopt : std::optional(Analyser::CorrectString(_ValueNLSName));
     }
-    // Blanks and dots read back as they are, and stored macros have them so.
-    const bool readsBack = _ValueInternalName.View().find_first_of("+-&(),:<>!'") == std::string_view::npos;
-    return readsBack ? _ValueInternalName : Analyser::CorrectString(_ValueInternalName);
+    // Stored macros hold values with blanks and dots unquoted.
+    return nox::search::QuotedWhereNeeded(_ValueInternalName);
 }
 
 // Texts.

@@ -67,6 +67,15 @@ NoxUnicodeString WithoutSuffix(const NoxUnicodeString& name, const NoxUnicodeStr
     return length > 0 && name.EndsWith(suffix) ? name.SubString(0, length) : name;
 }
 
+NoxUnicodeString QuotedWhereNeeded(const NoxUnicodeString& name) {
+    NoxUnicodeString bare = name;
+    for (const char* const harmless : {" ", "."}) {
+        bare.ReplaceAll(harmless, "");
+    }
+    const bool readsBack = Analyser::CorrectString(bare) == bare;
+    return readsBack ? name : Analyser::CorrectString(name);
+}
+
 } // namespace nox::search
 
 int Analyser::SearchSubString(const NoxUnicodeString& text, const NoxUnicodeString& wanted,

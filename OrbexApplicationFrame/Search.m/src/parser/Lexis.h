@@ -38,6 +38,10 @@ NoxUnicodeString CapitalForm(const NoxUnicodeString& keyword);
 /// A name that is nothing but the suffix keeps it.
 NoxUnicodeString WithoutSuffix(const NoxUnicodeString& name, const NoxUnicodeString& suffix);
 
+/// A name or value written into a query: its blanks and dots read back as they are, any other special character only
+/// in quotes.
+NoxUnicodeString QuotedWhereNeeded(const NoxUnicodeString& name);
+
 inline bool IsEquality(Comparison comparison) {
     return comparison == Comparison::Equal || comparison == Comparison::Different;
 }
