@@ -81,6 +81,14 @@ NOX_CRITERION_BENCHMARK(set, "s:Holes");
 NOX_CRITERION_BENCHMARK_ON(topology, "Topology.Edge", "Line", " topology");
 NOX_CRITERION_BENCHMARK_ON(product, "PartNumber=H*", "Assembly", " part-number=\"H1\"");
 NOX_CRITERION_BENCHMARK_ON(q7model, "Q7Model.ModelSketch", "Sketch", "");
+NOX_CRITERION_BENCHMARK_ON(linetype, "d=3", "Line", " dashed=3");
+NOX_CRITERION_BENCHMARK_ON(weight, "w=5", "Line", " weight=5");
+NOX_CRITERION_BENCHMARK_ON(symbol, "symb=7", "Point", " symbol=7");
+NOX_CRITERION_BENCHMARK_ON(boolean, "Shapes.Box.Hollow=true", kBoxHole, " Hollow=true");
+NOX_CRITERION_BENCHMARK_ON(real, "Shapes.Box.Ratio>2", kBoxHole, " Ratio=2.5");
+NOX_CRITERION_BENCHMARK_ON(enumeration, "Shapes.Box.Finish=Polished", kBoxHole, " Finish=Polished");
+NOX_CRITERION_BENCHMARK_ON(string, "Shapes.Box.Material=st*", kBoxHole, " Material=\"Steel\"");
+NOX_CRITERION_BENCHMARK_ON(user, "Shapes.Solid.Maker=Smith", kBoxHole, " Maker=\"Smith\"");
 
 constexpr const char* kByName = "CriterionFind/name";
 
@@ -106,5 +114,22 @@ const Figure kProduct("finding by part number among 1,000,000, against by name",
                       kAtMostTwiceTheName);
 const Figure kQ7Model("finding by the class of an older model among 1,000,000, against by name",
                       "CriterionFind/q7model", kByName, kAtMostTwiceTheName);
+
+const Figure kLineType("finding by line type among 1,000,000, against by name", "CriterionFind/linetype", kByName,
+                       kAtMostTwiceTheName);
+const Figure kWeight("finding by line weight among 1,000,000, against by name", "CriterionFind/weight", kByName,
+                     kAtMostTwiceTheName);
+const Figure kSymbol("finding by point symbol among 1,000,000, against by name", "CriterionFind/symbol", kByName,
+                     kAtMostTwiceTheName);
+const Figure kBoolean("finding by a boolean attribute among 1,000,000, against by name", "CriterionFind/boolean",
+                      kByName, kAtMostTwiceTheName);
+const Figure kReal("finding by a real attribute among 1,000,000, against by name", "CriterionFind/real", kByName,
+                   kAtMostTwiceTheName);
+const Figure kEnumeration("finding by an enumerated attribute among 1,000,000, against by name",
+                          "CriterionFind/enumeration", kByName, kAtMostTwiceTheName);
+const Figure kString("finding by a text attribute among 1,000,000, against by name", "CriterionFind/string", kByName,
+                     kAtMostTwiceTheName);
+const Figure kUser("finding by an attribute of the user's among 1,000,000, against by name", "CriterionFind/user",
+                   kByName, kAtMostTwiceTheName);
 
 } // namespace
