@@ -35,6 +35,7 @@ class NOX_API NoxIAttributesDescription : public virtual NoxBaseUnknown {
     /// In order, the inherited ones first.
     virtual std::vector<NoxAttributeInfos> ListAttributes() const = 0;
 
-    std::optional<NoxAttributeInfos> FindAttribute(const NoxUnicodeString& internalName) const;
+    /// From the list; an implementation that can find one attribute without listing them all does so.
+    virtual std::optional<NoxAttributeInfos> FindAttribute(const NoxUnicodeString& internalName) const;
     std::optional<NoxAttributeInfos> FindNLSAttribute(const NoxUnicodeString& nlsName) const;
 };
