@@ -188,6 +188,11 @@ std::optional<std::string> DescribeExpected(NoxIType& type, const Attribute::Val
     return std::nullopt;
 }
 
+NoxAttributeInfos UsersAttribute(const Attribute& attribute) {
+    const NoxUnicodeString name(attribute.name);
+    return {name, name, std::visit(TypeOfValue(), attribute.value)};
+}
+
 } // namespace
 
 HRESULT ShapesLibrary::AddTypes(NoxITypeDictionary& dictionary) {
@@ -286,11 +291,20 @@ std::vector<NoxAttributeInfos> TypedObject::ListAttributes() const {
     std::vector<NoxAttributeInfos> listed;
     for (const Attribute& attribute : self.GetAttributes()) {
         if (!self.Declares(attribute.name)) {
-            const NoxUnicodeString name(attribute.name);
-            listed.emplace_back(name, name, std::visit(TypeOfValue(), attribute.value));
+            listed.push_back(UsersAttribute(attribute));
         }
     }
     return listed;
+}
+
+std::optional<NoxAttributeInfos> TypedObject::FindAttribute(const NoxUnicodeString& internalName) const {
+    auto& self = const_cast<TypedObject&>(*this);
+    const std::span<const Attribute> attributes = self.GetAttributes();
+    const auto attribute = std::ranges::find(attributes, internalName.View(), &Attribute::name);
+    if (attribute == attributes.end() || self.Declares(attribute->name)) {
+        return std::nullopt;
+    }
+    return UsersAttribute(*attribute);
 }
 
 NoxIValue_var TypedObject::GetValue(const NoxUnicodeString& internalName) {

@@ -57,6 +57,8 @@ class TypedObject : public SpatialObject,
     NoxIValue_var GetValue(const NoxUnicodeString& internalName) override;
     /// The user's attributes.
     std::vector<NoxAttributeInfos> ListAttributes() const override;
+    /// Without listing the others: a search asks every object for one of them.
+    std::optional<NoxAttributeInfos> FindAttribute(const NoxUnicodeString& internalName) const override;
 
 protected:
     using SpatialObject::SpatialObject;
