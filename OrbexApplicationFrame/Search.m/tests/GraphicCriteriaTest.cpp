@@ -3,9 +3,11 @@
 #include "NoxIGraphicProperties.h"
 #include "NoxLayerNumber.h"
 #include "NoxPathElement.h"
+#include "NoxSearchAttributeCriteria.h"
 #include "NoxSearchColorCriteria.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSearchLayerCriteria.h"
+#include "NoxSearchSetCriteria.h"
 #include "NoxSearchStyleCriteria.h"
 #include "NoxSearchVisibilityCriteria.h"
 #include "NoxSearchWeightCriteria.h"
@@ -13,6 +15,7 @@
 #include "SearchTest.h"
 
 #include <cstdlib>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -435,6 +438,28 @@ TEST_F(GraphicQuery, AnObjectKnownThroughTheOlderInterfacesIsReadThroughThem) {
     NoxPathElement path(shown.get());
     NoxSearchDashedCriteria fromPath(&path);
     EXPECT_EQ(Localized(fromPath), "dashed=Dotted");
+}
+
+TEST_F(GraphicQuery, AFactoryHandedACriterionAlreadyRefusesItAsAFailedCheck) {
+    using Factory = std::function<HRESULT(NoxHandle<NoxSearchCriteria>&)>;
+    const Factory factories[] = {
+        [](auto& out) { return NoxSearchColorCriteria::CreateCriteria("red", Comparison::Equal, out); },
+        [](auto& out) { return NoxSearchLayerCriteria::CreateCriteria("1", Comparison::Equal, out); },
+        [](auto& out) { return NoxSearchWeightCriteria::CreateCriteria("5", Comparison::Equal, out); },
+        [](auto& out) { return NoxSearchSVisibilityCriteria::CreateCriteria("hidden", Comparison::Equal, out); },
+        [](auto& out) { return NoxSearchSetCriteria::CreateCriteria("Brackets", false, Comparison::Equal, out); },
+        [](auto& out) {
+            return NoxSearchDimensionedAttributeCriteria::CreateDimensionedCriteria(
+                "Length", "ShpLength", Comparison::Equal, {"10", "mm"}, std::nullopt, out);
+        },
+    };
+    for (const Factory& create : factories) {
+        NoxHandle<NoxSearchCriteria> given = NoxNew<NoxSearchLayerCriteria>("2", Comparison::Equal);
+        const NoxSearchCriteria* const before = given.get();
+        EXPECT_EQ(create(given), E_FAIL);
+        EXPECT_EQ(given.get(), before);
+        EXPECT_THAT(TakeFailedChecks(), testing::ElementsAre(HasSubstr("ExpressionCheck:NULL")));
+    }
 }
 
 } // namespace

@@ -389,7 +389,7 @@ HRESULT NoxSearchDimensionedAttributeCriteria::CreateDimensionedCriteria(
     };
     Bound first;
     std::optional<Bound> second;
-    if (!NOX_CHECK(!criterion) || !convert(quantity, first) ||
+    if (!nox::search::IsEmptyOutput(criterion) || !convert(quantity, first) ||
         (upperBound && !convert(*upperBound, second.emplace(Bound{})))) {
         return E_FAIL;
     }

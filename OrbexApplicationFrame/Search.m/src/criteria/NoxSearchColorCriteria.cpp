@@ -302,8 +302,7 @@ HRESULT NoxSearchColorCriteria::FindRGBColorCode(const NoxBaseUnknown_var& objec
 
 HRESULT NoxSearchColorCriteria::CreateCriteria(const NoxUnicodeString& text, Comparison comparison,
                                                NoxHandle<NoxSearchCriteria>& criterion) {
-    if (criterion) {
-        NoxSysCheckFailure("ExpressionCheck:NULL", __FILE__, __LINE__);
+    if (!IsEmptyOutput(criterion)) {
         return E_FAIL;
     }
     NoxSearchTraceLine(" NoxSearchColorCriteria::CreateCriteria");

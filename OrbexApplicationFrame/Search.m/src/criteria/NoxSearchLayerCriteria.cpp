@@ -70,8 +70,7 @@ HRESULT NoxSearchLayerCriteria::Init(const NoxUnicodeString& text, Comparison co
 
 HRESULT NoxSearchLayerCriteria::CreateCriteria(const NoxUnicodeString& text, Comparison comparison,
                                                NoxHandle<NoxSearchCriteria>& criterion) {
-    if (criterion) {
-        NoxSysCheckFailure("ExpressionCheck:NULL", __FILE__, __LINE__);
+    if (!IsEmptyOutput(criterion)) {
         return E_FAIL;
     }
     const NoxUnicodeString value = Analyser::RemoveQuotes(text);

@@ -13,6 +13,7 @@
 #include "NoxNavigBox.h"
 #include "NoxNavigController.h"
 #include "NoxSearchGrammaticalAnalyser.h"
+#include "parser/Lexis.h"
 
 #include <algorithm>
 
@@ -23,8 +24,7 @@ using Analyser = NoxSearchGrammaticalAnalyser;
 template <class Criterion>
 HRESULT Create(const NoxUnicodeString& text, bool caseSensitivity, bool codeSensitivity,
                NoxIniSearchEnumeration::Comparison comparison, NoxHandle<NoxSearchCriteria>& criterion) {
-    if (criterion) {
-        NoxSysCheckFailure("ExpressionCheck:NULL", __FILE__, __LINE__);
+    if (!nox::search::IsEmptyOutput(criterion)) {
         return E_FAIL;
     }
     if (NoxSearchTracing()) {

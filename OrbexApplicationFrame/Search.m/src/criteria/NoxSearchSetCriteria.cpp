@@ -40,7 +40,7 @@ NoxSearchSetCriteria::NoxSearchSetCriteria(NoxUnicodeString setName, bool caseSe
 
 HRESULT NoxSearchSetCriteria::CreateCriteria(const NoxUnicodeString& setName, bool caseSensitivity,
                                              Comparison comparison, NoxHandle<NoxSearchCriteria>& criterion) {
-    if (!NOX_CHECK(!criterion)) {
+    if (!nox::search::IsEmptyOutput(criterion)) {
         return E_FAIL;
     }
     if (NoxSearchTracing()) {

@@ -145,8 +145,7 @@ template <class Criterion>
 HRESULT CreateVisibility(const NoxUnicodeString& text, NoxSearchCriteria::Comparison comparison,
                          NoxHandle<NoxSearchCriteria>& criterion,
                          HRESULT (*readWord)(const NoxUnicodeString&, typename Criterion::State&, NoxUnicodeString&)) {
-    if (criterion) {
-        NoxSysCheckFailure("ExpressionCheck:NULL", __FILE__, __LINE__);
+    if (!IsEmptyOutput(criterion)) {
         return E_FAIL;
     }
     if (NoxSearchTracing()) {

@@ -117,8 +117,7 @@ HRESULT NoxSearchWeightCriteria::RetrieveMMValueIndexAndCorrectString(NoxUnicode
 
 HRESULT NoxSearchWeightCriteria::CreateCriteria(const NoxUnicodeString& text, Comparison comparison,
                                                 NoxHandle<NoxSearchCriteria>& criterion) {
-    if (criterion) {
-        NoxSysCheckFailure("ExpressionCheck:NULL", __FILE__, __LINE__);
+    if (!IsEmptyOutput(criterion)) {
         return E_FAIL;
     }
     NoxSearchTraceLine(" NoxSearchWeightCriteria::CreateCriteria");

@@ -2,6 +2,7 @@
 
 #include "NoxApfSearchTrace.h"
 #include "NoxApplicationFrame.h"
+#include "NoxCheck.h"
 #include "NoxDlgStatusBar.h"
 #include "NoxSearchPattern.h"
 
@@ -74,6 +75,10 @@ NoxUnicodeString QuotedWhereNeeded(const NoxUnicodeString& name) {
     }
     const bool readsBack = Analyser::CorrectString(bare) == bare;
     return readsBack ? name : Analyser::CorrectString(name);
+}
+
+bool IsEmptyOutput(const Criteria& criterion, const char* file, int line) {
+    return !criterion || NoxSysCheckFailure("ExpressionCheck:NULL", file, line);
 }
 
 } // namespace nox::search

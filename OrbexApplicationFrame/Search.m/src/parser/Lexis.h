@@ -42,6 +42,10 @@ NoxUnicodeString WithoutSuffix(const NoxUnicodeString& name, const NoxUnicodeStr
 /// in quotes.
 NoxUnicodeString QuotedWhereNeeded(const NoxUnicodeString& name);
 
+/// Whether a factory was handed an empty output, as it must be; else the failed check "ExpressionCheck:NULL", at the
+/// caller's place.
+bool IsEmptyOutput(const Criteria& criterion, const char* file = __builtin_FILE(), int line = __builtin_LINE());
+
 inline bool IsEquality(Comparison comparison) {
     return comparison == Comparison::Equal || comparison == Comparison::Different;
 }
