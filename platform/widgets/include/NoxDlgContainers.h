@@ -14,6 +14,22 @@ class NOX_API NoxDlgFrame : public NoxDialog {
     std::string_view GetKind() const override { return "frame"; }
 };
 
+/// A group of settings on an options page: a frame under its title whose widgets go into its inner frame.
+class NOX_API NoxDlgToolsOptionsFrame : public NoxDlgFrame {
+    NOX_CLASS(NoxDlgToolsOptionsFrame, NoxDlgFrame);
+
+    /// The inner frame is named "OptionsFrame".
+    NoxDlgToolsOptionsFrame(NoxDialog* parent, const NoxString& name, const NoxUnicodeString& title,
+                            NoxDlgStyle style = 0);
+
+    NoxDlgFrame* GetOptionsFrame() const { return _options; }
+
+    std::string_view GetKind() const override { return "options-frame"; }
+
+private:
+    NoxDlgFrame* _options;
+};
+
 /// A scrolled area.
 class NOX_API NoxDlgContainer : public NoxDialog {
     NOX_CLASS(NoxDlgContainer, NoxDialog);

@@ -22,6 +22,14 @@ NoxDlgTabPage* PageForValue(const std::vector<NoxDlgTabPage*>& pages, const NoxU
 
 } // namespace
 
+NoxDlgToolsOptionsFrame::NoxDlgToolsOptionsFrame(NoxDialog* parent, const NoxString& name,
+                                                 const NoxUnicodeString& title, NoxDlgStyle style)
+    : NoxDlgFrame(parent, name, style), _options(new NoxDlgFrame(this, "OptionsFrame")) {
+    if (title.GetLengthInChar() > 0) {
+        SetTitle(title);
+    }
+}
+
 bool NoxDlgTabPage::IsSelected() const {
     const auto* tabs = NoxCast<NoxDlgTabContainer>(GetParent());
     return tabs && tabs->GetSelectedPage() == this;
