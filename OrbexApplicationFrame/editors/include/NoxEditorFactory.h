@@ -60,11 +60,11 @@ public:
 };
 
 /// Declares the factory interface of an editor class and its factory, in the order of the registration macros
-/// (NOX_REGISTER_PROPERTY_PAGE, NOX_REGISTER_OPTIONS_PAGE):
+/// (NOX_REGISTER_PROPERTY_PAGE, NOX_REGISTER_OPTIONS_PAGE), and the interface's published identifier if it has one:
 ///
 ///     NOX_EDITOR_FACTORY(NoxFooEditor, NoxIFooEditorFactory, NoxFooEditorFactory);
-#define NOX_EDITOR_FACTORY(Editor, FactoryInterface, Factory)                                                          \
-    NOX_DECLARE_INTERFACE(FactoryInterface);                                                                           \
+#define NOX_EDITOR_FACTORY(Editor, FactoryInterface, Factory, ...)                                                     \
+    NOX_DECLARE_INTERFACE(FactoryInterface __VA_OPT__(, ) __VA_ARGS__);                                                \
     class FactoryInterface : public virtual NoxIGenericFactory {                                                       \
         NOX_INTERFACE(FactoryInterface, NoxIGenericFactory);                                                           \
     };                                                                                                                 \
