@@ -1,0 +1,44 @@
+#include "NoxApfOptionsPage.h"
+
+#include "NoxDlgLock.h"
+#include "NoxEditorPage.h"
+#include "NoxSettingInfo.h"
+
+bool NoxApfOptionsFrame::IsUnreadable(HRESULT read, const NoxSettingInfo& info) {
+    return Failed(read) && info.HasValue();
+}
+
+NoxApfOptionsFrame::NoxApfOptionsFrame(NoxDialog* container, const NoxString& name, const NoxString& catalog)
+    : NoxDlgFrame(container, name, kStyle) {
+    AddResourcePath(catalog);
+}
+
+NoxDlgFrame* NoxApfOptionsFrame::AddGroup(const NoxString& name, int row, NoxDlgStyle style) {
+    auto* const group = new NoxDlgToolsOptionsFrame(this, name, {}, style);
+    Place(group, row, 0, kGroupFlags);
+    return group->GetOptionsFrame();
+}
+
+NoxDlgLock* NoxApfOptionsFrame::AddLock(NoxDlgFrame* group, const NoxString& name, const NoxSettingInfo& info, int row,
+                                        int column, std::initializer_list<NoxDialog*> widgets) {
+    auto* const lock = Place(new NoxDlgLock(group, name, info), row, column);
+    for (NoxDialog* const widget : widgets) {
+        lock->AddAssociatedDialog(widget);
+    }
+    return lock;
+}
+
+void NoxApfOptionsEditor::BuildEditor(NoxEditorPage* page) {
+    if (!page || !IsLinked()) {
+        return;
+    }
+    NoxApfOptionsFrame* const frame = MakeFrame(page);
+    _frame = frame;
+    frame->Build();
+}
+
+void NoxApfOptionsEditor::SetUserSettingsValue(NoxSettingRepository* /*repository*/) {
+    if (NoxApfOptionsFrame* const frame = _frame.get()) {
+        frame->ValueSettings();
+    }
+}

@@ -1,0 +1,3 @@
+TabPage.SolutionName = "General"
+TabPage.PriorityNb = "3"
+TabPage.LongHelpId = "NoxApfSearchPPEditor.Help"
