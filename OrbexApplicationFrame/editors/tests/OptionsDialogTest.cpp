@@ -124,13 +124,14 @@ TEST_F(OptionsDialogTest, ItOpensOnTheGeneralSolutionAndAWorkbenchShowsItsPagesI
     const NoxDlgRect rect = Dialog().GetRectDimensions();
     EXPECT_EQ(std::make_pair(rect.height, rect.width), std::make_pair(500, 700));
     EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("  General [selected]\n"));
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesGeneralSettings"));
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesGeneralSettings", "SettingsContainerNoxApfSearchPPEditor"));
     const auto help =
         NoxQuery<NoxICCHelp>(NoxCommandSelector::GetDefaultCommandSelectorInstance()->GetActivatedCommand());
     ASSERT_TRUE(help);
 
     Execute(".node click SettingsTreegraph:Options/General/Display");
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings"))
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings",
+                                    "SettingsContainerNoxTreeManipSettings"))
         << "\"10\" sorts before \"2\"";
     EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("    Display [selected]\n"));
     EXPECT_EQ(Dialog().GetCurrentWorkbench(), 1);
@@ -155,7 +156,8 @@ TEST_F(OptionsDialogTest, TheSizeGrowsWithAScreenLargerThanTheBaseOne) {
 TEST_F(OptionsDialogTest, APageThatReportsWhileCommittingKeepsTheCommandUntilTheIncidentsAreClosed) {
     AddReportingPage();
     Execute(".start OpenSettings2");
-    ASSERT_THAT(Tabs(), ElementsAre("SettingsContainerReportingPage", "SettingsContainerShapesGeneralSettings"));
+    ASSERT_THAT(Tabs(), ElementsAre("SettingsContainerReportingPage", "SettingsContainerShapesGeneralSettings",
+                                    "SettingsContainerNoxApfSearchPPEditor"));
     Execute(".press NoxUserSettingsDialog/OK");
 
     EXPECT_FALSE(Dialog().IsShown());
@@ -197,7 +199,8 @@ TEST_F(OptionsDialogTest, ForOldRecordsTheFirstSolutionIsChosenAndTabsGoAtOnce) 
         Dialog().RetourAuDebut("ShapesGeneralSettings");
         EXPECT_FALSE(general) << "destroyed at once";
     }
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings"))
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings",
+                                    "SettingsContainerNoxTreeManipSettings"))
         << "a page of the first solution's own leads to its Display workbench";
 
     Execute(".node click SettingsTreegraph:Options/Infrastructure");
@@ -239,7 +242,8 @@ TEST_F(OptionsDialogTest, WhileARecordIsCapturedABranchIsTypedByItsName) {
     Execute(".start OpenSettings2");
     Execute(".set Keyboard Display");
     Execute(".press FrameKeyboard/OK");
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings"));
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings",
+                                    "SettingsContainerNoxTreeManipSettings"));
     Execute(".set Keyboard Infrastructure");
     Execute(".press FrameKeyboard/OK");
     EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings")) << "a solution, and its first workbench";
@@ -248,12 +252,13 @@ TEST_F(OptionsDialogTest, WhileARecordIsCapturedABranchIsTypedByItsName) {
 
 TEST_F(OptionsDialogTest, ItOpensOnThePageNamedOrOnTheFirstOneWhenThatIsNotPlaced) {
     Execute(".start OpenSettings2 ShapesEdgesSettings");
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings"));
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings",
+                                    "SettingsContainerNoxTreeManipSettings"));
     EXPECT_THAT(Execute(".dialog"), HasSubstr("tabs \"container\" value=\"Edges\""));
     Execute(".press NoxUserSettingsDialog/Cancel");
 
     Execute(".start OpenSettings2 NoSuchPage");
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesGeneralSettings"));
+    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesGeneralSettings", "SettingsContainerNoxApfSearchPPEditor"));
 }
 
 } // namespace

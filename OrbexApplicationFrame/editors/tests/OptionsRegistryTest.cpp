@@ -99,10 +99,11 @@ TEST_F(OptionsRegistryTest, PagesSitUnderTheirSolutionsAndWorkbenchesSortedByThe
     EXPECT_THAT(Names(registry.GetSolutionsList()),
                 ElementsAre("General", "Infrastructure", "Drafting", "Development"));
 
-    EXPECT_THAT(Names(registry.GetEditorsList(kGeneral, 0)), ElementsAre("ShapesGeneralSettings", "TestTwice"));
+    EXPECT_THAT(Names(registry.GetEditorsList(kGeneral, 0)),
+                ElementsAre("ShapesGeneralSettings", "NoxApfSearchPPEditor", "TestTwice"));
     EXPECT_THAT(Names(registry.GetWorkbenchesList(kGeneral)), ElementsAre("Display"));
     EXPECT_THAT(Names(registry.GetEditorsList(kGeneral, 1)),
-                ElementsAre("ShapesShadingSettings", "ShapesEdgesSettings"))
+                ElementsAre("ShapesShadingSettings", "ShapesEdgesSettings", "NoxTreeManipSettings"))
         << "\"10\" sorts before \"2\"";
     EXPECT_EQ(registry.GetEditorsTitlesList(kGeneral, 1)[1], "Shading");
 
@@ -117,22 +118,22 @@ TEST_F(OptionsRegistryTest, PagesSitUnderTheirSolutionsAndWorkbenchesSortedByThe
 
     EXPECT_THAT(Names(registry.GetEditorsList(kDevelopment, 0)), ElementsAre("TestUnplaced", "TestWrongWorkbench"))
         << "a page without solution falls back to Development, and so does one whose workbench is missing";
-    EXPECT_EQ(registry.GetNbOfEditors(), 9) << "TestHidden is hidden, and TestTwice counts twice";
+    EXPECT_EQ(registry.GetNbOfEditors(), 11) << "TestHidden is hidden, and TestTwice counts twice";
 }
 
 TEST_F(OptionsRegistryTest, AnEditorIsMadeAtItsFirstRequestAndReleasedWithTheLists) {
     NoxUserSettingsManager& registry = Registry();
     EXPECT_THAT(ClassesOf(registry.GetListOfBuiltEditors(0, 0)), IsEmpty());
 
-    const NoxBaseUnknown_var twice = registry.GetEditor(kGeneral, 0, 2);
+    const NoxBaseUnknown_var twice = registry.GetEditor(kGeneral, 0, 3);
     ASSERT_TRUE(twice);
     EXPECT_TRUE(NoxQuery<NoxIUserSettings>(twice.get()));
-    EXPECT_EQ(registry.GetEditor(kGeneral, 0, 2).get(), twice.get());
+    EXPECT_EQ(registry.GetEditor(kGeneral, 0, 3).get(), twice.get());
     EXPECT_NE(registry.GetEditor(kInfrastructure, 2, 1).get(), twice.get()) << "each place has an editor of its own";
     EXPECT_THAT(ClassesOf(registry.GetListOfBuiltEditors(0, 0)), ElementsAre("TestTwice", "TestTwice"));
 
     EXPECT_FALSE(registry.GetEditor(kDevelopment, 0, 1)) << "TestUnplaced has no factory token";
-    EXPECT_FALSE(registry.GetEditor(kGeneral, 0, 3));
+    EXPECT_FALSE(registry.GetEditor(kGeneral, 0, 4));
     EXPECT_FALSE(registry.GetEditor(0, 0, 1));
 
     const NoxWeak<NoxBaseUnknown> first = twice;
@@ -150,10 +151,13 @@ TEST_F(OptionsRegistryTest, ScopesCoverEveryPageASolutionOrOneList) {
     } scopes[] = {
         {0,
          0,
-         {"ShapesGeneralSettings", "TestTwice", "ShapesShadingSettings", "ShapesEdgesSettings", "ShapesPickingSettings",
-          "TestTwice"}},
-        {kGeneral, -1, {"ShapesGeneralSettings", "TestTwice", "ShapesShadingSettings", "ShapesEdgesSettings"}},
-        {kGeneral, 1, {"ShapesShadingSettings", "ShapesEdgesSettings"}},
+         {"ShapesGeneralSettings", "NoxApfSearchPPEditor", "TestTwice", "ShapesShadingSettings", "ShapesEdgesSettings",
+          "NoxTreeManipSettings", "ShapesPickingSettings", "TestTwice"}},
+        {kGeneral,
+         -1,
+         {"ShapesGeneralSettings", "NoxApfSearchPPEditor", "TestTwice", "ShapesShadingSettings", "ShapesEdgesSettings",
+          "NoxTreeManipSettings"}},
+        {kGeneral, 1, {"ShapesShadingSettings", "ShapesEdgesSettings", "NoxTreeManipSettings"}},
         {kGeneral, 2, {}},
         {0, 1, {}},
         {-1, 0, {}},
@@ -182,8 +186,8 @@ TEST_F(OptionsRegistryTest, APageIsFoundByNameOrByLongHelp) {
     EXPECT_EQ(registry.GetEditorFromLongHelpId("TwiceHelp", editor), S_OK);
     EXPECT_TRUE(editor);
 
-    EXPECT_EQ(registry.GetEditorName(kGeneral, 0, 2), "TestTwice");
-    EXPECT_EQ(registry.GetEditorName(kGeneral, 0, 3), "");
+    EXPECT_EQ(registry.GetEditorName(kGeneral, 0, 3), "TestTwice");
+    EXPECT_EQ(registry.GetEditorName(kGeneral, 0, 4), "");
     EXPECT_EQ(registry.GetEditorName(kDevelopment + 1, 0, 1), "");
     EXPECT_EQ(TakeFailedChecks().size(), 1U);
     EXPECT_EQ(NoxUserSettingsManager::GetEditorManager("Other"), &registry);
@@ -192,16 +196,17 @@ TEST_F(OptionsRegistryTest, APageIsFoundByNameOrByLongHelp) {
 TEST_F(OptionsRegistryTest, TheFlatListKeepsItsFirstPageFirstAndSortsTheOthersByTitle) {
     NoxEditorManager2& list = *NoxEditorManager2::GetEditorManager("NoxIUserSettings");
     EXPECT_EQ(NoxEditorManager2::GetEditorManager("Other"), &list);
-    ASSERT_EQ(list.GetEditorNbr(), 9) << "hidden pages are listed too";
-    EXPECT_EQ(list.GetEditorClassName(1), "ShapesGeneralSettings");
-    EXPECT_EQ(list.GetEditorClassName(10), "");
-    EXPECT_EQ(list.GetEditorNLSTitle(1), "Shapes , ShapesGeneralSettings") << "no General page: the first stays";
+    ASSERT_EQ(list.GetEditorNbr(), 11) << "hidden pages are listed too";
+    EXPECT_EQ(list.GetEditorClassName(1), "NoxApfSearchPPEditor") << "the library's own pages come first";
+    EXPECT_EQ(list.GetEditorClassName(3), "ShapesGeneralSettings");
+    EXPECT_EQ(list.GetEditorClassName(12), "");
+    EXPECT_EQ(list.GetEditorNLSTitle(1), "Search , NoxApfSearchPPEditor") << "no General page: the first stays";
     EXPECT_EQ(list.GetEditorNLSTitle(2), "Edges , ShapesEdgesSettings");
-    EXPECT_EQ(list.GetEditorNLSTitle(9), "TestWrongWorkbench , TestWrongWorkbench");
-    EXPECT_THAT(list.GetIndexArray(), ElementsAre(9, 1, 2, 4, 3, 8, 6, 9, 5, 7));
+    EXPECT_EQ(list.GetEditorNLSTitle(10), "TestWrongWorkbench , TestWrongWorkbench");
+    EXPECT_THAT(list.GetIndexArray(), ElementsAre(11, 1, 4, 6, 5, 3, 10, 8, 11, 7, 9, 2));
 
-    EXPECT_TRUE(list.GetEditor(9)) << "TestTwice, through its factory";
-    EXPECT_FALSE(list.GetEditor(5)) << "TestUnplaced has no factory token";
+    EXPECT_TRUE(list.GetEditor(11)) << "TestTwice, through its factory";
+    EXPECT_FALSE(list.GetEditor(7)) << "TestUnplaced has no factory token";
     EXPECT_FALSE(list.GetEditor(0));
 }
 

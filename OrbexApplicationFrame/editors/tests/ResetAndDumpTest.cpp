@@ -76,8 +76,10 @@ protected:
 
     /// Moves the page of General's own list into its workbench "Display": the dialog then opens showing nothing.
     void EmptyTheFirstList() {
-        Write("rsccatalog/ShapesGeneralSettings.rsc",
-              "TabPage.SolutionName = \"General\"\nTabPage.WorkbenchName = \"Display\"\n");
+        for (const char* page : {"ShapesGeneralSettings", "NoxApfSearchPPEditor"}) {
+            Write(std::string("rsccatalog/") + page + ".rsc",
+                  "TabPage.SolutionName = \"General\"\nTabPage.WorkbenchName = \"Display\"\n");
+        }
         NoxAddResourceDirectory(GetScratchPath(""));
     }
 

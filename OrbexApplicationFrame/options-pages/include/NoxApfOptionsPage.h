@@ -32,13 +32,14 @@ class NOX_API NoxApfOptionsFrame : public NoxDlgFrame {
     static bool IsUnreadable(HRESULT read, const NoxSettingInfo& info);
 
 protected:
-    NoxApfOptionsFrame(NoxDialog* container, const NoxString& name, const NoxString& catalog);
+    NoxApfOptionsFrame(NoxDialog* container, const NoxString& name, const NoxString& catalog,
+                       NoxDlgStyle style = kStyle);
 
     /// A group of settings in the frame's row `row`; answers the inner frame, where its widgets go.
     NoxDlgFrame* AddGroup(const NoxString& name, int row, NoxDlgStyle style);
     /// The lock of a setting, at (row, column) of the group, which governs `widgets`.
     NoxDlgLock* AddLock(NoxDlgFrame* group, const NoxString& name, const NoxSettingInfo& info, int row, int column,
-                        std::initializer_list<NoxDialog*> widgets);
+                        std::initializer_list<NoxDialog*> widgets, std::uint32_t flags = kCellFlags);
     /// Places a widget at (row, column) of its group.
     template <class Widget>
     static Widget* Place(Widget* widget, int row, int column, std::uint32_t flags = kCellFlags) {

@@ -8,8 +8,9 @@ bool NoxApfOptionsFrame::IsUnreadable(HRESULT read, const NoxSettingInfo& info) 
     return Failed(read) && info.HasValue();
 }
 
-NoxApfOptionsFrame::NoxApfOptionsFrame(NoxDialog* container, const NoxString& name, const NoxString& catalog)
-    : NoxDlgFrame(container, name, kStyle) {
+NoxApfOptionsFrame::NoxApfOptionsFrame(NoxDialog* container, const NoxString& name, const NoxString& catalog,
+                                       NoxDlgStyle style)
+    : NoxDlgFrame(container, name, style) {
     AddResourcePath(catalog);
 }
 
@@ -20,8 +21,8 @@ NoxDlgFrame* NoxApfOptionsFrame::AddGroup(const NoxString& name, int row, NoxDlg
 }
 
 NoxDlgLock* NoxApfOptionsFrame::AddLock(NoxDlgFrame* group, const NoxString& name, const NoxSettingInfo& info, int row,
-                                        int column, std::initializer_list<NoxDialog*> widgets) {
-    auto* const lock = Place(new NoxDlgLock(group, name, info), row, column);
+                                        int column, std::initializer_list<NoxDialog*> widgets, std::uint32_t flags) {
+    auto* const lock = Place(new NoxDlgLock(group, name, info), row, column, flags);
     for (NoxDialog* const widget : widgets) {
         lock->AddAssociatedDialog(widget);
     }

@@ -2,9 +2,13 @@
 #include "NoxOptionsPageRegistration.h"
 #include "NoxRegistration.h"
 #include "search/NoxApfSearchPPEditor.h"
+#include "tree/NoxTreeManipSettings.h"
 
 NOX_REGISTER_TYPE(NoxApfOptionsEditor);
 NOX_REGISTER_TYPE(NoxApfOptionsFrame);
 
 NOX_REGISTER_TYPE(NoxApfSearchPPDialog);
 NOX_REGISTER_OPTIONS_PAGE(NoxApfSearchPPEditor, NoxIApfSearchPPEditorFactory, NoxApfSearchPPEditorFactory);
+
+NOX_REGISTER_TYPE(NoxTreeManipSettingsDialog);
+NOX_REGISTER_OPTIONS_PAGE(NoxTreeManipSettings, NoxITreeManipSettingsFactory, NoxTreeManipSettingsFactory);

@@ -1,58 +1,21 @@
-#include "FrameTest.h"
 #include "NoxApplicationFrame.h"
 #include "NoxDlgCombo.h"
 #include "NoxDlgRangedValue.h"
 #include "NoxDlgStatusBar.h"
 #include "NoxIApfSearchSettingAtt.h"
 #include "NoxSettingRepository.h"
-
-#include <fstream>
+#include "OptionsPageTest.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The administrator's directory of a test, with the lines of its file "Search.settings" (none when empty).
-class AdministratorFiles {
+class SearchPageTest : public OptionsPageTest {
 protected:
-    explicit AdministratorFiles(std::string_view searchLines) {
-        if (!searchLines.empty()) {
-            std::ofstream(_directory.PathOf("Search.settings")) << "orbex-settings 1\n" << searchLines << "end\n";
-        }
-    }
+    explicit SearchPageTest(std::string_view lines = {}) : OptionsPageTest("Search", lines) {}
 
-    orbex::SessionOptions Options() const { return {.adminDirectory = _directory.GetPath()}; }
-
-private:
-    NoxTemporaryDirectory _directory;
-};
-
-class SearchPageTest : protected AdministratorFiles, public FrameTest {
-protected:
-    explicit SearchPageTest(std::string_view searchLines = {}) : AdministratorFiles(searchLines), FrameTest(Options()) {
-        Open(R"(
-            Part "Frame"
-              Box "Plate")");
-    }
-
-    /// Opens the Options dialog on the search page.
-    void ShowPage() {
-        Execute(".start OpenSettings2");
-        Execute(".node click SettingsTreegraph:Options/General");
-        Execute(".set container Search");
-    }
-
-    template <class Widget = NoxDialog>
-    static Widget& Find(std::string_view name) {
-        auto* const widget = NoxCast<Widget>(NoxDialog::FindWidget(name));
-        if (!widget) {
-            throw std::runtime_error("no widget " + std::string(name));
-        }
-        return *widget;
-    }
-
-    static std::string Value(std::string_view name) { return Find(name).GetValueText().value_or("").Str(); }
+    void ShowPage() { OptionsPageTest::ShowPage("General", "Search"); }
 
     static std::string Label() {
         return NoxApplicationFrame::GetFrame()->GetPermanentDialogArea()->GetPowerInputLabel().Str();
