@@ -16,8 +16,8 @@ class NOX_API NoxSearchAttributeCriteria : public NoxSearchCriteria {
 protected:
     /// An empty localized name is filled in from the first object that knows the attribute.
     NoxSearchAttributeCriteria(NoxUnicodeString nlsName, NoxUnicodeString internalName, Comparison comparison);
-    /// Without attribute, for the class factory; SetParameters gives it one.
-    NoxSearchAttributeCriteria() : _operatingSign(Comparison::Equal) {}
+    /// Without attribute, for the class factory; SetParameters gives it one. Its sign is none until then.
+    NoxSearchAttributeCriteria() : _operatingSign(Comparison::None) {}
 
     void SetNames(const NoxUnicodeString& internalName, NoxUnicodeString nlsName);
 
@@ -49,8 +49,8 @@ class NOX_API NoxSearchBooleanAttributeCriteria : public NoxSearchAttributeCrite
                                                   public virtual NoxIIniSearchBooleanCriterion {
     NOX_CLASS(NoxSearchBooleanAttributeCriteria, NoxSearchAttributeCriteria, NoxIIniSearchBooleanCriterion);
 
-    /// "= TRUE" on no attribute.
-    NoxSearchBooleanAttributeCriteria() = default;
+    /// "= TRUE" on no attribute: its sign is the flag "different", which starts off.
+    NoxSearchBooleanAttributeCriteria() { _operatingSign = Comparison::Equal; }
     NoxSearchBooleanAttributeCriteria(const NoxUnicodeString& nlsName, const NoxUnicodeString& internalName,
                                       Comparison comparison, bool value);
 

@@ -161,6 +161,8 @@ TEST_F(AttributeCriteria, ADefaultComponentSelectsNothingUntilItIsSet) {
     for (const NoxBaseUnknown_var& criterion : defaults) {
         EXPECT_EQ(Select(*NoxQuery<NoxIIniSearchCriterion>(criterion)), "");
     }
+    // Until it is set, a number criterion has no sign either: its text says so.
+    EXPECT_EQ(Text(*NoxNew<NoxSearchIntAttributeCriteria>(), false), "Problem0");
     const auto boolean = NoxNew<NoxSearchBooleanAttributeCriteria>();
     EXPECT_EQ(Text(*boolean, false), "=TRUE");
     EXPECT_EQ(Select(*NoxNew<NoxSearchStringAttributeCriteria>()), "Plate,Top Plate,Ball.1,Bolt-1,Pin");
