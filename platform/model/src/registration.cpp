@@ -30,6 +30,7 @@
 #include "NoxIType.h"
 #include "NoxITypeDictionary.h"
 #include "NoxIUIActivate.h"
+#include "NoxIUnitConverter.h"
 #include "NoxIValue.h"
 #include "NoxIVisuAlias.h"
 #include "NoxInPlaceSite.h"
@@ -92,6 +93,7 @@ NOX_REGISTER_TYPE(NoxISelectionSetsFactory);
 NOX_REGISTER_TYPE(NoxIType);
 NOX_REGISTER_TYPE(NoxITypeDictionary);
 NOX_REGISTER_TYPE(NoxITypeDictionaryListener);
+NOX_REGISTER_TYPE(NoxIUnitConverter);
 NOX_REGISTER_TYPE(NoxIValue);
 
 NOX_REGISTER_TYPE(NoxIIniSearchServices);
