@@ -6,6 +6,7 @@
 #include "NoxGuid.h"
 #include "NoxHandle.h"
 #include "NoxI3DCompass.h"
+#include "NoxIUnitConverter.h"
 #include "NoxPixel.h"
 
 #include <array>
@@ -96,15 +97,20 @@ private:
     void ShowValue(const NoxMathTransformation& total);
     void ShowGuides(const NoxMathTransformation& total);
     void DropFeedback();
-    /// Without the user's units, in millimetres and degrees.
-    static std::string FormatLength(double millimetres);
-    static std::string FormatAngle(double radians);
+    /// In the user's units when a unit converter answers, else in millimetres and degrees. A rotation that is none
+    /// (the identity) reads as no angle at all.
+    std::string FormatLength(double millimetres) const;
+    std::string FormatAngle(double radians) const;
+    std::string FormatNoAngle() const;
+    bool Convert(int magnitude, double value, std::string& text) const;
 
     NoxWeak<Nox3DXYZManipulator> _xyz;
     NoxWeak<Nox3DViewer> _viewer;
     NoxHandle<NoxPreSnapper> _preSnapper;
     NoxWeak<NoxGliderSelectCmd> _selectCommand;
     NoxHandle<NoxI3DCompassSniff> _sniffer;
+    /// Held while the compass moves.
+    NoxHandle<NoxIUnitConverter> _unitConverter;
     IID _snapInterface;
     Feedback _feedback;
     bool _moving = false;

@@ -5,18 +5,41 @@
 #include "NoxGliderAgent.h"
 #include "NoxGliderHandle.h"
 #include "NoxISO.h"
+#include "NoxIUnitConverter.h"
 #include "NoxInteraction.h"
 #include "NoxPreSnapper.h"
+#include "NoxRegistration.h"
 #include "NoxRepContainer.h"
 #include "NoxViewer.h"
 #include "SelectFixture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
+
+/// The user's units, when a test turns them on: lengths in metres, angles in radians, each with its magnitude.
+class Units final : public NoxIUnitConverter {
+    NOX_CLASS(Units, NoxBaseUnknown, NoxIUnitConverter);
+
+public:
+    static inline bool on = false;
+    static inline std::vector<double> given;
+
+    HRESULT FormatValue(int magnitude, double value, NoxUnicodeString& text) override {
+        if (!on) {
+            return E_FAIL;
+        }
+        given.push_back(value);
+        std::array<char, 64> written{};
+        std::snprintf(written.data(), written.size(), "%.4f %s", value, magnitude == kLength ? "m" : "rad");
+        text = NoxUnicodeString(written.data());
+        return S_OK;
+    }
+};
 
 /// The compass of the 3D window, dragged with the mouse.
 class CompassDragTest : public SelectTest {
@@ -105,6 +128,34 @@ TEST_F(CompassDragTest, WithoutASelectMoveAgentADragPublishesTheMoveEventsAndOne
     EXPECT_GT(Position().GetOrigin().x, start.x);
     EXPECT_EQ(Position().GetOrigin().y, start.y) << "along its X axis only";
     EXPECT_TRUE(Glider().GetFeedbackTexts().empty());
+}
+
+NOX_BIND_CODE_EXTENSION(NoxIUnitConverter, Units, "AfrUnitConverter");
+
+TEST_F(CompassDragTest, AMoveWritesItsValuesInTheUsersUnitsWhenTheyAreGivenAndAnUnturnedArcReadsNoAngle) {
+    Drag({"@DockHandle", kB});
+    Units::on = true;
+    Units::given.clear();
+    const NoxPixel from = GetPixel("@XRotationAxis");
+    PressButton(from);
+    Move(NoxPixel{from.x + 40, from.y});
+    std::vector<std::string> texts = Glider().GetFeedbackTexts();
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts[0].substr(texts[0].size() - 2), " m");
+    ASSERT_FALSE(Units::given.empty());
+    ReleaseButton(NoxPixel{from.x + 40, from.y});
+    EXPECT_NE(Units::given.back(), 0);
+    EXPECT_LT(std::abs(Units::given.back()), 1) << "metres, not millimetres";
+    Units::on = false;
+
+    // Without the user's units, an arc that has not turned shows no angle, not a zero of degrees.
+    PressButton("@XYArcHandle");
+    Glider().BeginMove(NoxMathTransformation());
+    texts = Glider().GetFeedbackTexts();
+    Glider().EndMove(NoxMathTransformation());
+    ReleaseButton("@XYArcHandle");
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts[0], "0 deg");
 }
 
 TEST_F(CompassDragTest, DuringAMoveTheFeedbackShowsTheDistanceAndTheModeOfTheMostVisiblePlaneComesBack) {

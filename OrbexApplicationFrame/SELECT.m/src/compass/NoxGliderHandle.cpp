@@ -53,6 +53,11 @@ constexpr double kHomeInset = 28;
 constexpr double kHomeReach = 40;
 constexpr NoxPixel kRecordedHome{120, 115};
 
+/// The late type that writes values in the user's units, and the ratio of its lengths, in metres, to the model's.
+constexpr std::string_view kUnitConverter = "AfrUnitConverter";
+constexpr double kMetresPerMillimetre = 1e-3;
+constexpr const char* kNoAngle = "0 deg";
+
 /// The feedback, in screen millimetres: where the angle stands and how long the wedge's arms are, in compass sizes.
 constexpr double kAngleTextDistance = 2;
 constexpr double kWedgeArm = 5;
@@ -491,6 +496,7 @@ void NoxGliderHandle::BeginMove(const NoxMathTransformation& total) {
     if (GetViewer() && kind != 0 && kind != kPointKind) {
         BuildFeedback();
     }
+    _unitConverter = NoxQueryLateType<NoxIUnitConverter>(kUnitConverter);
     Move(total);
 }
 
@@ -549,11 +555,11 @@ void NoxGliderHandle::ShowValue(const NoxMathTransformation& total) {
         _feedback.text->Modify(0, MakeText(Midpoint(start, origin), FormatLength((origin - start).Dot(along))));
     } else if (InFamily(kind, kFirstAbout)) {
         const int about = kind - kFirstAbout;
-        double angle = 0;
+        std::string text = FormatNoAngle();
         if (const std::optional<NoxMathRotation> rotation = total.IsRotation()) {
             const NoxMathDirection& axis =
                 GetDirections()[static_cast<std::size_t>(order[static_cast<std::size_t>(about)])];
-            angle = rotation->line.GetDirection().Dot(axis) < 0 ? -rotation->angle : rotation->angle;
+            text = FormatAngle(rotation->line.GetDirection().Dot(axis) < 0 ? -rotation->angle : rotation->angle);
         }
         NoxMathVector between;
         for (int other = 0; other < 3; ++other) {
@@ -566,7 +572,7 @@ void NoxGliderHandle::ShowValue(const NoxMathTransformation& total) {
         const NoxMathPointf anchor(origin);
         const NoxMathPointf at(origin + kAngleTextDistance * kBaseSize * between);
         _feedback.text->Modify(0,
-                               NoxNew<Nox3DFixedAnnotationTextGP>(at, NoxUnicodeString(FormatAngle(angle)), anchor,
+                               NoxNew<Nox3DFixedAnnotationTextGP>(at, NoxUnicodeString(text), anchor,
                                                                   static_cast<int>(NoxAnchorPoint::BottomLeft), 0, 0));
     }
     _feedback.text->SetBoundingElement({.center = origin, .radius = 1, .screenRadius = kFeedbackBounds * kBaseSize});
@@ -621,6 +627,7 @@ void NoxGliderHandle::EndMove(const NoxMathTransformation& total) {
     }
     _moving = false;
     DropFeedback();
+    _unitConverter = nullptr;
     SetGrabbedHandle(0, ManipulationClass::None);
     if (GetLockOrientation()) {
         NoxMathAxis locked = GetLockedOrientation();
@@ -662,12 +669,29 @@ void NoxGliderHandle::DropFeedback() {
     _feedback = {};
 }
 
-std::string NoxGliderHandle::FormatLength(double millimetres) {
-    return Formatted(millimetres, "mm");
+bool NoxGliderHandle::Convert(int magnitude, double value, std::string& text) const {
+    NoxUnicodeString converted;
+    if (!_unitConverter || _unitConverter->FormatValue(magnitude, value, converted) != S_OK) {
+        return false;
+    }
+    text = converted.Str();
+    return true;
 }
 
-std::string NoxGliderHandle::FormatAngle(double radians) {
-    return Formatted(radians * NoxRadianToDegree, "deg");
+std::string NoxGliderHandle::FormatLength(double millimetres) const {
+    std::string text;
+    return Convert(NoxIUnitConverter::kLength, millimetres * kMetresPerMillimetre, text) ? text
+                                                                                         : Formatted(millimetres, "mm");
+}
+
+std::string NoxGliderHandle::FormatAngle(double radians) const {
+    std::string text;
+    return Convert(NoxIUnitConverter::kAngle, radians, text) ? text : Formatted(radians * NoxRadianToDegree, "deg");
+}
+
+std::string NoxGliderHandle::FormatNoAngle() const {
+    std::string text;
+    return Convert(NoxIUnitConverter::kAngle, 0, text) ? text : kNoAngle;
 }
 
 void NoxGliderHandle::MoveViewpoint(const NoxMathTransformation& transformation) {
