@@ -155,6 +155,7 @@ private:
     void MainViewpointChangedCB(const NoxEvent& event);
     void ViewerShowCB();
     void ViewerNoShowCB();
+    void WindowDeactivatedCB();
     void CurrentLocalAxisSystemChangedCB();
 
     NoxWeak<NoxGliderHandle> _handle;

@@ -61,13 +61,15 @@ public:
     /// Its free translation, which a 3D input device drives.
     Nox3DXYZManipulator* GetXYZManipulator() const { return _xyz.get(); }
 
+    /// Lets the 3D input device go, as when the compass's window is left.
+    void StopDeviceTracking() override;
+
 protected:
     void UpdateHandleAxes() override;
     void OnCancel() override;
     void StateChanged(State state) override;
     void ViewerDeleted() override;
     void StartDeviceTracking() override;
-    void StopDeviceTracking() override;
 
 private:
     /// The representations of a move's feedback: the value texts, the guides and the start marker.

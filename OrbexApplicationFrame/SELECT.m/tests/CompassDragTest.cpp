@@ -158,6 +158,16 @@ TEST_F(CompassDragTest, AMoveWritesItsValuesInTheUsersUnitsWhenTheyAreGivenAndAn
     EXPECT_EQ(texts[0], "0 deg");
 }
 
+TEST_F(CompassDragTest, ThePlacedCompassLetsTheDeviceGoWhenItsWindowIsLeft) {
+    Drag({"@DockHandle", kB});
+    const Nox3DXYZManipulator* const device = Glider().GetXYZManipulator();
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->IsDeviceStarted()) << "placed, it follows the device";
+    Open(R"(
+        Part "Other")");
+    EXPECT_FALSE(device->IsDeviceStarted());
+}
+
 TEST_F(CompassDragTest, DuringAMoveTheFeedbackShowsTheDistanceAndTheModeOfTheMostVisiblePlaneComesBack) {
     Drag({"@DockHandle", kB});
     bool on = true;

@@ -103,6 +103,7 @@ void NoxGliderAgent::FollowLayout() {
     AddCallback(this, layout, NoxFrmWindow::VIEWER_ACTIVATED(), &NoxGliderAgent::ViewerActivatedCB);
     AddCallback(this, layout, NoxFrmWindow::VIEWER_SHOW(), [this] { ViewerShowCB(); });
     AddCallback(this, layout, NoxFrmWindow::VIEWER_NO_SHOW(), [this] { ViewerNoShowCB(); });
+    AddCallback(this, layout, NoxFrmWindow::WINDOW_DEACTIVATED(), [this] { WindowDeactivatedCB(); });
 }
 
 void NoxGliderAgent::ShowAtStart() {
@@ -207,6 +208,13 @@ void NoxGliderAgent::ViewerNoShowCB() {
     _handle->SetVisibility(false, false);
     if (NoxCommandHeader* const reset = NoxCommandHeader::GetHeaderFromList(kResetHeader)) {
         reset->BecomeUnavailable();
+    }
+}
+
+// The device follows the window that the user works in; following its viewer again starts it anew.
+void NoxGliderAgent::WindowDeactivatedCB() {
+    if (IsLive()) {
+        _handle->StopDeviceTracking();
     }
 }
 
