@@ -95,6 +95,10 @@ private:
     void SnapOnWorkbench(NoxCommand* sender, NoxNotification* notification);
     bool IsNearHome(NoxPixel mouse) const;
 
+    /// The compass's directions, and its axis, in the order of its display: u, v, w.
+    const NoxMathDirection& DisplayedDirection(int axis) const;
+    NoxMathAxis DisplayedAxis() const;
+
     void BuildFeedback();
     void ShowValue(const NoxMathTransformation& total);
     void ShowGuides(const NoxMathTransformation& total);

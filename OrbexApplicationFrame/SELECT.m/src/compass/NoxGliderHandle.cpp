@@ -124,13 +124,17 @@ void NoxGliderHandle::SetHandleState(bool toHome) {
 
 void NoxGliderHandle::UpdateHandleAxes() {
     if (Nox3DXYZManipulator* const xyz = _xyz.get()) {
-        const std::array<int, 3>& order = GetDisplayOrder();
-        const std::array<NoxMathDirection, 3>& directions = GetDirections();
-        xyz->SetAxisDirections({directions[static_cast<std::size_t>(order[0])],
-                                directions[static_cast<std::size_t>(order[1])],
-                                directions[static_cast<std::size_t>(order[2])]});
+        xyz->SetAxisDirections({DisplayedDirection(0), DisplayedDirection(1), DisplayedDirection(2)});
         xyz->SetReferencePoint(GetPosition().GetOrigin());
     }
+}
+
+const NoxMathDirection& NoxGliderHandle::DisplayedDirection(int axis) const {
+    return GetDirections()[static_cast<std::size_t>(GetDisplayOrder()[static_cast<std::size_t>(axis)])];
+}
+
+NoxMathAxis NoxGliderHandle::DisplayedAxis() const {
+    return {GetPosition().GetOrigin(), DisplayedDirection(0), DisplayedDirection(1), DisplayedDirection(2)};
 }
 
 void NoxGliderHandle::StartDeviceTracking() {
@@ -307,7 +311,7 @@ void NoxGliderHandle::ReadRotationDirection(NoxCommand* sender, NoxNotification*
     }
     const auto hit = sender->SendObject<NoxGraphicElementIntersection>(notification);
     if (!hit) {
-        SetDragDirection(NoxMathVector(GetDirections()[static_cast<std::size_t>(GetDisplayOrder()[0])]));
+        SetDragDirection(NoxMathVector(DisplayedDirection(0)));
         return;
     }
     const NoxMathVector along = hit->GetPoint() - GetPosition().GetOrigin();
@@ -322,11 +326,7 @@ void NoxGliderHandle::BeginDock() {
         _sniffer->BeginDragPreview();
     }
     // A press and release without a step leaves the compass as it stands.
-    const std::array<int, 3>& order = GetDisplayOrder();
-    const std::array<NoxMathDirection, 3>& directions = GetDirections();
-    *GetDragPreviewAxis() = {GetPosition().GetOrigin(), directions[static_cast<std::size_t>(order[0])],
-                             directions[static_cast<std::size_t>(order[1])],
-                             directions[static_cast<std::size_t>(order[2])]};
+    *GetDragPreviewAxis() = DisplayedAxis();
     GetSnapType() = 0;
     _preSnapper = NoxNew<NoxPreSnapper>();
     ShowDropMarker(true);
@@ -348,10 +348,8 @@ void NoxGliderHandle::DockStep(NoxCommand* sender, NoxNotification* notification
     const NoxMathDirection direction = normal ? NoxMathDirection(normal->GetNormal()) : NoxMathI;
     NoxMathAxis& axis = *GetDragPreviewAxis();
     const std::array<int, 3>& order = GetDisplayOrder();
-    const std::array<NoxMathDirection, 3>& current = GetDirections();
     if (!path) {
-        axis = {GetPosition().GetOrigin(), current[static_cast<std::size_t>(order[0])],
-                current[static_cast<std::size_t>(order[1])], current[static_cast<std::size_t>(order[2])]};
+        axis = DisplayedAxis();
     }
     GetSnapType() = 0;
     const NoxMathAxis reference = GetUseLocalAxis() ? GetLocalAxis() : NoxMathAxis();
@@ -550,15 +548,13 @@ void NoxGliderHandle::ShowValue(const NoxMathTransformation& total) {
     const NoxMathPoint& start = GetStartOrigin();
     const NoxMathPoint origin = GetPosition().GetOrigin();
     if (InFamily(kind, kFirstAlong)) {
-        const NoxMathDirection& along =
-            GetDirections()[static_cast<std::size_t>(order[static_cast<std::size_t>(kind - kFirstAlong)])];
+        const NoxMathDirection& along = DisplayedDirection(kind - kFirstAlong);
         _feedback.text->Modify(0, MakeText(Midpoint(start, origin), FormatLength((origin - start).Dot(along))));
     } else if (InFamily(kind, kFirstAbout)) {
         const int about = kind - kFirstAbout;
         std::string text = FormatNoAngle();
         if (const std::optional<NoxMathRotation> rotation = total.IsRotation()) {
-            const NoxMathDirection& axis =
-                GetDirections()[static_cast<std::size_t>(order[static_cast<std::size_t>(about)])];
+            const NoxMathDirection& axis = DisplayedDirection(about);
             text = FormatAngle(rotation->line.GetDirection().Dot(axis) < 0 ? -rotation->angle : rotation->angle);
         }
         NoxMathVector between;
@@ -586,13 +582,11 @@ void NoxGliderHandle::ShowGuides(const NoxMathTransformation& total) {
         _feedback.guides[0]->Modify(NoxMathPointf(start), NoxMathPointf(origin));
     } else if (InFamily(kind, kFirstIn) && _feedback.guides[0] && _feedback.guides[1]) {
         // An L: along the longer leg first, the second axis of the plane in a tie.
-        const std::array<int, 3>& order = GetDisplayOrder();
         const int first = kind - kFirstIn;
         const int second = (first + 1) % 3;
         const NoxMathVector moved = origin - start;
-        const auto& directions = GetDirections();
-        const NoxMathVector a(directions[static_cast<std::size_t>(order[static_cast<std::size_t>(first)])]);
-        const NoxMathVector b(directions[static_cast<std::size_t>(order[static_cast<std::size_t>(second)])]);
+        const NoxMathVector a(DisplayedDirection(first));
+        const NoxMathVector b(DisplayedDirection(second));
         const auto x = static_cast<float>(moved.Dot(a));
         const auto y = static_cast<float>(moved.Dot(b));
         const NoxMathPoint elbow =
