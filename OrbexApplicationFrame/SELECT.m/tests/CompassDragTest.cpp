@@ -2,6 +2,8 @@
 #include "Nox3DXYZManipulator.h"
 #include "NoxCallbackManager.h"
 #include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
 #include "NoxGliderAgent.h"
 #include "NoxGliderHandle.h"
 #include "NoxISO.h"
@@ -163,9 +165,13 @@ TEST_F(CompassDragTest, ThePlacedCompassLetsTheDeviceGoWhenItsWindowIsLeft) {
     const Nox3DXYZManipulator* const device = Glider().GetXYZManipulator();
     ASSERT_NE(device, nullptr);
     ASSERT_TRUE(device->IsDeviceStarted()) << "placed, it follows the device";
+    NoxFrmLayout& layout = *NoxFrmLayout::GetCurrentLayout();
+    NoxFrmWindow* const window = layout.GetCurrentWindow();
     Open(R"(
         Part "Other")");
     EXPECT_FALSE(device->IsDeviceStarted());
+    layout.SetCurrentWindow(window);
+    EXPECT_TRUE(device->IsDeviceStarted()) << "back in its window";
 }
 
 TEST_F(CompassDragTest, DuringAMoveTheFeedbackShowsTheDistanceAndTheModeOfTheMostVisiblePlaneComesBack) {
