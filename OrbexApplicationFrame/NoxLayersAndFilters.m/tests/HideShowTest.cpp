@@ -7,7 +7,9 @@
 #include "NoxInteraction.h"
 #include "NoxJournal.h"
 #include "NoxSO.h"
+#include "NoxViewer.h"
 #include "NoxVisSwitches.h"
+#include "NoxVizViewer.h"
 #include "PreviousGenerationObjects.h"
 
 #include <memory>
@@ -176,6 +178,26 @@ TEST_F(HideShowTest, EveryBeginOfATransactionGetsItsEndOnBothRoutes) {
         Undo();
         EXPECT_EQ(ShowOf("Root/D"), NoxShowAttribut::Shown);
         EXPECT_EQ(depth, 0);
+    }
+}
+
+TEST_F(HideShowTest, AHideAndItsUndoEachRedrawOnceOnBothRoutes) {
+    int redraws = 0;
+    const auto watcher = NoxNew<NoxCallbackManager>();
+    AddCallback(watcher.get(), &GetViewer().GetVizViewer(), NoxVizViewer::VIEWER_UPDATE, [&] { ++redraws; });
+    const auto redrawsOf = [&](const auto& work) {
+        redraws = 0;
+        work();
+        return redraws;
+    };
+    for (const int oneByOne : {0, 1}) {
+        _NoxVisShowOptimStep2 = oneByOne;
+        Select({"Root/A", "Root/B", "Root/C", "Root/D"});
+        EXPECT_EQ(redrawsOf([&] { Start("NoxCmdShow"); }), 1) << "one by one: " << oneByOne;
+        EXPECT_EQ(redrawsOf([&] { Undo(); }), 1) << "one by one: " << oneByOne;
+        EXPECT_EQ(redrawsOf([&] { Redo(); }), 1) << "one by one: " << oneByOne;
+        EXPECT_EQ(ShowOf("Root/D"), NoxShowAttribut::Hidden);
+        Undo();
     }
 }
 
