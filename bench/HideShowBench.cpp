@@ -7,12 +7,12 @@
 #include "NoxIVisProperties.h"
 #include "NoxInteraction.h"
 #include "NoxViewer.h"
+#include "NoxVizViewer.h"
 #include "NoxXSO.h"
 #include "Workload.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -43,12 +43,17 @@ void Untimed(benchmark::State& state, Work work) {
     state.ResumeTiming();
 }
 
-/// How many redraws the viewer was asked for during the work.
+/// How many times the viewer redrew during the work: it may be asked once per object, but must draw once.
 template <class Work>
 double CountRedraws(const Workload& workload, Work work) {
-    const std::uint64_t before = workload.GetViewer().GetVizViewer().GetDrawRequestCount();
+    int redraws = 0;
+    const auto watcher = NoxNew<NoxCallbackManager>();
+    AddCallback(watcher.get(), &workload.GetViewer().GetVizViewer(), NoxVizViewer::VIEWER_UPDATE, [&] { ++redraws; });
     work();
-    return static_cast<double>(workload.GetViewer().GetVizViewer().GetDrawRequestCount() - before);
+    if (redraws != 1) {
+        throw std::logic_error("the hide/show command or its undo did not redraw exactly once");
+    }
+    return redraws;
 }
 
 void HideSelection(benchmark::State& state) {
