@@ -126,6 +126,19 @@ TEST_F(StorageTest, DamagedLayersAreSkippedAndTheSoundOnesLoad) {
     EXPECT_THAT(NamesAndNumbers(_layers), ElementsAre(Pair("Nuts", "4"), Pair("Bolts", "9")));
 }
 
+TEST_F(StorageTest, ADamagedCountReadsNoFurtherThanAWriteCanStore) {
+    StoreFilter(1, "Sound", "$");
+    StoreLayer(1, "Bolts", "9");
+    Settings().WriteSetting("NumberOfFilters", 2'000'000'000);
+    Settings().WriteSetting("NumberOfLayers", 2'000'000'000);
+
+    ASSERT_EQ(NoxFilterPersistence::LoadListFromSettings(&_filters), S_OK);
+    ASSERT_EQ(NoxLayerPersistence::LoadListFromSettings(&_layers), S_OK);
+    EXPECT_THAT(NamesAndContents(_filters),
+                ElementsAre(Pair("All visible", "*"), Pair("Only current layer visible", "$"), Pair("Sound", "$")));
+    EXPECT_THAT(NamesAndNumbers(_layers), ElementsAre(Pair("Bolts", "9")));
+}
+
 TEST_F(StorageTest, LayersGoRoundTheStoreWithoutTheGeneralLayer) {
     new NoxLayer(&_layers, 0, "General", {});
     new NoxLayer(&_layers, 3, "Bolts", {});

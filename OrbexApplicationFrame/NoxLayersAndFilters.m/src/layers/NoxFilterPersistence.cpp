@@ -73,7 +73,8 @@ HRESULT NoxFilterPersistence::LoadListFromSettings(NoxListPtrNoxLayersFilter* li
     }
     NoxLayersFilter::GetAllFilter(list);
     NoxLayersFilter::GetLayCurFilter(list);
-    ReadEntries(*repository, kCount, ReadFilter, [&](StoredFilter stored) { Merge(std::move(stored), *list, global); });
+    ReadEntries(*repository, kCount, kMaxStored, ReadFilter,
+                [&](StoredFilter stored) { Merge(std::move(stored), *list, global); });
     return S_OK;
 }
 

@@ -75,7 +75,8 @@ HRESULT NoxLayerPersistence::LoadListFromSettings(NoxListPtrNoxLayer* list) {
         }
         list = NoxLayer::GetGlobalListOfLayers();
     }
-    ReadEntries(*repository, kCount, ReadLayer, [&](const StoredLayer& stored) { Merge(stored, *list, global); });
+    ReadEntries(*repository, kCount, kMaxStored, ReadLayer,
+                [&](const StoredLayer& stored) { Merge(stored, *list, global); });
     return S_OK;
 }
 

@@ -4,6 +4,7 @@
 #include "NoxSettingRepository.h"
 #include "NoxUnicodeString.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -35,9 +36,10 @@ void WriteLock(NoxSettingRepository& repository, std::string_view key, char lock
 char ReadLock(const NoxSettingRepository& repository, std::string_view key);
 
 /// Hands `take` each entry, 1 to the count stored under `countKey`, that `read` can read; the others are passed over.
+/// No write stores more than `maximum` entries, so a larger count is damage and reads no further than that.
 template <class Read, class Take>
-void ReadEntries(const NoxSettingRepository& repository, std::string_view countKey, Read read, Take take) {
-    const int count = repository.ReadSettingOr(countKey, 0);
+void ReadEntries(const NoxSettingRepository& repository, std::string_view countKey, int maximum, Read read, Take take) {
+    const int count = std::min(repository.ReadSettingOr(countKey, 0), maximum);
     for (int index = 1; index <= count; ++index) {
         if (auto entry = read(repository, index)) {
             take(std::move(*entry));
