@@ -1,4 +1,5 @@
 #include "NoxMultiViewWizard.h"
+#include "NoxViewButtons.h"
 
 #include "Nox2DReps.h"
 #include "Nox2DViewer.h"
@@ -53,20 +54,8 @@ constexpr int kFillMode = 4;
 constexpr int kGridMode = 1;
 constexpr int kStretchMode = 3;
 
-/// The view buttons in the order of creation, with the view that each selects (data minus 100).
-struct ViewButton {
-    const char* name;
-    int view;
-};
-constexpr std::array<ViewButton, 7> kViewButtons = {{
-    {"MVWViewIso", 6},
-    {"MVWViewFront", 0},
-    {"MVWViewBack", 1},
-    {"MVWViewLeft", 3},
-    {"MVWViewRight", 2},
-    {"MVWViewTop", 4},
-    {"MVWViewBottom", 5},
-}};
+using nox::multiview::kViewButtons;
+using nox::multiview::ViewButton;
 
 /// The configurations that ApplyToViewer makes from the stored settings have a preview of their own.
 constexpr int kStoredPreviewSize = 200;

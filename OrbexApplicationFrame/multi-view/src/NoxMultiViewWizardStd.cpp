@@ -10,6 +10,7 @@
 #include "NoxDlgNotify.h"
 #include "NoxMsgCatalog.h"
 #include "NoxMultiViewWizard.h"
+#include "NoxViewButtons.h"
 
 namespace {
 
@@ -22,20 +23,8 @@ constexpr int kViewerMode = 5;
 constexpr std::string_view kCatalog = "NoxMultiViewWizard";
 constexpr std::array<const char*, 3> kEditorNames = {"XDirection", "YDirection", "ZDirection"};
 
-/// The radio buttons in the order of creation, with the view that each selects.
-struct ViewRadio {
-    const char* name;
-    int view;
-};
-constexpr std::array<ViewRadio, 7> kViewRadios = {{
-    {"MVWViewIso", 6},
-    {"MVWViewFront", 0},
-    {"MVWViewBack", 1},
-    {"MVWViewLeft", 3},
-    {"MVWViewRight", 2},
-    {"MVWViewTop", 4},
-    {"MVWViewBottom", 5},
-}};
+using nox::multiview::kViewButtons;
+using nox::multiview::ViewButton;
 
 /// A typed direction is a sign: a negative value stands for -1, anything else for +1.
 int Sign(int value) {
@@ -45,7 +34,7 @@ int Sign(int value) {
 } // namespace
 
 void NoxMultiViewWizard::BuildStdPageWidgets() {
-    for (const ViewRadio& radio : kViewRadios) {
+    for (const ViewButton& radio : kViewButtons) {
         auto* const widget = new NoxDlgRadioButton(_toolbar, radio.name);
         AddAnalyseNotificationCB(widget, widget->GetModifyNotification(), &NoxMultiViewWizard::ViewClicked, radio.view);
         if (radio.view == _std->GetSelectedView()) {
