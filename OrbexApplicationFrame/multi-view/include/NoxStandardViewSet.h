@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+class NoxSettingRepository;
+
 /// One view: three unit vectors and what the previews draw of them.
 struct NOX_API NoxStandardViewRecord {
     int identity = 0;
@@ -61,6 +63,8 @@ public:
     int IsCoherent() const;
     /// Reads the six views, as stored: an incoherent set stays so until its owner corrects it.
     void ReadSettings();
+    /// Writes the six views under the keys that ReadSettings reads; the caller saves the repository.
+    void WriteViews(NoxSettingRepository& repository) const;
 
     /// A quarter turn of one record (codes 1 to 6); every code, others too, then recomputes its sight and its marks.
     static void TurnRecord(NoxStandardViewRecord& record, int code);

@@ -14,9 +14,6 @@ namespace {
 
 namespace preview = nox::preview;
 
-/// The keys of a view are its name and "_Sight", "_Right", "_Up".
-constexpr std::array<const char*, NoxStandardViewSet::Isometric> kViewNames = {"Front", "Rear", "Right",
-                                                                               "Left",  "Top",  "Bottom"};
 constexpr int kCameraMode = 2;
 constexpr double kMarkerInset = 0.1;
 constexpr double kMarkerReach = 0.4;
@@ -142,13 +139,7 @@ void NoxMultiViewStdConfig::WriteSettings() {
     if (!repository) {
         return;
     }
-    for (int view = NoxStandardViewSet::Front; view < kIsometricView; ++view) {
-        const NoxStandardViewRecord& record = _views.GetRecord(static_cast<NoxStandardViewSet::View>(view));
-        const std::string name = kViewNames[view];
-        repository->WriteSetting(name + "_Sight", NoxStandardViewSet::VectorToCode(record.sight));
-        repository->WriteSetting(name + "_Right", NoxStandardViewSet::VectorToCode(record.right));
-        repository->WriteSetting(name + "_Up", NoxStandardViewSet::VectorToCode(record.up));
-    }
+    _views.WriteViews(*repository);
     // Kept as it always was: 1 stands for the ABSOLUTE axis system.
     repository->WriteSetting("UseLocalAxis", _axisFlag);
     repository->WriteSetting("Iso_Sight", NoxStandardViewSet::GetIsoDirections()[_isoDirection].code);

@@ -171,6 +171,16 @@ void NoxStandardViewSet::ReadSettings() {
     }
 }
 
+void NoxStandardViewSet::WriteViews(NoxSettingRepository& repository) const {
+    for (int view = Front; view < Isometric; ++view) {
+        const NoxStandardViewRecord& record = *_records[view];
+        const std::string name = kViewNames[view];
+        repository.WriteSetting(name + "_Sight", VectorToCode(record.sight));
+        repository.WriteSetting(name + "_Right", VectorToCode(record.right));
+        repository.WriteSetting(name + "_Up", VectorToCode(record.up));
+    }
+}
+
 void NoxStandardViewSet::TurnRecord(NoxStandardViewRecord& record, int code) {
     const NoxMathVector right = record.right;
     const NoxMathVector up = record.up;
