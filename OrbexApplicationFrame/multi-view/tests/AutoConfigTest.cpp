@@ -1,4 +1,4 @@
-#include "FrameTest.h"
+#include "MultiViewFixture.h"
 #include "Nox3DViewpoint.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxI3DMultiViewpointViewer.h"
@@ -15,35 +15,12 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
-
-MATCHER_P3(IsVector, x, y, z, "") {
-    return std::abs(arg[0] - x) < kTolerance && std::abs(arg[1] - y) < kTolerance && std::abs(arg[2] - z) < kTolerance;
-}
-
-class AutoConfigTest : public FrameTest {
+class AutoConfigTest : public MultiViewFixture {
 protected:
-    void SetUp() override {
-        Open(R"(
-            Part "Frame"
-              Box "Plate" size=30,20,10)");
-        Nox3DViewpoint& camera = *GetViewer().GetMain3DViewpoint();
-        camera.Set({100, 0, 0}, {-1, 0, 0}, {0, 0, 1});
-        camera.SetFocus(100);
-    }
-
     /// Splits the current window's viewer, as Apply does, and lets the window show the document in every cell.
     void Apply(NoxMultiViewAutoConfig& config) {
         config.ApplyToViewer();
         dynamic_cast<NoxFrmNavigGraphicWindow&>(GetWindow()).AttachVisuManager();
-    }
-
-    NoxI3DMultiViewpointViewer& GetSplit() { return *NoxQuery<NoxI3DMultiViewpointViewer>(&GetViewer()); }
-
-    /// The middle pixel of a cell, from the top left.
-    NoxPixel MiddleOf(const NoxDefinedViewpoint& cell) {
-        const NoxViewportRect& area = cell.GetViewpoint()->GetViewport();
-        return {area.x + area.width / 2, GetViewer().GetGraphicSize().height - area.y - area.height / 2};
     }
 };
 

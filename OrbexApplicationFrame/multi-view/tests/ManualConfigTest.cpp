@@ -1,4 +1,4 @@
-#include "FrameTest.h"
+#include "MultiViewFixture.h"
 #include "Nox2DReps.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCallbackManager.h"
@@ -16,27 +16,10 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
 constexpr int kPreview = NoxMultiViewWizard::kPreviewSize;
 
-MATCHER_P3(IsVector, x, y, z, "") {
-    return std::abs(arg[0] - x) < kTolerance && std::abs(arg[1] - y) < kTolerance && std::abs(arg[2] - z) < kTolerance;
-}
-
-class ManualConfigTest : public FrameTest {
+class ManualConfigTest : public MultiViewFixture {
 protected:
-    void SetUp() override {
-        Open(R"(
-            Part "Frame"
-              Box "Plate" size=30,20,10)");
-        Nox3DViewpoint& camera = *GetViewer().GetMain3DViewpoint();
-        camera.Set({100, 0, 0}, {-1, 0, 0}, {0, 0, 1});
-        camera.SetFocus(100);
-    }
-
-    static NoxSettingRepository& Settings() {
-        return *NoxSettingRepository::GetRepository(NoxMultiViewWizard::kRepository);
-    }
     std::vector<NoxDefinedViewpoint*> GetCells() {
         return NoxQuery<NoxI3DMultiViewpointViewer>(&GetViewer())->GetViewpointCells();
     }

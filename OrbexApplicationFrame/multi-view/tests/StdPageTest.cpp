@@ -1,4 +1,4 @@
-#include "FrameTest.h"
+#include "MultiViewFixture.h"
 #include "Nox2DReps.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCallbackManager.h"
@@ -14,12 +14,7 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
 constexpr int kPreview = NoxMultiViewWizard::kPreviewSize;
-
-MATCHER_P3(IsVector, x, y, z, "") {
-    return std::abs(arg[0] - x) < kTolerance && std::abs(arg[1] - y) < kTolerance && std::abs(arg[2] - z) < kTolerance;
-}
 
 NoxSettingRepository& Settings() {
     return *NoxSettingRepository::GetRepository(NoxStandardViewSet::kRepository);

@@ -1,4 +1,4 @@
-#include "FrameTest.h"
+#include "MultiViewFixture.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCallbackManager.h"
 #include "NoxDialog.h"
@@ -19,42 +19,21 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
-
-MATCHER_P3(IsVector, x, y, z, "") {
-    return std::abs(arg[0] - x) < kTolerance && std::abs(arg[1] - y) < kTolerance && std::abs(arg[2] - z) < kTolerance;
-}
-
-class WizardTest : public FrameTest {
+class WizardTest : public MultiViewFixture {
 protected:
     void SetUp() override {
-        Open(R"(
-            Part "Frame"
-              Box "Plate" size=30,20,10)");
-        Nox3DViewpoint& camera = *GetViewer().GetMain3DViewpoint();
-        camera.Set({100, 0, 0}, {-1, 0, 0}, {0, 0, 1});
-        camera.SetFocus(100);
+        MultiViewFixture::SetUp();
         AddCallback(&_counter, NoxFrmLayout::GetCurrentLayout(), NoxMultiViewWizard::VIEWPOINT_CONFIGURATION_CHANGED(),
                     [this] { ++_events; });
     }
 
-    NoxI3DMultiViewpointViewer& GetSplit() { return *NoxQuery<NoxI3DMultiViewpointViewer>(&GetViewer()); }
     NoxMultiViewWizard& GetWizard() { return *NoxMultiViewWizard::GetMultiViewWizard(); }
-    static NoxSettingRepository& Settings() {
-        return *NoxSettingRepository::GetRepository(NoxMultiViewWizard::kRepository);
-    }
     static NoxDialog& Widget(std::string_view name) { return *NoxDialog::FindWidget(name); }
 
     /// Through the check item of the View menu.
     void SwitchMultiViewpoint() {
         PressWidget("View");
         PressWidget("MultiViewpoint");
-    }
-
-    /// The middle pixel of a cell, from the top left.
-    NoxPixel MiddleOf(const NoxDefinedViewpoint& cell) {
-        const NoxViewportRect& area = cell.GetViewpoint()->GetViewport();
-        return {area.x + area.width / 2, GetViewer().GetGraphicSize().height - area.y - area.height / 2};
     }
 
     /// Whether the window's picture differs there from the background, which is even along each row.
