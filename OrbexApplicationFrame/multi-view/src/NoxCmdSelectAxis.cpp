@@ -98,11 +98,7 @@ bool NoxCmdSelectAxis::CheckAxis() {
         Rearm();
         return false;
     }
-    // A zero cross product spans no plane: such an axis system is refused, whatever its third direction.
-    const NoxMathVector normal = axis.GetFirstDirection().Cross(axis.GetSecondDirection());
-    const double square = normal.SquareNorm();
-    if (square == 0 ||
-        std::abs(1 - (normal / std::sqrt(square)).Dot(axis.GetThirdDirection())) >= kHandednessTolerance) {
+    if (!IsRightHanded(axis)) {
         Rearm();
         return false;
     }
@@ -111,6 +107,7 @@ bool NoxCmdSelectAxis::CheckAxis() {
 }
 
 bool NoxCmdSelectAxis::IsRightHanded(const NoxMathAxis& axis) {
+    // A zero cross product spans no plane: such an axis system is refused, whatever its third direction.
     const NoxMathVector normal = axis.GetFirstDirection().Cross(axis.GetSecondDirection());
     const double square = normal.SquareNorm();
     return square != 0 &&
