@@ -125,11 +125,15 @@ private:
     }
 };
 
-/// A part drawn in a plane of its own, its XY plane, which it offers to look at.
-class ModelSketch final : public ModelComponent, public NoxIPlaneForNormalView {
-    NOX_CLASS(ModelSketch, ModelComponent, NoxIPlaneForNormalView);
+/// A part drawn in a plane of its own, its XY plane, which it offers to look at. It is of the type Sketch, which
+/// declares no attribute.
+class ModelSketch final : public ModelComponent, public NoxIPlaneForNormalView, public NoxIInstance {
+    NOX_CLASS(ModelSketch, ModelComponent, NoxIPlaneForNormalView, NoxIInstance);
 
     ModelSketch() : ModelComponent({NoxVPMesh, NoxVPEdge}) {}
+
+    std::span<const NoxIType_var> GetTypes() override { return FindTypeOfKind(GetKind()); }
+    NoxIValue_var GetValue(const NoxUnicodeString& /*internalName*/) override { return nullptr; }
 
     HRESULT GetPointAndNormal(NoxMathPoint& point, NoxMathVector& normal) override {
         point = NoxMathO;
@@ -224,11 +228,12 @@ protected:
     }
 };
 
-/// Its three axes, as lines of its sizes from its origin. A left-handed one has its third axis the other way.
-class ModelAxisSystem final : public SpatialObject, public NoxGeoAxis {
-    NOX_CLASS(ModelAxisSystem, SpatialObject, NoxGeoAxis);
+/// Its three axes, as lines of its sizes from its origin. A left-handed one has its third axis the other way; both are
+/// of the type AxisSystem.
+class ModelAxisSystem final : public TypedObject, public NoxGeoAxis {
+    NOX_CLASS(ModelAxisSystem, TypedObject, NoxGeoAxis);
 
-    explicit ModelAxisSystem(bool leftHanded) : SpatialObject({NoxVPLine}), _third(leftHanded ? -NoxMathK : NoxMathK) {}
+    explicit ModelAxisSystem(bool leftHanded) : TypedObject({NoxVPLine}), _third(leftHanded ? -NoxMathK : NoxMathK) {}
 
     HRESULT GetAxisSystem(NoxMathAxis& axis) const override {
         const NoxMathTransformation placement = GetPlacementIn(GetSite());
@@ -239,6 +244,8 @@ class ModelAxisSystem final : public SpatialObject, public NoxGeoAxis {
     }
 
 protected:
+    std::string_view GetTypeOfKind() const override { return kTypeName; }
+
     Nox3DRep* BuildShape() const override { return new Nox3DLineRep; }
 
     void PlaceShape(NoxRep& shape, const NoxMathTransformation& placement) const override {
@@ -253,6 +260,8 @@ protected:
     }
 
 private:
+    static constexpr std::string_view kTypeName = "AxisSystem";
+
     NoxMathVector _third;
 };
 

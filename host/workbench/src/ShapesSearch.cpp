@@ -110,18 +110,6 @@ std::span<const NoxIType_var> FindType(std::string_view name) {
     return found != types.end() ? std::span(&found->second, 1) : std::span<const NoxIType_var>();
 }
 
-/// The type of a kind, whose name lives as long as the program.
-std::span<const NoxIType_var> FindTypeOfKind(std::string_view kind) {
-    auto& known = NoxImmortal<Types>().byKind;
-    const auto found = std::ranges::find(known, kind.data(), &Types::KindType::kind);
-    if (found != known.end()) {
-        return found->type;
-    }
-    const std::span<const NoxIType_var> type = FindType(kind);
-    known.push_back({kind.data(), type});
-    return type;
-}
-
 struct AttributeDeclaration {
     std::string_view name;
     NoxIType_var type;
@@ -240,6 +228,17 @@ HRESULT QueryUnits::ConvertToMKS(const NoxUnicodeString& unit, const NoxUnicodeS
     return S_OK;
 }
 
+std::span<const NoxIType_var> FindTypeOfKind(std::string_view kind) {
+    auto& known = NoxImmortal<Types>().byKind;
+    const auto found = std::ranges::find(known, kind.data(), &Types::KindType::kind);
+    if (found != known.end()) {
+        return found->type;
+    }
+    const std::span<const NoxIType_var> type = FindType(kind);
+    known.push_back({kind.data(), type});
+    return type;
+}
+
 bool AddShapesType(std::string_view name, std::string_view superType) {
     const std::span<const NoxIType_var> super = FindType(superType);
     if (name.empty() || (super.empty() && !superType.empty())) {
@@ -276,7 +275,7 @@ std::optional<std::string> FindTypeFault(ModelObject& object) {
 std::span<const NoxIType_var> TypedObject::GetTypes() {
     const std::string_view given = GetTypeName();
     const std::span<const NoxIType_var> types = given.empty() ? std::span<const NoxIType_var>() : FindType(given);
-    return types.empty() ? FindTypeOfKind(GetKind()) : types;
+    return types.empty() ? FindTypeOfKind(GetTypeOfKind()) : types;
 }
 
 bool TypedObject::Declares(std::string_view name) {

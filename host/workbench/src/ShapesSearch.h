@@ -44,6 +44,9 @@ class QueryUnits final : public NoxISearchMagnitude {
                          double& accuracy) override;
 };
 
+/// The type of a kind, whose name lives as long as the program; none when the package declares no type of that name.
+std::span<const NoxIType_var> FindTypeOfKind(std::string_view kind);
+
 /// An object with a type of the package. It has no field: the type goes by name. The attributes that its type does not
 /// declare are the user's, known by the names that they were given.
 class TypedObject : public SpatialObject,
@@ -62,6 +65,9 @@ class TypedObject : public SpatialObject,
 
 protected:
     using SpatialObject::SpatialObject;
+
+    /// The type of the objects of its kind that were given none; by default the type named as the kind.
+    virtual std::string_view GetTypeOfKind() const { return GetKind(); }
 
 private:
     bool Declares(std::string_view name);
