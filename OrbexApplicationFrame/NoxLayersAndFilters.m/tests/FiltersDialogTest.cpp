@@ -16,7 +16,9 @@
 #include "NoxVisuFilterEditor.h"
 #include "NoxVisuFilters.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,6 +193,46 @@ TEST_F(FiltersDialogTest, OnlyDeletableFiltersGoAndAllKeptIsToldOnce) {
     Dialog().deleteFilterCB(); // the current filter is selected alone
     EXPECT_THAT(Rows(), ElementsAre("All visible", "Only current layer visible", "Plate"));
     EXPECT_THAT(Messages(), ElementsAre(HasSubstr("None of the selected filters can be deleted")));
+}
+
+TEST_F(FiltersDialogTest, ADrawingWithoutFiltersHasTheBuiltInsFirstAndReadsChangeNothing) {
+    Open(R"(
+        Drawing "Sheet"
+          Rectangle "Plate" at=0,0,0 size=100,60,0 layer=3)");
+    const auto names = [this] {
+        NoxListPtrNoxLayersFilter* list = nullptr;
+        Filters()->GetListOfFilters(list);
+        std::vector<std::string> listed;
+        for (const NoxLayersFilter* const filter : *list) {
+            listed.emplace_back(filter->GetName().View());
+        }
+        return listed;
+    };
+    ASSERT_THAT(names(), ElementsAre("All visible", "Only current layer visible"));
+
+    Start("NoxVisuFilters");
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"default name", [this] { Dialog().GetDefaultName(); }},
+        {"status", [this] { Dialog().FilterStatus("All visible"); }},
+        {"read interfaces",
+         [this] {
+             NoxIIniDocumentFiltersDefinition::Filters* list = nullptr;
+             NoxQuery<NoxIIniDocumentFiltersDefinition>(GetEditor().GetDocument())->GetListOfFilters(list);
+         }},
+    };
+    for (const auto& [what, read] : reads) {
+        read();
+        EXPECT_THAT(names(), ElementsAre("All visible", "Only current layer visible")) << what;
+    }
+    EXPECT_NE(Dialog().FilterStatus("Only current layer visible") & NoxVisuFilters::kBuiltIn, 0);
+
+    PressWidget("newFilter");
+    SetWidget("Editor", "layer= 3");
+    PressWidget("FilterEditor/OK");
+    PressWidget("VisuFilters/OK");
+    Start("NoxVisuFilters");
+    EXPECT_THAT(Rows(), ElementsAre("All visible", "Only current layer visible", "Filter001"));
+    EXPECT_THAT(names(), ElementsAre("All visible", "Only current layer visible", "Filter001"));
 }
 
 TEST_F(FiltersDialogTest, ADrawingKeepsTheFiltersMadeInTheDialog) {

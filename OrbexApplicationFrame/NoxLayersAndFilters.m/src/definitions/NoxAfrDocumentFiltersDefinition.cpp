@@ -49,6 +49,20 @@ struct SharedFilters {
     NoxHandle<NoxLayersFilter> current;
 };
 
+/// Puts the two built-in filters at the head of a document's list, all visible first, making either when missing:
+/// every reader of the list then finds them there, and none has to make them.
+void PutBuiltInsFirst(NoxListPtrNoxLayersFilter& list) {
+    NoxLayersFilter* const builtIns[] = {NoxLayersFilter::GetAllFilter(&list), NoxLayersFilter::GetLayCurFilter(&list)};
+    int position = 1;
+    for (NoxLayersFilter* const builtIn : builtIns) {
+        if (list[position] != builtIn) {
+            list.RemoveValue(builtIn);
+            list.InsertAt(position, builtIn);
+        }
+        ++position;
+    }
+}
+
 } // namespace nox::layers
 
 bool NoxAfrDocumentFiltersDefinition::_initialising = false;
@@ -91,6 +105,7 @@ void NoxAfrDocumentFiltersDefinition::Initialize() {
 void NoxAfrDocumentFiltersDefinition::LoadOwnFilters(NoxILayersAndFilters& store) {
     _own = std::make_unique<NoxListPtrNoxLayersFilter>();
     store.GetFilters(_own.get());
+    PutBuiltInsFirst(*_own);
     NoxUnicodeString name;
     if (Succeeded(store.GetCurrentFilterName(name))) {
         _ownCurrent = NoxLayersFilter::GetFilterFromName(_own.get(), name);
@@ -126,6 +141,7 @@ NoxListPtrNoxLayersFilter* NoxAfrDocumentFiltersDefinition::ListInUse() {
     if (_mask & kDocumentHeld) {
         if (!_own) {
             _own = std::make_unique<NoxListPtrNoxLayersFilter>();
+            PutBuiltInsFirst(*_own);
         }
         return _own.get();
     }

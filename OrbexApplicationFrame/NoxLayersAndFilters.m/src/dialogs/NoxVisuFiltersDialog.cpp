@@ -50,6 +50,13 @@ bool IsFixedContents(const NoxUnicodeString& contents) {
     return contents == "*" || contents == "$" || contents.IsEmpty();
 }
 
+/// One of the two built-ins of the list: the first filter of all visible, or of only the current layer. A lookup
+/// only: the definition makes the built-ins with its list.
+bool IsBuiltIn(const NoxListPtrNoxLayersFilter& list, const NoxLayersFilter& filter) {
+    return &filter == NoxLayersFilter::GetFilterFromContent(&list, "*") ||
+           &filter == NoxLayersFilter::GetFilterFromContent(&list, "$");
+}
+
 int LocationOf(NoxIDocumentFiltersDefinition& definition) {
     int location = 0;
     return Succeeded(definition.GetLocation(location)) ? location : 0;
@@ -174,7 +181,7 @@ int NoxVisuFilters::FilterStatus(NoxLayersFilter* filter) const {
     }
     NoxListPtrNoxLayersFilter* list = nullptr;
     definition->GetListOfFilters(list);
-    if (list && (filter == NoxLayersFilter::GetAllFilter(list) || filter == NoxLayersFilter::GetLayCurFilter(list))) {
+    if (list && IsBuiltIn(*list, *filter)) {
         status |= kBuiltIn;
     }
     if (nox::layers::IsLockedCharacter(filter->GetLock())) {
