@@ -161,7 +161,14 @@ HRESULT NoxFrmEditor::CloseDocument() {
 }
 
 int NoxFrmEditor::GetWindowCount() const {
-    return static_cast<int>(WindowsOf(*this).size());
+    // Counted where they are listed: the visibility question asks this for every representation it decides.
+    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    if (!layout) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count_if(layout->_windows, [this](const NoxWeak<NoxFrmWindow>& window) {
+        return window && window->GetEditor() == this;
+    }));
 }
 
 NoxCallbackManager* NoxFrmEditor::GetCallbackManager() {
