@@ -46,6 +46,31 @@ const Figure kFilterSize("the visibility of a representation under a filter of 5
                          "IsVisible/500", "IsVisible/1", 2);
 const Figure kNoAllocation("allocations a visibility question", "IsVisible/500:allocations", "IsVisible/500:calls", 0);
 
+// The same question with two editors open, for an object of the one that is not current: the lookup keeps no answer
+// then, and finds the editor that shows the object at every call.
+void IsVisibleBesideAnotherEditor(benchmark::State& state) {
+    Workload workload(100);
+    NoxDocument* const document = workload.Open().GetDocument();
+    NoxApplyFilter("Bench", "layer=2", document, 0);
+    const NoxHandle<NoxPathElement> path = workload.GetBoxPaths().front();
+    NoxBaseUnknown* const object = path->GetLeaf();
+    workload.OpenOther();
+    const auto filter = NoxQuery<NoxIVisuFilter>(NoxVisManager::GetVisManager());
+    filter->IsVisible(object, kAskedLayer);
+    const std::uint64_t allocationsBefore = GetAllocationCount();
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(filter->IsVisible(object, kAskedLayer));
+    }
+    state.counters["allocations"] = static_cast<double>(GetAllocationCount() - allocationsBefore);
+    state.counters["calls"] = static_cast<double>(state.iterations());
+}
+BENCHMARK(IsVisibleBesideAnotherEditor);
+const Figure kTwoEditors("the visibility of a representation beside a second editor, against one editor",
+                         "IsVisibleBesideAnotherEditor", "IsVisible/1", 2);
+const Figure kTwoEditorsNoAllocation("allocations a visibility question beside a second editor",
+                                     "IsVisibleBesideAnotherEditor:allocations", "IsVisibleBesideAnotherEditor:calls",
+                                     0);
+
 } // namespace
 
 namespace {

@@ -54,6 +54,14 @@ Workload::Workload(std::int64_t boxCount, std::string_view boxAttributes) {
     }
 }
 
+NoxFrmEditor& Workload::OpenOther() {
+    const std::string other = _directory.PathOf("other.prt");
+    if (const std::error_code error = NoxReplaceFile(other, DescribeBoxes(kBoxesPerGroup, {}))) {
+        throw std::system_error(error, other);
+    }
+    return _session.Open(other);
+}
+
 std::vector<NoxHandle<NoxPathElement>> Workload::GetBoxPaths() const {
     std::vector<NoxHandle<NoxPathElement>> paths;
     for (const NoxHandle<NoxPathElement>& group : GetChildPaths(GetEditor().GetActivePath())) {

@@ -17,6 +17,8 @@ public:
     explicit Workload(std::int64_t boxCount, std::string_view boxAttributes = {});
 
     NoxFrmEditor& Open() { return _session.Open(_file); }
+    /// Opens a second, small document beside the first; its editor becomes the current one.
+    NoxFrmEditor& OpenOther();
     void Close() { _session.Close(GetEditor()); }
 
     /// Of every box of the open document.

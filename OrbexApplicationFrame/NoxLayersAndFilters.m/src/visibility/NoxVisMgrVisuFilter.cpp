@@ -16,6 +16,8 @@
 #include "NoxVisManager.h"
 #include "NoxWeak.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kAllVisible = "*";
@@ -76,15 +78,12 @@ bool IsCounted(const NoxFrmEditor& editor) {
     return editor.GetWindowCount() != 0 || NoxApfIsSettingsOnly();
 }
 
-/// An element of the path, from the leaf up, that lies in the document.
-bool PathReaches(NoxPathElement path, const NoxDocument* document) {
-    path.InitToLeafElement();
-    while (const NoxBaseUnknown* const element = path.NextFatherElement()) {
-        if (DocumentOf(element) == document) {
-            return true;
-        }
-    }
-    return false;
+/// An element of the path, from the leaf up, that lies in the document. Reads the path where it is: the question
+/// runs for every representation, and a copy would cost an allocation each time.
+bool PathReaches(const NoxPathElement& path, const NoxDocument* document) {
+    return std::any_of(path.rbegin(), path.rend(), [document](const NoxBaseUnknown* element) {
+        return element && DocumentOf(element) == document;
+    });
 }
 
 int ReadApplyMode(NoxIApfFilterSettingAtt& settings) {
@@ -142,7 +141,7 @@ NoxDocument* FromCache(NoxFrmEditor*& editor, Editors editors) {
         return nullptr;
     }
     if (editor) {
-        return cache.GetEditor() == editor && cache.HasPath(editor->GetUIActiveObject()) ? cached : nullptr;
+        return cache.GetEditor() == editor && cache.HasPath(editor->GetActivePath()) ? cached : nullptr;
     }
     NoxFrmEditor* showing = nullptr;
     if (Succeeded(NoxAfrGetEditorFromDocument(cached, showing)) && !showing) {
@@ -156,7 +155,7 @@ NoxFrmEditor* FindEditorShowing(const NoxDocument* document, NoxFrmEditor* curre
     if (!document) {
         return nullptr;
     }
-    if (current && (current->GetDocument() == document || PathReaches(current->GetUIActiveObject(), document))) {
+    if (current && (current->GetDocument() == document || PathReaches(current->GetActivePath(), document))) {
         return current;
     }
     NoxFrmEditor* reaching = nullptr;
@@ -167,7 +166,7 @@ NoxFrmEditor* FindEditorShowing(const NoxDocument* document, NoxFrmEditor* curre
         if (editor->GetDocument() == document) {
             return editor;
         }
-        if (!reaching && PathReaches(editor->GetUIActiveObject(), document)) {
+        if (!reaching && PathReaches(editor->GetActivePath(), document)) {
             reaching = editor;
         }
     }
@@ -181,7 +180,7 @@ NoxDocument* InGlobalMode(const NoxBaseUnknown* object, NoxFrmEditor* current, E
     if (NoxFrmEditor* const showing = FindEditorShowing(DocumentOf(object), current, editors)) {
         NoxDocument* const answer = showing->GetDocument();
         if (editors.size() == 1) {
-            cache.Keep(*showing, showing->GetUIActiveObject(), answer);
+            cache.Keep(*showing, showing->GetActivePath(), answer);
         }
         return answer;
     }
@@ -189,7 +188,7 @@ NoxDocument* InGlobalMode(const NoxBaseUnknown* object, NoxFrmEditor* current, E
         if (!editor) {
             continue;
         }
-        const bool withoutActivePath = editor->GetUIActiveObject().GetSize() == 0;
+        const bool withoutActivePath = editor->GetActivePath().GetSize() == 0;
         const bool opening = IsActive(LookupCacheSetting()) && FileBeingOpened() && editor->GetWindowCount() == 0;
         if ((opening && withoutActivePath) || (IsCounted(*editor) && withoutActivePath)) {
             cache.KeepDocument(editor->GetDocument());
