@@ -175,9 +175,9 @@ NoxFrmEditor* FindEditorShowing(const NoxDocument* document, NoxFrmEditor* curre
 
 /// Global mode for an object: the document of the editor that shows it, else the first editor's that shows no
 /// UI-active object. Null when none fits.
-NoxDocument* InGlobalMode(const NoxBaseUnknown* object, NoxFrmEditor* current, Editors editors) {
+NoxDocument* InGlobalMode(const NoxDocument* own, NoxFrmEditor* current, Editors editors) {
     LookupCache& cache = Cache();
-    if (NoxFrmEditor* const showing = FindEditorShowing(DocumentOf(object), current, editors)) {
+    if (NoxFrmEditor* const showing = FindEditorShowing(own, current, editors)) {
         NoxDocument* const answer = showing->GetDocument();
         if (editors.size() == 1) {
             cache.Keep(*showing, showing->GetActivePath(), answer);
@@ -209,20 +209,18 @@ NoxDocument* OfActivePath(NoxFrmEditor& editor) {
     return editor.GetDocument();
 }
 
-NoxDocument* WithEditor(const NoxBaseUnknown* object, NoxFrmEditor& editor, int mode, Editors editors) {
+NoxDocument* WithEditor(NoxDocument* own, NoxFrmEditor& editor, int mode, Editors editors) {
     NoxDocument* const document = editor.GetDocument();
     if (document && mode == NoxIApfFilterSettingAtt::kGlobalFilters) {
         return document;
     }
-    if (document && object) {
-        if (NoxDocument* const own = DocumentOf(object)) {
-            for (NoxFrmEditor* const other : editors) {
-                if (other && IsCounted(*other) && other->GetDocument() == own) {
-                    Cache().Keep(*other, other->GetUIActiveObject(), own);
-                }
+    if (document && own) {
+        for (NoxFrmEditor* const other : editors) {
+            if (other && IsCounted(*other) && other->GetDocument() == own) {
+                Cache().Keep(*other, other->GetActivePath(), own);
             }
-            return own;
         }
+        return own;
     }
     return OfActivePath(editor);
 }
@@ -244,26 +242,27 @@ NoxDocument* NoxVisMgrVisuFilter::GetDocument(const NoxBaseUnknown* object) {
     }
     LookupCache& cache = Cache();
     cache.Clear(static_cast<int>(editors.size()));
+    // Asked once: each interface query costs about as much as the rest of a lookup.
+    NoxDocument* const own = object ? DocumentOf(object) : nullptr;
     int mode = NoxIApfFilterSettingAtt::kGlobalFilters;
     void* result = nullptr;
     if (Succeeded(GetNoxApfFilterSettingCtrl(IID_NoxIApfFilterSettingAtt, &result)) && result) {
         mode = ReadApplyMode(*NoxAdopt(static_cast<NoxIApfFilterSettingAtt*>(result)));
         // Without an editor a drawing is filtered by its own definitions.
-        const NoxDocument* const own = object ? DocumentOf(object) : nullptr;
         if (mode == NoxIApfFilterSettingAtt::kGlobalFilters && !editor && own && own->IsAKindOf("NoxDrawing")) {
             mode = NoxIApfFilterSettingAtt::kDocumentFilters;
         }
         cache._applyFilterMode = mode;
     }
     if (mode == NoxIApfFilterSettingAtt::kGlobalFilters && object) {
-        if (NoxDocument* const answer = InGlobalMode(object, editor, editors)) {
+        if (NoxDocument* const answer = InGlobalMode(own, editor, editors)) {
             return answer;
         }
     }
     if (editor) {
-        return WithEditor(object, *editor, mode, editors);
+        return WithEditor(own, *editor, mode, editors);
     }
-    return DocumentOf(object);
+    return own;
 }
 
 int NoxVisMgrVisuFilter::GetLayerNumber(const NoxBaseUnknown* object) {
