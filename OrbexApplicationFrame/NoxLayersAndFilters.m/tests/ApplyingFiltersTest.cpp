@@ -1,4 +1,5 @@
 #include "FrameTest.h"
+#include "LayeredModel.h"
 #include "NoxApplyFilter.h"
 #include "NoxDocument.h"
 #include "NoxFrmEditor.h"
@@ -22,14 +23,6 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kNone = static_cast<int>(NoxLayerNumber::GetNoneLayerNumber());
-
-// Objects on layers 1, 2 and 5, and one on none.
-constexpr std::string_view kModel = R"(
-    Part "Frame"
-      Box "On1" at=0,0,0 size=20,20,20 layer=1
-      Box "On2" at=40,0,0 size=20,20,20 layer=2
-      Box "On5" at=80,0,0 size=20,20,20 layer=5
-      Box "Off" at=120,0,0 size=20,20,20)";
 
 class ApplyingFiltersTest : public FrameTest {
 protected:
@@ -79,7 +72,7 @@ protected:
 };
 
 TEST_F(ApplyingFiltersTest, AnAppliedFilterHidesTheOtherLayersAndIsStoredAsCurrent) {
-    Open(kModel);
+    Open(kLayeredModel);
     ASSERT_THAT(Drawn(), ElementsAre("On1", "On2", "On5", "Off"));
     std::vector<NoxPixel> pixels;
     for (const char* const name : kNames) {
@@ -111,7 +104,7 @@ TEST_F(ApplyingFiltersTest, AnAppliedFilterHidesTheOtherLayersAndIsStoredAsCurre
 }
 
 TEST_F(ApplyingFiltersTest, NewContentsOfTheCurrentFilterFilterByTheNewQuery) {
-    Open(kModel);
+    Open(kLayeredModel);
     NoxApplyFilter("F", "layer=1 + layer=5", &Document(), 0);
     NoxLayersFilter* filter = nullptr;
     ASSERT_EQ(Filters()->GetCurrentFilter(filter), S_OK);
@@ -125,7 +118,7 @@ TEST_F(ApplyingFiltersTest, NewContentsOfTheCurrentFilterFilterByTheNewQuery) {
 }
 
 TEST_F(ApplyingFiltersTest, TheSpecialContentsDecideWithoutAQuery) {
-    Open(kModel);
+    Open(kLayeredModel);
     NoxLayer* five = nullptr;
     Layers()->AddLayer(five, 5, {}, {});
     Layers()->SetCurrentLayer(five);
@@ -150,7 +143,7 @@ TEST_F(ApplyingFiltersTest, TheSpecialContentsDecideWithoutAQuery) {
 }
 
 TEST_F(ApplyingFiltersTest, RemovingTheCurrentFilterLeavesNoneAndShowsEverything) {
-    Open(kModel);
+    Open(kLayeredModel);
     NoxApplyFilter("F", "layer=2", &Document(), 0);
     NoxLayersFilter* current = nullptr;
     Filters()->GetCurrentFilter(current);
@@ -163,7 +156,7 @@ TEST_F(ApplyingFiltersTest, RemovingTheCurrentFilterLeavesNoneAndShowsEverything
 }
 
 TEST_F(ApplyingFiltersTest, ReapplyingTheCurrentFilterWithRemovalKeepsTheOneApplied) {
-    Open(kModel);
+    Open(kLayeredModel);
     NoxApplyFilter("F", "layer=2", &Document(), 0);
 
     EXPECT_EQ(NoxApplyFilter("F", "layer=5", &Document(), 1), S_OK);
@@ -178,10 +171,10 @@ TEST_F(ApplyingFiltersTest, ReapplyingTheCurrentFilterWithRemovalKeepsTheOneAppl
 }
 
 TEST_F(ApplyingFiltersTest, ClosingASecondDocumentLeavesTheSharedFiltersOfTheFirst) {
-    Open(kModel);
+    Open(kLayeredModel);
     NoxApplyFilter("F", "layer=2", &Document(), 0);
     NoxFrmEditor& first = GetEditor();
-    Open(kModel);
+    Open(kLayeredModel);
     ASSERT_NE(&GetEditor(), &first);
     Execute(".close");
 
@@ -216,7 +209,7 @@ TEST_F(ApplyingFiltersTest, ADrawingKeepsTheFiltersMadeForItAndTheSettingsStayAs
 }
 
 TEST_F(ApplyingFiltersTest, WithoutAnEditorTheVisibleLayersGoToTheManagerAsATable) {
-    Open(kModel);
+    Open(kLayeredModel);
     NoxDocument& document = Document();
     NoxFrmEditor& editor = GetEditor();
     NoxFrmEditor::SetCurrentEditor(nullptr);
@@ -236,7 +229,7 @@ TEST_F(ApplyingFiltersTest, WithoutAnEditorTheVisibleLayersGoToTheManagerAsATabl
 }
 
 TEST_F(ApplyingFiltersTest, TheManagerSetsTheCurrentLayerByNumber) {
-    Open(kModel);
+    Open(kLayeredModel);
     NoxLayer* two = nullptr;
     Layers()->AddLayer(two, 2, {}, {});
     const auto filter = NoxQuery<NoxIVisuFilter>(NoxVisManager::GetVisManager());
@@ -255,7 +248,7 @@ TEST_F(ApplyingFiltersTest, TheManagerSetsTheCurrentLayerByNumber) {
 }
 
 TEST_F(ApplyingFiltersTest, ClosingTheLastWindowEmptiesTheGlobalFilters) {
-    Open(kModel);
+    Open(kLayeredModel);
     NoxLayersFilter::GetAllFilter(nullptr);
     ASSERT_NE(NoxLayersFilter::GetGlobalList(), nullptr);
 

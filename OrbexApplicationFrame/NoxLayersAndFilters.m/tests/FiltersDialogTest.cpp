@@ -1,4 +1,5 @@
 #include "FrameTest.h"
+#include "LayeredModel.h"
 #include "NoxBuildCriteriaFrame.h"
 #include "NoxComboLayers.h"
 #include "NoxDlgCombo.h"
@@ -27,17 +28,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-// Objects on layers 1, 2 and 5, and one on none.
-constexpr std::string_view kModel = R"(
-    Part "Frame"
-      Box "On1" at=0,0,0 size=20,20,20 layer=1
-      Box "On2" at=40,0,0 size=20,20,20 layer=2
-      Box "On5" at=80,0,0 size=20,20,20 layer=5
-      Box "Off" at=120,0,0 size=20,20,20)";
-
 class FiltersDialogTest : public FrameTest {
 protected:
-    void SetUp() override { Open(kModel); }
+    void SetUp() override { Open(kLayeredModel); }
 
     NoxHandle<NoxIDocumentFiltersDefinition> Filters() {
         return NoxQuery<NoxIDocumentFiltersDefinition>(GetEditor().GetDocument());

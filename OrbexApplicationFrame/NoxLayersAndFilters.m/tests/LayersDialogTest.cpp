@@ -1,4 +1,5 @@
 #include "FrameTest.h"
+#include "LayeredModel.h"
 #include "NoxApplyFilter.h"
 #include "NoxComboLayers.h"
 #include "NoxDlgDocument.h"
@@ -23,19 +24,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// Objects on layers 1, 2 and 5, and one on none.
-constexpr std::string_view kModel = R"(
-    Part "Frame"
-      Box "On1" at=0,0,0 size=20,20,20 layer=1
-      Box "On2" at=40,0,0 size=20,20,20 layer=2
-      Box "On5" at=80,0,0 size=20,20,20 layer=5
-      Box "Off" at=120,0,0 size=20,20,20)";
-
 /// A window with a current-layer combo in it, as the criteria frame of the filter editor has.
 class LayersDialogTest : public FrameTest {
 protected:
     void SetUp() override {
-        Open(kModel);
+        Open(kLayeredModel);
         _window = new NoxDlgDialog(NoxFrmLayout::applicationWindow, "LayerBox");
         _combo = new NoxComboLayers(_window, "ChangeLayer", 0x140000, 0, 1, 1, 0, nullptr, nullptr);
         _window->SetVisibility(NoxDialog::Visibility::Shown);
