@@ -8,9 +8,15 @@
 #include "NoxLayerNumber.h"
 #include "NoxPathElement.h"
 #include "NoxRegistration.h"
+#include "NoxVisPropertyCombos.h"
 #include "manager/InteractiveSetVisu.h"
 
 NOX_REGISTER_TYPE(NoxISO);
+NOX_REGISTER_TYPE(NoxVisPropertyCombo);
+NOX_REGISTER_TYPE(NoxVisComboDashed);
+NOX_REGISTER_TYPE(NoxVisComboWeight);
+NOX_REGISTER_TYPE(NoxVisComboSymbol);
+NOX_REGISTER_TYPE(NoxVisComboColor);
 NOX_REGISTER_TYPE(NoxPathElement);
 
 NOX_REGISTER_TYPE(NoxI2DGeoVisu);

@@ -1,5 +1,8 @@
 #include "NoxGraphicChoices.h"
 
+#include "NoxSettingRepository.h"
+
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -17,6 +20,9 @@ constexpr NoxBasicColors kBasicColors = {{
 
 /// Until the user defines them, every custom colour is white.
 constexpr std::array<int, 4> kUndefinedCustomColor = {255, 255, 255, 0};
+constexpr std::string_view kCustomColorsRepository = "NoxCustomColors";
+constexpr std::string_view kCustomColorsKey = "CustomColors";
+using FlatCustomColors = std::array<int, std::tuple_size_v<NoxCustomColors> * 4>;
 
 /// The widths of the pens that drawings use, from 1 on. Further indices grow by kStepAfterTable.
 constexpr float kPenWidths[] = {0.13F, 0.25F, 0.35F, 0.5F, 0.7F, 1.0F, 1.4F, 2.0F};
@@ -34,6 +40,26 @@ void NoxGetBasicColors(NoxBasicColors& colors) {
 
 void NoxGetCustomColors(NoxCustomColors& colors) {
     colors.fill(kUndefinedCustomColor);
+    FlatCustomColors flat{};
+    const NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(kCustomColorsRepository);
+    if (repository->ReadSetting(kCustomColorsKey, flat) != static_cast<int>(flat.size())) {
+        return;
+    }
+    for (std::size_t entry = 0; entry < colors.size(); ++entry) {
+        std::copy_n(flat.begin() + static_cast<std::ptrdiff_t>(entry * 4), 4, colors[entry].begin());
+    }
+}
+
+void NoxSetCustomColors(const NoxCustomColors& colors) {
+    FlatCustomColors flat{};
+    for (std::size_t entry = 0; entry < colors.size(); ++entry) {
+        std::copy(colors[entry].begin(), colors[entry].end(), flat.begin() + static_cast<std::ptrdiff_t>(entry * 4));
+    }
+    NoxSettingRepository::GetRepository(kCustomColorsRepository)->WriteSetting(kCustomColorsKey, flat);
+}
+
+void NoxSaveCustomColorsRepository() {
+    NoxSettingRepository::GetRepository(kCustomColorsRepository)->SaveRepository();
 }
 
 float NoxGetMMThickness(int index, int unit) {
