@@ -23,6 +23,7 @@
 #include "NoxIProduct.h"
 #include "NoxIProductAttributesAccess.h"
 #include "NoxIProperty.h"
+#include "NoxIQorView.h"
 #include "NoxIReporter.h"
 #include "NoxIScriptManager.h"
 #include "NoxISelectionSetsFactory.h"
@@ -47,6 +48,7 @@ NOX_REGISTER_TYPE(NoxSession);
 NOX_REGISTER_TYPE(LifeCycleObject);
 NOX_REGISTER_TYPE(NoxGeoAxis);
 NOX_REGISTER_TYPE(NoxIAlias);
+NOX_REGISTER_TYPE(NoxIQorView);
 NOX_REGISTER_TYPE(NoxIBuildPath);
 NOX_REGISTER_TYPE(NoxIEditor);
 NOX_REGISTER_TYPE(NoxIExportTypeManager);
