@@ -1,17 +1,11 @@
 #pragma once
 
-#include "NoxDlgContainers.h"
-#include "NoxUnicodeString.h"
-
-class NoxDlgCombo;
-
-/// Whether the combos of graphic properties show short helps: the user's "Balloons" setting, read at each call.
-NOX_API bool IsBalloonsActive();
+#include "NoxPropertyCombo.h"
 
 /// Shows an opacity as one of five levels, from opaque to clear, after an optional automatic line and before an
 /// optional none line. It changes no object: it tells its father what the user chose.
-class NOX_API NoxComboOpacity : public NoxDlgFrame {
-    NOX_CLASS(NoxComboOpacity, NoxDlgFrame);
+class NOX_API NoxComboOpacity : public NoxPropertyComboFrame {
+    NOX_CLASS(NoxComboOpacity, NoxPropertyComboFrame);
 
     /// What GetSelect answers beside the level.
     static constexpr int kAutomaticChosen = 0;
@@ -24,8 +18,6 @@ class NOX_API NoxComboOpacity : public NoxDlgFrame {
 
     void CreateNoneLine();
     void DestroyNoneLine();
-
-    NoxDlgCombo* GetCombo() const { return _combo; }
 
     /// The level of the line chosen; the automatic line gives the value one below zero.
     unsigned GetSelect() const { return _selected - _automatic; }
@@ -48,7 +40,6 @@ private:
 
     NoxUnicodeString _shortHelp;
     NoxUnicodeString _noneText;
-    NoxDlgCombo* _combo = nullptr;
     unsigned _selected = 0;
     unsigned _automatic = 0;
     unsigned _noneLine = 0;

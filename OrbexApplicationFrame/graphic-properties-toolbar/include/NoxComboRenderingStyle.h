@@ -1,19 +1,14 @@
 #pragma once
 
-#include "NoxDlgContainers.h"
-#include "NoxUnicodeString.h"
-
-class NoxDlgCombo;
+#include "NoxPropertyCombo.h"
 
 /// Shows a rendering style (1 transparent, 2 edge, 4 mesh, 6 mesh and edge, 0 none), after an optional automatic
 /// line. It changes no object: it tells its father what the user chose.
-class NOX_API NoxComboRenderingStyle : public NoxDlgFrame {
-    NOX_CLASS(NoxComboRenderingStyle, NoxDlgFrame);
+class NOX_API NoxComboRenderingStyle : public NoxPropertyComboFrame {
+    NOX_CLASS(NoxComboRenderingStyle, NoxPropertyComboFrame);
 
     /// `automatic` 1 puts the automatic line first.
     NoxComboRenderingStyle(NoxDialog* parent, const NoxString& name, int initialStyle, unsigned automatic);
-
-    NoxDlgCombo* GetCombo() const { return _combo; }
 
     /// 1 with the style last shown or chosen; 0 with style 0 once the user has chosen the automatic line.
     unsigned GetSelected(int& style) const;
@@ -28,7 +23,6 @@ private:
     int ComputeShortHelp();
     int GetFirstStyleLine() const { return _flags.firstStyleLine; }
 
-    NoxDlgCombo* _combo = nullptr;
     int _style = 0;
     struct Flags {
         unsigned hasAutomatic : 1;

@@ -1,7 +1,10 @@
+#include "FrameTest.h"
+#include "NoxColorChooserCursor.h"
 #include "NoxComboOpacity.h"
 #include "NoxComboRenderingStyle.h"
 #include "NoxDlgCombo.h"
 #include "NoxDlgDialog.h"
+#include "NoxVisAdvComboColor.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,96 @@ TEST_F(RenderingStyleCombo, TheAutomaticLineHoldsUntilAStyleIsChosen) {
     EXPECT_EQ(combo->GetSelected(style), 1U);
     EXPECT_EQ(style, 4);
     EXPECT_EQ(_heard, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PropertyCombo, TheWrappedCombosSendTheUsersChoiceOnAndAnswerIt) {
+    auto* const color = new NoxComboColor(GetWindow(), "Color", 0, 255, 255, 255, 0, 1, 0);
+    auto* const dashed = new NoxComboDashed(GetWindow(), "Dashed", 0, 1, 0);
+    auto* const weight = new NoxComboWeight(GetWindow(), "Weight", 0, 1, 0);
+    auto* const symbol = new NoxComboSymbol(GetWindow(), "Symbol", 0, 1, 0);
+    Follow(*color);
+    Follow(*dashed);
+    Follow(*weight);
+    Follow(*symbol);
+
+    ASSERT_TRUE(color->GetCombo()->Enter("Blue"));
+    ASSERT_TRUE(dashed->GetCombo()->ChooseLine(2));
+    ASSERT_TRUE(weight->GetCombo()->ChooseLine(3));
+    ASSERT_TRUE(symbol->GetCombo()->ChooseLine(4));
+    EXPECT_EQ(_heard, 4);
+
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
+    EXPECT_EQ(color->GetSelectedColor(&red, &green, &blue), NoxComboColor::kColorChosen);
+    EXPECT_EQ((std::array{red, green, blue}), (std::array{0U, 0U, 255U}));
+    EXPECT_EQ(dashed->GetSelect(), 3U);
+    EXPECT_EQ(weight->GetSelect(), 4U);
+    EXPECT_EQ(symbol->GetSelect(), 5U);
+
+    unsigned value = 0;
+    dashed->CreateNoneLine();
+    dashed->SetSelectedNot();
+    EXPECT_EQ(dashed->GetSelectLineType(value), 1) << "the none line";
+    color->CreateNoneLine();
+    color->SetSpecialSelection(NoxComboColorSelectionNone, 0);
+    EXPECT_EQ(color->GetSelectedColor(&red, &green, &blue), NoxComboColor::kNoneChosen);
+}
+
+class ColorFromElement : public FrameTest {
+protected:
+    ColorFromElement() {
+        Open(R"(
+            Part "Frame"
+              Box "Dark" color=12,34,56 size=100,60,5)");
+        _window->SetVisibility(NoxDialog::Visibility::Shown);
+    }
+
+    NoxHandle<NoxDlgDialog> _window = NoxNew<NoxDlgDialog>(nullptr, "Window");
+};
+
+TEST_F(ColorFromElement, ThePickedElementsColourIsChosenAndKept) {
+    auto* const combo = new NoxComboColor(_window.get(), "Color", 0, 255, 255, 255, 0, 0, 0);
+    int heard = 0;
+    _window->AddAnalyseNotificationCB(combo, combo->GetCombo()->GetSelectNotification(), [&] { ++heard; });
+    auto& widget = static_cast<NoxVisAdvComboColor&>(*combo->GetCombo());
+
+    ASSERT_TRUE(widget.Enter("From Element"));
+    const NoxWeak<NoxColorChooserCursor> chooser = widget.GetChooser();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(heard, 0);
+    Click("Frame/Dark");
+
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
+    EXPECT_EQ(combo->GetSelectedColor(&red, &green, &blue), NoxComboColor::kColorChosen);
+    EXPECT_EQ((std::array{red, green, blue}), (std::array{12U, 34U, 56U}));
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(widget.GetChooser());
+    EXPECT_FALSE(chooser) << "the chooser has ended";
+    NoxCustomColors custom;
+    NoxGetCustomColors(custom);
+    EXPECT_EQ(custom[0], (std::array{12, 34, 56, 1}));
+}
+
+TEST_F(ColorFromElement, AnotherLineOrTheCombosEndStopsTheChooser) {
+    auto* const combo = new NoxComboColor(_window.get(), "Color", 0, 255, 255, 255, 0, 0, 0);
+    auto& widget = static_cast<NoxVisAdvComboColor&>(*combo->GetCombo());
+    ASSERT_TRUE(widget.Enter("From Element"));
+    ASSERT_TRUE(widget.GetChooser());
+    ASSERT_TRUE(widget.Enter("Red"));
+    EXPECT_FALSE(widget.GetChooser());
+
+    ASSERT_TRUE(widget.Enter("From Element"));
+    const NoxWeak<NoxColorChooserCursor> chooser = widget.GetChooser();
+    _window = nullptr;
+    Execute(".print idle");
+    EXPECT_FALSE(chooser);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "NoxDlgCombo.h"
 #include "NoxMsgCatalog.h"
-#include "NoxSettingRepository.h"
 
 #include <string>
 
@@ -21,30 +20,26 @@ NoxUnicodeString LineText(int number) {
 
 } // namespace
 
-bool IsBalloonsActive() {
-    const NoxSettingRepository* const repository = NoxSettingRepository::GetRepository("FrameGeneral");
-    return !repository || repository->ReadSettingOr("Balloons", 1) != 0;
-}
-
 NoxComboOpacity::NoxComboOpacity(NoxDialog* parent, const NoxString& name, std::uint64_t /*style*/,
                                  unsigned initialLevel, unsigned automatic)
-    : NoxDlgFrame(parent, name, kFrameStyle), _automatic(automatic ? 1 : 0) {
-    _combo = new NoxDlgCombo(this, "ComboOpacity", kComboStyle);
+    : NoxPropertyComboFrame(parent, name, kFrameStyle), _automatic(automatic ? 1 : 0) {
+    auto* const combo = new NoxDlgCombo(this, "ComboOpacity", kComboStyle);
+    Place(combo, false, false);
     if (_automatic) {
-        _combo->SetLine(LineText(0), 0);
+        GetCombo()->SetLine(LineText(0), 0);
         _noneText = NoxMsgCatalog::BuildMessage(kNoneCatalog, "NoneOpacity");
     }
     for (unsigned level = 0; level < kLevelCount; ++level) {
-        _combo->SetLine(LineText(static_cast<int>(level) + 1), static_cast<int>(_automatic + level),
-                        NoxDlgLineList::LineMode::Insert);
+        GetCombo()->SetLine(LineText(static_cast<int>(level) + 1), static_cast<int>(_automatic + level),
+                            NoxDlgLineList::LineMode::Insert);
     }
-    _combo->SetVisibleTextHeight(static_cast<int>(GetNoneLine()));
-    _combo->SetVisibleTextWidth(kVisibleWidth);
+    GetCombo()->SetVisibleTextHeight(static_cast<int>(GetNoneLine()));
+    GetCombo()->SetVisibleTextWidth(kVisibleWidth);
     _selected = _automatic + initialLevel;
-    _combo->SelectLine(static_cast<int>(_selected));
+    GetCombo()->SelectLine(static_cast<int>(_selected));
     ShowShortHelp(static_cast<int>(initialLevel));
-    AddAnalyseNotificationCB(_combo, _combo->GetSelectNotification(), &NoxComboOpacity::Selected);
-    AddAnalyseNotificationCB(_combo, _combo->GetDropNotification(), &NoxComboOpacity::Drop);
+    AddAnalyseNotificationCB(GetCombo(), GetCombo()->GetSelectNotification(), &NoxComboOpacity::Selected);
+    AddAnalyseNotificationCB(GetCombo(), GetCombo()->GetDropNotification(), &NoxComboOpacity::Drop);
 }
 
 void NoxComboOpacity::CreateNoneLine() {
@@ -52,8 +47,8 @@ void NoxComboOpacity::CreateNoneLine() {
         return;
     }
     _noneLine = 1;
-    _combo->SetLine(_noneText, static_cast<int>(GetNoneLine()), NoxDlgLineList::LineMode::Insert);
-    _combo->SetVisibleTextHeight(static_cast<int>(GetNoneLine()) + 1);
+    GetCombo()->SetLine(_noneText, static_cast<int>(GetNoneLine()), NoxDlgLineList::LineMode::Insert);
+    GetCombo()->SetVisibleTextHeight(static_cast<int>(GetNoneLine()) + 1);
 }
 
 void NoxComboOpacity::DestroyNoneLine() {
@@ -61,8 +56,8 @@ void NoxComboOpacity::DestroyNoneLine() {
         return;
     }
     _noneLine = 0;
-    _combo->ClearLine(static_cast<int>(GetNoneLine()));
-    _combo->SetVisibleTextHeight(static_cast<int>(GetNoneLine()));
+    GetCombo()->ClearLine(static_cast<int>(GetNoneLine()));
+    GetCombo()->SetVisibleTextHeight(static_cast<int>(GetNoneLine()));
 }
 
 int NoxComboOpacity::GetSelect(unsigned& level) const {
@@ -75,7 +70,7 @@ int NoxComboOpacity::GetSelect(unsigned& level) const {
 
 void NoxComboOpacity::SetSelect(unsigned level) {
     _selected = _automatic + level;
-    _combo->SelectLine(static_cast<int>(_selected));
+    GetCombo()->SelectLine(static_cast<int>(_selected));
     ShowShortHelp(static_cast<int>(level));
 }
 
@@ -84,7 +79,7 @@ void NoxComboOpacity::SetSelectedAuto() {
         return;
     }
     _selected = 0;
-    _combo->SelectLine(0);
+    GetCombo()->SelectLine(0);
     ShowShortHelp(-1);
 }
 
@@ -94,21 +89,21 @@ void NoxComboOpacity::SetSelectedNot() {
     }
     _selected = GetNoneLine();
     ShowShortHelp(_noneText);
-    _combo->SelectLine(static_cast<int>(_selected));
+    GetCombo()->SelectLine(static_cast<int>(_selected));
 }
 
 void NoxComboOpacity::Selected() {
-    _selected = static_cast<unsigned>(_combo->GetSelectedLine());
+    _selected = static_cast<unsigned>(GetCombo()->GetSelectedLine());
     if (_noneLine && _selected == GetNoneLine()) {
         ShowShortHelp(_noneText);
     } else {
         ShowShortHelp(static_cast<int>(_selected) - static_cast<int>(_automatic));
     }
-    SendNotification(GetFather(), _combo->GetSelectNotification());
+    SendOn(GetCombo()->GetSelectNotification());
 }
 
 void NoxComboOpacity::Drop() {
-    SendNotification(GetFather(), _combo->GetDropNotification());
+    SendOn(GetCombo()->GetDropNotification());
 }
 
 int NoxComboOpacity::FindText(int level, NoxUnicodeString* text) const {
@@ -130,6 +125,6 @@ void NoxComboOpacity::ShowShortHelp(int level) {
 void NoxComboOpacity::ShowShortHelp(const NoxUnicodeString& help) {
     _shortHelp = help;
     if (IsBalloonsActive()) {
-        _combo->SetShortHelp(_shortHelp);
+        GetCombo()->SetShortHelp(_shortHelp);
     }
 }

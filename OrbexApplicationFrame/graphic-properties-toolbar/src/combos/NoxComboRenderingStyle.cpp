@@ -1,6 +1,5 @@
 #include "NoxComboRenderingStyle.h"
 
-#include "NoxComboOpacity.h"
 #include "NoxCommand.h"
 #include "NoxDlgCombo.h"
 #include "NoxMsgCatalog.h"
@@ -63,27 +62,28 @@ Texts& GetTexts() {
 
 NoxComboRenderingStyle::NoxComboRenderingStyle(NoxDialog* parent, const NoxString& name, int initialStyle,
                                                unsigned automatic)
-    : NoxDlgFrame(parent, name, kFrameStyle), _style(initialStyle) {
+    : NoxPropertyComboFrame(parent, name, kFrameStyle), _style(initialStyle) {
     Texts& texts = GetTexts();
     if (NoxCommand::IsReplay() || NoxCommand::IsCapture()) {
         texts.styles[kNoneLine] = " No Specific Rendering";
         texts.styles[kEdgeLine] = " WireFrame";
     }
-    _combo = new NoxDlgCombo(this, "ComboRenderingStyle", kComboStyle);
+    auto* const combo = new NoxDlgCombo(this, "ComboRenderingStyle", kComboStyle);
+    Place(combo, false, false);
     if (automatic) {
         _flags.hasAutomatic = 1;
-        _combo->SetLine(texts.automatic, 0);
+        GetCombo()->SetLine(texts.automatic, 0);
         _flags.firstStyleLine = 1;
     }
     for (std::size_t line = 0; line < kStyleLines.size(); ++line) {
-        _combo->SetLine(texts.styles[line], NoxDialog::kAppend, NoxDlgLineList::LineMode::Insert,
-                        NoxString(kStyleLines[line].icon));
+        GetCombo()->SetLine(texts.styles[line], NoxDialog::kAppend, NoxDlgLineList::LineMode::Insert,
+                            NoxString(kStyleLines[line].icon));
     }
-    _combo->SetVisibleTextHeight(GetFirstStyleLine() + static_cast<int>(kStyleLines.size()));
-    _combo->SetVisibleTextWidth(kVisibleWidth);
-    _combo->SelectLine(GetFirstStyleLine() + LineOfStyle(initialStyle));
+    GetCombo()->SetVisibleTextHeight(GetFirstStyleLine() + static_cast<int>(kStyleLines.size()));
+    GetCombo()->SetVisibleTextWidth(kVisibleWidth);
+    GetCombo()->SelectLine(GetFirstStyleLine() + LineOfStyle(initialStyle));
     ComputeShortHelp();
-    AddAnalyseNotificationCB(_combo, _combo->GetSelectNotification(), &NoxComboRenderingStyle::Selected);
+    AddAnalyseNotificationCB(GetCombo(), GetCombo()->GetSelectNotification(), &NoxComboRenderingStyle::Selected);
 }
 
 unsigned NoxComboRenderingStyle::GetSelected(int& style) const {
@@ -96,7 +96,7 @@ unsigned NoxComboRenderingStyle::GetSelected(int& style) const {
 }
 
 void NoxComboRenderingStyle::SetSelect(int style) {
-    _combo->SelectLine(GetFirstStyleLine() + LineOfStyle(style));
+    GetCombo()->SelectLine(GetFirstStyleLine() + LineOfStyle(style));
     _style = style;
     ComputeShortHelp();
 }
@@ -105,20 +105,20 @@ void NoxComboRenderingStyle::SetSelectAuto() {
     if (!_flags.hasAutomatic) {
         return;
     }
-    _combo->SelectLine(_flags.automaticLine);
+    GetCombo()->SelectLine(_flags.automaticLine);
     if (IsBalloonsActive()) {
-        _combo->SetShortHelp(GetTexts().automatic);
+        GetCombo()->SetShortHelp(GetTexts().automatic);
     }
 }
 
 void NoxComboRenderingStyle::Selected() {
-    const int line = _combo->GetSelectedLine();
+    const int line = GetCombo()->GetSelectedLine();
     _flags.automaticChosen = 0;
     _flags.styleChosen = 0;
     if (_flags.hasAutomatic && line == static_cast<int>(_flags.automaticLine)) {
         _flags.automaticChosen = 1;
         if (IsBalloonsActive()) {
-            _combo->SetShortHelp(GetTexts().automatic);
+            GetCombo()->SetShortHelp(GetTexts().automatic);
         }
     } else {
         _flags.styleChosen = 1;
@@ -128,7 +128,7 @@ void NoxComboRenderingStyle::Selected() {
         }
         ComputeShortHelp();
     }
-    SendNotification(GetFather(), _combo->GetSelectNotification());
+    SendOn(GetCombo()->GetSelectNotification());
 }
 
 int NoxComboRenderingStyle::ComputeShortHelp() {
@@ -140,6 +140,6 @@ int NoxComboRenderingStyle::ComputeShortHelp() {
         return 0;
     }
     const std::string_view key = kStyleLines[LineOfStyle(_style)].helpKey;
-    _combo->SetShortHelp(catalog.GetCatalogMsg(key).value_or(NoxUnicodeString()));
+    GetCombo()->SetShortHelp(catalog.GetCatalogMsg(key).value_or(NoxUnicodeString()));
     return 1;
 }
