@@ -13,11 +13,17 @@ class NoxDlgMultiList;
 /// the visible numbers back at any time. The frame works on copies of the layers, so the caller's are never changed.
 ///
 /// Ownership: the frame's own list holds the creation reference of each copy, and the frame gives them all back when
-/// it dies. Like every widget, the frame itself cannot be copied.
+/// it dies. A copy of the frame makes copies of its own, so that neither frame gives back the other's.
 class NOX_API NoxFrameBasicFilterDefinition : public NoxDlgFrame {
     NOX_CLASS(NoxFrameBasicFilterDefinition, NoxDlgFrame);
 
     NoxFrameBasicFilterDefinition(NoxDialog* parent, const NoxString& name, NoxDlgStyle style);
+    /// A frame beside the other, under the same parent, name and style, with the same layers and flags. When the other
+    /// is built, so is the copy, with widgets of its own.
+    NoxFrameBasicFilterDefinition(const NoxFrameBasicFilterDefinition& other);
+    /// Takes the other's layers, flags and texts; the widgets stay this frame's own, and are built when the other's
+    /// are.
+    NoxFrameBasicFilterDefinition& operator=(const NoxFrameBasicFilterDefinition& other);
     ~NoxFrameBasicFilterDefinition() override;
 
     /// Copies the layers in place of the frame's, and keeps the shown flags as they are. E_FAIL for null.
@@ -38,6 +44,9 @@ class NOX_API NoxFrameBasicFilterDefinition : public NoxDlgFrame {
 
 private:
     void ReleaseLayers();
+    /// The frame's own layers become copies of these.
+    void CopyLayers(const NoxListPtrNoxLayer& layers);
+    void TakeDefinition(const NoxFrameBasicFilterDefinition& other);
     void BuildLayerList();
     bool IsShown(int position) const;
 

@@ -108,6 +108,29 @@ TEST_F(BasicFilterDefinitionTest, NewLayersKeepTheOldFlagsAndTheListWaitsForFlag
     }
 }
 
+// Each frame gives back only its own layers, and a copy's widgets are its own: the original can go first.
+TEST_F(BasicFilterDefinitionTest, ACopyOrAnAssignedFrameOutlivesTheOriginalWithLayersAndWidgetsOfItsOwn) {
+    Build({1, 3});
+    auto* const copy = new NoxFrameBasicFilterDefinition(*_frame);
+    auto* const assigned = new NoxFrameBasicFilterDefinition(_dialog, "Assigned", 0);
+    *assigned = *_frame;
+    {
+        const NoxInteraction interaction;
+        _frame->RequestDelayedDestruction();
+    }
+    _frame = copy;
+    EXPECT_THAT(Visible(), ElementsAre(1, 3));
+    SetWidget("Definition/LayerList", "#1,2");
+    EXPECT_THAT(Visible(), ElementsAre(1, 2, 3));
+    EXPECT_EQ(GetWidget("Definition/NbLayerVisible").GetTitle(), "Number of visible layer: 3");
+    _frame = assigned;
+    EXPECT_THAT(Visible(), ElementsAre(1, 3)) << "the copy's click is not the assigned frame's";
+    SetWidget("Assigned/LayerList", "#0,2");
+    EXPECT_THAT(Visible(), ElementsAre(3));
+    ASSERT_EQ(_callerLayers.Size(), 3);
+    EXPECT_EQ(_callerLayers[1]->GetOwnerList(), &_callerLayers);
+}
+
 TEST_F(BasicFilterDefinitionTest, AListGivenIsEmptiedAndFilled) {
     Build({3});
     NoxRawCollint numbers{9, 9};

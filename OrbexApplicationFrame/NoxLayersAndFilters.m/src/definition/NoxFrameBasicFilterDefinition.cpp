@@ -64,8 +64,44 @@ NoxFrameBasicFilterDefinition::NoxFrameBasicFilterDefinition(NoxDialog* parent, 
     AddResourcePath(kCatalog);
 }
 
+NoxFrameBasicFilterDefinition::NoxFrameBasicFilterDefinition(const NoxFrameBasicFilterDefinition& other)
+    : NoxBaseUnknown(), NoxDlgFrame(other.GetParent(), other.GetName(), other.GetStyle()),
+      _parentDialog(other._parentDialog) {
+    AddResourcePath(kCatalog);
+    TakeDefinition(other);
+}
+
+NoxFrameBasicFilterDefinition& NoxFrameBasicFilterDefinition::operator=(const NoxFrameBasicFilterDefinition& other) {
+    if (this != &other) {
+        TakeDefinition(other);
+    }
+    return *this;
+}
+
 NoxFrameBasicFilterDefinition::~NoxFrameBasicFilterDefinition() {
     ReleaseLayers();
+}
+
+void NoxFrameBasicFilterDefinition::TakeDefinition(const NoxFrameBasicFilterDefinition& other) {
+    CopyLayers(other._layers);
+    _shown = other._shown;
+    _statusColumn = other._statusColumn;
+    _shownText = other._shownText;
+    _hiddenText = other._hiddenText;
+    if (other._built) {
+        BuildDefinitionFrame();
+    } else {
+        RefreshFrame();
+    }
+}
+
+void NoxFrameBasicFilterDefinition::CopyLayers(const NoxListPtrNoxLayer& layers) {
+    ReleaseLayers();
+    for (const NoxLayer* const layer : layers) {
+        if (layer) {
+            new NoxLayer(&_layers, layer->GetNumber(), layer->GetName(), layer->GetComment(), 0);
+        }
+    }
 }
 
 void NoxFrameBasicFilterDefinition::ReleaseLayers() {
@@ -78,12 +114,7 @@ HRESULT NoxFrameBasicFilterDefinition::SetDocumentLayerList(const NoxListPtrNoxL
     if (!layers) {
         return E_FAIL;
     }
-    ReleaseLayers();
-    for (const NoxLayer* const layer : *layers) {
-        if (layer) {
-            new NoxLayer(&_layers, layer->GetNumber(), layer->GetName(), layer->GetComment(), 0);
-        }
-    }
+    CopyLayers(*layers);
     return S_OK;
 }
 
