@@ -11,6 +11,7 @@
 #include "NoxImageSupport.h"
 #include "NoxInteraction.h"
 #include "NoxJournal.h"
+#include "NoxLayerNumber.h"
 #include "NoxPixelImage.h"
 #include "NoxSettingRepository.h"
 #include "NoxTaskController.h"
@@ -210,6 +211,20 @@ void ApplyFilter(LineContext& context, Words arguments) {
     }
 }
 
+// As the application makes a layer current, which the visualization filter then keeps: a number, or "none".
+void SetCurrentLayer(LineContext&, Words arguments) {
+    constexpr unsigned kNone = NoxLayerNumber::GetNoneLayerNumber();
+    const std::optional<int> number = arguments[0] == "none" ? std::optional<int>(kNone) : ParseInteger(arguments[0]);
+    if (!number || *number < 0 ||
+        (*number > static_cast<int>(NoxLayerNumber::GetMaxLayerNumber()) && *number != static_cast<int>(kNone))) {
+        throw WrongUsage();
+    }
+    NoxSetLayer(static_cast<unsigned>(*number), true);
+    if (NoxGetLayer() != static_cast<unsigned>(*number)) {
+        throw HostError("the document has no layer " + arguments[0]);
+    }
+}
+
 void AccessSetting(LineContext& context, Words arguments) {
     NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(arguments[0]);
     const std::string& key = arguments[1];
@@ -330,6 +345,7 @@ constexpr LineCommand kLineCommands[] = {
     {".setting", "REPOSITORY KEY [VALUE]", "read or write a setting", 2, kAny, AccessSetting},
     {".filter", "NAME CONTENTS", "apply a layer filter to the current document, as another library does", 2, kAny,
      ApplyFilter},
+    {".layer", "NUMBER|none", "make a layer current, as the application does", 1, 1, SetCurrentLayer},
     {".call", "CONTROLLER METHOD [VALUE]", "call the Search, Tree or General settings as a script does", 2, kAny,
      [](LineContext& context, Words words) { CallController(context.output, words[0], words[1], words.subspan(2)); }},
     {".journal", "on|off|show", "record a macro, stop, or print it", 1, 1, ControlJournal},
