@@ -5,7 +5,10 @@
 #include "NoxFrameBasicFilterDefinition.h"
 #include "NoxFrmLayout.h"
 #include "NoxInteraction.h"
+#include "NoxResources.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -129,6 +132,21 @@ TEST_F(BasicFilterDefinitionTest, ACopyOrAnAssignedFrameOutlivesTheOriginalWithL
     EXPECT_THAT(Visible(), ElementsAre(3));
     ASSERT_EQ(_callerLayers.Size(), 3);
     EXPECT_EQ(_callerLayers[1]->GetOwnerList(), &_callerLayers);
+}
+
+TEST_F(BasicFilterDefinitionTest, TheColumnTitlesAreTheCatalogs) {
+    const std::string catalogs = GetScratchPath("msgcatalog");
+    std::filesystem::create_directory(catalogs);
+    std::ofstream(catalogs + "/NoxApfLayersAndFilters.msg")
+        << "LayerList.Number.Title = \"No.\"\nLayerList.Name.Title = \"Layer\"\nLayerList.Status.Title = \"Drawn\"\n";
+    NoxAddResourceDirectory(GetScratchPath(""));
+    Build({1});
+    std::vector<std::string> titles;
+    for (const NoxDlgMultiList::Column& column : static_cast<NoxDlgMultiList&>(GetWidget("LayerList")).GetColumns()) {
+        titles.emplace_back(column.title.View());
+    }
+    NoxRemoveResourceDirectory(GetScratchPath(""));
+    EXPECT_THAT(titles, ElementsAre("No.", "Layer", "Drawn"));
 }
 
 TEST_F(BasicFilterDefinitionTest, AListGivenIsEmptiedAndFilled) {

@@ -20,10 +20,11 @@ struct ColumnLook {
     int width;
 };
 
+/// The list's own keys: its catalog holds them as "LayerList.Number.Title" and so on.
 constexpr ColumnLook kColumns[] = {
-    {"LayerList.Number.Title", "Num", 3},
-    {"LayerList.Name.Title", "Name", 17},
-    {"LayerList.Status.Title", "Status", 6},
+    {"Number.Title", "Num", 3},
+    {"Name.Title", "Name", 17},
+    {"Status.Title", "Status", 6},
 };
 
 constexpr int kTextWidth = 26;
