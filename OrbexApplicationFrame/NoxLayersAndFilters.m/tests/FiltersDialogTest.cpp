@@ -104,6 +104,14 @@ TEST_F(FiltersDialogTest, ANewFilterIsComposedCheckedAddedAndApplied) {
     EXPECT_EQ(CurrentName(), "Filter001");
 }
 
+TEST_F(FiltersDialogTest, WithoutADocumentTheListIsEmptyAndNoEditorOpens) {
+    NoxFrmEditor::SetCurrentEditor(nullptr);
+    Start("NoxVisuFilters");
+    EXPECT_THAT(Rows(), IsEmpty());
+    PressWidget("newFilter");
+    EXPECT_EQ(Dialog().GetFilterEditor(), nullptr);
+}
+
 TEST_F(FiltersDialogTest, TheButtonsAppendAndTheCaretLineShowsInTheControls) {
     Start("NoxVisuFilters");
     PressWidget("newFilter");

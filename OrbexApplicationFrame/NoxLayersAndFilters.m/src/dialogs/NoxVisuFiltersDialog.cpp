@@ -287,6 +287,10 @@ void NoxVisuFilters::createFilterEditor() {
 }
 
 void NoxVisuFilters::newFilterCB() {
+    // Without a definition, a filter composed could go nowhere.
+    if (!Definition()) {
+        return;
+    }
     const NoxUnicodeString name = GetDefaultName();
     createFilterEditor();
     _editor->SetFilter(name, {});
@@ -294,7 +298,7 @@ void NoxVisuFilters::newFilterCB() {
 
 void NoxVisuFilters::editFilterCB() {
     const std::vector<int> rows = _list->GetSelectedRows();
-    if (rows.empty()) {
+    if (rows.empty() || !Definition()) {
         return;
     }
     const NoxUnicodeString name = _list->GetCell({rows.front(), kNameColumn});
