@@ -205,6 +205,14 @@ TEST_F(LayersDialogTest, ADialogClosedByAnotherComboDropsItsChanges) {
     other->RequestDelayedDestruction();
 }
 
+TEST_F(LayersDialogTest, WithoutADocumentTheDialogEndsAtOnce) {
+    NoxFrmEditor::SetCurrentEditor(nullptr);
+    OpenLayers();
+    EXPECT_EQ(NoxComboLayers::GetChooser(), nullptr);
+    Execute(".print settle");
+    EXPECT_EQ(NoxDialog::FindWidget("Layers"), nullptr);
+}
+
 TEST_F(LayersDialogTest, TheComboListsTheLayersAndMakesATypedOne) {
     SetWidget("ChangeLayer", "7");
     EXPECT_EQ(Stored("LayerName1"), "Layer 7");
