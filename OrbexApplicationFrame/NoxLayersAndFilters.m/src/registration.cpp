@@ -3,6 +3,7 @@
 #include "NoxComboLayers.h"
 #include "NoxCommandFactory.h"
 #include "NoxExtISelectShow.h"
+#include "NoxFrameBasicFilterDefinition.h"
 #include "NoxIApfDocumentFilterModification.h"
 #include "NoxIShowSpaceInterfaces.h"
 #include "NoxLayer.h"
@@ -30,6 +31,7 @@ NOX_REGISTER_TYPE(NoxIApfDocumentFilterModification);
 NOX_REGISTER_TYPE(NoxLayersCmd);
 NOX_REGISTER_TYPE(NoxComboLayers);
 NOX_REGISTER_TYPE(NoxBuildCriteriaFrame);
+NOX_REGISTER_TYPE(NoxFrameBasicFilterDefinition);
 NOX_REGISTER_TYPE(NoxVisuFilterEditor);
 NOX_REGISTER_TYPE(NoxVisuFilters);
 NOX_REGISTER_COMMAND(NoxVisuFilters);
