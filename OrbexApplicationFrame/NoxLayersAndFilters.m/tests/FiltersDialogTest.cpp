@@ -191,6 +191,7 @@ TEST_F(FiltersDialogTest, OnlyDeletableFiltersGoAndAllKeptIsToldOnce) {
     EXPECT_THAT(Rows(), ElementsAre("All visible", "Only current layer visible", "Plate"));
     EXPECT_THAT(Messages(), IsEmpty());
 
+    EXPECT_FALSE(GetWidget("deleteFilter").IsSensitive()) << "the current filter is not offered for deletion";
     Dialog().deleteFilterCB(); // the current filter is selected alone
     EXPECT_THAT(Rows(), ElementsAre("All visible", "Only current layer visible", "Plate"));
     EXPECT_THAT(Messages(), ElementsAre(HasSubstr("None of the selected filters can be deleted")));

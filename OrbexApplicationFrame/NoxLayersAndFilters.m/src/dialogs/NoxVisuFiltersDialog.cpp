@@ -45,6 +45,11 @@ bool IsUnlockedCharacter(char lock) {
     return lock == 'V' || lock == 'v';
 }
 
+/// A user deletes only a filter that is neither current, built-in nor locked; an administrator locked ones too.
+bool IsDeletable(int status) {
+    return status == 0 || (IsAdministrator() && (status & NoxVisuFilters::kLocked));
+}
+
 /// The special contents that are no query: all visible, only the current layer, no filter applied.
 bool IsFixedContents(const NoxUnicodeString& contents) {
     return contents == "*" || contents == "$" || contents.IsEmpty();
@@ -255,6 +260,10 @@ void NoxVisuFilters::selectFilterCB() {
                 SetLock(filter->GetLock());
             }
             _lock->SetVisibility(Visibility::Shown);
+            // The lock's answer only takes away: a filter that Delete would keep is never offered for it.
+            if (!IsDeletable(status)) {
+                _deleteButton->SetSensitive(false);
+            }
         } else {
             _lock->SetVisibility(Visibility::Hidden);
         }
@@ -363,7 +372,7 @@ void NoxVisuFilters::deleteFilterCB() {
         if (!filter) {
             continue;
         }
-        if (status == 0 || (IsAdministrator() && (status & kLocked))) {
+        if (IsDeletable(status)) {
             definition->RemoveFilter(filter);
             RemoveUndo();
         } else {
