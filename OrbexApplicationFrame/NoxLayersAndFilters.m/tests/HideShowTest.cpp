@@ -1,8 +1,10 @@
 #include "FrameTest.h"
+#include "NoxCSO.h"
 #include "NoxCallbackManager.h"
 #include "NoxCmdShow.h"
 #include "NoxFrmEditor.h"
 #include "NoxGraphicPropertiesTransactionManager.h"
+#include "NoxISelectShow.h"
 #include "NoxIVisProperties.h"
 #include "NoxInteraction.h"
 #include "NoxJournal.h"
@@ -13,6 +15,7 @@
 #include "PreviousGenerationObjects.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,6 +28,32 @@ constexpr const char* kModel = R"(
       Box "B" at=0,0,0 size=40,40,40 color=0,255,0 layer=2
       Box "C" at=60,0,0 size=40,40,40 color=0,0,255 layer=5
       Sphere "D" at=0,60,0 size=30,30,30)";
+
+/// An adapter that changes its element itself, after the command: it asks for post-processing and records it.
+class PostProcessingAdapter final : public NoxISelectShow {
+    NOX_CLASS(PostProcessingAdapter, NoxBaseUnknown, NoxISelectShow);
+
+    explicit PostProcessingAdapter(NoxBaseUnknown* element) : _element(element) {}
+
+    const IID& GetSelectShowInterface() override { return NoxISelectShow::ClassId(); }
+    NoxBaseUnknown* GetElement(NoxPathElement* /*path*/) override { return _element.get(); }
+    HRESULT GetElementForHideShow(NoxPathElement* /*path*/, NoxBaseUnknown*& element, bool& postProcess) override {
+        element = _element.get();
+        postProcess = true;
+        return S_OK;
+    }
+    HRESULT SelectShowPostProcess(NoxPathElement* /*path*/, NoxShowAttribut state) override {
+        processed.push_back(state);
+        NoxVisPropertiesValues values;
+        values.SetShow(state);
+        return NoxQuery<NoxIVisProperties>(_element.get())->SetPropertiesAtt(values, NoxVPShow);
+    }
+
+    std::vector<NoxShowAttribut> processed;
+
+private:
+    NoxBaseUnknown_var _element;
+};
 
 class HideShowTest : public FrameTest {
 protected:
@@ -144,6 +173,37 @@ TEST_F(HideShowTest, AnImposedStateReachesEveryObjectAndAnElementChangesOnce) {
     EXPECT_EQ(ShowOf("Root/A"), NoxShowAttribut::Shown);
     EXPECT_EQ(ShowOf("Root/B"), NoxShowAttribut::Hidden);
     EXPECT_EQ(ShowOf("Root/C"), NoxShowAttribut::Shown);
+}
+
+TEST_F(HideShowTest, APostProcessedObjectLeavesTheDecisionToTheNextAndUndoPutsItBack) {
+    SetShow("Root/A", NoxShowAttribut::AlwaysShown);
+    SetShow("Root/C", NoxShowAttribut::Hidden);
+    const auto fixed = NoxNew<PostProcessingAdapter>(GetPath("Root/A")->GetLeaf());
+    const auto hidden = NoxNew<PostProcessingAdapter>(GetPath("Root/C")->GetLeaf());
+    NoxCSO& selection = *GetEditor().GetCSO();
+    selection.Empty();
+    for (PostProcessingAdapter* const adapter : {fixed.get(), hidden.get()}) {
+        selection.AddElement(NoxNew<NoxPathElement>(adapter).get());
+    }
+    selection.AddElement(GetPath("Root/B").get());
+    const auto journal = StartJournal();
+    Start("NoxCmdShow");
+
+    // A stays as it is, told so at once; C would be shown, but B decides for hiding, and C hears that at the end.
+    EXPECT_THAT(fixed->processed, ElementsAre(NoxShowAttribut::AlwaysShown));
+    EXPECT_THAT(hidden->processed, ElementsAre(NoxShowAttribut::Hidden));
+    EXPECT_EQ(ShowOf("Root/A"), NoxShowAttribut::AlwaysShown);
+    EXPECT_EQ(ShowOf("Root/B"), NoxShowAttribut::Hidden);
+    EXPECT_EQ(ShowOf("Root/C"), NoxShowAttribut::Hidden);
+    EXPECT_THAT(journal->GetLines(),
+                ElementsAre("OrbexSelection.Add(OrbexBase(\"C\"))", "OrbexSelection.Add(OrbexBase(\"B\"))",
+                            "OrbexVisPropertySet.SetShow(1)", "OrbexSelection.Clear()"));
+
+    // C was hidden before the command, so only B comes back.
+    Undo();
+    EXPECT_EQ(ShowOf("Root/B"), NoxShowAttribut::Shown);
+    EXPECT_EQ(ShowOf("Root/C"), NoxShowAttribut::Hidden);
+    EXPECT_EQ(ShowOf("Root/A"), NoxShowAttribut::AlwaysShown);
 }
 
 TEST_F(HideShowTest, EveryBeginOfATransactionGetsItsEndOnBothRoutes) {

@@ -151,7 +151,7 @@ public:
         : _objects(objects), _interfaces(FindAdapterInterfaces()), _deciding(!imposed),
           _state(imposed.value_or(NoxShowAttribut::Shown)) {
         _changed.reserve(objects.GetSize());
-        _undone.reserve(objects.GetSize());
+        _before.reserve(objects.GetSize());
         _seen.reserve(objects.GetSize());
     }
 
@@ -176,9 +176,16 @@ public:
         NoxGraphicPropertiesTransactionManager::DispatchEndShowCmd();
     }
 
-    /// Null when nothing changed, or when every element had the new state already.
+    /// Null when nothing changed, or when every element had the new state already. The state is the one that the
+    /// action ended with: an element met while a post-processed one decided for a while may end where it began.
     std::unique_ptr<UndoRecord> TakeUndoRecord() {
-        return _undone.empty() ? nullptr : std::make_unique<UndoRecord>(std::move(_undone), _state);
+        std::vector<NoxBaseUnknown_var> undone;
+        for (std::size_t index = 0; index < _changed.size(); ++index) {
+            if (!_before[index] || *_before[index] != _state) {
+                undone.push_back(_changed[index]);
+            }
+        }
+        return undone.empty() ? nullptr : std::make_unique<UndoRecord>(std::move(undone), _state);
     }
 
 private:
@@ -216,9 +223,7 @@ private:
             }
         }
         _changed.emplace_back(element);
-        if (!before || *before != _state) {
-            _undone.emplace_back(element);
-        }
+        _before.push_back(before);
         Notify(path, *element);
     }
 
@@ -291,7 +296,10 @@ private:
     }
 
     void CommitBatch() {
-        if (_batch.empty()) {
+        NoxVisManager* const manager = NoxVisManager::GetVisManager();
+        if (_batch.empty() || !manager) {
+            _batch.clear();
+            _batchPaths = {};
             return;
         }
         for (int index = 0; index < std::ssize(_batch) && !_transaction.HasBegun(); ++index) {
@@ -299,7 +307,7 @@ private:
                 _transaction.Begin(*events);
             }
         }
-        NoxVisManager::GetVisManager()->SearchAndCommit(_batch, _batchPaths);
+        manager->SearchAndCommit(_batch, _batchPaths);
         for (auto last = _batch.rbegin(); last != _batch.rend(); ++last) {
             if (const auto events = NoxQuery<NoxIModelEvents>((*last)->GetObject())) {
                 _transaction.SetLast(*events);
@@ -362,7 +370,8 @@ private:
     NoxShowAttribut _state;
     std::unordered_set<const NoxBaseUnknown*> _seen;
     std::vector<NoxBaseUnknown_var> _changed;
-    std::vector<NoxBaseUnknown_var> _undone;
+    /// The state of each changed element before the action; none when it could not be read.
+    std::vector<std::optional<NoxShowAttribut>> _before;
     std::vector<PostProcessing> _postProcessing;
     NoxSOVisuEvents _batch;
     NoxSetOfObject _batchPaths;
