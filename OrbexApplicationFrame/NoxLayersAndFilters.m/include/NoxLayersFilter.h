@@ -59,8 +59,8 @@ class NOX_API NoxLayersFilter : public NoxBaseUnknown {
     /// a criterion show every one.
     HRESULT MatchesLayer(int number);
 
-    /// The layers that the contents accept, ascending unless they were set in another order. E_FAIL for null, or for
-    /// contents without a criterion; the list is then empty.
+    /// The layers that the contents accept, ascending unless they were set in another order; none for contents without
+    /// a criterion. E_FAIL for null.
     HRESULT GetVisibleLayerList(NoxRawCollint* list);
     /// Makes the contents the layers of the list, " " for none, and hands the list in use to a document that keeps
     /// its own filters.

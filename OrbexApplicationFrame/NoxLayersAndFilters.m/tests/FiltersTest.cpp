@@ -65,6 +65,7 @@ TEST_F(FiltersTest, TheVisibleLayersFollowTheContentsAndKeepTheOrderTheyWereGive
     EXPECT_EQ(filter.MatchesLayer(2), E_FAIL);
 
     EXPECT_EQ(filter.AddLayer(3, 1), S_FALSE);
+    EXPECT_EQ(filter.AddLayer(1, 1), S_FALSE);
     EXPECT_EQ(filter.AddLayer(-1, 1), E_FAIL);
     EXPECT_EQ(filter.AddLayer(7, 1), S_OK);
     EXPECT_THAT(Visible(filter), ElementsAre(3, 1, 7));

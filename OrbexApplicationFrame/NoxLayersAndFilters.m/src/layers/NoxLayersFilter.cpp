@@ -256,10 +256,11 @@ HRESULT NoxLayersFilter::AddLayer(int number, int notify) {
         return E_FAIL;
     }
     NoxRawCollint& layers = *VisibleLayers();
-    const auto next = std::ranges::find_if(layers, [number](int layer) { return layer >= number; });
-    if (next != layers.end() && *next == number) {
+    // The list need not be in order: it keeps the order that SetVisibleLayerList was given.
+    if (layers.Contains(number)) {
         return S_FALSE;
     }
+    const auto next = std::ranges::find_if(layers, [number](int layer) { return layer >= number; });
     layers.InsertAt(static_cast<int>(next - layers.begin()) + 1, number);
     ContentsFromVisibleLayers(notify);
     return S_OK;
