@@ -208,6 +208,20 @@ TEST_F(ApplyingFiltersTest, ADrawingKeepsTheFiltersMadeForItAndTheSettingsStayAs
     EXPECT_EQ(Settings().ReadSettingOr("NumberOfFilters", -1), -1);
 }
 
+TEST_F(ApplyingFiltersTest, ADrawingOpenedAloneAfterAnApplyReadsTheStoredCurrentFilter) {
+    Open(kLayeredModel);
+    NoxApplyFilter("F", "layer=1 + layer=5", &Document(), 0);
+    Execute(".close");
+    Open(R"(
+        Drawing "Sheet"
+          Rectangle "Plate" at=0,0,0 size=100,60,0 layer=3)");
+    NoxUnicodeString name;
+    NoxUnicodeString contents;
+    ASSERT_EQ(NoxGetCurrentFilter(&Document(), name, contents), S_OK);
+    EXPECT_EQ(name, "F");
+    EXPECT_EQ(contents, "(Layer=1 + Layer=5)");
+}
+
 TEST_F(ApplyingFiltersTest, WithoutAnEditorTheVisibleLayersGoToTheManagerAsATable) {
     Open(kLayeredModel);
     NoxDocument& document = Document();

@@ -16,7 +16,10 @@ namespace nox::layers {
 
 /// The filters of "VisuFilters" that the documents without their own share, and their current one.
 struct SharedFilters {
-    SharedFilters() { NoxFilterPersistence::LoadListFromSettings(&filters); }
+    SharedFilters() {
+        NoxFilterPersistence::LoadListFromSettings(&filters);
+        ReadCurrent();
+    }
     SharedFilters(const SharedFilters&) = delete;
     SharedFilters& operator=(const SharedFilters&) = delete;
     ~SharedFilters() {
