@@ -129,6 +129,15 @@ void OperateNode(LineContext& context, Words arguments) {
     }
 }
 
+/// Rests the pointer on a widget, and prints the tip that then shows.
+void Hover(LineContext& context, Words arguments) {
+    const NoxDialog& widget = context.user.GetWidget(arguments[0]);
+    if (!widget.IsShown()) {
+        throw HostError("the widget " + Quote(arguments[0]) + " is hidden");
+    }
+    context.output << widget.GetShortHelp() << '\n';
+}
+
 void PressKey(LineContext& context, Words arguments) {
     if (arguments[0] != "escape") {
         throw WrongUsage();
@@ -316,6 +325,7 @@ constexpr LineCommand kLineCommands[] = {
      [](LineContext& context, Words) { ReportDialogs(context.output); }},
     {".press", "NAME", "press a widget", 1, 1,
      [](LineContext& context, Words arguments) { context.user.PressWidget(arguments[0]); }},
+    {".hover", "NAME", "rest the pointer on a widget: print its tip", 1, 1, Hover},
     {".set", "NAME VALUE", "give a widget a value", 2, kAny,
      [](LineContext& context, Words words) { context.user.SetWidget(words[0], JoinWords(words.subspan(1))); }},
     {".screen", "WIDTH HEIGHT [roomy]", "set the size of the screen, and whether its controls need more room", 2, 3,
