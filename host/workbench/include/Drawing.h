@@ -4,11 +4,36 @@
 #include "NoxExtIUIActivate.h"
 #include "NoxMathTransformation.h"
 
+#include <string>
+#include <vector>
+
 class Nox2DRep;
 
 namespace orbex {
 
-/// The root of a 2D document. It holds elements only.
+/// The layers and filters that a drawing keeps of its own, as its file holds them.
+struct KeptDefinitions {
+    struct Layer {
+        int number = 0;
+        std::string name;
+        std::string comment;
+        char lock = 'v';
+    };
+    struct Filter {
+        std::string name;
+        std::string contents;
+        char lock = 'v';
+    };
+    static constexpr int kNoLayer = -1;
+
+    std::vector<Layer> layers;
+    std::vector<Filter> filters;
+    /// Empty when none is current.
+    std::string currentFilter;
+    int currentLayer = kNoLayer;
+};
+
+/// The root of a 2D document. It holds elements only, and the layers and filters of the document.
 class NOX_API Drawing final : public ModelObject, public NoxExtIUIActivate {
     NOX_CLASS(Drawing, ModelObject, NoxExtIUIActivate);
 
@@ -16,6 +41,12 @@ class NOX_API Drawing final : public ModelObject, public NoxExtIUIActivate {
 
     bool FitsUnder(const ModelObject* father) const override { return !father; }
     bool CanHold(const ModelObject& child) const override;
+
+    KeptDefinitions& GetDefinitions() { return _definitions; }
+    const KeptDefinitions& GetDefinitions() const { return _definitions; }
+
+private:
+    KeptDefinitions _definitions;
 };
 
 /// A figure that is symmetric about its centre: a unit shape, stretched to its size, turned about Z and put at

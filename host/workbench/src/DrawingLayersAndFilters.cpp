@@ -1,65 +1,94 @@
 #include "DrawingLayersAndFilters.h"
 
+#include "Drawing.h"
+#include "NoxDocument.h"
+
 namespace orbex {
 
 DrawingLayersAndFilters::~DrawingLayersAndFilters() {
     ReleaseLoaded();
 }
 
+KeptDefinitions* DrawingLayersAndFilters::Kept() const {
+    const NoxDocument* const document = NoxDocumentOf(*this);
+    Drawing* const drawing = document ? NoxCast<Drawing>(document->GetRoot()) : nullptr;
+    return drawing ? &drawing->GetDefinitions() : nullptr;
+}
+
 void DrawingLayersAndFilters::SetCurrentFilter(const NoxLayersFilter* filter) {
-    _currentFilter = filter ? filter->GetName() : NoxUnicodeString();
+    if (KeptDefinitions* const kept = Kept()) {
+        kept->currentFilter = filter ? filter->GetName().Str() : std::string();
+    }
+}
+
+void DrawingLayersAndFilters::SetCurrentLayer(int number) {
+    if (KeptDefinitions* const kept = Kept()) {
+        kept->currentLayer = number < 0 ? KeptDefinitions::kNoLayer : number;
+    }
+}
+
+int DrawingLayersAndFilters::GetCurrentLayer() {
+    const KeptDefinitions* const kept = Kept();
+    return kept ? kept->currentLayer : KeptDefinitions::kNoLayer;
 }
 
 void DrawingLayersAndFilters::SetLayers(const NoxListPtrNoxLayer* layers) {
-    if (!layers) {
+    KeptDefinitions* const kept = Kept();
+    if (!layers || !kept) {
         return;
     }
-    _layers.clear();
+    kept->layers.clear();
     for (const NoxLayer* const layer : *layers) {
         if (layer && layer->GetStatus() != NoxLayer::kToRemove) {
-            _layers.push_back({layer->GetNumber(), layer->GetName(), layer->GetComment(), layer->GetLock()});
+            kept->layers.push_back(
+                {layer->GetNumber(), layer->GetName().Str(), layer->GetComment().Str(), layer->GetLock()});
         }
     }
 }
 
 void DrawingLayersAndFilters::SetFilters(const NoxListPtrNoxLayersFilter* filters) {
-    if (!filters) {
+    KeptDefinitions* const kept = Kept();
+    if (!filters || !kept) {
         return;
     }
-    _filters.clear();
+    kept->filters.clear();
     for (const NoxLayersFilter* const filter : *filters) {
         if (filter) {
-            _filters.push_back({filter->GetName(), filter->GetContents(0), filter->GetLock()});
+            kept->filters.push_back({filter->GetName().Str(), filter->GetContents(0).Str(), filter->GetLock()});
         }
     }
 }
 
 HRESULT DrawingLayersAndFilters::GetCurrentFilterName(NoxUnicodeString& name) {
-    if (_currentFilter.IsEmpty()) {
+    const KeptDefinitions* const kept = Kept();
+    if (!kept || kept->currentFilter.empty()) {
         return E_FAIL;
     }
-    name = _currentFilter;
+    name = kept->currentFilter;
     return S_OK;
 }
 
 NoxLayersFilter* DrawingLayersAndFilters::GetCurrentFilter() {
-    return _currentFilter.IsEmpty() ? nullptr : NoxLayersFilter::GetFilterFromName(&_loaded, _currentFilter);
+    NoxUnicodeString name;
+    return Succeeded(GetCurrentFilterName(name)) ? NoxLayersFilter::GetFilterFromName(&_loaded, name) : nullptr;
 }
 
 void DrawingLayersAndFilters::GetLayers(NoxListPtrNoxLayer* layers) {
-    if (!layers) {
+    const KeptDefinitions* const kept = Kept();
+    if (!layers || !kept) {
         return;
     }
-    for (const Layer& stored : _layers) {
+    for (const KeptDefinitions::Layer& stored : kept->layers) {
         (new NoxLayer(layers, stored.number, stored.name, stored.comment))->SetLock(stored.lock);
     }
 }
 
 void DrawingLayersAndFilters::GetFilters(NoxListPtrNoxLayersFilter* filters) {
-    if (!filters) {
+    const KeptDefinitions* const kept = Kept();
+    if (!filters || !kept) {
         return;
     }
-    for (const Filter& stored : _filters) {
+    for (const KeptDefinitions::Filter& stored : kept->filters) {
         (new NoxLayersFilter(filters, stored.name, stored.contents, NoxLayersFilter::kKeep, 0))->SetLock(stored.lock);
     }
 }

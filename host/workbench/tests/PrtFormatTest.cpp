@@ -48,6 +48,14 @@ TEST(PrtFormat, WritesBackEveryKindKeyAndValueAsItWasRead) {
     EXPECT_EQ(WritePrt(*ReadPrt(text)), text);
 }
 
+TEST(PrtFormat, ADrawingKeepsItsLayersAndFilters) {
+    const std::string text =
+        R"(Drawing "D" own-layer=0,"General","","v" own-layer=3,"Bolts","M6, M8","O" own-filter="F","layer= 1 +\nlayer= 5","v" current-filter="F" current-layer=3
+  Rectangle "R"
+)";
+    EXPECT_EQ(WritePrt(*ReadPrt(text)), text);
+}
+
 TEST(PrtFormat, PassesOverWhatEditorsAndPeopleAdd) {
     const auto root = ReadPrt("\xEF\xBB\xBF\r\n\r\nPart \"P\"\tlayer=none \r\n  Box  \"a\\b\" set=Bare");
     EXPECT_EQ(WritePrt(*root), "Part \"P\"\n  Box \"a\\\\b\" set=\"Bare\"\n");
@@ -111,6 +119,7 @@ TEST(PrtFormat, RefusesAWrongLineWithItsNumberAndTheReason) {
         {R"(  Box "B"x)", "wholly between"},
         {"  Box \"\xFF\"", "not UTF-8"},
         {R"(  Box "B" colour=1,2,3)", R"(unknown key "colour")"},
+        {R"(  Box "B" own-filter="F","*","v")", "keeps no layers and filters"},
         {R"(  Box "B" =1)", "unknown key"},
         {R"(  Box "B" at)", "needs a value"},
         {R"(  Box "B" Length=)", "needs a value"},

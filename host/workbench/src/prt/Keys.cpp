@@ -1,5 +1,6 @@
 #include "prt/Keys.h"
 
+#include "Drawing.h"
 #include "ModelObject.h"
 #include "NoxLayerNumber.h"
 #include "NoxPathElement.h"
@@ -19,6 +20,13 @@ constexpr std::string_view kSet = "set";
 constexpr std::string_view kType = "type";
 constexpr std::string_view kImpose = "impose";
 constexpr std::string_view kNoLayer = "none";
+// What a drawing keeps of its own: its layers and filters, which may repeat, and the current ones.
+constexpr std::string_view kOwnLayer = "own-layer";
+constexpr std::string_view kOwnFilter = "own-filter";
+constexpr std::string_view kCurrentLayer = "current-layer";
+constexpr std::string_view kCurrentFilter = "current-filter";
+constexpr std::size_t kLayerFields = 4;
+constexpr std::size_t kFilterFields = 3;
 /// A key without a value: the shape has its faces, edges and vertices.
 constexpr std::string_view kTopology = "topology";
 
@@ -167,7 +175,60 @@ void ReadProductText(ModelObject& object, std::size_t key, std::string_view valu
     product->SetText(key, ParseText(value));
 }
 
+KeptDefinitions& DefinitionsOf(ModelObject& object) {
+    auto* const drawing = NoxCast<Drawing>(&object);
+    if (!drawing) {
+        throw SyntaxError("an object of the kind " + Cite(object.GetKind()) + " keeps no layers and filters");
+    }
+    return drawing->GetDefinitions();
+}
+
+std::vector<std::string> ParseFields(std::string_view text, std::size_t count) {
+    std::vector<std::string> fields = ParseTexts(text);
+    if (fields.size() != count) {
+        throw SyntaxError("not " + std::to_string(count) + " values");
+    }
+    return fields;
+}
+
+char ParseLock(std::string_view text) {
+    if (text.size() != 1) {
+        throw SyntaxError("a lock is one character");
+    }
+    return text[0];
+}
+
+int ParseLayerNumber(std::string_view text) {
+    return static_cast<int>(ParseWholeNumber(text, kLastLayer));
+}
+
+/// Whether the key is one of those of a drawing's layers and filters.
+bool ReadKept(ModelObject& object, std::string_view key, std::string_view value) {
+    if (key == kOwnLayer) {
+        const std::vector<std::string> fields = ParseFields(value, kLayerFields);
+        DefinitionsOf(object).layers.push_back(
+            {ParseLayerNumber(fields[0]), fields[1], fields[2], ParseLock(fields[3])});
+    } else if (key == kOwnFilter) {
+        const std::vector<std::string> fields = ParseFields(value, kFilterFields);
+        DefinitionsOf(object).filters.push_back({fields[0], fields[1], ParseLock(fields[2])});
+    } else if (key == kCurrentLayer) {
+        DefinitionsOf(object).currentLayer = ParseLayerNumber(value);
+    } else if (key == kCurrentFilter) {
+        DefinitionsOf(object).currentFilter = ParseText(value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::string FormatLock(char lock) {
+    return FormatText(std::string_view(&lock, 1));
+}
+
 void ReadValue(ModelObject& object, std::string_view key, std::string_view value) {
+    if (ReadKept(object, key, value)) {
+        return;
+    }
     if (key == kAt) {
         object.SetOffset(ParseVector(value));
     } else if (key == kTurn) {
@@ -190,12 +251,36 @@ void ReadValue(ModelObject& object, std::string_view key, std::string_view value
 }
 
 bool TakesValue(std::string_view key) {
-    return key == kAt || key == kTurn || key == kSize || key == kSet || key == kType || key == kImpose ||
+    return key == kOwnLayer || key == kOwnFilter || key == kCurrentLayer || key == kCurrentFilter || key == kAt ||
+           key == kTurn || key == kSize || key == kSet || key == kType || key == kImpose ||
            FindKey(kPropertyKeys, key) || FindProductKey(key) || IsAttributeName(key);
 }
 
 void Append(std::string& line, std::string_view key, std::string_view value = {}) {
     line.append(" ").append(key).append(value.empty() ? "" : "=").append(value);
+}
+
+void WriteKept(ModelObject& object, std::string& line) {
+    Drawing* const drawing = NoxCast<Drawing>(&object);
+    if (!drawing) {
+        return;
+    }
+    const KeptDefinitions& kept = drawing->GetDefinitions();
+    for (const KeptDefinitions::Layer& layer : kept.layers) {
+        Append(line, kOwnLayer,
+               std::to_string(layer.number) + ',' + FormatText(layer.name) + ',' + FormatText(layer.comment) + ',' +
+                   FormatLock(layer.lock));
+    }
+    for (const KeptDefinitions::Filter& filter : kept.filters) {
+        Append(line, kOwnFilter,
+               FormatText(filter.name) + ',' + FormatText(filter.contents) + ',' + FormatLock(filter.lock));
+    }
+    if (!kept.currentFilter.empty()) {
+        Append(line, kCurrentFilter, FormatText(kept.currentFilter));
+    }
+    if (kept.currentLayer != KeptDefinitions::kNoLayer) {
+        Append(line, kCurrentLayer, std::to_string(kept.currentLayer));
+    }
 }
 
 void WriteGraphicProperties(ModelObject& object, std::string& line) {
@@ -278,10 +363,11 @@ void WriteKeys(ModelObject& object, std::string& line) {
     for (const std::string& set : object.GetSets()) {
         Append(line, kSet, FormatText(set));
     }
+    WriteKept(object, line);
 }
 
 bool IsRepeatable(std::string_view key) {
-    return key == kSet;
+    return key == kSet || key == kOwnLayer || key == kOwnFilter;
 }
 
 } // namespace orbex::prt

@@ -150,6 +150,21 @@ std::string ParseText(std::string_view text) {
     return result;
 }
 
+std::vector<std::string> ParseTexts(std::string_view text) {
+    std::vector<std::string> texts;
+    for (std::size_t start = 0;; ++start) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != ',') {
+            end += text[end] == '"' ? MeasureQuoted(text.substr(end)) : 1;
+        }
+        texts.push_back(ParseText(text.substr(start, end - start)));
+        if (end >= text.size()) {
+            return texts;
+        }
+        start = end;
+    }
+}
+
 std::string FormatText(std::string_view text) {
     std::string result = "\"";
     for (const char character : text) {

@@ -29,6 +29,8 @@ std::size_t MeasureQuoted(std::string_view text);
 /// In double quotes, with the escapes \" \\ \n and \r; any other backslash stands for itself. Or one bare word.
 std::string ParseText(std::string_view text);
 std::string FormatText(std::string_view text);
+/// Texts joined by commas; a comma between quotes is a part of its text.
+std::vector<std::string> ParseTexts(std::string_view text);
 
 unsigned ParseWholeNumber(std::string_view text, unsigned maximum);
 
