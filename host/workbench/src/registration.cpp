@@ -72,8 +72,10 @@ NOX_REGISTER_COMMAND(ReverseViewCommand);
 NOX_REGISTER_COMMAND(NewWindowCommand);
 NOX_REGISTER_COMMAND(OpenSubTreeCommand);
 
-// The property page, which every model object names as its main one.
+// The property pages: that of the holes, which every solid names as its main one, and that of the material, which none
+// does.
 NOX_REGISTER_PROPERTY_PAGE(HolesPage, IHolesPageFactory, HolesPageFactory);
+NOX_REGISTER_PROPERTY_PAGE(MaterialPage, IMaterialPageFactory, MaterialPageFactory);
 
 // The options pages, and the markets under which the Options dialog places them.
 NOX_REGISTER_OPTIONS_PAGE(ShapesGeneralSettings, IShapesGeneralSettingsFactory, ShapesGeneralSettingsFactory);
