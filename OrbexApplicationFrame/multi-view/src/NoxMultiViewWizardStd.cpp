@@ -139,6 +139,10 @@ void NoxMultiViewWizard::ApplyStdPage(int data) {
     if (_manual) {
         _manual->ReloadStandardViews();
     }
+    // They are no edit of the Manual page, which Close would drop: what it goes back to has them too.
+    if (_manualApplied) {
+        _manualApplied->ReloadStandardViews();
+    }
     RememberApplied(kStdPage);
 }
 

@@ -71,6 +71,9 @@ TEST_F(StdPageTest, ATypedDirectionThatMakesTheSetIncoherentIsCorrectedAfterAWar
     EXPECT_EQ(Settings().ReadSettingOr("Front_Sight", -1), 5);
     EXPECT_THAT(GetSight(), IsVector(0, 1, 0));
     EXPECT_TRUE(GetWidget("MVPTabPageAuto").IsSensitive());
+    // The Manual page's views are those stored, also once Close has dropped its own edits.
+    const NoxStandardViewSet& manual = GetWizard().GetManualConfig()->GetStandardViewSet();
+    EXPECT_THAT(manual.GetRecord(NoxStandardViewSet::Front).sight, IsVector(0, 0, -1));
 }
 
 TEST_F(StdPageTest, DirectionsAreTakenAsSignsAndAnIsometricOneMustBeADiagonal) {
