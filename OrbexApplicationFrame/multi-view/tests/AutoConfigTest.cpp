@@ -10,6 +10,7 @@
 #include "NoxViewer.h"
 
 #include <cmath>
+#include <string>
 
 using testing::ElementsAre;
 
@@ -157,6 +158,32 @@ TEST(AutoFramesTest, QuarterTurnsAndIsometricCorners) {
     config.ApplyHandle(5);
     EXPECT_EQ(views.GetRecord(NoxStandardViewSet::Front).right, NoxMathVector(0, 0, -1));
     EXPECT_EQ(views.GetRecord(NoxStandardViewSet::Front).up, NoxMathVector(1, 0, 0));
+}
+
+TEST(AutoFramesTest, EveryHandleTurnsTheFiveViewsAsFrontTurnedAloneAndTheRestRebuiltFromIt) {
+    using enum NoxStandardViewSet::View;
+    const auto expectSame = [](const NoxStandardViewSet& actual, const NoxStandardViewSet& wanted, const char* what) {
+        for (const NoxStandardViewSet::View view : {Front, Left, Right, Top, Bottom}) {
+            const NoxStandardViewRecord& a = actual.GetRecord(view);
+            const NoxStandardViewRecord& b = wanted.GetRecord(view);
+            EXPECT_TRUE(a.right == b.right && a.up == b.up && a.sight == b.sight) << what << ", view " << view;
+        }
+    };
+    for (int code = 1; code <= 6; ++code) {
+        NoxMultiViewAutoConfig config(250, 250);
+        NoxStandardViewSet& views = config.GetStandardViewSet();
+        const NoxStandardViewSet start = views;
+        NoxStandardViewSet expected = views;
+        NoxStandardViewSet::TurnRecord(expected.GetRecord(Front), code);
+        expected.Derive(Front);
+
+        config.ApplyHandle(code);
+        expectSame(views, expected, ("one turn of code " + std::to_string(code)).c_str());
+        for (int again = 0; again < 3; ++again) {
+            config.ApplyHandle(code);
+        }
+        expectSame(views, start, ("four turns of code " + std::to_string(code)).c_str());
+    }
 }
 
 } // namespace
