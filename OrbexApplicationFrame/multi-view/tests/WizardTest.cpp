@@ -159,6 +159,12 @@ TEST_F(WizardTest, SynchronisationAndTheLocksExcludeEachOther) {
 }
 
 TEST_F(WizardTest, TheStoredKindNeverChangesThePageAndAStrayOneShowsTheFirst) {
+    // Before the dialog is first built there are no pages to choose or build.
+    GetWizard().SetCurrentTabPage(NoxMultiViewWizard::kManualPage);
+    GetWizard().BuildTabPage();
+    EXPECT_FALSE(GetWizard().IsShown());
+    EXPECT_FALSE(GetWizard().GetPreviewViewer());
+
     Start("CustomizeStdView");
     EXPECT_EQ(GetWizard().GetCurrentPage(), NoxMultiViewWizard::kStdPage);
     EXPECT_FALSE(Widget("MVPTabPageAuto").IsSensitive());
