@@ -84,6 +84,9 @@ public:
     virtual void Draw3DFace(const Nox3DFaceGP& face);
     void Draw3DMarker(const Nox3DMarkerGP& marker);
     void ImmediateDraw3DLine(NoxPoints points, NoxLineMode mode) { DrawLines(points, mode); }
+    /// One open line through the points in a line type of the attributes (1 solid, 2 dotted, 3 dashed, ...), over
+    /// that of the current attributes; 0 keeps theirs.
+    void ImmediateDraw3DLine(NoxPoints points, int lineType);
     void ImmediateDraw3DPolyline(NoxPoints points) { DrawLines(points, NoxLineMode::Strip); }
     void ImmediateDraw3DMarker(NoxPoints points, NoxSymbolType symbol);
     void ImmediateDraw3DAnnotationText(const NoxMathPointf& position, std::string_view text, NoxAnchorPoint anchor,

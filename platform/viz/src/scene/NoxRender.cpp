@@ -83,6 +83,19 @@ void NoxRender::SetSubElement(int number) {
     _walk->GetFrame().subElement = number;
 }
 
+void NoxRender::ImmediateDraw3DLine(NoxPoints points, int lineType) {
+    if (lineType == 0) {
+        DrawLines(points, NoxLineMode::Strip);
+        return;
+    }
+    const NoxGraphicAttributeSet saved = GetCurrentAttribute();
+    NoxGraphicAttributeSet typed = saved;
+    typed.SetLineType(lineType);
+    SetCurrentAttribute(typed, NoxInheritance::kLineType);
+    DrawLines(points, NoxLineMode::Strip);
+    SetCurrentAttribute(saved);
+}
+
 void NoxRender::Draw3DFace(const Nox3DFaceGP& face) {
     DrawMesh(face.GetMesh());
 }
