@@ -12,3 +12,8 @@ NOX_API bool NoxGetHiddenObjectsHighlightActivation();
 NOX_API void NoxSetHiddenObjectsHighlightActivation(bool on);
 NOX_API bool NoxGetHiddenObjectsPreHighlightActivation();
 NOX_API void NoxSetHiddenObjectsPreHighlightActivation(bool on);
+
+/// Whether the application picks without the depth buffer. Off at first, and only kept: the picks of this layer always
+/// test depth, and handles read it to show a cursor in place of a highlight that such picks could not show.
+NOX_API bool NoxGetNoZBufferSelectionMode();
+NOX_API void NoxSetNoZBufferSelectionMode(bool on);

@@ -4,6 +4,7 @@ namespace {
 
 bool hiddenObjectsHighlight = false;
 bool hiddenObjectsPreHighlight = false;
+bool noZBufferSelection = false;
 
 } // namespace
 
@@ -23,4 +24,12 @@ bool NoxGetHiddenObjectsPreHighlightActivation() {
 
 void NoxSetHiddenObjectsPreHighlightActivation(bool on) {
     hiddenObjectsPreHighlight = on;
+}
+
+bool NoxGetNoZBufferSelectionMode() {
+    return noZBufferSelection;
+}
+
+void NoxSetNoZBufferSelectionMode(bool on) {
+    noZBufferSelection = on;
 }
