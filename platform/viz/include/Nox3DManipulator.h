@@ -38,6 +38,11 @@ class NOX_API Nox3DManipulator : public NoxManipulator {
     const NoxMathPoint& GetRotationPoint() const { return _rotationPoint; }
     void SetRotationPoint(const NoxMathPoint& point) { _rotationPoint = point; }
 
+    /// Whether a manipulator that can show what its drag has done shows it. Off at first; this layer draws nothing for
+    /// it.
+    bool GetFeedbackMode() const { return _feedback; }
+    void SetFeedbackMode(bool on) { _feedback = on; }
+
 protected:
     void BeginManipulate(NoxViewerEvent& event) override;
 
@@ -77,4 +82,5 @@ private:
     NoxMathLine _rotationLine;
     NoxMathPoint _rotationPoint;
     NoxMathTransformation _unsentStep;
+    bool _feedback = false;
 };
