@@ -82,12 +82,13 @@ private:
     NoxAnchorPoint _anchorKind;
 };
 
-/// A line through its points, open, or closed when `closed` is not 0.
+/// An open line through its points, in a line type of the graphic attributes (1 solid, 2 dotted, 3 dashed, ...);
+/// 0 draws it in that of its representation.
 class NOX_API Nox3DFixedLineGP : public Nox3DFixedGP {
     NOX_CLASS(Nox3DFixedLineGP, Nox3DFixedGP);
 
 public:
-    Nox3DFixedLineGP(std::span<const NoxMathPointf> points, const NoxMathPointf& anchor, int closed);
+    Nox3DFixedLineGP(std::span<const NoxMathPointf> points, const NoxMathPointf& anchor, int lineType);
 
     int GetPointCount() const { return static_cast<int>(_offsets.size()); }
     std::span<const NoxMathVectorf> GetOffsets() const { return _offsets; }
@@ -100,7 +101,7 @@ public:
 
 private:
     std::vector<NoxMathVectorf> _offsets;
-    NoxLineMode _mode;
+    int _lineType;
 };
 
 /// A marker on each of its points. Markers themselves have a size in pixels.

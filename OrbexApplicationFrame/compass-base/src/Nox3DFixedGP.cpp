@@ -111,9 +111,8 @@ void Nox3DFixedAnnotationTextGP::Draw(NoxRender& render) {
     render.ImmediateDraw3DAnnotationText(Place(_offset, GetFactor(render)), _text.Str(), _anchorKind, _height);
 }
 
-Nox3DFixedLineGP::Nox3DFixedLineGP(std::span<const NoxMathPointf> points, const NoxMathPointf& anchor, int closed)
-    : Nox3DFixedGP(anchor), _offsets(OffsetsFrom(points, anchor)),
-      _mode(closed ? NoxLineMode::Loop : NoxLineMode::Strip) {
+Nox3DFixedLineGP::Nox3DFixedLineGP(std::span<const NoxMathPointf> points, const NoxMathPointf& anchor, int lineType)
+    : Nox3DFixedGP(anchor), _offsets(OffsetsFrom(points, anchor)), _lineType(lineType) {
     lineScratch.Reserve(GetPointCount());
 }
 
@@ -123,7 +122,7 @@ void Nox3DFixedLineGP::Draw(NoxRender& render) {
     for (std::size_t i = 0; i < _offsets.size(); ++i) {
         points[i] = Place(_offsets[i], factor);
     }
-    render.ImmediateDraw3DLine(points, _mode);
+    render.ImmediateDraw3DLine(points, _lineType);
 }
 
 int Nox3DFixedLineGP::GetBufferCapacity() {

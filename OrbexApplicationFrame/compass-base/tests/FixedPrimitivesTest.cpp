@@ -243,6 +243,29 @@ TEST_F(FixedPrimitives, TheScaleGrowsTheDrawingAboutItsAnchor) {
     EXPECT_NEAR(plain.Width(), 5 * kPixelsPerMM, 2);
 }
 
+TEST_F(FixedPrimitives, ALineIsDrawnInItsOwnLineTypeOrElseInThatOfItsAttributes) {
+    const std::array<NoxMathPointf, 2> across{NoxMathPointf(-20, 0, 0), NoxMathPointf(20, 0, 0)};
+    // How many columns a line drawn so inks.
+    const auto inked = [&](int ownType, int attributesType) {
+        Clear();
+        NoxGraphicAttributeSet attributes;
+        attributes.SetLineType(attributesType);
+        model->AddNewChild<Nox3DNoZCustomRep>(NoxNew<Nox3DFixedLineGP>(across, kOrigin, ownType), attributes);
+        Draw();
+        int count = 0;
+        for (int x = 0; x < kSide; ++x) {
+            count += image.GetPixel(x, kCenter - 1).alpha != 0 || image.GetPixel(x, kCenter).alpha != 0 ? 1 : 0;
+        }
+        return count;
+    };
+    const int solid = inked(0, 0);
+    EXPECT_NEAR(solid, 40 * kPixelsPerMM, 2);
+    const int dotted = inked(2, 0);
+    EXPECT_LT(dotted, solid * 3 / 4);
+    EXPECT_EQ(inked(0, 2), dotted) << "that of its attributes";
+    EXPECT_EQ(inked(1, 2), solid) << "its own";
+}
+
 TEST_F(FixedPrimitives, FacesTakeTheColourOfTheSideThatIsSeen) {
     constexpr NoxRGBA kFront{0, 200, 0};
     constexpr NoxRGBA kBack{200, 0, 0};

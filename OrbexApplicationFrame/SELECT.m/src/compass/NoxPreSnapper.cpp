@@ -53,10 +53,10 @@ NoxPixel HomeCorner(const NoxViewer& viewer) {
 }
 
 NoxHandle<NoxGraphicPrimitive> MakeSquare() {
-    const std::array<NoxMathPointf, 4> corners{NoxMathPointf(0, 0, 0), NoxMathPointf(kSquareSize, 0, 0),
+    const std::array<NoxMathPointf, 5> corners{NoxMathPointf(0, 0, 0), NoxMathPointf(kSquareSize, 0, 0),
                                                NoxMathPointf(kSquareSize, kSquareSize, 0),
-                                               NoxMathPointf(0, kSquareSize, 0)};
-    return NoxNew<Nox3DFixedLineGP>(corners, NoxMathPointf(), 1);
+                                               NoxMathPointf(0, kSquareSize, 0), NoxMathPointf(0, 0, 0)};
+    return NoxNew<Nox3DFixedLineGP>(corners, NoxMathPointf(), 0);
 }
 
 NoxHandle<NoxGraphicPrimitive> MakeArrow() {
