@@ -202,7 +202,8 @@ public:
     /// The labels show x, y, z while docked and square with the model, else u, v, w with the model axis each lies
     /// along. Only after a change of axes or plane.
     void UpdateAxisLabels();
-    /// The parts of a handle under the pointer are drawn highlighted until it leaves. Docked only, the labels too.
+    /// The parts of a handle under the pointer are drawn highlighted until it leaves. Docked only, the labels too. Over
+    /// the dock handle the viewer's cursor is the grabbing hand (6), and the arrow (0) again when it leaves.
     void PreHighlight(const NoxCommand* handle);
     void EndPreHighlight(const NoxCommand* handle);
     /// The handle of a step, 1 to 3 along the axes, 4 to 6 about them; 0 ends the pre-highlight.
@@ -317,6 +318,8 @@ private:
     void TurnOrShiftView(Nox3DViewpoint& camera, const NoxMathTransformation& step);
     /// The parts drawn highlighted while the handle is under the pointer; empty when one of them is missing.
     std::vector<NoxRep*> GetHighlightedParts(const NoxCommand* handle) const;
+    /// Not without a viewer, nor for a label of the placed compass.
+    bool CanPreHighlight(const NoxCommand* handle) const;
     void Highlight(const NoxCommand* handle, bool on);
     void ViewerDestroyedCB();
     void ViewpointModifiedCB();

@@ -10,12 +10,17 @@
 #include "NoxMathInputError.h"
 #include "NoxPathElement.h"
 #include "NoxViewerEvent.h"
+#include "NoxVisSwitches.h"
 #include "NoxVizViewer.h"
 
 namespace {
 
 using Handle = NoxGliderBase::Handle;
 using ManipulationClass = NoxGliderBase::ManipulationClass;
+
+/// The pointer over the dock handle, a hand that grabs, and the arrow that it leaves.
+constexpr int kDockCursor = 6;
+constexpr int kArrowCursor = 0;
 
 /// Sets the camera once, so that its followers hear of one change.
 void SetCamera(Nox3DViewpoint& camera, const NoxMathPoint& origin, const NoxMathVector& sight,
@@ -231,9 +236,22 @@ std::vector<NoxRep*> NoxGliderBase::GetHighlightedParts(const NoxCommand* handle
     return {};
 }
 
+bool NoxGliderBase::CanPreHighlight(const NoxCommand* handle) const {
+    return handle && _viewer && _ownViewpoint && !(_state == State::Placed && IsLabel(handle));
+}
+
+// The second dock marker is drawn after the parts and over them, so a highlighted axis never hides it. The dock handle
+// has nothing to light up: the pointer tells that it can take the compass away. Picks without the depth buffer would
+// not find the second marker, which is then not drawn again.
 void NoxGliderBase::Highlight(const NoxCommand* handle, bool on) {
-    if (!handle || !_viewer || !_ownViewpoint || (_state == State::Placed && IsLabel(handle))) {
+    if (!CanPreHighlight(handle)) {
         return;
+    }
+    if (handle == GetHandle(Handle::Dock)) {
+        _viewer->SetCursor(on ? kDockCursor : kArrowCursor);
+        if (NoxGetNoZBufferSelectionMode()) {
+            return;
+        }
     }
     for (NoxRep* const rep : GetHighlightedParts(handle)) {
         rep->SetHighlightMode(on);

@@ -16,6 +16,7 @@
 #include "NoxRecord.h"
 #include "NoxSettingRepository.h"
 #include "NoxViewerEvent.h"
+#include "NoxVisSwitches.h"
 #include "NoxVizViewer.h"
 
 #include <gtest/gtest.h>
@@ -417,6 +418,32 @@ TEST_F(GliderViewerTest, PlacedItStandsInTheModelAndDockedAgainItForgetsItsLook)
     EXPECT_EQ(glider.GetPosition().GetOrigin(), NoxMathO);
     EXPECT_FALSE(space().HasRep(*glider.GetRootRep()));
     EXPECT_NE(glider.GetHandle(Handle::XRotationAxis)->GetScale(), 1) << "a docked drag works at the main view's scale";
+}
+
+TEST_F(GliderViewerTest, OverTheDockHandleThePointerGrabsAndOverAnAxisTheSecondDockMarkerStaysInSight) {
+    constexpr NoxRGBA kRing{220, 0, 0, 255};
+    NoxGliderBase& glider = MakeShown();
+    const NoxPixel dock = Middle(Find(kDockRed));
+    const std::size_t ring = Find(kRing).size();
+    ASSERT_GT(ring, 0U);
+    const NoxCommand* const zAxis = glider.GetHandle(Handle::ZRotationAxis);
+    glider.PreHighlight(zAxis);
+    EXPECT_TRUE(glider.GetPart(Part::ZStem)->GetHighlightMode());
+    EXPECT_EQ(Find(kRing).size(), ring) << "over the stem that runs through it";
+    EXPECT_EQ(Middle(Find(kDockRed)), dock);
+    glider.EndPreHighlight(zAxis);
+
+    const NoxCommand* const handle = glider.GetHandle(Handle::Dock);
+    for (const bool withoutDepth : {false, true}) {
+        NoxSetNoZBufferSelectionMode(withoutDepth);
+        const std::uint64_t draws = GetViz().GetDrawRequestCount();
+        glider.PreHighlight(handle);
+        EXPECT_EQ(GetViz().GetCursor(), 6);
+        glider.EndPreHighlight(handle);
+        EXPECT_EQ(GetViz().GetCursor(), 0) << "the arrow again once it is left";
+        EXPECT_EQ(GetViz().GetDrawRequestCount(), draws + (withoutDepth ? 0 : 2));
+    }
+    NoxSetNoZBufferSelectionMode(false);
 }
 
 TEST_F(GliderViewerTest, OneOrientationModeAtATimeAndTheScreenPlaneGivesTheFormerOrientationBack) {
