@@ -63,6 +63,9 @@ constexpr double kAngleTextDistance = 2;
 constexpr double kWedgeArm = 5;
 constexpr double kFeedbackBounds = 4;
 constexpr double kWedgeBounds = 3;
+/// Guides are dashed, the wedge solid.
+constexpr int kGuideLineType = 3;
+constexpr int kWedgeLineType = 1;
 
 bool InFamily(int kind, int first) {
     return kind >= first && kind < first + kFamilySize;
@@ -512,6 +515,7 @@ void NoxGliderHandle::BuildFeedback() {
         for (NoxOwnedRep<Nox3DLineRep>& guide : _feedback.guides) {
             guide = NoxMakeRep<Nox3DLineRep>(NoxMathPointf(start), NoxMathPointf(start));
             guide->GetGraphicAttributeSet() = attributes;
+            guide->GetGraphicAttributeSet().SetLineType(kGuideLineType);
             AddFeedback(*guide);
         }
         _feedback.marker = NoxMakeRep<Nox3DPointRep>(NoxMathPointf(start), NoxSymbolType::Dot);
@@ -520,7 +524,7 @@ void NoxGliderHandle::BuildFeedback() {
     } else if (GetManipulationClass() == ManipulationClass::Rotation) {
         const std::array<NoxMathPointf, 3> wedge{NoxMathPointf(start), NoxMathPointf(start), NoxMathPointf(start)};
         _feedback.wedge = NoxOwnedRep<Nox3DCustomRep>(
-            new Nox3DNoZCustomRep(NoxNew<Nox3DFixedLineGP>(wedge, NoxMathPointf(start), 0), attributes));
+            new Nox3DNoZCustomRep(NoxNew<Nox3DFixedLineGP>(wedge, NoxMathPointf(start), kWedgeLineType), attributes));
         AddFeedback(*_feedback.wedge);
     }
 }
@@ -605,7 +609,7 @@ void NoxGliderHandle::ShowGuides(const NoxMathTransformation& total) {
         const std::array<NoxMathPointf, 3> wedge{NoxMathPointf(start + kWedgeArm * kBaseSize * from),
                                                  NoxMathPointf(start),
                                                  NoxMathPointf(start + kWedgeArm * kBaseSize * to)};
-        _feedback.wedge->Modify(0, NoxNew<Nox3DFixedLineGP>(wedge, NoxMathPointf(start), 0));
+        _feedback.wedge->Modify(0, NoxNew<Nox3DFixedLineGP>(wedge, NoxMathPointf(start), kWedgeLineType));
         _feedback.wedge->SetBoundingElement({.center = origin, .radius = 1, .screenRadius = kWedgeBounds * kBaseSize});
     }
 }
