@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Nox3DBagRep.h"
 #include "Nox3DManipulator.h"
+#include "Nox3DWireReps.h"
 #include "NoxHandle.h"
 #include "NoxVR.h"
 #include "NoxWeak.h"
@@ -41,12 +43,24 @@ class NOX_API Nox3DXYZManipulator : public Nox3DManipulator {
     NOX_CLASS(Nox3DXYZManipulator, Nox3DManipulator);
 
 public:
+    /// Two for each of the twelve edges of the displacement box.
+    static constexpr int kBoxLineCount = 24;
+
     Nox3DXYZManipulator(NoxCommand* father, NoxString name, Nox3DRep* rep);
     ~Nox3DXYZManipulator() override;
 
     /// The compass's three directions, and where it stands.
     void SetAxisDirections(const std::array<NoxMathDirection, 3>& directions);
     void SetReferencePoint(const NoxMathPoint& point) { _reference = point; }
+
+    /// Where the compass stands when its free translation begins, and at each step. With the feedback mode on they
+    /// show the displacement box, until the drag ends: its edges run along the compass's axes from where the move
+    /// began to where the compass stands, those of the faces turned towards the eye whole and solid, the others only
+    /// dotted stubs at their corners.
+    void BeginFeedback(const NoxMathPoint& point);
+    void UpdateFeedback(const NoxMathPoint& point);
+    /// Null unless shown. Its lines are in the compass frame at the start, two for each edge.
+    const Nox3DBagRep* GetDisplacementBox() const { return _box.get(); }
 
     /// Mode 1 keeps the device's up and right to the compass's Z and its reversed Y (those of `axis` when given).
     void SetDeviceManipulationMode(int mode, const NoxMathAxis* axis);
@@ -61,6 +75,7 @@ public:
 
 protected:
     bool MouseManipulate(const NoxMouseEvent& mouse, ManipulationStyle style) override;
+    void EndManipulate(NoxViewerEvent& event) override;
 
 private:
     /// The compass axis normal to the plane of the drag: that whose image's parallel through the pointer meets the two
@@ -72,6 +87,10 @@ private:
     void SendStep(const NoxMathTransformation& step);
     void EndDeviceManipulation();
     void Calibrate();
+    /// Which faces of the box the eye sees: for each axis, the face at 0 and the face at the extent.
+    std::array<std::array<bool, 2>, 3> FindFacesTowardsEye(const Nox3DViewpoint& viewpoint) const;
+    void RefreshBoxEdges();
+    void DropBox();
 
     std::array<NoxMathDirection, 3> _directions{NoxMathI, NoxMathJ, NoxMathK};
     NoxMathPoint _reference;
@@ -89,4 +108,10 @@ private:
     int _deviceMode = 0;
     std::unique_ptr<NoxMathAxis> _deviceAxis;
     NoxHandle<NoxGliderViewpointEditor> _viewpointEditor;
+    NoxOwnedRep<Nox3DBagRep> _box;
+    std::array<NoxWeak<Nox3DLineRep>, kBoxLineCount> _boxLines;
+    NoxWeak<Nox3DViewpoint> _boxViewpoint;
+    NoxMathPoint _boxStart;
+    /// Along the compass's three axes.
+    std::array<double, 3> _extents{};
 };

@@ -58,7 +58,8 @@ public:
     void CancelDock();
     bool IsDockDragging() const { return _preSnapper != nullptr; }
 
-    /// Its free translation, which a 3D input device drives.
+    /// Its free translation, grabbed by the cross of arrows beyond the outer corner of the base; a 3D input device
+    /// drives it too.
     Nox3DXYZManipulator* GetXYZManipulator() const { return _xyz.get(); }
 
     /// Lets the 3D input device go, as when the compass's window is left.

@@ -1,3 +1,4 @@
+#include "Nox3DViewpoint.h"
 #include "Nox3DWireReps.h"
 #include "Nox3DXYZManipulator.h"
 #include "NoxCallbackManager.h"
@@ -184,6 +185,10 @@ TEST_F(CompassDragTest, DuringAMoveTheFeedbackShowsTheDistanceAndTheModeOfTheMos
     const std::vector<std::string> texts = Glider().GetFeedbackTexts();
     ASSERT_EQ(texts.size(), 1U);
     EXPECT_EQ(texts[0].substr(texts[0].size() - 3), " mm");
+    const std::vector<NoxRep*> shown = GetViewer().GetMain3DViewpoint()->GetFurtiveRepList();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const NoxRep* rep) {
+        return NoxCast<Nox3DLineRep>(rep) && rep->GetGraphicAttributeSet().GetLineType() == 3;
+    })) << "a dashed guide";
     EXPECT_FALSE(Glider().GetMostViewPlaneState()) << "off while it moves";
     ReleaseButton(NoxPixel{from.x + 40, from.y});
     EXPECT_TRUE(Glider().GetFeedbackTexts().empty());
@@ -193,6 +198,51 @@ TEST_F(CompassDragTest, DuringAMoveTheFeedbackShowsTheDistanceAndTheModeOfTheMos
     const NoxCompassState docked = NoxCompassState::Docked;
     Compass().SetState(&docked);
     EXPECT_TRUE(Glider().GetMostViewPlaneState());
+}
+
+TEST_F(CompassDragTest, ItsFreeTranslationIsGrabbedBesideTheBaseAndShowsItsDisplacementBoxWhenAsked) {
+    Drag({"@DockHandle", kB});
+    Nox3DXYZManipulator& free = *Glider().GetXYZManipulator();
+    free.SetFeedbackMode(true);
+    const NoxMathPoint start = Position().GetOrigin();
+    const NoxPixel from = GetPixel("@XYTransHandle");
+    PressButton(from);
+    Move(NoxPixel{from.x + 30, from.y + 10});
+    ASSERT_NE(free.GetDisplacementBox(), nullptr);
+    EXPECT_EQ(Glider().GetGrabbedHandleKind(), 13);
+    EXPECT_EQ(Glider().GetFeedbackTexts(), std::vector<std::string>{""}) << "a text that is never written";
+    const NoxMathPoint moved = Position().GetOrigin();
+    ASSERT_NE(moved, start);
+
+    // The box spans the move along the compass's axes: its lines reach the far corner, and some are stubs.
+    const std::vector<NoxRep*> lines = free.GetDisplacementBox()->GetChildren();
+    ASSERT_EQ(lines.size(), 24U);
+    NoxMathPointf far;
+    int whole = 0;
+    for (NoxRep* const rep : lines) {
+        const auto* const line = NoxCast<Nox3DLineRep>(rep);
+        ASSERT_NE(line, nullptr);
+        for (const NoxMathPointf& point : line->GetPoints()) {
+            for (int axis = 0; axis < 3; ++axis) {
+                far[axis] = std::abs(point[axis]) > std::abs(far[axis]) ? point[axis] : far[axis];
+            }
+        }
+        whole += line->GetGraphicAttributeSet().GetLineType() == 1 ? 1 : 0;
+    }
+    const NoxMathVector shift = moved - start;
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(far[axis], shift.Dot(Position().GetDirection(axis)), 1e-3) << "along compass axis " << axis;
+    }
+    // Three faces face the eye: nine edges are whole, with one line each, and the three others are two stubs each.
+    EXPECT_EQ(whole, 2 * 9);
+    ReleaseButton(NoxPixel{from.x + 30, from.y + 10});
+    EXPECT_EQ(free.GetDisplacementBox(), nullptr);
+    EXPECT_TRUE(Glider().GetFeedbackTexts().empty());
+
+    free.SetFeedbackMode(false);
+    Drag({GetPixel("@XYTransHandle"), NoxPixel{from.x, from.y + 20}});
+    EXPECT_EQ(free.GetDisplacementBox(), nullptr) << "only while asked";
+    EXPECT_NE(Position().GetOrigin(), moved);
 }
 
 TEST_F(CompassDragTest, CancelledDuringADockDragTheCompassTakesThePreSnapperAway) {

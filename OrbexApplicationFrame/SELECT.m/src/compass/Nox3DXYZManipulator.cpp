@@ -5,8 +5,10 @@
 #include "NoxGestureNotifications.h"
 #include "NoxMathConstants.h"
 #include "NoxMouseEvent.h"
+#include "NoxViewer.h"
 #include "NoxViewerEvent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -66,6 +68,54 @@ NoxPixel PixelOf(const NoxMouseEvent& mouse) {
     return mouse.GetPixel();
 }
 
+/// An edge of the displacement box: two of its corners, and the compass axis along which it runs. Corner i lies at the
+/// extent along axis b when bit b of i is set, else at 0.
+struct BoxEdge {
+    int from;
+    int to;
+    int axis;
+};
+constexpr std::array<BoxEdge, 12> kBoxEdges{{{0, 1, 0},
+                                             {2, 3, 0},
+                                             {0, 2, 1},
+                                             {1, 3, 1},
+                                             {4, 5, 0},
+                                             {6, 7, 0},
+                                             {4, 6, 1},
+                                             {5, 7, 1},
+                                             {0, 4, 2},
+                                             {1, 5, 2},
+                                             {3, 7, 2},
+                                             {2, 6, 2}}};
+/// Edges of faces turned towards the eye are drawn whole and solid, the others as dotted stubs.
+constexpr int kWholeLineType = 1;
+constexpr int kStubLineType = 2;
+/// A stub is half the extent along its edge, or an eighth of the largest extent when that is shorter.
+constexpr double kStubShare = 0.5;
+constexpr double kLargestShare = 0.25;
+
+bool IsSet(int corner, int axis) {
+    return (corner >> axis & 1) != 0;
+}
+
+NoxMathPointf CornerOf(int corner, const std::array<double, 3>& extents) {
+    NoxMathPointf point;
+    for (int axis = 0; axis < 3; ++axis) {
+        point[axis] = IsSet(corner, axis) ? static_cast<float>(extents[static_cast<std::size_t>(axis)]) : 0.0F;
+    }
+    return point;
+}
+
+/// Whether one of the two faces along the edge is turned towards the eye.
+bool BordersFaceSeen(const BoxEdge& edge, const std::array<std::array<bool, 2>, 3>& seen) {
+    for (int other = 0; other < 3; ++other) {
+        if (other != edge.axis && seen[static_cast<std::size_t>(other)][IsSet(edge.from, other) ? 1 : 0]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 NoxGliderViewpointEditor::NoxGliderViewpointEditor(Nox3DViewpoint& viewpoint, NoxViewer& viewer)
@@ -92,6 +142,7 @@ Nox3DXYZManipulator::Nox3DXYZManipulator(NoxCommand* father, NoxString name, Nox
 
 Nox3DXYZManipulator::~Nox3DXYZManipulator() {
     StopDevice();
+    DropBox();
 }
 
 void Nox3DXYZManipulator::SetAxisDirections(const std::array<NoxMathDirection, 3>& directions) {
@@ -259,6 +310,7 @@ bool Nox3DXYZManipulator::MouseManipulate(const NoxMouseEvent& mouse, Manipulati
         _viewpointEditor->StopRotate(mouse);
         _viewpointEditor = nullptr;
     } else if (_viewpointEditor) {
+        RefreshBoxEdges();
         _viewpointEditor->DriveRotate(mouse);
     } else if (auto* const viewpoint = NoxCast<Nox3DViewpoint>(GetViewpoint()); viewpoint && GetViewer()) {
         _viewpointEditor = NoxNew<NoxGliderViewpointEditor>(*viewpoint, *GetViewer());
@@ -304,4 +356,120 @@ void Nox3DXYZManipulator::ManipulateInPlane(const NoxMouseEvent& mouse) {
         const NoxMathTransformation shift(*reached - GetCurrentPoint());
         ApplyStep(shift, shift);
     }
+}
+
+// The displacement box.
+
+void Nox3DXYZManipulator::BeginFeedback(const NoxMathPoint& point) {
+    _reference = point;
+    const NoxViewer* const viewer = GetViewer();
+    Nox3DViewpoint* const viewpoint = viewer ? viewer->GetMain3DViewpoint() : nullptr;
+    if (!GetFeedbackMode() || !viewpoint) {
+        return;
+    }
+    if (!_box) {
+        _box = NoxMakeRep<Nox3DBagRep>();
+        NoxGraphicAttributeSet attributes;
+        attributes.SetColor(NoxColorIndex::Feedback);
+        for (NoxWeak<Nox3DLineRep>& line : _boxLines) {
+            line = &_box->AddNewChild<Nox3DLineRep>(NoxMathPointf(), NoxMathPointf());
+            line->GetGraphicAttributeSet() = attributes;
+        }
+        viewpoint->AddFurtiveRep(*_box);
+        _boxViewpoint = viewpoint;
+    }
+    _boxStart = point;
+    UpdateFeedback(point);
+}
+
+void Nox3DXYZManipulator::UpdateFeedback(const NoxMathPoint& point) {
+    _reference = point;
+    if (!GetFeedbackMode() || !_box) {
+        return;
+    }
+    const NoxMathVector moved = point - _boxStart;
+    for (std::size_t axis = 0; axis < _extents.size(); ++axis) {
+        _extents[axis] = moved.Dot(_directions[axis]);
+    }
+    RefreshBoxEdges();
+    _box->SetMatrix(
+        {NoxMath3x3Matrix(NoxMathVector(_directions[0]), NoxMathVector(_directions[1]), NoxMathVector(_directions[2])),
+         _boxStart.AsVector()});
+    if (NoxViewer* const viewer = GetViewer()) {
+        viewer->Draw();
+    }
+}
+
+std::array<std::array<bool, 2>, 3> Nox3DXYZManipulator::FindFacesTowardsEye(const Nox3DViewpoint& viewpoint) const {
+    std::array<std::array<bool, 2>, 3> seen{};
+    const NoxMathVector eye = viewpoint.GetOrigin() - _boxStart;
+    for (std::size_t axis = 0; axis < seen.size(); ++axis) {
+        const double extent = _extents[axis];
+        if (viewpoint.GetProjectionType() == NoxProjectionType::Parallel) {
+            const bool atExtent = -extent * viewpoint.GetSightDirection().Dot(_directions[axis]) > 0;
+            seen[axis] = {!atExtent, atExtent};
+        } else {
+            const double at = eye.Dot(_directions[axis]);
+            const double low = std::min(0.0, extent);
+            const double high = std::max(0.0, extent);
+            const bool zeroIsLow = extent >= 0;
+            seen[axis] = {zeroIsLow ? at <= low : at >= high, zeroIsLow ? at >= high : at <= low};
+        }
+    }
+    return seen;
+}
+
+void Nox3DXYZManipulator::RefreshBoxEdges() {
+    const Nox3DViewpoint* const viewpoint = _boxViewpoint.get();
+    if (!_box || !viewpoint) {
+        return;
+    }
+    const double largest = std::ranges::max(_extents, {}, [](double extent) { return std::abs(extent); });
+    const std::array<std::array<bool, 2>, 3> seen = FindFacesTowardsEye(*viewpoint);
+    for (std::size_t k = 0; k < kBoxEdges.size(); ++k) {
+        const BoxEdge& edge = kBoxEdges[k];
+        Nox3DLineRep* const first = _boxLines[2 * k].get();
+        Nox3DLineRep* const second = _boxLines[2 * k + 1].get();
+        if (!first || !second) {
+            continue;
+        }
+        const bool whole = BordersFaceSeen(edge, seen);
+        const NoxMathPointf from = CornerOf(edge.from, _extents);
+        const NoxMathPointf to = CornerOf(edge.to, _extents);
+        if (whole) {
+            first->Modify(from, to);
+            second->Modify(from, from);
+        } else {
+            const double along = _extents[static_cast<std::size_t>(edge.axis)];
+            const double stub = kStubShare * std::min(std::abs(along), kLargestShare * std::abs(largest));
+            NoxMathVectorf step;
+            step[edge.axis] = static_cast<float>(along < 0 ? -stub : stub);
+            first->Modify(from, from + step);
+            second->Modify(to, to - step);
+        }
+        for (Nox3DLineRep* const line : {first, second}) {
+            line->GetGraphicAttributeSet().SetLineType(whole ? kWholeLineType : kStubLineType);
+        }
+    }
+}
+
+void Nox3DXYZManipulator::DropBox() {
+    if (_box) {
+        if (Nox3DViewpoint* const viewpoint = _boxViewpoint.get()) {
+            viewpoint->RemoveFurtiveRep(*_box);
+        }
+        if (NoxViewer* const viewer = GetViewer()) {
+            viewer->Draw();
+        }
+    }
+    _box = {};
+    _boxLines = {};
+    _boxViewpoint = nullptr;
+}
+
+void Nox3DXYZManipulator::EndManipulate(NoxViewerEvent& event) {
+    if (GetFeedbackMode()) {
+        DropBox();
+    }
+    Nox3DManipulator::EndManipulate(event);
 }

@@ -67,6 +67,38 @@ constexpr double kWedgeBounds = 3;
 constexpr int kGuideLineType = 3;
 constexpr int kWedgeLineType = 1;
 
+/// The grip of the free translation: a cross of four arrows in the base plane, beyond the outer corner of the base, in
+/// screen millimetres from the compass's origin.
+constexpr float kGripCentre = -11;
+constexpr float kGripArm = 3;
+constexpr float kGripHead = 1;
+constexpr NoxRGBA kGripColor{0, 167, 177, 255};
+/// How far from the origin it reaches, for picks.
+constexpr double kGripReach = 20;
+
+/// For the compass's root to own.
+Nox3DNoZCustomRep* MakeFreeGrip() {
+    const NoxGraphicAttributeSet attributes;
+    const NoxMathPointf centre(kGripCentre, kGripCentre, 0);
+    auto* const rep = new Nox3DNoZCustomRep;
+    for (const NoxMathVectorf& along : {NoxMathVectorf(1, 0, 0), NoxMathVectorf(0, 1, 0)}) {
+        const NoxMathVectorf across(along.y, along.x, 0);
+        const std::array<NoxMathPointf, 2> shaft{centre - kGripArm * along, centre + kGripArm * along};
+        rep->AddGP(NoxNew<Nox3DFixedLineGP>(shaft, NoxMathPointf(), 0), attributes);
+        for (const float side : {-1.0F, 1.0F}) {
+            const NoxMathPointf tip = centre + side * kGripArm * along;
+            const NoxMathVectorf back = -side * kGripHead * along;
+            const std::array<NoxMathPointf, 3> head{tip + back + kGripHead * across, tip,
+                                                    tip + back - kGripHead * across};
+            rep->AddGP(NoxNew<Nox3DFixedLineGP>(head, NoxMathPointf(), 0), attributes);
+        }
+    }
+    rep->GetGraphicAttributeSet().SetColorRGBA(kGripColor);
+    rep->SetInheritanceMode(NoxInheritance::kColor);
+    rep->SetBoundingElement({.center = NoxMathO, .radius = 1, .screenRadius = kGripReach});
+    return rep;
+}
+
 bool InFamily(int kind, int first) {
     return kind >= first && kind < first + kFamilySize;
 }
@@ -90,12 +122,11 @@ std::string Formatted(double value, const char* unit) {
 } // namespace
 
 NoxGliderHandle::NoxGliderHandle(NoxCommand* agent) : NoxGliderBase(agent), _snapInterface(IID_NoxI3DCompassSnap) {
-    auto* const ownRep = new Nox3DNoZCustomRep;
-    ownRep->SetInheritanceMode(NoxInheritance::kColor);
-    _xyz = new Nox3DXYZManipulator(this, "XYTransHandle", ownRep);
+    Nox3DNoZCustomRep* const grip = MakeFreeGrip();
+    _xyz = new Nox3DXYZManipulator(this, "XYTransHandle", grip);
     // The root destroys it with the rest of the drawing.
     if (Nox3DBagRep* const root = GetRootRep()) {
-        root->AddChild(*ownRep);
+        root->AddChild(*grip);
     }
     AddAnalyseNotificationCB(_xyz.get(), NoxManipulatorNotification::ClassName(), &NoxGliderHandle::ManipulatorCB);
     UpdateHandleAxes();
@@ -497,6 +528,9 @@ void NoxGliderHandle::BeginMove(const NoxMathTransformation& total) {
     if (GetViewer() && kind != 0 && kind != kPointKind) {
         BuildFeedback();
     }
+    if (Nox3DXYZManipulator* const xyz = _xyz.get(); xyz && kind == kFreeTranslationKind) {
+        xyz->BeginFeedback(GetPosition().GetOrigin());
+    }
     _unitConverter = NoxQueryLateType<NoxIUnitConverter>(kUnitConverter);
     Move(total);
 }
@@ -541,6 +575,9 @@ void NoxGliderHandle::Move(const NoxMathTransformation& total) {
     MoveTo(current);
     ShowValue(total);
     ShowGuides(total);
+    if (Nox3DXYZManipulator* const xyz = _xyz.get(); xyz && GetGrabbedHandleKind() == kFreeTranslationKind) {
+        xyz->UpdateFeedback(GetPosition().GetOrigin());
+    }
 }
 
 void NoxGliderHandle::ShowValue(const NoxMathTransformation& total) {
