@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class NoxDlgLock;
+class NoxDlgSwitch;
 class NoxEditorPage;
 class NoxSettingInfo;
 
@@ -30,6 +31,13 @@ class NOX_API NoxApfOptionsFrame : public NoxDlgFrame {
     /// Whether a read that failed is worth telling: with nothing stored a getter fails but gives the default, which
     /// the page shows as it is; only a stored value that cannot be read is a fault.
     static bool IsUnreadable(HRESULT read, const NoxSettingInfo& info);
+
+    /// Null widgets are skipped.
+    static void SetWidgetsSensitive(std::initializer_list<NoxDialog*> widgets, bool sensitive);
+    /// Checks or unchecks a button, without notifying; a null one is skipped.
+    static void SetChecked(NoxDlgSwitch* button, bool checked);
+    /// Whether a lock lets its widgets be sensitive; false without a lock.
+    static bool LockAllows(const NoxDlgLock* lock);
 
 protected:
     NoxApfOptionsFrame(NoxDialog* container, const NoxString& name, const NoxString& catalog,

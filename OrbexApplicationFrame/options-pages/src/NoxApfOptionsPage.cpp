@@ -8,6 +8,24 @@ bool NoxApfOptionsFrame::IsUnreadable(HRESULT read, const NoxSettingInfo& info) 
     return Failed(read) && info.HasValue();
 }
 
+void NoxApfOptionsFrame::SetWidgetsSensitive(std::initializer_list<NoxDialog*> widgets, bool sensitive) {
+    for (NoxDialog* const widget : widgets) {
+        if (widget) {
+            widget->SetSensitive(sensitive);
+        }
+    }
+}
+
+void NoxApfOptionsFrame::SetChecked(NoxDlgSwitch* button, bool checked) {
+    if (button) {
+        button->SetChecked(checked);
+    }
+}
+
+bool NoxApfOptionsFrame::LockAllows(const NoxDlgLock* lock) {
+    return lock && lock->GetAssociatedSensitivity() == NoxDialog::Sensitivity::Sensitive;
+}
+
 NoxApfOptionsFrame::NoxApfOptionsFrame(NoxDialog* container, const NoxString& name, const NoxString& catalog,
                                        NoxDlgStyle style)
     : NoxDlgFrame(container, name, style) {

@@ -3,6 +3,7 @@
 #include "NoxRegistration.h"
 #include "search/NoxApfSearchPPEditor.h"
 #include "tree/NoxTreeManipSettings.h"
+#include "tree/NoxTreeVizSettings.h"
 
 NOX_REGISTER_TYPE(NoxApfOptionsEditor);
 NOX_REGISTER_TYPE(NoxApfOptionsFrame);
@@ -12,3 +13,6 @@ NOX_REGISTER_OPTIONS_PAGE(NoxApfSearchPPEditor, NoxIApfSearchPPEditorFactory, No
 
 NOX_REGISTER_TYPE(NoxTreeManipSettingsDialog);
 NOX_REGISTER_OPTIONS_PAGE(NoxTreeManipSettings, NoxITreeManipSettingsFactory, NoxTreeManipSettingsFactory);
+
+NOX_REGISTER_TYPE(NoxTreeVizSettingsDialog);
+NOX_REGISTER_OPTIONS_PAGE(NoxTreeVizSettings, NoxITreeVizSettingsFactory, NoxTreeVizSettingsFactory);

@@ -3,6 +3,7 @@
 #include "FrameTest.h"
 #include "NoxDialog.h"
 #include "NoxFile.h"
+#include "NoxSettingRepository.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -52,4 +53,9 @@ protected:
     }
 
     static std::string Value(std::string_view name) { return Find(name).GetValueText().value_or("").Str(); }
+
+    /// What a repository holds, as text, or "none".
+    static std::string Stored(std::string_view repository, std::string_view key) {
+        return NoxSettingRepository::GetRepository(repository)->ReadSettingAsText(key).value_or("none").Str();
+    }
 };
