@@ -1,6 +1,7 @@
 #include "NoxApfOptionsPage.h"
 #include "NoxOptionsPageRegistration.h"
 #include "NoxRegistration.h"
+#include "general/NoxGeneralPerfoSettings.h"
 #include "search/NoxApfSearchPPEditor.h"
 #include "tree/NoxTreeManipSettings.h"
 #include "tree/NoxTreeVizSettings.h"
@@ -16,3 +17,7 @@ NOX_REGISTER_OPTIONS_PAGE(NoxTreeManipSettings, NoxITreeManipSettingsFactory, No
 
 NOX_REGISTER_TYPE(NoxTreeVizSettingsDialog);
 NOX_REGISTER_OPTIONS_PAGE(NoxTreeVizSettings, NoxITreeVizSettingsFactory, NoxTreeVizSettingsFactory);
+
+NOX_REGISTER_TYPE(NoxGeneralPerfoSettingsDialog);
+NOX_REGISTER_OPTIONS_PAGE(NoxGeneralPerfoSettingsEditor, NoxIGeneralPerfoSettingsFactory,
+                          NoxGeneralPerfoSettingsEditorFactory);

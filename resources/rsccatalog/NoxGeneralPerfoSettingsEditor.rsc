@@ -1,0 +1,3 @@
+TabPage.SolutionName = "General"
+TabPage.PriorityNb = "4"
+TabPage.LongHelpId = "NoxGeneralPerfoSettingsEditor.Help"
