@@ -2,6 +2,7 @@
 #include "NoxOptionsPageRegistration.h"
 #include "NoxRegistration.h"
 #include "general/NoxGeneralPerfoSettings.h"
+#include "layers/NoxApfFilterSettingsEditor.h"
 #include "search/NoxApfSearchPPEditor.h"
 #include "tree/NoxTreeManipSettings.h"
 #include "tree/NoxTreeVizSettings.h"
@@ -21,3 +22,7 @@ NOX_REGISTER_OPTIONS_PAGE(NoxTreeVizSettings, NoxITreeVizSettingsFactory, NoxTre
 NOX_REGISTER_TYPE(NoxGeneralPerfoSettingsDialog);
 NOX_REGISTER_OPTIONS_PAGE(NoxGeneralPerfoSettingsEditor, NoxIGeneralPerfoSettingsFactory,
                           NoxGeneralPerfoSettingsEditorFactory);
+
+NOX_REGISTER_TYPE(NoxApfFilterSettingsDialog);
+NOX_REGISTER_OPTIONS_PAGE(NoxApfFilterSettingsEditor, NoxIApfFilterSettingsEditorFactory,
+                          NoxApfFilterSettingsEditorFactory);
