@@ -1,6 +1,8 @@
 #include "NoxISysDisconnectionSettingAtt.h"
 #include "NoxRegistration.h"
 #include "NoxSettingAttribute.h"
+#include "NoxSysAutoSettingController.h"
+#include "OrbexDisconnectionSettingAtt.h"
 
 namespace {
 
@@ -33,8 +35,24 @@ class NoxSysDisconnectionSettingCtrlExt final : public NoxSettingControllerCreat
     NOX_CLASS(NoxSysDisconnectionSettingCtrlExt, NoxBaseUnknown, NoxICreateInstance);
 };
 
+class NoxSysDisconnectionAutoSettingCtrl final : public NoxSysAutoSettingController,
+                                                 public OrbexDisconnectionSettingAtt {
+    NOX_CLASS(NoxSysDisconnectionAutoSettingCtrl, NoxSysAutoSettingController, OrbexDisconnectionSettingAtt);
+
+    using Attributes = NoxISysDisconnectionSettingAtt;
+    static constexpr int kMethodCount = 8;
+
+    NoxSysDisconnectionAutoSettingCtrl()
+        : NoxSysAutoSettingController(OrbexDisconnectionSettingAtt::ClassName(), kMethodCount) {}
+
+    NOX_AUTOMATION_PROPERTY(1, Activation, VARIANT_BOOL, Activation, GivesDefault);
+    NOX_AUTOMATION_PROPERTY(5, Delay, int, Seconds, GivesDefault);
+};
+
 } // namespace
 
+NOX_BIND_DATA_EXTENSION(OrbexDisconnectionSettingAtt, NoxSysDisconnectionAutoSettingCtrl,
+                        NoxISysDisconnectionSettingAtt::kComponent);
 NOX_BIND(NoxISysDisconnectionSettingAtt, NoxSysDisconnectionSettingCtrl);
 NOX_BIND(NoxISysSettingController, NoxSysDisconnectionSettingCtrl);
 NOX_BIND_CODE_EXTENSION(NoxICreateInstance, NoxSysDisconnectionSettingCtrlExt,
