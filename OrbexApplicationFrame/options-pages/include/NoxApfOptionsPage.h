@@ -39,6 +39,9 @@ class NOX_API NoxApfOptionsFrame : public NoxDlgFrame {
     /// Whether a lock lets its widgets be sensitive; false without a lock.
     static bool LockAllows(const NoxDlgLock* lock);
 
+    /// Shows `text` in a box of the frame named `name`, without blocking; the box goes when its OK is pressed.
+    void ShowNotice(const NoxString& name, const NoxUnicodeString& text);
+
 protected:
     NoxApfOptionsFrame(NoxDialog* container, const NoxString& name, const NoxString& catalog,
                        NoxDlgStyle style = kStyle);

@@ -1,8 +1,15 @@
 #include "NoxApfOptionsPage.h"
 
 #include "NoxDlgLock.h"
+#include "NoxDlgNotify.h"
 #include "NoxEditorPage.h"
 #include "NoxSettingInfo.h"
+
+namespace {
+
+constexpr NoxDlgStyle kNoticeStyle = 0x8100200;
+
+} // namespace
 
 bool NoxApfOptionsFrame::IsUnreadable(HRESULT read, const NoxSettingInfo& info) {
     return Failed(read) && info.HasValue();
@@ -45,6 +52,17 @@ NoxDlgLock* NoxApfOptionsFrame::AddLock(NoxDlgFrame* group, const NoxString& nam
         lock->AddAssociatedDialog(widget);
     }
     return lock;
+}
+
+void NoxApfOptionsFrame::ShowNotice(const NoxString& name, const NoxUnicodeString& text) {
+    auto* const box = new NoxDlgNotify(this, name, kNoticeStyle);
+    box->SetText(text);
+    AddAnalyseNotificationCB(box, box->GetNfyOKNotification(), [weak = NoxWeak<NoxDlgNotify>(box)] {
+        if (NoxDlgNotify* const shown = weak.get()) {
+            shown->RequestDelayedDestruction();
+        }
+    });
+    box->SetVisibility(NoxDialog::Visibility::Shown);
 }
 
 void NoxApfOptionsEditor::BuildEditor(NoxEditorPage* page) {

@@ -2,15 +2,8 @@
 
 #include "NoxApfOptionsPage.h"
 #include "NoxCheck.h"
-#include "NoxDlgNotify.h"
 #include "NoxMsgCatalog.h"
 #include "NoxObject.h"
-
-namespace {
-
-constexpr NoxDlgStyle kWarningStyle = 0x8100200;
-
-} // namespace
 
 NoxApfTreeLinks NoxApfTreeLinks::Obtain() {
     NoxApfTreeLinks links;
@@ -31,12 +24,5 @@ NoxUnicodeString NoxApfTreePageTitle(std::string_view catalog) {
 }
 
 void NoxApfShowTreeWarning(NoxApfOptionsFrame& frame, std::string_view catalog, std::string_view key) {
-    auto* const box = new NoxDlgNotify(&frame, "Notify", kWarningStyle);
-    box->SetText(NoxMsgCatalog::BuildMessage(catalog, key));
-    frame.AddAnalyseNotificationCB(box, box->GetNfyOKNotification(), [weak = NoxWeak<NoxDlgNotify>(box)] {
-        if (NoxDlgNotify* const shown = weak.get()) {
-            shown->RequestDelayedDestruction();
-        }
-    });
-    box->SetVisibility(NoxDialog::Visibility::Shown);
+    frame.ShowNotice("Notify", NoxMsgCatalog::BuildMessage(catalog, key));
 }
