@@ -2,6 +2,7 @@
 #include "NoxOptionsPageRegistration.h"
 #include "NoxRegistration.h"
 #include "general/NoxGeneralPerfoSettings.h"
+#include "general/NoxGeneralSettings.h"
 #include "layers/NoxApfFilterSettingsEditor.h"
 #include "search/NoxApfSearchPPEditor.h"
 #include "tree/NoxTreeManipSettings.h"
@@ -26,3 +27,6 @@ NOX_REGISTER_OPTIONS_PAGE(NoxGeneralPerfoSettingsEditor, NoxIGeneralPerfoSetting
 NOX_REGISTER_TYPE(NoxApfFilterSettingsDialog);
 NOX_REGISTER_OPTIONS_PAGE(NoxApfFilterSettingsEditor, NoxIApfFilterSettingsEditorFactory,
                           NoxApfFilterSettingsEditorFactory);
+
+NOX_REGISTER_TYPE(NoxGeneralSettingsDialog);
+NOX_REGISTER_OPTIONS_PAGE(NoxGeneralSettings, NoxIGeneralSettingsFactory, NoxGeneralSettingsFactory);

@@ -1,0 +1,3 @@
+TabPage.SolutionName = "General"
+TabPage.PriorityNb = "1"
+TabPage.LongHelpId = "NoxGeneralSettings.Help"
