@@ -1,10 +1,12 @@
 #include "NoxISysDisconnectionSettingAtt.h"
 #include "NoxISysMemoryWarningSettingAtt.h"
+#include "NoxISysStatisticsSettingAtt.h"
 #include "NoxObject.h"
 #include "NoxSettingInfo.h"
 #include "NoxSettingSession.h"
 #include "OrbexDisconnectionSettingAtt.h"
 #include "OrbexMemoryWarningSettingAtt.h"
+#include "OrbexStatisticsSettingAtt.h"
 #include "ServicesFixture.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +64,52 @@ TEST_F(SessionControllers, TheDisconnectionsTwinWritesTheActivationAndTheDelay) 
     EXPECT_EQ(on, 1);
     EXPECT_EQ(disconnection->GetSeconds(&delay), S_OK);
     EXPECT_EQ(delay, 600);
+}
+
+TEST_F(SessionControllers, EachThematicOfTheStatisticsStoresItsOwnSettingsWhichItsTwinWritesByName) {
+    NoxHandle<NoxISysGeneralStatisticsSettingAtt> errorlog;
+    NoxHandle<NoxISysGeneralStatisticsSettingAtt> command;
+    ASSERT_EQ(NoxSysGeneralStatisticsSettingCtrl::GetInterface("ERRORLOG", errorlog), S_OK);
+    ASSERT_EQ(NoxSysGeneralStatisticsSettingCtrl::GetInterface("COMMAND", command), S_OK);
+    EXPECT_EQ(NoxSysGeneralStatisticsSettingCtrl::GetInterface("Errorlog", command), E_FAIL);
+    ASSERT_EQ(NoxSysGeneralStatisticsSettingCtrl::GetInterface("COMMAND", command), S_OK);
+    OrbexGeneralStatisticsSettingAtt* twin = nullptr;
+    ASSERT_EQ(NoxSysGeneralStatisticsAutoSettingCtrl::GetVBInterface("ERRORLOG", errorlog.get(), twin), S_OK);
+
+    EXPECT_EQ(twin->put_DateFormat(NoxToBSTR("NumericalDateMillisecond")), S_OK);
+    EXPECT_TRUE(Failed(twin->put_DateFormat(NoxToBSTR("Numerical"))));
+    EXPECT_EQ(twin->put_Output(NoxToBSTR("Console")), S_OK);
+    int value = -1;
+    EXPECT_EQ(errorlog->GetDateFormat(&value), S_OK);
+    EXPECT_EQ(value, 2);
+    EXPECT_EQ(errorlog->GetOutput(&value), S_OK);
+    EXPECT_EQ(value, NoxISysGeneralStatisticsSettingAtt::kConsole);
+    EXPECT_TRUE(Failed(command->GetDateFormat(&value))) << "each thematic has its own";
+
+    const auto levels = NoxQuery<OrbexErrorlogStatisticsSettingAtt>(twin);
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(levels->put_Abend(kVariantTrue), S_OK);
+    unsigned char abend = 0;
+    EXPECT_EQ(NoxQuery<NoxISysErrorlogStatisticsSettingAtt>(errorlog)->GetAbend(&abend), S_OK);
+    EXPECT_EQ(abend, 1);
+    EXPECT_FALSE(NoxQuery<NoxISysPCSStatisticsSettingAtt>(command));
+}
+
+TEST_F(SessionControllers, TheGlobalStatisticsTakeZeroAndRefuseWhatIsOutOfRange) {
+    const auto global =
+        NoxInstantiateComponent<NoxISysGlobalStatisticsSettingAtt>(NoxISysGlobalStatisticsSettingAtt::kComponent);
+    const auto twin = NoxQuery<OrbexGlobalStatisticsSettingAtt>(global);
+    ASSERT_TRUE(global && twin);
+    int copies = 0;
+    EXPECT_TRUE(Failed(global->GetMaxCopyFiles(&copies)));
+    EXPECT_EQ(copies, 5);
+    EXPECT_EQ(twin->put_BufferSize(0), S_OK);
+    EXPECT_TRUE(Failed(twin->put_BufferSize(-1)));
+    EXPECT_TRUE(Failed(twin->put_MaxCopyFiles(1000)));
+    EXPECT_EQ(twin->put_Directory(NoxToBSTR(PathOf("stats"))), S_OK);
+    NoxUnicodeString directory;
+    EXPECT_EQ(global->GetDirectory(&directory), S_OK);
+    EXPECT_EQ(directory.Str(), PathOf("stats"));
 }
 
 } // namespace
