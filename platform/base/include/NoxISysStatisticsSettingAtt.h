@@ -8,7 +8,8 @@
 class NoxSettingInfo;
 
 // The settings of the statistics service: one global controller and one controller per thematic, each made by class
-// name. A getter always fills its output: with nothing stored it fails and gives the default. Every controller also
+// name. A getter always fills its output: with nothing stored it gives the default and succeeds, and it fails only on a
+// stored value that it cannot read. Every controller also
 // answers NoxISysSettingController and, for scripts, its Orbex...StatisticsSettingAtt (OrbexStatisticsSettingAtt.h).
 // One lock information covers all the settings of a controller.
 

@@ -84,7 +84,8 @@ TEST_F(SessionControllers, EachThematicOfTheStatisticsStoresItsOwnSettingsWhichI
     EXPECT_EQ(value, 2);
     EXPECT_EQ(errorlog->GetOutput(&value), S_OK);
     EXPECT_EQ(value, NoxISysGeneralStatisticsSettingAtt::kConsole);
-    EXPECT_TRUE(Failed(command->GetDateFormat(&value))) << "each thematic has its own";
+    EXPECT_EQ(command->GetDateFormat(&value), S_OK);
+    EXPECT_EQ(value, NoxISysGeneralStatisticsSettingAtt::kStandardDate) << "each thematic has its own";
 
     const auto levels = NoxQuery<OrbexErrorlogStatisticsSettingAtt>(twin);
     ASSERT_TRUE(levels);
@@ -101,7 +102,7 @@ TEST_F(SessionControllers, TheGlobalStatisticsTakeZeroAndRefuseWhatIsOutOfRange)
     const auto twin = NoxQuery<OrbexGlobalStatisticsSettingAtt>(global);
     ASSERT_TRUE(global && twin);
     int copies = 0;
-    EXPECT_TRUE(Failed(global->GetMaxCopyFiles(&copies)));
+    EXPECT_EQ(global->GetMaxCopyFiles(&copies), S_OK) << "with nothing stored, the default is read";
     EXPECT_EQ(copies, 5);
     EXPECT_EQ(twin->put_BufferSize(0), S_OK);
     EXPECT_TRUE(Failed(twin->put_BufferSize(-1)));

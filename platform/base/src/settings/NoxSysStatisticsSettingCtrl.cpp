@@ -16,6 +16,19 @@ struct FlagCodec : NoxPlainCodec<unsigned char, int> {
     static std::optional<int> Encode(unsigned char on) { return on != 0; }
 };
 
+/// Unlike most, a statistics setting reads as its default with nothing stored; only a stored value that cannot be read
+/// fails.
+template <class Codec, class Default = typename Codec::Value>
+struct Setting : NoxSettingAttribute<Codec, Default> {
+    using Base = NoxSettingAttribute<Codec, Default>;
+
+    HRESULT Get(const NoxSysSettingController& holder, typename Base::Value* value) const {
+        const HRESULT read = Base::Get(holder, value);
+        NoxSettingInfo info;
+        return Failed(read) && value && Succeeded(holder.GetInfo(this->name, &info)) && !info.HasValue() ? S_OK : read;
+    }
+};
+
 template <int kMax>
 using SizeCodec = NoxRangeCodec<0, kMax>;
 
@@ -31,10 +44,10 @@ using Global = NoxISysGlobalStatisticsSettingAtt;
 class NoxSysGlobalStatisticsSettingCtrl final : public NoxSysSettingController, public Global {
     NOX_CLASS(NoxSysGlobalStatisticsSettingCtrl, NoxSysSettingController, NoxISysGlobalStatisticsSettingAtt);
 
-    static constexpr NoxSettingAttribute<SizeCodec<kMaxBufferSize>> kBufferSize{"BufferSize", 0};
-    static constexpr NoxSettingAttribute<SizeCodec<kMaxFileSize>> kMaxFileSize{"MaxFileSize", 0};
-    static constexpr NoxSettingAttribute<SizeCodec<kMaxCopyFiles>> kMaxCopyFiles{"MaxCopyFiles", 5};
-    static constexpr NoxSettingAttribute<TextCodec, std::string_view> kDirectory{"Directory", ""};
+    static constexpr Setting<SizeCodec<kMaxBufferSize>> kBufferSize{{"BufferSize", 0}};
+    static constexpr Setting<SizeCodec<kMaxFileSize>> kMaxFileSize{{"MaxFileSize", 0}};
+    static constexpr Setting<SizeCodec<kMaxCopyFiles>> kMaxCopyFiles{{"MaxCopyFiles", 5}};
+    static constexpr Setting<TextCodec, std::string_view> kDirectory{{"Directory", ""}};
 
     NoxSysGlobalStatisticsSettingCtrl()
         : NoxSysSettingController("Statistics", OneMap("Statistics", {kBufferSize.name, kMaxFileSize.name,
@@ -78,24 +91,24 @@ using General = NoxISysGeneralStatisticsSettingAtt;
 class ThematicController : public NoxSysSettingController, public General {
     NOX_CLASS(ThematicController, NoxSysSettingController, NoxISysGeneralStatisticsSettingAtt);
 
-    static constexpr NoxSettingAttribute<FlagCodec> kActivation{"Activation", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kCumulated{"Cumulated", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kFormat{"Format", true};
-    static constexpr NoxSettingAttribute<NoxRangeCodec<kFile, kConsole>> kOutput{"Output", kFile};
-    static constexpr NoxSettingAttribute<TextCodec, std::string_view> kOutputFile{"OutputFile", ""};
-    static constexpr NoxSettingAttribute<FlagCodec> kTheme{"Theme", true};
-    static constexpr NoxSettingAttribute<FlagCodec> kTime{"Time", true};
-    static constexpr NoxSettingAttribute<FlagCodec> kCPUTime{"CPUTime", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kResponseTime{"ResponseTime", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kElapsedTime{"ElapsedTime", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kProcessId{"ProcessId", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kUser{"User", true};
-    static constexpr NoxSettingAttribute<FlagCodec> kHost{"Host", false};
-    static constexpr NoxSettingAttribute<NoxRangeCodec<kMillisecond, kSecond>> kTimeUnit{"TimeUnit", kMillisecond};
-    static constexpr NoxSettingAttribute<NoxRangeCodec<kStandardDate, kNumericalDateMillisecond>> kDateFormat{
-        "DateFormat", kStandardDate};
-    static constexpr NoxSettingAttribute<NoxRangeCodec<kStandardOutput, kNoThematics>> kOutputFormat{"OutputFormat",
-                                                                                                     kStandardOutput};
+    static constexpr Setting<FlagCodec> kActivation{{"Activation", false}};
+    static constexpr Setting<FlagCodec> kCumulated{{"Cumulated", false}};
+    static constexpr Setting<FlagCodec> kFormat{{"Format", true}};
+    static constexpr Setting<NoxRangeCodec<kFile, kConsole>> kOutput{{"Output", kFile}};
+    static constexpr Setting<TextCodec, std::string_view> kOutputFile{{"OutputFile", ""}};
+    static constexpr Setting<FlagCodec> kTheme{{"Theme", true}};
+    static constexpr Setting<FlagCodec> kTime{{"Time", true}};
+    static constexpr Setting<FlagCodec> kCPUTime{{"CPUTime", false}};
+    static constexpr Setting<FlagCodec> kResponseTime{{"ResponseTime", false}};
+    static constexpr Setting<FlagCodec> kElapsedTime{{"ElapsedTime", false}};
+    static constexpr Setting<FlagCodec> kProcessId{{"ProcessId", false}};
+    static constexpr Setting<FlagCodec> kUser{{"User", true}};
+    static constexpr Setting<FlagCodec> kHost{{"Host", false}};
+    static constexpr Setting<NoxRangeCodec<kMillisecond, kSecond>> kTimeUnit{{"TimeUnit", kMillisecond}};
+    static constexpr Setting<NoxRangeCodec<kStandardDate, kNumericalDateMillisecond>> kDateFormat{
+        {"DateFormat", kStandardDate}};
+    static constexpr Setting<NoxRangeCodec<kStandardOutput, kNoThematics>> kOutputFormat{
+        {"OutputFormat", kStandardOutput}};
 
     NOX_SETTING_VALUE(Activation, *this, kActivation);
     NOX_SETTING_VALUE(Cumulated, *this, kCumulated);
@@ -211,14 +224,14 @@ class NoxSysErrorlogStatisticsSettingCtrl final : public ThematicController,
                                                   public NoxISysErrorlogStatisticsSettingAtt {
     NOX_CLASS(NoxSysErrorlogStatisticsSettingCtrl, ThematicController, NoxISysErrorlogStatisticsSettingAtt);
 
-    static constexpr NoxSettingAttribute<FlagCodec> kCommand{"Command", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kWorkbench{"Workbench", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kMessage{"Message", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kAbend{"Abend", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kCriticalError{"CriticalError", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kWarning{"Warning", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kComment{"Comment", false};
-    static constexpr NoxSettingAttribute<FlagCodec> kUserReport{"UserReport", false};
+    static constexpr Setting<FlagCodec> kCommand{{"Command", false}};
+    static constexpr Setting<FlagCodec> kWorkbench{{"Workbench", false}};
+    static constexpr Setting<FlagCodec> kMessage{{"Message", false}};
+    static constexpr Setting<FlagCodec> kAbend{{"Abend", false}};
+    static constexpr Setting<FlagCodec> kCriticalError{{"CriticalError", false}};
+    static constexpr Setting<FlagCodec> kWarning{{"Warning", false}};
+    static constexpr Setting<FlagCodec> kComment{{"Comment", false}};
+    static constexpr Setting<FlagCodec> kUserReport{{"UserReport", false}};
 
     NoxSysErrorlogStatisticsSettingCtrl()
         : ThematicController("StatisticsERRORLOG",
@@ -263,7 +276,7 @@ class NoxSysErrorlogStatisticsAutoSettingCtrl final : public ThematicTwin, publi
 class NoxSysPCSStatisticsSettingCtrl final : public ThematicController, public NoxISysPCSStatisticsSettingAtt {
     NOX_CLASS(NoxSysPCSStatisticsSettingCtrl, ThematicController, NoxISysPCSStatisticsSettingAtt);
 
-    static constexpr NoxSettingAttribute<FlagCodec> kMemoryUse{"MemoryUse", false};
+    static constexpr Setting<FlagCodec> kMemoryUse{{"MemoryUse", false}};
 
     NoxSysPCSStatisticsSettingCtrl() : ThematicController("StatisticsPCS", {kMemoryUse.name}) {}
 
