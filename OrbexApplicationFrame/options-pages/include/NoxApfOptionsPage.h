@@ -42,6 +42,14 @@ class NOX_API NoxApfOptionsFrame : public NoxDlgFrame {
     /// Shows `text` in a box of the frame named `name`, without blocking; the box goes when its OK is pressed.
     void ShowNotice(const NoxString& name, const NoxUnicodeString& text);
 
+    /// Places a widget at (row, column) of its parent, over `width` columns and `height` rows.
+    template <class Widget>
+    static Widget* Place(Widget* widget, int row, int column, std::uint32_t flags = kCellFlags, int width = 1,
+                         int height = 1) {
+        widget->SetGridConstraints(row, column, width, height, flags);
+        return widget;
+    }
+
 protected:
     NoxApfOptionsFrame(NoxDialog* container, const NoxString& name, const NoxString& catalog,
                        NoxDlgStyle style = kStyle);
@@ -51,12 +59,6 @@ protected:
     /// The lock of a setting, at (row, column) of the group, which governs `widgets`.
     NoxDlgLock* AddLock(NoxDlgFrame* group, const NoxString& name, const NoxSettingInfo& info, int row, int column,
                         std::initializer_list<NoxDialog*> widgets, std::uint32_t flags = kCellFlags);
-    /// Places a widget at (row, column) of its group.
-    template <class Widget>
-    static Widget* Place(Widget* widget, int row, int column, std::uint32_t flags = kCellFlags) {
-        widget->SetGridConstraints(row, column, 1, 1, flags);
-        return widget;
-    }
 };
 
 /// The editor of one of the library's options pages. It builds its frame into each tab page that the Options dialog

@@ -5,6 +5,8 @@
 #include "general/NoxGeneralSettings.h"
 #include "layers/NoxApfFilterSettingsEditor.h"
 #include "search/NoxApfSearchPPEditor.h"
+#include "statistics/NoxStatSettingsEditor.h"
+#include "statistics/NoxStatSettingsFrame.h"
 #include "tree/NoxTreeManipSettings.h"
 #include "tree/NoxTreeVizSettings.h"
 
@@ -30,3 +32,7 @@ NOX_REGISTER_OPTIONS_PAGE(NoxApfFilterSettingsEditor, NoxIApfFilterSettingsEdito
 
 NOX_REGISTER_TYPE(NoxGeneralSettingsDialog);
 NOX_REGISTER_OPTIONS_PAGE(NoxGeneralSettings, NoxIGeneralSettingsFactory, NoxGeneralSettingsFactory);
+
+NOX_REGISTER_TYPE(NoxStatSettingsDialog);
+NOX_REGISTER_TYPE(NoxStatSettingsFrame);
+NOX_REGISTER_OPTIONS_PAGE(NoxStatSettingsEditor, NoxIStatSettingsFactory, NoxStatSettingsEditorFactory);

@@ -1,0 +1,3 @@
+TabPage.SolutionName = "General"
+TabPage.PriorityNb = "5"
+TabPage.LongHelpId = "NoxStatSettingsEditor.Help"
