@@ -28,7 +28,18 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
+
+/// The tabs of the General solution's own pages, and those of its Display workbench.
+const std::vector<std::string> kGeneralTabs{
+    "SettingsContainerNoxGeneralSettings", "SettingsContainerShapesGeneralSettings",
+    "SettingsContainerNoxApfSearchPPEditor", "SettingsContainerNoxGeneralPerfoSettingsEditor",
+    "SettingsContainerNoxStatSettingsEditor"};
+const std::vector<std::string> kDisplayTabs{
+    "SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings",
+    "SettingsContainerNoxTreeVizSettings", "SettingsContainerNoxTreeManipSettings",
+    "SettingsContainerNoxApfFilterSettingsEditor"};
 
 /// A page that reports two incidents each time it commits.
 class ReportingPage final : public NoxEditor {
@@ -124,15 +135,13 @@ TEST_F(OptionsDialogTest, ItOpensOnTheGeneralSolutionAndAWorkbenchShowsItsPagesI
     const NoxDlgRect rect = Dialog().GetRectDimensions();
     EXPECT_EQ(std::make_pair(rect.height, rect.width), std::make_pair(500, 700));
     EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("  General [selected]\n"));
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesGeneralSettings", "SettingsContainerNoxApfSearchPPEditor"));
+    EXPECT_THAT(Tabs(), ElementsAreArray(kGeneralTabs));
     const auto help =
         NoxQuery<NoxICCHelp>(NoxCommandSelector::GetDefaultCommandSelectorInstance()->GetActivatedCommand());
     ASSERT_TRUE(help);
 
     Execute(".node click SettingsTreegraph:Options/General/Display");
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings",
-                                    "SettingsContainerNoxTreeManipSettings"))
-        << "\"10\" sorts before \"2\"";
+    EXPECT_THAT(Tabs(), ElementsAreArray(kDisplayTabs)) << "\"10\" sorts before \"2\"";
     EXPECT_THAT(Execute(".tree SettingsTreegraph"), HasSubstr("    Display [selected]\n"));
     EXPECT_EQ(Dialog().GetCurrentWorkbench(), 1);
     Execute(".set container Edges");
@@ -156,8 +165,10 @@ TEST_F(OptionsDialogTest, TheSizeGrowsWithAScreenLargerThanTheBaseOne) {
 TEST_F(OptionsDialogTest, APageThatReportsWhileCommittingKeepsTheCommandUntilTheIncidentsAreClosed) {
     AddReportingPage();
     Execute(".start OpenSettings2");
-    ASSERT_THAT(Tabs(), ElementsAre("SettingsContainerReportingPage", "SettingsContainerShapesGeneralSettings",
-                                    "SettingsContainerNoxApfSearchPPEditor"));
+    ASSERT_THAT(Tabs(), ElementsAre("SettingsContainerReportingPage", "SettingsContainerNoxGeneralSettings",
+                                    "SettingsContainerShapesGeneralSettings", "SettingsContainerNoxApfSearchPPEditor",
+                                    "SettingsContainerNoxGeneralPerfoSettingsEditor",
+                                    "SettingsContainerNoxStatSettingsEditor"));
     Execute(".press NoxUserSettingsDialog/OK");
 
     EXPECT_FALSE(Dialog().IsShown());
@@ -199,8 +210,7 @@ TEST_F(OptionsDialogTest, ForOldRecordsTheFirstSolutionIsChosenAndTabsGoAtOnce) 
         Dialog().RetourAuDebut("ShapesGeneralSettings");
         EXPECT_FALSE(general) << "destroyed at once";
     }
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings",
-                                    "SettingsContainerNoxTreeManipSettings"))
+    EXPECT_THAT(Tabs(), ElementsAreArray(kDisplayTabs))
         << "a page of the first solution's own leads to its Display workbench";
 
     Execute(".node click SettingsTreegraph:Options/Infrastructure");
@@ -242,8 +252,7 @@ TEST_F(OptionsDialogTest, WhileARecordIsCapturedABranchIsTypedByItsName) {
     Execute(".start OpenSettings2");
     Execute(".set Keyboard Display");
     Execute(".press FrameKeyboard/OK");
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings",
-                                    "SettingsContainerNoxTreeManipSettings"));
+    EXPECT_THAT(Tabs(), ElementsAreArray(kDisplayTabs));
     Execute(".set Keyboard Infrastructure");
     Execute(".press FrameKeyboard/OK");
     EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesPickingSettings")) << "a solution, and its first workbench";
@@ -252,13 +261,12 @@ TEST_F(OptionsDialogTest, WhileARecordIsCapturedABranchIsTypedByItsName) {
 
 TEST_F(OptionsDialogTest, ItOpensOnThePageNamedOrOnTheFirstOneWhenThatIsNotPlaced) {
     Execute(".start OpenSettings2 ShapesEdgesSettings");
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesShadingSettings", "SettingsContainerShapesEdgesSettings",
-                                    "SettingsContainerNoxTreeManipSettings"));
+    EXPECT_THAT(Tabs(), ElementsAreArray(kDisplayTabs));
     EXPECT_THAT(Execute(".dialog"), HasSubstr("tabs \"container\" value=\"Edges\""));
     Execute(".press NoxUserSettingsDialog/Cancel");
 
     Execute(".start OpenSettings2 NoSuchPage");
-    EXPECT_THAT(Tabs(), ElementsAre("SettingsContainerShapesGeneralSettings", "SettingsContainerNoxApfSearchPPEditor"));
+    EXPECT_THAT(Tabs(), ElementsAreArray(kGeneralTabs));
 }
 
 } // namespace

@@ -100,10 +100,12 @@ TEST_F(OptionsRegistryTest, PagesSitUnderTheirSolutionsAndWorkbenchesSortedByThe
                 ElementsAre("General", "Infrastructure", "Drafting", "Development"));
 
     EXPECT_THAT(Names(registry.GetEditorsList(kGeneral, 0)),
-                ElementsAre("ShapesGeneralSettings", "NoxApfSearchPPEditor", "TestTwice"));
+                ElementsAre("NoxGeneralSettings", "ShapesGeneralSettings", "NoxApfSearchPPEditor",
+                            "NoxGeneralPerfoSettingsEditor", "NoxStatSettingsEditor", "TestTwice"));
     EXPECT_THAT(Names(registry.GetWorkbenchesList(kGeneral)), ElementsAre("Display"));
     EXPECT_THAT(Names(registry.GetEditorsList(kGeneral, 1)),
-                ElementsAre("ShapesShadingSettings", "ShapesEdgesSettings", "NoxTreeManipSettings"))
+                ElementsAre("ShapesShadingSettings", "ShapesEdgesSettings", "NoxTreeVizSettings",
+                            "NoxTreeManipSettings", "NoxApfFilterSettingsEditor"))
         << "\"10\" sorts before \"2\"";
     EXPECT_EQ(registry.GetEditorsTitlesList(kGeneral, 1)[1], "Shading");
 
@@ -118,22 +120,22 @@ TEST_F(OptionsRegistryTest, PagesSitUnderTheirSolutionsAndWorkbenchesSortedByThe
 
     EXPECT_THAT(Names(registry.GetEditorsList(kDevelopment, 0)), ElementsAre("TestUnplaced", "TestWrongWorkbench"))
         << "a page without solution falls back to Development, and so does one whose workbench is missing";
-    EXPECT_EQ(registry.GetNbOfEditors(), 11) << "TestHidden is hidden, and TestTwice counts twice";
+    EXPECT_EQ(registry.GetNbOfEditors(), 16) << "TestHidden is hidden, and TestTwice counts twice";
 }
 
 TEST_F(OptionsRegistryTest, AnEditorIsMadeAtItsFirstRequestAndReleasedWithTheLists) {
     NoxUserSettingsManager& registry = Registry();
     EXPECT_THAT(ClassesOf(registry.GetListOfBuiltEditors(0, 0)), IsEmpty());
 
-    const NoxBaseUnknown_var twice = registry.GetEditor(kGeneral, 0, 3);
+    const NoxBaseUnknown_var twice = registry.GetEditor(kGeneral, 0, 6);
     ASSERT_TRUE(twice);
     EXPECT_TRUE(NoxQuery<NoxIUserSettings>(twice.get()));
-    EXPECT_EQ(registry.GetEditor(kGeneral, 0, 3).get(), twice.get());
+    EXPECT_EQ(registry.GetEditor(kGeneral, 0, 6).get(), twice.get());
     EXPECT_NE(registry.GetEditor(kInfrastructure, 2, 1).get(), twice.get()) << "each place has an editor of its own";
     EXPECT_THAT(ClassesOf(registry.GetListOfBuiltEditors(0, 0)), ElementsAre("TestTwice", "TestTwice"));
 
     EXPECT_FALSE(registry.GetEditor(kDevelopment, 0, 1)) << "TestUnplaced has no factory token";
-    EXPECT_FALSE(registry.GetEditor(kGeneral, 0, 4));
+    EXPECT_FALSE(registry.GetEditor(kGeneral, 0, 7));
     EXPECT_FALSE(registry.GetEditor(0, 0, 1));
 
     const NoxWeak<NoxBaseUnknown> first = twice;
@@ -151,13 +153,18 @@ TEST_F(OptionsRegistryTest, ScopesCoverEveryPageASolutionOrOneList) {
     } scopes[] = {
         {0,
          0,
-         {"ShapesGeneralSettings", "NoxApfSearchPPEditor", "TestTwice", "ShapesShadingSettings", "ShapesEdgesSettings",
-          "NoxTreeManipSettings", "ShapesPickingSettings", "TestTwice"}},
+         {"NoxGeneralSettings", "ShapesGeneralSettings", "NoxApfSearchPPEditor", "NoxGeneralPerfoSettingsEditor",
+          "NoxStatSettingsEditor", "TestTwice", "ShapesShadingSettings", "ShapesEdgesSettings", "NoxTreeVizSettings",
+          "NoxTreeManipSettings", "NoxApfFilterSettingsEditor", "ShapesPickingSettings", "TestTwice"}},
         {kGeneral,
          -1,
-         {"ShapesGeneralSettings", "NoxApfSearchPPEditor", "TestTwice", "ShapesShadingSettings", "ShapesEdgesSettings",
-          "NoxTreeManipSettings"}},
-        {kGeneral, 1, {"ShapesShadingSettings", "ShapesEdgesSettings", "NoxTreeManipSettings"}},
+         {"NoxGeneralSettings", "ShapesGeneralSettings", "NoxApfSearchPPEditor", "NoxGeneralPerfoSettingsEditor",
+          "NoxStatSettingsEditor", "TestTwice", "ShapesShadingSettings", "ShapesEdgesSettings", "NoxTreeVizSettings",
+          "NoxTreeManipSettings", "NoxApfFilterSettingsEditor"}},
+        {kGeneral,
+         1,
+         {"ShapesShadingSettings", "ShapesEdgesSettings", "NoxTreeVizSettings", "NoxTreeManipSettings",
+          "NoxApfFilterSettingsEditor"}},
         {kGeneral, 2, {}},
         {0, 1, {}},
         {-1, 0, {}},
@@ -186,8 +193,8 @@ TEST_F(OptionsRegistryTest, APageIsFoundByNameOrByLongHelp) {
     EXPECT_EQ(registry.GetEditorFromLongHelpId("TwiceHelp", editor), S_OK);
     EXPECT_TRUE(editor);
 
-    EXPECT_EQ(registry.GetEditorName(kGeneral, 0, 3), "TestTwice");
-    EXPECT_EQ(registry.GetEditorName(kGeneral, 0, 4), "");
+    EXPECT_EQ(registry.GetEditorName(kGeneral, 0, 6), "TestTwice");
+    EXPECT_EQ(registry.GetEditorName(kGeneral, 0, 7), "");
     EXPECT_EQ(registry.GetEditorName(kDevelopment + 1, 0, 1), "");
     EXPECT_EQ(TakeFailedChecks().size(), 1U);
     EXPECT_EQ(NoxUserSettingsManager::GetEditorManager("Other"), &registry);
@@ -196,17 +203,18 @@ TEST_F(OptionsRegistryTest, APageIsFoundByNameOrByLongHelp) {
 TEST_F(OptionsRegistryTest, TheFlatListKeepsItsFirstPageFirstAndSortsTheOthersByTitle) {
     NoxEditorManager2& list = *NoxEditorManager2::GetEditorManager("NoxIUserSettings");
     EXPECT_EQ(NoxEditorManager2::GetEditorManager("Other"), &list);
-    ASSERT_EQ(list.GetEditorNbr(), 11) << "hidden pages are listed too";
-    EXPECT_EQ(list.GetEditorClassName(1), "NoxApfSearchPPEditor") << "the library's own pages come first";
-    EXPECT_EQ(list.GetEditorClassName(3), "ShapesGeneralSettings");
-    EXPECT_EQ(list.GetEditorClassName(12), "");
-    EXPECT_EQ(list.GetEditorNLSTitle(1), "Search , NoxApfSearchPPEditor") << "no General page: the first stays";
+    ASSERT_EQ(list.GetEditorNbr(), 15) << "hidden pages are listed too, and the statistics page is not";
+    EXPECT_EQ(list.GetEditorClassName(1), "NoxGeneralSettings") << "the General page comes first";
+    EXPECT_EQ(list.GetEditorClassName(2), "NoxApfSearchPPEditor") << "then the library's own pages";
+    EXPECT_EQ(list.GetEditorClassName(7), "ShapesGeneralSettings");
+    EXPECT_EQ(list.GetEditorClassName(16), "");
+    EXPECT_EQ(list.GetEditorNLSTitle(1), "General , NoxGeneralSettings") << "the first stays";
     EXPECT_EQ(list.GetEditorNLSTitle(2), "Edges , ShapesEdgesSettings");
-    EXPECT_EQ(list.GetEditorNLSTitle(10), "TestWrongWorkbench , TestWrongWorkbench");
-    EXPECT_THAT(list.GetIndexArray(), ElementsAre(11, 1, 4, 6, 5, 3, 10, 8, 11, 7, 9, 2));
+    EXPECT_EQ(list.GetEditorNLSTitle(13), "TestWrongWorkbench , TestWrongWorkbench");
+    EXPECT_THAT(list.GetIndexArray(), ElementsAre(15, 1, 8, 6, 5, 10, 2, 9, 7, 14, 12, 15, 11, 13, 4, 3));
 
-    EXPECT_TRUE(list.GetEditor(11)) << "TestTwice, through its factory";
-    EXPECT_FALSE(list.GetEditor(7)) << "TestUnplaced has no factory token";
+    EXPECT_TRUE(list.GetEditor(15)) << "TestTwice, through its factory";
+    EXPECT_FALSE(list.GetEditor(11)) << "TestUnplaced has no factory token";
     EXPECT_FALSE(list.GetEditor(0));
 }
 

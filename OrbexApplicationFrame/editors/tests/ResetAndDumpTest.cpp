@@ -74,9 +74,10 @@ protected:
         Add<UntitledDumpPage, IUntitledDumpPageFactory, UntitledDumpPageFactory>();
     }
 
-    /// Moves the page of General's own list into its workbench "Display": the dialog then opens showing nothing.
+    /// Moves the pages of General's own list into its workbench "Display": the dialog then opens showing nothing.
     void EmptyTheFirstList() {
-        for (const char* page : {"ShapesGeneralSettings", "NoxApfSearchPPEditor"}) {
+        for (const char* page : {"NoxGeneralSettings", "ShapesGeneralSettings", "NoxApfSearchPPEditor",
+                                 "NoxGeneralPerfoSettingsEditor", "NoxStatSettingsEditor"}) {
             Write(std::string("rsccatalog/") + page + ".rsc",
                   "TabPage.SolutionName = \"General\"\nTabPage.WorkbenchName = \"Display\"\n");
         }
