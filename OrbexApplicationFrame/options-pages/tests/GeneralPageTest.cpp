@@ -13,7 +13,7 @@ constexpr std::string_view kRestart = "Restart your application to take the modi
 
 class GeneralPageTest : public OptionsPageTest {
 protected:
-    explicit GeneralPageTest(std::string_view repository = "None", std::string_view lines = {})
+    explicit GeneralPageTest(std::string_view repository = {}, std::string_view lines = {})
         : OptionsPageTest(repository, lines) {}
 
     std::string ShowPage() {

@@ -314,32 +314,16 @@ void NoxGeneralSettingsDialog::ShowStyle() {
 
 void NoxGeneralSettingsDialog::ShowBackup() {
     int read = kDeliveredBackup;
-    const std::optional<int> backup =
-        Shown(_attributes->GetAutoSave(&read), read, kDeliveredBackup, "WarmStart", "AutoSave");
-    if (backup) {
-        _backupMode =
-            !IsFullVariant() && *backup == Attributes::kIncrementalBackup ? Attributes::kPeriodicBackup : *backup;
+    if (const std::optional<int> backup =
+            Shown(_attributes->GetAutoSave(&read), read, kDeliveredBackup, "WarmStart", "AutoSave")) {
         if (IsFullVariant()) {
-            int warnRead = 0;
-            const std::optional<int> warn = _controller ? Shown(_controller->GetActivWIBWarnMode(&warnRead), warnRead,
-                                                                kDeliveredWarnMode, "WarmStart", "ActivWIBWarnMode")
-                                                        : std::nullopt;
-            if (warn) {
-                _warnMode = *warn;
-                SetChecked(ButtonOf(_warnModes, _warnMode), true);
-            }
-            if (NoxDlgRadioButton* const button = ButtonOf(_backups, _backupMode)) {
-                SetChecked(button, true);
-                const bool periodic = _backupMode == Attributes::kPeriodicBackup;
-                const bool incremental = _backupMode == Attributes::kIncrementalBackup;
-                _saveSpin->SetSensitive(periodic && LockAllows(_saveLock));
-                _warnLock->SetSensitive(incremental);
-                _warnFrame->SetSensitive(incremental && LockAllows(_warnLock));
-            }
+            _backupMode = *backup;
+            ShowFullBackup();
         } else {
-            const bool saves = _backupMode != Attributes::kNoBackup;
-            SetChecked(_reducedSave, saves);
-            _saveSpin->SetSensitive(saves && LockAllows(_saveLock));
+            // Without incremental backups, one counts as periodic.
+            _backupMode = *backup == Attributes::kNoBackup ? Attributes::kNoBackup : Attributes::kPeriodicBackup;
+            SetChecked(_reducedSave, _backupMode != Attributes::kNoBackup);
+            _saveSpin->SetSensitive(_backupMode != Attributes::kNoBackup && LockAllows(_saveLock));
         }
     }
     int interval = kDeliveredInterval;
@@ -347,6 +331,25 @@ void NoxGeneralSettingsDialog::ShowBackup() {
                                                "WarmStart", "TimeRollSetting")) {
         _saveSpin->SetValue(static_cast<float>(*shown) / kMillisecondsPerMinute);
     }
+}
+
+void NoxGeneralSettingsDialog::ShowFullBackup() {
+    int read = kDeliveredWarnMode;
+    if (const std::optional<int> warn = _controller ? Shown(_controller->GetActivWIBWarnMode(&read), read,
+                                                            kDeliveredWarnMode, "WarmStart", "ActivWIBWarnMode")
+                                                    : std::nullopt) {
+        _warnMode = *warn;
+        SetChecked(ButtonOf(_warnModes, _warnMode), true);
+    }
+    NoxDlgRadioButton* const button = ButtonOf(_backups, _backupMode);
+    if (!button) {
+        return;
+    }
+    SetChecked(button, true);
+    const bool incremental = _backupMode == Attributes::kIncrementalBackup;
+    _saveSpin->SetSensitive(_backupMode == Attributes::kPeriodicBackup && LockAllows(_saveLock));
+    _warnLock->SetSensitive(incremental);
+    _warnFrame->SetSensitive(incremental && LockAllows(_warnLock));
 }
 
 void NoxGeneralSettingsDialog::ShowLogoff() {

@@ -39,6 +39,7 @@ private:
 
     void ShowStyle();
     void ShowBackup();
+    void ShowFullBackup();
     void ShowLogoff();
     void ShowMemoryWarning();
     void ShowLinksDriverAndDragAndDrop();
