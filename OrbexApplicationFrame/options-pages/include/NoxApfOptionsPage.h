@@ -54,8 +54,9 @@ protected:
     NoxApfOptionsFrame(NoxDialog* container, const NoxString& name, const NoxString& catalog,
                        NoxDlgStyle style = kStyle);
 
-    /// A group of settings in the frame's row `row`; answers the inner frame, where its widgets go.
-    NoxDlgFrame* AddGroup(const NoxString& name, int row, NoxDlgStyle style);
+    /// A group of settings in the frame's row `row`, with its icon if it has one; answers the inner frame, where its
+    /// widgets go.
+    NoxDlgFrame* AddGroup(const NoxString& name, int row, NoxDlgStyle style, const NoxString& icon = {});
     /// The lock of a setting, at (row, column) of the group, which governs `widgets`.
     NoxDlgLock* AddLock(NoxDlgFrame* group, const NoxString& name, const NoxSettingInfo& info, int row, int column,
                         std::initializer_list<NoxDialog*> widgets, std::uint32_t flags = kCellFlags);

@@ -39,8 +39,9 @@ NoxApfOptionsFrame::NoxApfOptionsFrame(NoxDialog* container, const NoxString& na
     AddResourcePath(catalog);
 }
 
-NoxDlgFrame* NoxApfOptionsFrame::AddGroup(const NoxString& name, int row, NoxDlgStyle style) {
+NoxDlgFrame* NoxApfOptionsFrame::AddGroup(const NoxString& name, int row, NoxDlgStyle style, const NoxString& icon) {
     auto* const group = new NoxDlgToolsOptionsFrame(this, name, {}, style);
+    group->SetIconName(icon);
     Place(group, row, 0, kGroupFlags);
     return group->GetOptionsFrame();
 }

@@ -59,7 +59,7 @@ NoxSettingInfo NoxGeneralPerfoSettingsDialog::InfoOf(std::string_view attribute)
 }
 
 void NoxGeneralPerfoSettingsDialog::Build() {
-    NoxDlgFrame* const group = AddGroup("UndoFrm", 0, kGroupStyle);
+    NoxDlgFrame* const group = AddGroup("UndoFrm", 0, kGroupStyle, "I_Undo");
 
     Place(new NoxDlgLabel(group, "UndoMaxLabel"), 0, 1, kFlags);
     _undoMax = Place(new NoxDlgSpinner(group, "UndoMaxSpn"), 0, 2, kFlags);

@@ -162,7 +162,7 @@ void NoxGeneralSettingsDialog::Build() {
 }
 
 void NoxGeneralSettingsDialog::BuildStyle() {
-    NoxDlgFrame* const group = AddGroup("UIFrame", 0, kGroupStyle);
+    NoxDlgFrame* const group = AddGroup("UIFrame", 0, kGroupStyle, "I_ReferenceScreen");
     static constexpr const char* kNames[] = {"UIClassic", "UIPower", "UIL3"};
     for (std::size_t style = 0; style < _styles.size(); ++style) {
         _styles[style] = Place(new NoxDlgRadioButton(group, kNames[style]), 0, static_cast<int>(style) + 1, kFlags);
@@ -174,7 +174,7 @@ void NoxGeneralSettingsDialog::BuildStyle() {
 }
 
 void NoxGeneralSettingsDialog::BuildBackup() {
-    NoxDlgFrame* const group = AddGroup("AutoSaveFrame", 1, kGroupStyle);
+    NoxDlgFrame* const group = AddGroup("AutoSaveFrame", 1, kGroupStyle, "I_Save");
     if (NoxOmbAutoSaveManager::NoxAutoSaveAndWarmStartEnv() && NoxGeneralSettings::IsFullBackup()) {
         BuildFullBackup(group);
     } else {
@@ -228,7 +228,7 @@ void NoxGeneralSettingsDialog::BuildReducedBackup(NoxDlgFrame* group) {
 }
 
 void NoxGeneralSettingsDialog::BuildLogoff() {
-    NoxDlgFrame* const group = AddGroup("AutoLogoffFrame", 2, kGroupStyle);
+    NoxDlgFrame* const group = AddGroup("AutoLogoffFrame", 2, kGroupStyle, "I_LightBulbOff");
     _logoffCheck = Place(new NoxDlgCheckButton(group, "LogoffCheck"), 0, 1, kFlags);
     _logoffSpin = Place(MakeSpinner(group, "LogoffSpin", 1, kMostMinutes, kMostMinutes), 0, 2, kFlags);
     auto* const unit = Place(new NoxDlgLabel(group, "LogoffUnit"), 0, 3, kFlags);
@@ -240,14 +240,14 @@ void NoxGeneralSettingsDialog::BuildLogoff() {
 }
 
 void NoxGeneralSettingsDialog::BuildLinks() {
-    NoxDlgFrame* const group = AddGroup("LinksFrame", 3, kGroupStyle);
+    NoxDlgFrame* const group = AddGroup("LinksFrame", 3, kGroupStyle, "I_Scaling");
     _link = Place(new NoxDlgCheckButton(group, "Link"), 0, 1, kFlags);
     AddLock(group, "linkLock", InfoOf(_attributes, &Attributes::GetLoadLinkStatusInfo), 0, 0, {_link}, kFlags);
     AddAnalyseNotificationCB(_link, _link->GetModifyNotification(), [this] { OnLinks(); });
 }
 
 void NoxGeneralSettingsDialog::BuildDriver() {
-    NoxDlgFrame* const group = AddGroup("ConfFrame", 4, kGroupStyle);
+    NoxDlgFrame* const group = AddGroup("ConfFrame", 4, kGroupStyle, "I_DrwDitto");
     (new NoxDlgLabel(group, "ConfDrvLabel"))->SetGridConstraints(0, 1, 2, 1, kFlags);
     static constexpr const char* kNames[] = {"ConfNMDriver", "ConfBBDriver"};
     for (std::size_t driver = 0; driver < _drivers.size(); ++driver) {
@@ -260,7 +260,7 @@ void NoxGeneralSettingsDialog::BuildDriver() {
 }
 
 void NoxGeneralSettingsDialog::BuildDragAndDrop() {
-    NoxDlgFrame* const group = AddGroup("DnDFrame", 5, kGroupStyle);
+    NoxDlgFrame* const group = AddGroup("DnDFrame", 5, kGroupStyle, "I_Empty");
     _dragAndDrop = Place(new NoxDlgCheckButton(group, "DragAndDrop"), 0, 1, kFlags);
     AddLock(group, "DragAndDropLock", InfoOf(_attributes, &Attributes::GetDragAndDropInfo), 0, 0, {_dragAndDrop},
             kFlags);
@@ -268,7 +268,7 @@ void NoxGeneralSettingsDialog::BuildDragAndDrop() {
 }
 
 void NoxGeneralSettingsDialog::BuildMemoryWarning() {
-    NoxDlgFrame* const group = AddGroup("MemWarningFrame", 6, kGroupStyle);
+    NoxDlgFrame* const group = AddGroup("MemWarningFrame", 6, kGroupStyle, "I_LightBulbOff");
     _memoryWarning = Place(new NoxDlgCheckButton(group, "MemWrnCheck"), 0, 1, kFlags);
     _memoryStop = Place(new NoxDlgCheckButton(group, "MemStopCheck"), 1, 1, kFlags);
     _memorySpin = Place(MakeSpinner(group, "MemWrnSpin", 1, kMostPercent, kMostPercent - 1), 0, 2, kFlags);
