@@ -12,6 +12,7 @@
 #include "NoxViewer.h"
 #include "SelectFixture.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,37 @@ TEST_F(CompassAgentTest, PlacedAMovePublishesItsThreeEventsAndCarriesTheCompassD
     EXPECT_EQ(NoxMathVector(GetViewer().GetMain3DViewpoint()->GetTarget() - target).Norm(),
               NoxMathVector(1, 2, 3).Norm())
         << "not alive, it does nothing";
+}
+
+TEST_F(CompassAgentTest, TheConstraintLookTakesItsColourFromTheSettingsAndShiftCountsFromEitherSide) {
+    NoxGliderAgent& compass = Compass();
+    NoxSettingRepository::GetRepository("Constraint")->WriteSetting("Status_ok", std::array<int, 3>{10, 20, 30});
+    const NoxInteraction interaction;
+    compass.SetSelectMoveAgent(nullptr);
+    const NoxCompassState placed = NoxCompassState::Placed;
+    const NoxCompassLook constraint = NoxCompassLook::Constrained;
+    ASSERT_EQ(compass.SetState(&placed), S_OK);
+    ASSERT_EQ(compass.SetLook(&constraint), S_OK);
+    const NoxRep& axis = *compass.GetGlider()->GetPart(Part::ZStem);
+    EXPECT_EQ(axis.GetGraphicAttributeSet().GetColorRGBA(), (NoxRGBA{10, 20, 30, 255}));
+
+    bool shift = true;
+    EXPECT_EQ(compass.GetShiftStateForBoxOrCompass(&shift), S_OK);
+    EXPECT_FALSE(shift) << "nothing held yet";
+    compass.SetBoxShiftState(true);
+    EXPECT_EQ(compass.GetShiftStateForBoxOrCompass(&shift), S_OK);
+    EXPECT_TRUE(shift);
+}
+
+TEST_F(CompassAgentTest, UsingTheLocalAxisItTurnsToEachLocalAxisSystemOfItsEditor) {
+    NoxGliderAgent& compass = Compass();
+    const NoxInteraction interaction;
+    compass.GetGlider()->SetUseLocalAxis(true);
+    // The third direction is made again from the first two.
+    GetEditor().SetCurrentLocalAxisSystem({NoxMathPoint(5, 0, 0), NoxMathJ, NoxMathK, NoxMathJ}, {});
+    NoxMathAxis position;
+    EXPECT_EQ(compass.GetPosition(&position), S_OK);
+    EXPECT_EQ(position.GetDirections(), (std::array<NoxMathDirection, 3>{NoxMathJ, NoxMathK, NoxMathI}));
 }
 
 TEST_F(CompassAgentTest, OnceCancelledOnlyTheEventNamesAndItsOwnFlagsAnswer) {

@@ -152,9 +152,14 @@ NoxFrmEditor* NoxGliderAgent::GetEditor() const {
 void NoxGliderAgent::SetEditor(NoxFrmEditor* editor) {
     RemoveCallback(this, std::exchange(_editorSubscription, 0));
     _editor = editor;
-    if (editor && NoxFrmLayout::GetCurrentLayout()) {
-        _editorSubscription = AddCallback(this, editor, NoxFrmEditor::CURRENTLOCALAXISSYSTEM_CHANGED(),
-                                          [this] { CurrentLocalAxisSystemChangedCB(); });
+    // Every editor tells the layout of its local axis system.
+    if (NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout(); editor && layout) {
+        _editorSubscription =
+            AddCallback(this, layout, NoxFrmEditor::CURRENTLOCALAXISSYSTEM_CHANGED(), [this](const NoxEvent& event) {
+                if (event.publisher == _editor.get()) {
+                    CurrentLocalAxisSystemChangedCB();
+                }
+            });
     }
 }
 
