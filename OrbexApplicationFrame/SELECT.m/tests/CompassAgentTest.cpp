@@ -138,6 +138,15 @@ TEST_F(CompassAgentTest, StepsOfAnUnknownTypeAreKeptAsTheFirstAndPublishedAsThey
     EXPECT_EQ(value, -1) << "left untouched";
     EXPECT_EQ(published, (std::vector<std::pair<int, double>>{{4, 2.5}, {7, 3}}));
 
+    // A step's handle is pre-highlighted, counted from 1; an unknown type ends the pre-highlight.
+    EXPECT_EQ(compass.PreHighlightAxis(Step::TranslationY), S_OK);
+    const NoxRep& yAxis = *compass.GetGlider()->GetPart(Part::YAxisGroup);
+    EXPECT_EQ(compass.GetGlider()->GetPreHighlightedParameter(), 2);
+    EXPECT_TRUE(yAxis.GetHighlightMode());
+    EXPECT_EQ(compass.PreHighlightAxis(static_cast<Step>(7)), S_OK);
+    EXPECT_EQ(compass.GetGlider()->GetPreHighlightedParameter(), 0);
+    EXPECT_FALSE(yAxis.GetHighlightMode());
+
     // The panel's getter reads the six from the settings again.
     NoxSettingRepository::GetRepository("FrameGeneral")->WriteSetting("RobotZTransParm", 5.0);
     published.clear();

@@ -387,6 +387,15 @@ TEST_F(GliderViewerTest, DockedItStandsInTheTopRightCornerAtOneSizeWhateverTheZo
     EXPECT_EQ(Middle(Find(kDockRed)), (NoxPixel{600 - 28 * 4, 28 * 4})) << "the window grew";
 }
 
+TEST_F(GliderViewerTest, WhileARecordIsCapturedTheDockedCompassStandsAtOnePixelWhateverTheScreen) {
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Capture);
+    MakeShown();
+    const NoxPixel corner = Middle(Find(kDockRed));
+    *NoxRecord::GetMain() = NoxRecord();
+    EXPECT_NEAR(corner.x, kWidth - 115, 2);
+    EXPECT_NEAR(corner.y, 120, 2);
+}
+
 TEST_F(GliderViewerTest, PlacedItStandsInTheModelAndDockedAgainItForgetsItsLook) {
     NoxGliderBase& glider = MakeShown();
     int stateEvents = 0;
