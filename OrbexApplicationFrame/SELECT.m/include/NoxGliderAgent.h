@@ -4,6 +4,7 @@
 #include "NoxCommand.h"
 #include "NoxHandle.h"
 #include "NoxI3DCompass.h"
+#include "NoxI3DCompassVisibility.h"
 #include "NoxMathTransformation.h"
 #include "NoxWeak.h"
 
@@ -15,13 +16,16 @@ class NoxPathElement;
 class NoxSelectMoveAgent;
 
 /// The compass of an editor. It owns the drawn compass, follows the editor's viewers and local axis system, and offers
-/// it to the rest of the system through NoxI3DCompass and NoxI3DCompassPilot. Every event of the compass is published
-/// on it.
+/// it to the rest of the system through NoxI3DCompass, NoxI3DCompassPilot and NoxI3DCompassVisibility. Every event of
+/// the compass is published on it.
 ///
 /// It is live from its construction until Cancel: from then on all but the getters of event names, of the current
 /// transformation and of its own flags answer E_FAIL.
-class NOX_API NoxGliderAgent : public NoxCommand, public NoxI3DCompass, public NoxI3DCompassPilot {
-    NOX_CLASS(NoxGliderAgent, NoxCommand, NoxI3DCompass, NoxI3DCompassPilot);
+class NOX_API NoxGliderAgent : public NoxCommand,
+                               public NoxI3DCompass,
+                               public NoxI3DCompassPilot,
+                               public NoxI3DCompassVisibility {
+    NOX_CLASS(NoxGliderAgent, NoxCommand, NoxI3DCompass, NoxI3DCompassPilot, NoxI3DCompassVisibility);
 
     explicit NoxGliderAgent(NoxCommand* father);
     ~NoxGliderAgent() override;
@@ -65,7 +69,7 @@ class NOX_API NoxGliderAgent : public NoxCommand, public NoxI3DCompass, public N
     HRESULT GetPreactivateEvent(const char** name) { return nox::GiveEventName<NoxGliderPreactivate>(name); }
     HRESULT GetEndPreactivateEvent(const char** name) { return nox::GiveEventName<NoxGliderEndPreactivate>(name); }
 
-    // NoxI3DCompass.
+    // NoxI3DCompass, and NoxI3DCompassVisibility for Show, Hide and GetVisibility.
     HRESULT GetState(NoxCompassState* state) override;
     HRESULT SetState(const NoxCompassState* state) override;
     HRESULT GetPosition(NoxMathAxis* position) override;

@@ -11,6 +11,7 @@
 #include "NoxGliderAgent.h"
 #include "NoxHSOViewerDialog.h"
 #include "NoxI3DCompass.h"
+#include "NoxI3DCompassVisibility.h"
 #include "NoxI3DMultiViewpointViewer.h"
 #include "NoxJournal.h"
 #include "NoxMirrorDisplayCmd.h"
@@ -201,8 +202,11 @@ void NoxFrmNavigGraphicWindow::RunSwitch(std::string_view name, bool on) {
         SetWindowState(StateShowing(ShowsTree(_state), on));
     } else if (name == kSubTreeDisplay && _subTrees) {
         on ? _subTrees->ShowAll() : _subTrees->HideAll();
-    } else if (NoxGliderAgent* const compass = GetCompass(); name == kCompassDisplay && compass) {
-        on ? compass->Show() : compass->Hide();
+    } else if (name == kCompassDisplay) {
+        const NoxFrmEditor* const editor = GetEditor();
+        if (const auto compass = NoxQuery<NoxI3DCompassVisibility>(editor ? editor->GetCompass() : nullptr)) {
+            on ? compass->Show() : compass->Hide();
+        }
     } else if (name == kTreeOverview && _navigViewer) {
         _navigViewer->SetOverviewVisibility(on);
     } else if (name == kOverview3D) {
