@@ -1,5 +1,6 @@
 #include "NoxGliderAgent.h"
 
+#include "Nox3DBagRep.h"
 #include "Nox3DCustomRep.h"
 #include "Nox3DFixedGP.h"
 #include "Nox3DViewpoint.h"
@@ -10,6 +11,7 @@
 #include "NoxMath.h"
 #include "NoxSettingRepository.h"
 #include "NoxViewer.h"
+#include "NoxVizViewer.h"
 #include "SelectFixture.h"
 
 #include <array>
@@ -235,6 +237,19 @@ TEST_F(CompassAgentTest, UsingTheLocalAxisItTurnsToEachLocalAxisSystemOfItsEdito
     NoxMathAxis position;
     EXPECT_EQ(compass.GetPosition(&position), S_OK);
     EXPECT_EQ(position.GetDirections(), (std::array<NoxMathDirection, 3>{NoxMathJ, NoxMathK, NoxMathI}));
+}
+
+TEST_F(CompassAgentTest, ItFollowsTheMainViewpointThatItsViewerTakes) {
+    NoxGliderAgent& compass = Compass();
+    NoxVizViewer& viz = GetViewer().GetVizViewer();
+    const NoxInteraction interaction;
+    auto main = NoxNew<Nox3DViewpoint>();
+    main->Set({100, 100, 100}, NoxMathVector(-1, -1, -1), NoxMathK);
+    viz.AddViewpoint(*main);
+    viz.SetMainViewpoint(*main);
+    const NoxCompassState placed = NoxCompassState::Placed;
+    ASSERT_EQ(compass.SetState(&placed), S_OK);
+    EXPECT_TRUE(main->HasRep(*compass.GetGlider()->GetRootRep()));
 }
 
 TEST_F(CompassAgentTest, OnceCancelledOnlyTheEventNamesAndItsOwnFlagsAnswer) {

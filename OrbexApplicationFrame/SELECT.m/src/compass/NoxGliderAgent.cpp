@@ -183,13 +183,14 @@ void NoxGliderAgent::ViewerActivatedCB(const NoxEvent& event) {
     for (NoxFrmWindow* const window : layout->GetWindowList()) {
         if (window->GetViewer() == activated && window->GetEditor() == _editor.get()) {
             _handle->SetViewer(activated);
-            // One subscription at a time: it only makes the compass follow that viewer again.
+            // One subscription at a time: it only makes the compass follow that viewer again. The viewer goes through
+            // the data as the NoxBaseUnknown that the callback takes it back as.
             if (_followedViewer.get() != activated) {
                 RemoveCallback(this, std::exchange(_mainViewpointSubscription, 0));
                 _followedViewer = activated;
                 _mainViewpointSubscription =
                     AddCallback(this, &activated->GetVizViewer(), NoxVizViewer::VIEWER_MAINVIEWPOINT_CHANGED,
-                                &NoxGliderAgent::MainViewpointChangedCB, activated);
+                                &NoxGliderAgent::MainViewpointChangedCB, static_cast<NoxBaseUnknown*>(activated));
             }
         }
     }
