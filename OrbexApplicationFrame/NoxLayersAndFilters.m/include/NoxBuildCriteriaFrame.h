@@ -18,7 +18,7 @@ class NOX_API NoxBuildCriteriaFrame : public NoxDlgFrame {
     /// `parentForCombo` is the parent of the layers dialog that the layer combo opens; the document is not used.
     NoxBuildCriteriaFrame(NoxDialog* parent, NoxDialog* parentForCombo, NoxDocument* document);
 
-    /// S_OK when the query decodes; a syntax error is shown to the user.
+    /// S_OK when the query decodes. Why it does not is shown to the user, once for the same query.
     HRESULT CheckInput();
     NoxUnicodeString GetComposition() const;
     /// The query in the user's language.
@@ -68,4 +68,6 @@ private:
     NoxDialog* _editorLabel = nullptr;
     NoxDlgEditor* _editor = nullptr;
     Line _line = {2, 2};
+    /// The last query refused, blanks and line breaks removed; empty once one decodes.
+    NoxUnicodeString _refusedQuery;
 };

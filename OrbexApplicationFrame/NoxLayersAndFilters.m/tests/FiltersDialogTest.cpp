@@ -86,12 +86,16 @@ TEST_F(FiltersDialogTest, ANewFilterIsComposedCheckedAddedAndApplied) {
     PressWidget("newFilter");
     EXPECT_EQ(Query(), "layer= 0");
 
+    // Entering the query and pressing OK tell the user once; another refused query is told in turn.
     SetWidget("Editor", "layer= 1 +");
-    Messages();
     PressWidget("FilterEditor/OK");
     EXPECT_NE(Dialog().GetFilterEditor(), nullptr) << "the editor stays open";
     EXPECT_THAT(Messages(),
                 ElementsAre(HasSubstr("* Operators cannot be at the begining or at the end of the string.")));
+    PressWidget("And");
+    PressWidget("FilterEditor/OK");
+    PressWidget("FilterEditor/OK");
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("* Two operators cannot be one after the other.")));
 
     SetWidget("Editor", "layer= 1 +\nlayer= 5");
     PressWidget("FilterEditor/OK");

@@ -137,7 +137,14 @@ HRESULT NoxBuildCriteriaFrame::CheckInput() {
     NoxUnicodeString query = GetComposition();
     query.ReplaceAll("\n", "");
     query.ReplaceAll(" ", "");
-    return NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(query, true) ? S_OK : E_FAIL;
+    // Entering a query checks it, and so does OK: the user is told once why a query is refused.
+    const bool told = query == _refusedQuery;
+    if (NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(query, !told)) {
+        _refusedQuery = {};
+        return S_OK;
+    }
+    _refusedQuery = std::move(query);
+    return E_FAIL;
 }
 
 void NoxBuildCriteriaFrame::CompositionEditorModifyCB() {
