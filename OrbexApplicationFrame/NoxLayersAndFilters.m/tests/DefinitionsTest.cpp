@@ -7,6 +7,7 @@
 #include "NoxIIniLayer.h"
 #include "NoxLayer.h"
 #include "NoxLayersFilter.h"
+#include "NoxPathElement.h"
 #include "NoxSettingRepository.h"
 #include "NoxVisManager.h"
 #include "NoxVisMgrVisuFilter.h"
@@ -168,6 +169,42 @@ TEST_F(DefinitionsTest, AClosedDocumentIsNeverTheAnswerOfTheLookup) {
     Open(R"(
         Part "Other")");
     EXPECT_EQ(NoxVisMgrVisuFilter::GetDocument(nullptr), GetEditor().GetDocument());
+}
+
+TEST_F(DefinitionsTest, EachObjectFindsItsDocumentWhileEditorsOpenAndCloseAndTheModeChanges) {
+    NoxDocument* const first = GetEditor().GetDocument();
+    NoxBaseUnknown* const inFirst = GetPath("Frame/On3")->GetLeaf();
+    NoxDocument* const second = Open(R"(
+        Part "Other"
+          Box "On5" layer=5)")
+                                    .GetDocument();
+    NoxBaseUnknown* const inSecond = GetPath("Other/On5")->GetLeaf();
+    NoxSettingRepository& settings = *NoxSettingRepository::GetRepository("LayersFilter");
+    for (const int mode : {0, 1, 0}) {
+        settings.WriteSetting("ApplyFilterMode", mode);
+        // Asked twice, so that the second answer may come from what the first kept.
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(NoxVisMgrVisuFilter::GetDocument(inFirst), first) << mode;
+            EXPECT_EQ(NoxVisMgrVisuFilter::GetDocument(inSecond), second) << mode;
+            EXPECT_EQ(NoxVisMgrVisuFilter::GetDocument(nullptr), second) << mode;
+        }
+    }
+    // Reached through the current editor's UI-active path, an object takes that editor's filters in global mode
+    // and keeps its own document's in document mode.
+    GetEditor().SetUIActiveObject(NoxPathElement{inFirst});
+    for (const int mode : {0, 1, 0}) {
+        settings.WriteSetting("ApplyFilterMode", mode);
+        EXPECT_EQ(NoxVisMgrVisuFilter::GetDocument(inFirst), mode == 0 ? second : first) << mode;
+    }
+    GetEditor().SetUIActiveObject(NoxPathElement{});
+    Execute(".close");
+    EXPECT_EQ(NoxVisMgrVisuFilter::GetDocument(inFirst), first);
+    NoxDocument* const third = Open(R"(
+        Part "Third"
+          Box "On7" layer=7)")
+                                   .GetDocument();
+    EXPECT_EQ(NoxVisMgrVisuFilter::GetDocument(GetPath("Third/On7")->GetLeaf()), third);
+    EXPECT_EQ(NoxVisMgrVisuFilter::GetDocument(inFirst), first);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "NoxBaseUnknown.h"
 
+#include <string_view>
+
 class NoxSettingInfo;
 
 NOX_DECLARE_INTERFACE(NoxIApfFilterSettingAtt, "83E9183F-CB29-4892-93E7-1B2DDB902CC2");
@@ -11,11 +13,13 @@ class NOX_API NoxIApfFilterSettingAtt : public virtual IUnknown {
     NOX_INTERFACE(NoxIApfFilterSettingAtt, IUnknown);
 
     enum Mode : int { kGlobalFilters = 0, kDocumentFilters = 1 };
+    /// The repository that holds the mode: its updates tell when the mode may have changed.
+    static constexpr std::string_view kRepository = "LayersFilter";
 
     /// Succeeds when the mode can be read.
     virtual HRESULT Initialize() = 0;
 
-    /// With nothing stored it fails and gives kGlobalFilters. It is cheap enough to ask for every representation.
+    /// With nothing stored it fails and gives kGlobalFilters.
     virtual HRESULT GetApplyFilterMode(int* mode) = 0;
     /// The value is not checked.
     virtual HRESULT SetApplyFilterMode(int mode) = 0;

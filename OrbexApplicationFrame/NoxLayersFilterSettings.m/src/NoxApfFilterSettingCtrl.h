@@ -10,7 +10,7 @@
 class NoxApfFilterSettingCtrl final : public virtual NoxBaseUnknown {
     NOX_CLASS(NoxApfFilterSettingCtrl, NoxBaseUnknown);
 
-    static constexpr std::string_view kRepository = "LayersFilter";
+    static constexpr std::string_view kRepository = NoxIApfFilterSettingAtt::kRepository;
 };
 
 class NoxEApfFilterSettingManagment final : public NoxEIniSettingManagment {

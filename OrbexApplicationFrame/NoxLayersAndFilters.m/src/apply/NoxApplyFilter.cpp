@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kAllVisible = "*";
 constexpr std::string_view kCurrentLayerOnly = "$";
-constexpr std::string_view kModeRepository = "LayersFilter";
 constexpr std::string_view kModeKey = "ApplyFilterMode";
 
 // The model filter table covers the layers from 0 to this one.
@@ -155,7 +154,7 @@ HRESULT NoxApfSetApplyFilterMode(int mode) {
     if (static_cast<unsigned>(mode) > NoxIApfFilterSettingAtt::kDocumentFilters) {
         return E_INVALIDARG;
     }
-    NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(kModeRepository);
+    NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(NoxIApfFilterSettingAtt::kRepository);
     if (!repository) {
         return E_FAIL;
     }

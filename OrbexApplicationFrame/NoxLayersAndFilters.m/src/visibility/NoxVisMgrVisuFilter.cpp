@@ -2,6 +2,7 @@
 
 #include "NoxApplyFilter.h"
 #include "NoxCacheSetting.h"
+#include "NoxCallbackManager.h"
 #include "NoxDocument.h"
 #include "NoxFrmEditor.h"
 #include "NoxIDocumentFiltersDefinition.h"
@@ -13,10 +14,12 @@
 #include "NoxLayersFilter.h"
 #include "NoxModelNotifications.h"
 #include "NoxPathElement.h"
+#include "NoxSettingRepository.h"
 #include "NoxVisManager.h"
 #include "NoxWeak.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -86,9 +89,45 @@ bool PathReaches(const NoxPathElement& path, const NoxDocument* document) {
     });
 }
 
-int ReadApplyMode(NoxIApfFilterSettingAtt& settings) {
-    int mode = NoxIApfFilterSettingAtt::kGlobalFilters;
-    return Succeeded(settings.GetApplyFilterMode(&mode)) ? mode : NoxIApfFilterSettingAtt::kGlobalFilters;
+/// The apply mode of the filter settings, read again only after their repository has changed: a lookup runs for
+/// every representation, and reading the settings costs as much as the rest of it. Empty when the settings cannot
+/// be reached.
+class ApplyModeWatch {
+public:
+    ApplyModeWatch() {
+        if (const NoxSettingRepository* const repository =
+                NoxSettingRepository::GetRepository(NoxIApfFilterSettingAtt::kRepository)) {
+            AddCallback(&_subscriber, repository->GetPublisher(), NoxSettingRepository::kUpdatedEvent,
+                        [this] { _stale = true; });
+        }
+    }
+
+    std::optional<int> Get() {
+        if (_stale) {
+            _mode = ReadNow();
+            _stale = false;
+        }
+        return _mode;
+    }
+
+private:
+    static std::optional<int> ReadNow() {
+        void* result = nullptr;
+        if (Failed(GetNoxApfFilterSettingCtrl(IID_NoxIApfFilterSettingAtt, &result)) || !result) {
+            return std::nullopt;
+        }
+        const auto settings = NoxAdopt(static_cast<NoxIApfFilterSettingAtt*>(result));
+        int mode = NoxIApfFilterSettingAtt::kGlobalFilters;
+        return Succeeded(settings->GetApplyFilterMode(&mode)) ? mode : NoxIApfFilterSettingAtt::kGlobalFilters;
+    }
+
+    NoxEventSubscriber _subscriber;
+    bool _stale = true;
+    std::optional<int> _mode;
+};
+
+std::optional<int> ApplyMode() {
+    return NoxImmortal<ApplyModeWatch>().Get();
 }
 
 /// The answer of the last lookup that could keep it. Editor and document are watched, so that one that closes is
@@ -245,9 +284,8 @@ NoxDocument* NoxVisMgrVisuFilter::GetDocument(const NoxBaseUnknown* object) {
     // Asked once: each interface query costs about as much as the rest of a lookup.
     NoxDocument* const own = object ? DocumentOf(object) : nullptr;
     int mode = NoxIApfFilterSettingAtt::kGlobalFilters;
-    void* result = nullptr;
-    if (Succeeded(GetNoxApfFilterSettingCtrl(IID_NoxIApfFilterSettingAtt, &result)) && result) {
-        mode = ReadApplyMode(*NoxAdopt(static_cast<NoxIApfFilterSettingAtt*>(result)));
+    if (const std::optional<int> stored = ApplyMode()) {
+        mode = *stored;
         // Without an editor a drawing is filtered by its own definitions.
         if (mode == NoxIApfFilterSettingAtt::kGlobalFilters && !editor && own && own->IsAKindOf("NoxDrawing")) {
             mode = NoxIApfFilterSettingAtt::kDocumentFilters;
