@@ -234,6 +234,13 @@ void SetCurrentLayer(LineContext&, Words arguments) {
     }
 }
 
+/// A value is typed as `.dialog` shows it: "\n" stands for a line break.
+void SetWidget(LineContext& context, Words words) {
+    NoxUnicodeString value = JoinWords(words.subspan(1));
+    value.ReplaceAll("\\n", "\n");
+    context.user.SetWidget(words[0], value);
+}
+
 void AccessSetting(LineContext& context, Words arguments) {
     NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(arguments[0]);
     const std::string& key = arguments[1];
@@ -326,8 +333,7 @@ constexpr LineCommand kLineCommands[] = {
     {".press", "NAME", "press a widget", 1, 1,
      [](LineContext& context, Words arguments) { context.user.PressWidget(arguments[0]); }},
     {".hover", "NAME", "rest the pointer on a widget: print its tip", 1, 1, Hover},
-    {".set", "NAME VALUE", "give a widget a value", 2, kAny,
-     [](LineContext& context, Words words) { context.user.SetWidget(words[0], JoinWords(words.subspan(1))); }},
+    {".set", "NAME VALUE", "give a widget a value; \\n in it is a line break", 2, kAny, SetWidget},
     {".screen", "WIDTH HEIGHT [roomy]", "set the size of the screen, and whether its controls need more room", 2, 3,
      SetScreen},
     {".answer", "ok|yes|no", "queue the answer to the next blocking box", 1, 1, QueueAnswer},
