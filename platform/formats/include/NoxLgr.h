@@ -2,24 +2,76 @@
 
 #include "NoxApi.h"
 
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class Nox3DRep;
+class NoxRep;
 
-/// The light-weight graphic files, `.lgr`. They are text, UTF-8, one record a line, independent of locale:
+/// The light-weight graphic files, `.lgr`. They are text, UTF-8, one record a line, each ending with its newline,
+/// independent of locale:
 ///
 ///     NOXLGR 1
 ///     # A comment line.
-///     surface [color R G B A]
+///     surface [OPTION...]
 ///     face NX NY NZ X Y Z X Y Z X Y Z ...
-///     bag [color R G B A] [matrix A11 A12 A13 A21 A22 A23 A31 A32 A33 TX TY TZ] children I J ...
+///     bag [OPTION...] children I J ...
+///
+/// and the options are any of `color R G B A`, `layer N` (0 to 1023, 1023 for none), `hidden` and
+/// `matrix A11 A12 A13 A21 A22 A23 A31 A32 A33 TX TY TZ`, each at most once.
 ///
 /// Each `surface` and each `bag` is a node, numbered from 0 in the order of the file. A surface holds the `face` lines
-/// that follow it, each a planar polygon of three corners or more with its normal. A bag holds earlier nodes only, so
-/// there is no cycle, and a node that two bags name is shared by both. The last node is the root; nodes that it does
-/// not reach are dropped. A matrix is given by rows, and applies to the bag's children.
+/// that follow it, each a planar polygon of three corners or more with its normal; they are its sub-elements 0, 1 and
+/// so on. A bag holds earlier nodes only, so there is no cycle, and a node that two bags name is shared by both. The
+/// last node is the root; nodes that it does not reach are dropped. A matrix is given by rows, and places the node in
+/// its parents' coordinates.
 ///
 /// The reading setting and the access mode are those of the callers: every value reads the whole file. A file that
 /// is missing, damaged or of another format gives null. The representation is new, has no parent and no identity, and
 /// is the caller's to `Destroy`; each call reads the file afresh.
 NOX_API Nox3DRep* NoxReadLgr(std::string_view path, int setting, int mode);
+
+/// A representation that reads the file when it is first drawn, for a reader that keeps up with large files. Here it
+/// reads the whole file at once, and is null when NoxReadLgr is.
+NOX_API Nox3DRep* CreateSmartRep(std::string_view path);
+
+/// Why a file gave no representation.
+enum NoxLgrStatus : int {
+    kLgrGood = 0,
+    kLgrCannotOpen = 1,
+    /// A well-formed file without a node.
+    kLgrEmpty = 2,
+    /// The file ends inside a line.
+    kLgrCutShort = 8,
+    kLgrDamaged = 15,
+    kLgrNotLgr = 16,
+    kLgrNewerVersion = 18,
+};
+
+/// The same, with the status.
+NOX_API Nox3DRep* NoxReadLgrWithStatus(std::string_view path, int setting, int mode, int& status);
+
+/// What one file of a batch gave. The representation is the caller's, as for NoxReadLgr.
+struct lgrFileStatus {
+    int status = kLgrGood;
+    Nox3DRep* rep = nullptr;
+};
+
+/// One record a path, in their order; one bad file does not stop the others.
+NOX_API std::vector<lgrFileStatus> NoxReadLgrWithStatus(std::span<const std::string> paths, int setting);
+
+/// What NoxWriteLgr answers besides 0.
+enum NoxLgrWriteResult : int {
+    kLgrWritten = 0,
+    kLgrCannotWrite = 1,
+    /// Something in the tree has no form in the file: a surface whose faces are not polygons, or another kind of node.
+    kLgrCannotHold = 2,
+};
+
+/// Writes the tree below `rep`, as the file reads back: shared nodes once, matrices, colours, layers and the hiding
+/// of the user. The hiding of a layer filter, which sets both 0x08 and 0x40 in the state word, is written as shown.
+/// The file is replaced whole or not at all. The colour map and the mode are those of the callers.
+NOX_API int NoxWriteLgr(NoxRep& rep, std::string_view path, int setting, const void* colorMap, int colorCount,
+                        int mode);

@@ -22,6 +22,8 @@ constexpr int kVersion = 1;
 constexpr std::size_t kMatrixSize = 12;
 constexpr int kMinCorners = 3;
 constexpr int kMaxChannel = 255;
+constexpr int kMaxLayer = 1023;
+constexpr int kLgrReadAll = 0x20;
 
 /// The words of one line, read one at a time.
 class Words {
@@ -162,38 +164,101 @@ std::optional<NoxHandle<NoxGraphicPrimitive>> ReadFace(Words& words) {
     return NoxHandle<NoxGraphicPrimitive>(NoxNew<Nox3DPlanarFaceGP>(corners, normal));
 }
 
+/// The options of a node's line: `color R G B A`, `layer N`, `hidden` and `matrix ...`, each at most once.
+struct Options {
+    std::optional<Color> color;
+    std::optional<int> layer;
+    std::optional<NoxMathTransformation> matrix;
+    bool hidden = false;
+};
+
+/// Reads options up to the end of the line, or up to the word `until`, which it takes.
+std::optional<Options> ReadOptions(Words& words, std::string_view until = {}) {
+    Options options;
+    for (std::optional<std::string_view> word = words.Next(); word; word = words.Next()) {
+        if (*word == until) {
+            return options;
+        }
+        bool good = false;
+        if (*word == "color" && !options.color) {
+            options.color = ReadColor(words);
+            good = options.color.has_value();
+        } else if (*word == "layer" && !options.layer) {
+            options.layer = words.Number<int>();
+            good = options.layer && *options.layer >= 0 && *options.layer <= kMaxLayer;
+        } else if (*word == "matrix" && !options.matrix) {
+            options.matrix = ReadMatrix(words);
+            good = options.matrix.has_value();
+        } else if (*word == "hidden" && !options.hidden) {
+            options.hidden = good = true;
+        }
+        if (!good) {
+            return std::nullopt;
+        }
+    }
+    return until.empty() ? std::optional(options) : std::nullopt;
+}
+
+void Apply(Nox3DPlacedRep& rep, const Options& options) {
+    if (options.color) {
+        rep.SetColorRGBA(options.color->red, options.color->green, options.color->blue, options.color->alpha);
+    }
+    if (options.layer) {
+        rep.SetLayerNumber(*options.layer);
+    }
+    if (options.matrix) {
+        rep.SetMatrix(*options.matrix);
+    }
+    rep.SetShowMode(options.hidden);
+}
+
 /// A surface under construction: its faces come on the lines that follow.
 struct PendingSurface {
     NoxSurfaceGeometry::Primitives faces;
-    std::optional<Color> color;
+    Options options;
 };
-
-void Paint(Nox3DRep& rep, const std::optional<Color>& color) {
-    if (color) {
-        rep.SetColorRGBA(color->red, color->green, color->blue, color->alpha);
-    }
-}
 
 class Reader {
 public:
-    Nox3DRep* Read(std::string_view contents) {
+    /// The root, or null with the reason.
+    Nox3DRep* Read(std::string_view contents, int& status) {
+        // Every line ends with its newline, so a file that was cut anywhere but between two lines is seen to be.
+        if (contents.empty() || !contents.ends_with('\n')) {
+            status = kLgrCutShort;
+            return nullptr;
+        }
         bool first = true;
+        int lineNumber = 0;
         while (!contents.empty()) {
-            const std::size_t end = std::min(contents.find('\n'), contents.size());
+            const std::size_t end = contents.find('\n');
             const std::string_view line = contents.substr(0, end);
-            contents.remove_prefix(std::min(end + 1, contents.size()));
+            contents.remove_prefix(end + 1);
+            ++lineNumber;
             Words words(line);
             const std::optional<std::string_view> keyword = words.Next();
             if (first) {
-                if (keyword != kSignature || words.Number<int>() != kVersion || !words.AtEnd()) {
+                if (keyword != kSignature) {
+                    status = kLgrNotLgr;
+                    return nullptr;
+                }
+                const std::optional<int> version = words.Number<int>();
+                if (!version || *version != kVersion || !words.AtEnd()) {
+                    status = version && *version > kVersion ? kLgrNewerVersion : kLgrDamaged;
                     return nullptr;
                 }
                 first = false;
             } else if (keyword && !keyword->starts_with('#') && !ReadRecord(*keyword, words)) {
+                status = kLgrDamaged;
                 return nullptr;
             }
         }
-        return !first && FinishSurface() ? _nodes.TakeRoot() : nullptr;
+        if (!FinishSurface()) {
+            status = kLgrDamaged;
+            return nullptr;
+        }
+        Nox3DRep* const root = _nodes.TakeRoot();
+        status = root ? kLgrGood : kLgrEmpty;
+        return root;
     }
 
 private:
@@ -219,11 +284,12 @@ private:
     }
 
     bool StartSurface(Words& words) {
-        _surface.emplace();
-        if (const std::optional<std::string_view> option = words.Next()) {
-            _surface->color = option == "color" ? ReadColor(words) : std::nullopt;
-            return _surface->color && words.AtEnd();
+        std::optional<Options> options = ReadOptions(words);
+        if (!options) {
+            return false;
         }
+        _surface.emplace();
+        _surface->options = *options;
         return true;
     }
 
@@ -236,30 +302,14 @@ private:
             return false;
         }
         auto* const rep = new NoxSurfacicRep(NoxNew<NoxSurfaceGeometry>(NoxSurfaceGeometry::Groups{surface->faces}));
-        Paint(*rep, surface->color);
         _nodes.Add(rep);
+        Apply(*rep, surface->options);
         return true;
     }
 
     bool ReadBag(Words& words) {
-        std::optional<Color> color;
-        std::optional<NoxMathTransformation> matrix;
-        std::optional<std::string_view> word = words.Next();
-        if (word == "color") {
-            color = ReadColor(words);
-            if (!color) {
-                return false;
-            }
-            word = words.Next();
-        }
-        if (word == "matrix") {
-            matrix = ReadMatrix(words);
-            if (!matrix) {
-                return false;
-            }
-            word = words.Next();
-        }
-        if (word != "children") {
+        const std::optional<Options> options = ReadOptions(words, "children");
+        if (!options) {
             return false;
         }
         std::vector<Nox3DRep*> children;
@@ -273,10 +323,7 @@ private:
         }
         auto* const bag = new Nox3DBagRep;
         _nodes.Add(bag);
-        if (matrix) {
-            bag->SetMatrix(*matrix);
-        }
-        Paint(*bag, color);
+        Apply(*bag, *options);
         for (Nox3DRep* const child : children) {
             bag->AddChild(*child);
         }
@@ -290,11 +337,29 @@ private:
 } // namespace
 
 Nox3DRep* NoxReadLgr(std::string_view path, int setting, int mode) {
+    int status = kLgrGood;
+    return NoxReadLgrWithStatus(path, setting, mode, status);
+}
+
+Nox3DRep* CreateSmartRep(std::string_view path) {
+    return NoxReadLgr(path, 0, kLgrReadAll);
+}
+
+Nox3DRep* NoxReadLgrWithStatus(std::string_view path, int setting, int mode, int& status) {
     static_cast<void>(setting); // Every setting and mode reads the whole file.
     static_cast<void>(mode);
     std::string contents;
     if (NoxReadFile(path, contents)) {
+        status = kLgrCannotOpen;
         return nullptr;
     }
-    return Reader().Read(contents);
+    return Reader().Read(contents, status);
+}
+
+std::vector<lgrFileStatus> NoxReadLgrWithStatus(std::span<const std::string> paths, int setting) {
+    std::vector<lgrFileStatus> records(paths.size());
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        records[index].rep = NoxReadLgrWithStatus(paths[index], setting, kLgrReadAll, records[index].status);
+    }
+    return records;
 }

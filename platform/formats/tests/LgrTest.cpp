@@ -65,6 +65,61 @@ TEST_F(LgrTest, AFileOfAnotherFormatOrWithAnyFaultGivesNothing) {
     EXPECT_FALSE(NoxReadLgr(directory.PathOf("missing.lgr"), 7, 0x20));
 }
 
+TEST_F(LgrTest, EachFaultHasItsStatusAndABatchReadsPastABadFile) {
+    const std::string surface = "surface\n" + std::string(kTriangle);
+    const struct {
+        std::string text;
+        int status;
+    } cases[] = {
+        {"NOXLGR 1\n" + surface, kLgrGood},
+        {"NOXLGR 1\n# nothing\n", kLgrEmpty},
+        {"NOXLGR 1\nsurface\nface 0 0 1 0 0", kLgrCutShort},
+        {"", kLgrCutShort},
+        {"NOXLGR 1\nsurface layer 1024\n" + std::string(kTriangle), kLgrDamaged},
+        {"NOXLGR 1\nsurface hidden hidden\n" + std::string(kTriangle), kLgrDamaged},
+        {"PNG\n", kLgrNotLgr},
+        {"NOXLGR 3\n" + surface, kLgrNewerVersion},
+    };
+    std::vector<std::string> paths;
+    for (const auto& [text, status] : cases) {
+        paths.push_back(directory.PathOf("file" + std::to_string(paths.size()) + ".lgr"));
+        ASSERT_FALSE(NoxReplaceFile(paths.back(), text));
+    }
+    paths.push_back(directory.PathOf("missing.lgr"));
+    const std::vector<lgrFileStatus> records = NoxReadLgrWithStatus(paths, 7);
+    ASSERT_EQ(records.size(), paths.size());
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(records[index].status, cases[index].status) << cases[index].text;
+        EXPECT_EQ(records[index].rep != nullptr, cases[index].status == kLgrGood) << cases[index].text;
+        const NoxOwnedRep<Nox3DRep> owned(records[index].rep);
+    }
+    EXPECT_EQ(records.back().status, kLgrCannotOpen);
+}
+
+TEST_F(LgrTest, AWrittenTreeReadsBackWithItsSharingLayersColoursAndMatrices) {
+    const std::string text = "NOXLGR 1\nsurface color 10 20 30 255 layer 3\nface 0 0 1 0 0 0 1.25 0 0 0 0.1 0\n"
+                             "surface hidden\nface 0 0 -1 0 0 0 0 1 0 1 0 0 1 1 0\n"
+                             "bag layer 5 matrix 2 0 0 0 2 0 0 0 2 5 0.3 -7 children 0 1\n"
+                             "bag children 2 0\n";
+    const NoxOwnedRep<Nox3DRep> root(Read(text));
+    ASSERT_TRUE(root);
+    const std::string copy = directory.PathOf("copy.lgr");
+    ASSERT_EQ(NoxWriteLgr(*root, copy, 7, nullptr, 0, 0x20), kLgrWritten);
+    std::string written;
+    ASSERT_FALSE(NoxReadFile(copy, written));
+    EXPECT_EQ(written, text);
+
+    // A layer filter's hiding is not the user's.
+    NoxRep* const bag = root->GetContainer()->GetChildren()[0];
+    bag->SetShowFreeMode(true);
+    bag->SetShowMode(true);
+    ASSERT_EQ(NoxWriteLgr(*root, copy, 7, nullptr, 0, 0x20), kLgrWritten);
+    ASSERT_FALSE(NoxReadFile(copy, written));
+    EXPECT_EQ(written, text);
+
+    EXPECT_EQ(NoxWriteLgr(*root, directory.PathOf("missing/copy.lgr"), 7, nullptr, 0, 0x20), kLgrCannotWrite);
+}
+
 TEST(LgrSample, TheInstallationsSampleModelReads) {
     const std::optional<std::string> path = NoxFindResource("graphic", "MultiViewSample.lgr");
     ASSERT_TRUE(path);

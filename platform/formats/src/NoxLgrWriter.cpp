@@ -1,0 +1,168 @@
+#include "Nox3DBagRep.h"
+#include "Nox3DPrimitives.h"
+#include "NoxFile.h"
+#include "NoxLgr.h"
+#include "NoxSurfacicRep.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kMatrixValues = 16;
+constexpr std::size_t kColumnLength = 4;
+constexpr std::size_t kAxes = 3;
+constexpr std::size_t kColumns = 4;
+
+/// The text of a file, written node by node, children before their bag.
+class Writer {
+public:
+    /// False when something in the tree has no form in the file.
+    bool Write(NoxRep& root) {
+        _text = "NOXLGR 1\n";
+        // An explicit stack, since a file may nest deeper than the call stack reaches. A node is written once all its
+        // children are; a shared one once in all.
+        std::vector<std::pair<NoxRep*, bool>> stack{{&root, false}};
+        while (!stack.empty()) {
+            auto [rep, childrenDone] = stack.back();
+            stack.pop_back();
+            if (_numbers.contains(rep)) {
+                continue;
+            }
+            NoxRepContainer* const container = rep->GetContainer();
+            if (container && !childrenDone) {
+                stack.emplace_back(rep, true);
+                const std::vector<NoxRep*> children = container->GetChildren();
+                for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                    stack.emplace_back(*child, false);
+                }
+                continue;
+            }
+            if (!(container ? WriteBag(*rep, *container) : WriteSurface(*rep))) {
+                return false;
+            }
+            _numbers.emplace(rep, _numbers.size());
+        }
+        return true;
+    }
+
+    std::string Take() { return std::move(_text); }
+
+private:
+    bool WriteBag(NoxRep& bag, const NoxRepContainer& container) {
+        if (!NoxCast<Nox3DBagRep>(&bag)) {
+            return false;
+        }
+        _text += "bag";
+        WriteOptions(bag);
+        _text += " children";
+        for (NoxRep* const child : container.GetChildren()) {
+            _text += ' ';
+            _text += std::to_string(_numbers.at(child));
+        }
+        _text += '\n';
+        return true;
+    }
+
+    bool WriteSurface(NoxRep& rep) {
+        const auto* const surface = NoxCast<NoxSurfacicRep>(&rep);
+        if (!surface) {
+            return false;
+        }
+        const NoxSurfaceGeometry& geometry = surface->GetGeometry();
+        if (geometry.GetCount() != geometry.GetCount(NoxSubElementGroup::Faces) || geometry.GetCount() == 0) {
+            return false;
+        }
+        _text += "surface";
+        WriteOptions(rep);
+        _text += '\n';
+        for (int index = 0; index < geometry.GetCount(); ++index) {
+            const auto* const face = NoxCast<Nox3DPlanarFaceGP>(geometry.GetSubElement(index));
+            if (!face) {
+                return false;
+            }
+            const NoxMesh mesh = face->GetMesh();
+            _text += "face";
+            WriteVector(mesh.GetNormal(0));
+            for (const NoxMathPointf& corner : mesh.vertices) {
+                WriteVector(corner);
+            }
+            _text += '\n';
+        }
+        return true;
+    }
+
+    void WriteOptions(NoxRep& rep) {
+        const NoxGraphicAttributeSet& attributes = rep.GetGraphicAttributeSet();
+        if (attributes.GetColor() == NoxColorIndex::Direct) {
+            const NoxRGBA& color = attributes.GetColorRGBA();
+            _text += " color";
+            for (const int channel : {color.red, color.green, color.blue, color.alpha}) {
+                WriteNumber(channel);
+            }
+        }
+        if (rep.GetLayerNumber() != NoxRep::kNoLayer) {
+            _text += " layer";
+            WriteNumber(rep.GetLayerNumber());
+        }
+        // A layer filter hides with both bits, and is never written; the user hides with one.
+        if (attributes.IsHidden() && !attributes.IsShowFree()) {
+            _text += " hidden";
+        }
+        if (const auto* const placed = NoxCast<Nox3DPlacedRep>(&rep)) {
+            if (const std::optional<Nox4x4Matrix> matrix = placed->GetMatrix()) {
+                WriteMatrix(matrix->GetValues());
+            }
+        }
+    }
+
+    /// The values come column by column, and the file has them row by row, the translation last.
+    void WriteMatrix(const std::array<float, kMatrixValues>& values) {
+        _text += " matrix";
+        for (std::size_t row = 0; row < kAxes; ++row) {
+            for (std::size_t column = 0; column < kAxes; ++column) {
+                WriteNumber(values[column * kColumnLength + row]);
+            }
+        }
+        for (std::size_t axis = 0; axis < kAxes; ++axis) {
+            WriteNumber(values[(kColumns - 1) * kColumnLength + axis]);
+        }
+    }
+
+    template <class Vector>
+    void WriteVector(const Vector& vector) {
+        for (std::size_t axis = 0; axis < kAxes; ++axis) {
+            WriteNumber(vector[static_cast<int>(axis)]);
+        }
+    }
+
+    /// The shortest text that reads back equal, whatever the locale.
+    template <class Number>
+    void WriteNumber(Number number) {
+        std::array<char, 32> buffer{};
+        const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+        _text += ' ';
+        _text.append(buffer.data(), end);
+    }
+
+    std::string _text;
+    std::unordered_map<const NoxRep*, std::size_t> _numbers;
+};
+
+} // namespace
+
+int NoxWriteLgr(NoxRep& rep, std::string_view path, int setting, const void* colorMap, int colorCount, int mode) {
+    static_cast<void>(setting); // The file has one form, and its colours are its own.
+    static_cast<void>(colorMap);
+    static_cast<void>(colorCount);
+    static_cast<void>(mode);
+    Writer writer;
+    if (!writer.Write(rep)) {
+        return kLgrCannotHold;
+    }
+    return NoxReplaceFile(path, writer.Take()) ? kLgrCannotWrite : kLgrWritten;
+}
