@@ -1,0 +1,347 @@
+#include "NoxLGRDocument.h"
+
+#include "Nox3DBagRep.h"
+#include "Nox3DViewpoint.h"
+#include "NoxDocument.h"
+#include "NoxEnvironment.h"
+#include "NoxFile.h"
+#include "NoxFrmLayout.h"
+#include "NoxIReporter.h"
+#include "NoxLGREditor.h"
+#include "NoxLGRLayerFilter.h"
+#include "NoxLGRPending.h"
+#include "NoxLgr.h"
+#include "NoxLightweightPaths.h"
+#include "NoxModelNotifications.h"
+#include "NoxSession.h"
+#include "NoxVisManager.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kLgrSetting = 7;
+constexpr int kLgrAccessMode = 32;
+/// The second try of a write that answered kLgrWriteAgain.
+constexpr int kLgrRewriteMode = 16;
+constexpr int kLgrWriteAgain = 20;
+/// The reporter's kind of error for a file that could not be read.
+constexpr int kReadErrorType = 3;
+
+constexpr const char* kOtherReadError = "ERR_0010";
+
+struct ReadErrorKey {
+    int status;
+    const char* key;
+};
+
+constexpr std::array kReadErrorKeys{
+    ReadErrorKey{1, "ERR_0013"},  ReadErrorKey{8, "ERR_0011"},  ReadErrorKey{15, "ERR_0011"},
+    ReadErrorKey{16, "ERR_0012"}, ReadErrorKey{18, "ERR_0018"}, ReadErrorKey{19, "ERR_0019"},
+    ReadErrorKey{20, "ERR_0020"}, ReadErrorKey{21, "ERR_0021"}, ReadErrorKey{22, "ERR_0014"},
+};
+
+const char* ReadErrorKeyOf(int status) {
+    const auto found = std::ranges::find(kReadErrorKeys, status, &ReadErrorKey::status);
+    return found == kReadErrorKeys.end() ? kOtherReadError : found->key;
+}
+
+struct SaveError {
+    const char* id;
+    const char* key;
+};
+
+constexpr SaveError kWriteFailed{"1", "ERR_0001"};
+constexpr SaveError kRewriteFailed{"2", "ERR_0002"};
+
+nox::PendingList<NoxLGRDocument>& Pending() {
+    static nox::PendingList<NoxLGRDocument> pending;
+    return pending;
+}
+
+/// Whether "NoxSmartLoading" is set, as it was when first asked in the process.
+bool IsSmartLoading() {
+    static const bool smart = NoxGetEnv("NoxSmartLoading").has_value();
+    return smart;
+}
+
+void ReportReadError(int status, const std::string& path) {
+    NoxSession* const session = NoxSession::GetPtrSession();
+    const auto reporter = NoxQuery<NoxIReporter>(session);
+    if (!reporter) {
+        return;
+    }
+    NoxInternalError error(ReadErrorKeyOf(status), NoxLGRDocument::kCatalog);
+    error.SetInformationOnErrorType(kReadErrorType);
+    error.SetNLSParameters({path});
+    reporter->Publish(std::move(error));
+}
+
+} // namespace
+
+/// The read of every document that waits, in one call of the reader.
+class NoxLGRBatch {
+public:
+    /// Attaches what it reads to its documents, and gives it.
+    static std::vector<NoxRep*> ReadPending() {
+        std::vector<NoxRep*> loaded;
+        if (Pending().IsEmpty()) {
+            return loaded;
+        }
+        std::vector<NoxLGRDocument*> unread;
+        for (NoxLGRDocument* const document : Pending().Take()) {
+            if (NoxRep* const rep = IsSmartLoading() ? CreateSmartRep(document->_path) : nullptr) {
+                document->Attach(*rep);
+                loaded.push_back(rep);
+            } else {
+                unread.push_back(document);
+            }
+        }
+        if (unread.empty()) {
+            return loaded;
+        }
+        std::vector<std::string> paths;
+        paths.reserve(unread.size());
+        for (const NoxLGRDocument* const document : unread) {
+            paths.push_back(document->_path);
+        }
+        const std::vector<lgrFileStatus> records = NoxReadLgrWithStatus(paths, kLgrSetting);
+        for (std::size_t index = 0; index < unread.size(); ++index) {
+            const lgrFileStatus record = index < records.size() ? records[index] : lgrFileStatus{};
+            if (record.status != kLgrGood) {
+                ReportReadError(record.status, paths[index]);
+            }
+            if (record.rep) {
+                unread[index]->Attach(*record.rep);
+                loaded.push_back(record.rep);
+            }
+        }
+        return loaded;
+    }
+
+    /// The one document's file, read again; it reports nothing.
+    static NoxRep* ReadAlone(NoxLGRDocument& document) {
+        NoxRep* rep = IsSmartLoading() ? CreateSmartRep(document._path) : nullptr;
+        if (!rep) {
+            rep = NoxReadLgr(document._path, kLgrSetting, kLgrAccessMode);
+        }
+        if (rep) {
+            document.Attach(*rep);
+        }
+        return rep;
+    }
+
+    static void Leave(NoxLGRDocument& document) { Pending().Remove(&document); }
+    static void Wait(NoxLGRDocument& document) { Pending().Add(&document); }
+};
+
+NoxLGRDocument::~NoxLGRDocument() {
+    NoxLGRBatch::Leave(*this);
+}
+
+NoxDocument* NoxLGRDocument::Document() const {
+    return NoxDocumentOf(*this);
+}
+
+void NoxLGRDocument::Load(std::string_view storageName) {
+    if (std::optional<std::string> real = NoxGetRealPath(storageName)) {
+        _path = std::move(*real);
+    }
+    if (!_root) {
+        _root = new Nox3DBagRep;
+    }
+    NoxLGRBatch::Wait(*this);
+    if (NoxStorageManager::GetLoadMode() == NoxLoadMode::Immediate) {
+        GetRep();
+    }
+    if (NoxDocument* const document = Document()) {
+        document->SetSaveTime();
+    }
+    _modified = false;
+}
+
+NoxRep* NoxLGRDocument::GetRep() {
+    std::vector<NoxRep*> loaded = NoxLGRBatch::ReadPending();
+    if (!_rep && Document() && !Document()->IsNull()) {
+        if (NoxRep* const rep = NoxLGRBatch::ReadAlone(*this)) {
+            loaded.push_back(rep);
+        }
+    }
+    if (!loaded.empty()) {
+        ApplyLayerFilter(this, loaded);
+    }
+    return _rep;
+}
+
+NoxRep* NoxLGRDocument::GetIdentifiedRep() {
+    if (NoxRep* const rep = GetRep()) {
+        rep->SetNewId(NoxModelIdentificator(this));
+    }
+    return GetRep();
+}
+
+void NoxLGRDocument::Attach(NoxRep& rep) {
+    _rep = &rep;
+    rep.SetNewId(NoxModelIdentificator(this));
+    if (!_root) {
+        _root = new Nox3DBagRep;
+    }
+    _root->AddChild(rep);
+}
+
+bool NoxLGRDocument::ReceiveModelEvent(const NoxNotification& notification) {
+    if (NoxCast<NoxModifyLayerFilter>(&notification)) {
+        NoxRep* const reps[] = {_rep};
+        ApplyLayerFilter(this, reps);
+    }
+    return true;
+}
+
+void NoxLGRDocument::ReleaseRep() {
+    if (_rep) {
+        _rep->SetNewId(NoxModelIdentificator());
+    }
+    _rep = nullptr;
+}
+
+void NoxLGRDocument::ReplaceRep(NoxRep* rep) {
+    if (!rep) {
+        return;
+    }
+    // A representation of its own is kept: destroying it first would store a dead one.
+    if (rep != _rep) {
+        if (_root) {
+            DestroyRep();
+        }
+        _rep = rep;
+        _root = new Nox3DBagRep;
+        _root->AddChild(*rep);
+    }
+    // The file's content is no longer what the document shows, so the batch read must not bring it back.
+    NoxLGRBatch::Leave(*this);
+    _modified = true;
+}
+
+/// The representation goes through the visualization manager, so that every window that shows it lets it go.
+void NoxLGRDocument::DestroyRep() {
+    NoxOwnedRep<Nox3DBagRep> root(std::exchange(_root, nullptr));
+    if (NoxRep* const rep = std::exchange(_rep, nullptr)) {
+        const NoxHandle<NoxRep> keepAlive(rep);
+        Nox3DViewpoint viewpoint;
+        root = {};
+        NoxVisManager::GetVisManager()->DestroyRep(*rep, NoxPathElement(Document()), viewpoint);
+    }
+}
+
+HRESULT NoxLGRDocument::Remove(NoxRemoveMode mode) {
+    NoxLGRBatch::Leave(*this);
+    NoxDocument* const document = Document();
+    if (mode == NoxRemoveMode::IfRemovable && document) {
+        if (const HRESULT removable = document->IsRemovable(); removable != S_OK) {
+            return removable;
+        }
+    }
+    if (_root) {
+        DestroyRep();
+    }
+    return document ? document->Remove(mode) : S_OK;
+}
+
+HRESULT NoxLGRDocument::MakePathElement(const NoxPickPath& pick, NoxPathElement& path) {
+    return nox::MakeStandInPath(*this, Document(), pick, path, true);
+}
+
+HRESULT NoxLGRDocument::MakeRepPath(const NoxPathElement& path, NoxRepPath& repPath) {
+    return nox::MakeStandInRepPath(_rep, path, repPath, false);
+}
+
+HRESULT NoxLGRDocument::MakeLightRepPath(const NoxPathElement& path, NoxRepPath& repPath) {
+    return nox::MakeStandInRepPath(_rep, path, repPath, true);
+}
+
+NoxFrmEditor* NoxLGRDocument::GetEditor() {
+    if (NoxFrmEditor* const editor = _editor.get()) {
+        return editor;
+    }
+    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    NoxDocument* const document = Document();
+    if (!layout || !document) {
+        return nullptr;
+    }
+    NoxFrmEditor* editor = NoxFindEditorOf(*document);
+    if (!editor) {
+        editor = new NoxLGREditor(document, NoxString(_path));
+    }
+    // Whether found or made, the editor is forgotten when it closes, so that a closed one is never answered.
+    _editor = editor;
+    AddCallback(
+        this, layout, NoxFrmEditor::EDITOR_CLOSE_ENDED(),
+        [this](const NoxEvent& event) {
+            if (event.publisher == static_cast<NoxBaseUnknown*>(static_cast<NoxFrmEditor*>(event.data))) {
+                RemoveCallbacksOn(this, NoxFrmLayout::GetCurrentLayout());
+                _editor.reset();
+            }
+        },
+        editor);
+    return editor;
+}
+
+bool NoxLGRDocument::Write(NoxRep& rep, std::string_view path) {
+    const std::string target(path);
+    int result = NoxWriteLgr(rep, target, kLgrSetting, nullptr, 0, kLgrAccessMode);
+    if (result == kLgrWriteAgain) {
+        result = NoxWriteLgr(rep, target, kLgrSetting, nullptr, 0, kLgrRewriteMode);
+        if (result != kLgrWritten) {
+            PublishSaveLoadError(NoxSaveLoadError(kRewriteFailed.id, kRewriteFailed.key, kCatalog));
+            return false;
+        }
+    }
+    if (result != kLgrWritten) {
+        PublishSaveLoadError(NoxSaveLoadError(kWriteFailed.id, kWriteFailed.key, kCatalog));
+        return false;
+    }
+    _modified = false;
+    return true;
+}
+
+void NoxLGRDocument::Save() {
+    NoxDocument* const document = Document();
+    if (_rep && document && Write(*_rep, document->GetStoragePath())) {
+        document->SetSaveFlag(true);
+    }
+}
+
+void NoxLGRDocument::SaveAs(std::string_view path) {
+    NoxRep* const rep = GetRep();
+    if (!rep) {
+        // Nothing could be read, so nothing is written; saying nothing would look like success.
+        PublishSaveLoadError(NoxSaveLoadError(kWriteFailed.id, kWriteFailed.key, kCatalog));
+        return;
+    }
+    if (!Write(*rep, path)) {
+        return;
+    }
+    if (NoxDocument* const document = Document()) {
+        document->Rename(path);
+        document->UpdateDocumentLinks();
+        document->SetSaveFlag(true);
+    }
+    // A later read, after the representation was let go, must read what was written.
+    if (std::optional<std::string> real = NoxGetRealPath(path)) {
+        _path = std::move(*real);
+    }
+}
+
+void NoxLGRDocument::PublishSaveLoadError(NoxSaveLoadError error) {
+    NoxDocument* const document = Document();
+    const auto errors = NoxQuery<NoxISaveLoadError>(NoxSession::GetPtrSession());
+    if (!document || !errors) {
+        return;
+    }
+    error.SetNLSParameters({document->StorageName().Str()});
+    errors->PublishSaveLoadError(std::move(error));
+}

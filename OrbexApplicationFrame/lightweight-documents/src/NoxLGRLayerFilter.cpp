@@ -1,0 +1,142 @@
+#include "NoxLGRLayerFilter.h"
+
+#include "Nox2DReps.h"
+#include "Nox3DBagRep.h"
+#include "NoxIVisuFilter.h"
+#include "NoxLayerNumber.h"
+#include "NoxList.h"
+#include "NoxRep.h"
+#include "NoxVisManager.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kLayerCount = 1024;
+constexpr int kNoneLayer = static_cast<int>(NoxLayerNumber::GetNoneLayerNumber());
+constexpr int kMaxLayer = static_cast<int>(NoxLayerNumber::GetMaxLayerNumber());
+
+/// One byte a layer number: 1 visible, 0 hidden.
+using VisibleLayers = std::array<std::uint8_t, kLayerCount>;
+
+static_assert(kNoneLayer < static_cast<int>(kLayerCount) && kMaxLayer < static_cast<int>(kLayerCount));
+
+/// The table of the manager's visible-layer list; none when the manager cannot give one.
+std::optional<VisibleLayers> ReadVisibleLayers() {
+    const auto filter = NoxQuery<NoxIVisuFilterOnLGR>(NoxVisManager::GetVisManager());
+    if (!filter) {
+        return std::nullopt;
+    }
+    NoxList<int> layers;
+    static_cast<void>(filter->GetVisibleLayerList(&layers));
+    VisibleLayers table{};
+    table[kNoneLayer] = 1;
+    if (layers.Size() == 1 && layers[1] == kNoneLayer) {
+        std::fill(table.begin(), table.begin() + kMaxLayer + 1, 1);
+        return table;
+    }
+    for (const int layer : layers) {
+        if (layer >= 0 && layer < static_cast<int>(kLayerCount)) {
+            table[layer] = 1;
+        }
+    }
+    return table;
+}
+
+/// The manager's NoxIVisuFilter, asked once a layer number in a pass. Without it every layer is visible.
+class LayerQuestions {
+public:
+    LayerQuestions() : _filter(NoxQuery<NoxIVisuFilter>(NoxVisManager::GetVisManager())) {}
+
+    bool IsVisible(int layer) {
+        if (!_filter) {
+            return true;
+        }
+        const auto [answer, added] = _answers.try_emplace(layer, false);
+        if (added) {
+            answer->second = Succeeded(_filter->IsVisible(nullptr, layer));
+        }
+        return answer->second;
+    }
+
+private:
+    NoxHandle<NoxIVisuFilter> _filter;
+    std::unordered_map<int, bool> _answers;
+};
+
+bool IsFilterable(int layer) {
+    return layer >= 0 && layer != kNoneLayer;
+}
+
+void Hide(NoxRep& rep) {
+    rep.SetShowFreeMode(true);
+    rep.SetShowMode(true);
+}
+
+/// What a filter hid, and only that, is shown again.
+void ShowIfFilterHid(NoxRep& rep) {
+    const NoxGraphicAttributeSet& attributes = rep.GetGraphicAttributeSet();
+    if (attributes.IsHidden() && attributes.IsShowFree()) {
+        rep.SetShowMode(false);
+        rep.SetShowFreeMode(false);
+    }
+}
+
+bool IsBag(NoxRep& rep) {
+    return NoxCast<Nox3DBagRep>(&rep) || NoxCast<Nox2DBagRep>(&rep);
+}
+
+/// Visits each representation below the roots once, parents before children; `visit` answers whether to go below.
+template <class Visit>
+void Walk(std::span<NoxRep* const> roots, Visit visit) {
+    std::unordered_set<const NoxRep*> visited;
+    std::vector<NoxRep*> stack(roots.rbegin(), roots.rend());
+    while (!stack.empty()) {
+        NoxRep* const rep = stack.back();
+        stack.pop_back();
+        if (!rep || !visited.insert(rep).second || !visit(*rep) || !IsBag(*rep)) {
+            continue;
+        }
+        const std::vector<NoxRep*> children = rep->GetContainer()->GetChildren();
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+}
+
+} // namespace
+
+void ApplyLayerFilter(NoxBaseUnknown* document, std::span<NoxRep* const> reps) {
+    static_cast<void>(document);
+    const std::optional<VisibleLayers> table = ReadVisibleLayers();
+    std::optional<LayerQuestions> questions;
+    if (!table) {
+        questions.emplace();
+    }
+    Walk(reps, [&](NoxRep& rep) {
+        const int layer = rep.GetLayerNumber();
+        if (IsFilterable(layer) && layer <= kMaxLayer &&
+            !(table ? (*table)[layer] != 0 : questions->IsVisible(layer))) {
+            Hide(rep);
+            return false;
+        }
+        ShowIfFilterHid(rep);
+        return true;
+    });
+}
+
+void FilterHSFRepresentation(NoxBaseUnknown* document, NoxRep* rep) {
+    static_cast<void>(document);
+    LayerQuestions questions;
+    NoxRep* const roots[] = {rep};
+    Walk(roots, [&](NoxRep& node) {
+        if (!IsFilterable(node.GetLayerNumber()) || questions.IsVisible(node.GetLayerNumber())) {
+            ShowIfFilterHid(node);
+        } else if (!IsBag(node)) {
+            Hide(node);
+        }
+        return true;
+    });
+}

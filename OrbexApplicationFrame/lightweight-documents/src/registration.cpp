@@ -1,0 +1,22 @@
+#include "NoxLGRDocument.h"
+#include "NoxLGREditor.h"
+#include "NoxRegistration.h"
+#include "Rk0LGR.h"
+
+NOX_REGISTER_TYPE(NoxILGRDocumentEditRep);
+NOX_REGISTER_TYPE(NoxIRk0LGRConfiguration);
+NOX_REGISTER_TYPE(NoxIRk0LGRWorkshopFactory);
+NOX_REGISTER_TYPE(NoxILGRAddin);
+
+// The light-weight document: one extension of the file type "lgr" for everything that the file type needs.
+NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxLGRDocument, "lgr");
+NOX_BIND_DATA_EXTENSION(NoxIPersistent, NoxLGRDocument, "lgr");
+NOX_BIND_DATA_EXTENSION(NoxIEditor, NoxLGRDocument, "lgr");
+NOX_BIND_DATA_EXTENSION(LifeCycleObject, NoxLGRDocument, "lgr");
+NOX_BIND_DATA_EXTENSION(NoxILGRDocumentEditRep, NoxLGRDocument, "lgr");
+
+NOX_REGISTER_TYPE(NoxLGREditor);
+NOX_REGISTER_TYPE(NoxLGRWindow);
+
+NOX_BIND(NoxIWorkshop, Rk0LGR);
+NOX_BIND_CODE_EXTENSION(NoxIRk0LGRWorkshopFactory, Rk0LGRFactory, "NoxApplicationFrame");
