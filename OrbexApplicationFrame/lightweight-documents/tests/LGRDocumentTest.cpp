@@ -1,0 +1,217 @@
+#include "LightweightFixture.h"
+#include "Nox3DViewpoint.h"
+#include "NoxCSO.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+#include "NoxLGREditor.h"
+#include "NoxLgr.h"
+#include "NoxModelForRep.h"
+#include "NoxNavigation3DViewer.h"
+#include "NoxPathElement.h"
+#include "NoxRepPath.h"
+#include "NoxSurfacicRep.h"
+#include "NoxWeak.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using LGRDocumentTest = LightweightFixture;
+
+TEST_F(LGRDocumentTest, TheFirstWindowReadsEveryWaitingFileAndSelectsTheWorkshop) {
+    NoxDocument& first = Load(WriteFile("a.lgr", kPlates));
+    NoxDocument& second = Load(WriteFile("b.lgr", kPlates));
+    EXPECT_FALSE(Shown(first) || Shown(second));
+
+    NoxApplicationFrame::GetFrame()->ShowDocument(first);
+    ASSERT_TRUE(Shown(first) && Shown(second));
+    EXPECT_EQ(Shown(first)->GetIdentificator().GetId(), &Extension(first));
+    EXPECT_EQ(NoxApplicationFrame::GetFrame()->GetCurrentWorkshop(), NoxString("Rk0LGR"));
+
+    auto* const viewer = NoxCast<NoxNavigation3DViewer>(&GetViewer());
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->GetName(), NoxString("3DViewer"));
+    EXPECT_EQ(viewer->GetBackgroundColor(), (NoxBackgroundColor{0.4F, 0.6F, 0.8F}));
+    EXPECT_EQ(GetEditor().GetDocument(), &first);
+    EXPECT_EQ(NoxCast<NoxLGREditor>(&GetEditor())->GetName(), NoxString("a.lgr"));
+
+    // The second window finds its representation there, and reads nothing more.
+    NoxRep* const read = Shown(second);
+    NoxApplicationFrame::GetFrame()->ShowDocument(second);
+    EXPECT_EQ(Shown(second), read);
+}
+
+TEST_F(LGRDocumentTest, EachFileThatTheBatchCannotReadIsReportedOnceWithItsKeyAndPath) {
+    const struct {
+        std::string_view text;
+        const char* key;
+    } cases[] = {
+        {"NOXLGR 1\n# nothing\n", "ERR_0010"},
+        {"NOXLGR 1\nsurface\nface 0 0 1", "ERR_0011"},
+        {"NOXLGR 1\nsurface\nface 0 0 1\n", "ERR_0011"},
+        {"PNG\n", "ERR_0012"},
+        {"NOXLGR 9\n", "ERR_0018"},
+    };
+    std::vector<std::string> paths;
+    for (const auto& [text, key] : cases) {
+        paths.push_back(WriteFile("bad" + std::to_string(paths.size()) + ".lgr", text));
+        Load(paths.back());
+    }
+    NoxSession& session = NoxApplicationFrame::GetFrame()->GetSession();
+    session.StartAfresh();
+    NoxDocument& good = Show(WriteFile("good.lgr", kPlates));
+    EXPECT_TRUE(Shown(good));
+
+    const std::vector<NoxIReporterInfo_var> reports = session.GetReports();
+    ASSERT_EQ(reports.size(), std::size(cases));
+    for (std::size_t index = 0; index < reports.size(); ++index) {
+        const NoxError& error = reports[index]->GetMessage();
+        EXPECT_EQ(error.GetKey(), cases[index].key) << cases[index].text;
+        EXPECT_EQ(error.GetCatalog(), "NoxReadWriteLGRErrors");
+        EXPECT_EQ(error.GetInformationOnErrorType(), 3);
+        EXPECT_THAT(error.GetNLSParameters(), ElementsAre(*NoxGetRealPath(paths[index])));
+    }
+
+    // A file that failed is read again, alone and silently, at each request.
+    session.StartAfresh();
+    NoxDocument& damaged = *session.FindDocument(paths[0]);
+    ASSERT_FALSE(NoxReplaceFile(paths[0], kPlates));
+    EXPECT_TRUE(Extension(damaged).GetRep());
+    EXPECT_TRUE(session.GetReports().empty());
+}
+
+TEST_F(LGRDocumentTest, TheCurrentFilterHidesLayersWithoutANewRead) {
+    NoxDocument& document = Show(WriteFile("plates.lgr", kPlates));
+    NoxRep* const root = Shown(document);
+    const std::vector<NoxRep*> plates = Plates(document);
+
+    Execute(R"(.filter Ends "layer=1 + layer=5")");
+    EXPECT_FALSE(IsFilteredOut(*plates[0]));
+    EXPECT_TRUE(IsFilteredOut(*plates[1]));
+    EXPECT_FALSE(IsFilteredOut(*plates[2]));
+
+    Execute(R"(.filter "All visible" "")");
+    EXPECT_FALSE(IsFilteredOut(*plates[1]));
+    EXPECT_EQ(Shown(document), root);
+}
+
+TEST_F(LGRDocumentTest, AClickOnAFaceSelectsTheDocumentDownToThatFaceAlone) {
+    NoxDocument& document = Show(WriteFile("plates.lgr", kPlates));
+    // The upper half of the middle plate, its second face.
+    Click(NoxPixel{440, 225});
+    ASSERT_EQ(GetEditor().GetCSO()->GetSize(), 1);
+    const auto* const path = NoxCast<NoxPathElement>(*GetEditor().GetCSO()->begin());
+    ASSERT_TRUE(path);
+    EXPECT_EQ((*path)[0], &document);
+    const auto* const face = NoxCast<NoxModelForSubElement>(path->GetLeaf());
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->GetIndex(), 1);
+    EXPECT_EQ(face->GiveRep(), Plates(document)[1]);
+    EXPECT_TRUE(path->GetSubElementFlag());
+
+    NoxRepPath reps;
+    ASSERT_EQ(Extension(document).MakeLightRepPath(*path, reps), S_OK);
+    EXPECT_EQ(reps.GetLeafRep(), Plates(document)[1]);
+    EXPECT_THAT(reps.GetSubElementList(), ElementsAre(1));
+}
+
+TEST_F(LGRDocumentTest, ADuplicateShowsTheSameViewAndClosingTheEditorDestroysTheRepresentationOnce) {
+    NoxDocument& document = Show(WriteFile("plates.lgr", kPlates));
+    NoxFrmWindow& first = GetWindow();
+    Navigate(NoxPixel{400, 250}, NoxPixel{450, 280});
+    NoxFrmWindow* const copy = NoxApplicationFrame::GetFrame()->DuplicateWindow(first);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetBaseName(), first.GetBaseName());
+    const Nox3DViewpoint& view = *first.GetViewer()->GetMain3DViewpoint();
+    const Nox3DViewpoint& copied = *copy->GetViewer()->GetMain3DViewpoint();
+    EXPECT_EQ(copied.GetSightDirection(), view.GetSightDirection());
+    EXPECT_EQ(copied.GetOrigin(), view.GetOrigin());
+
+    NoxApplicationFrame::GetFrame()->CloseWindow(*copy);
+    const NoxWeak<NoxRep> rep = Shown(document);
+    EXPECT_EQ(rep.get()->GetViewpoints().size(), 1U);
+
+    NoxApplicationFrame::GetFrame()->CloseDocument(document);
+    EXPECT_TRUE(!rep || rep.get()->IsDestroyed());
+    EXPECT_TRUE(NoxApplicationFrame::GetFrame()->GetSession().GetDocuments().empty());
+}
+
+TEST_F(LGRDocumentTest, AnEditorThatClosedIsNeverAnsweredAgain) {
+    NoxDocument& document = Load(WriteFile("a.lgr", kPlates));
+    const auto editors = NoxQuery<NoxIEditor>(&document);
+    NoxFrmEditor* const made = editors->GetEditor();
+    EXPECT_EQ(editors->GetEditor(), made);
+    NoxApplicationFrame::GetFrame()->ShowDocument(document);
+    const NoxWeak<NoxFrmEditor> shown = &GetEditor();
+    EXPECT_EQ(shown.get(), made);
+
+    // A locked document outlives its editor, and asks for a new one.
+    document.Lock();
+    NoxApplicationFrame::GetFrame()->CloseDocument(document);
+    EXPECT_FALSE(shown);
+    NoxFrmEditor* const again = editors->GetEditor();
+    ASSERT_TRUE(again);
+    NoxApplicationFrame::GetFrame()->ShowDocument(document);
+    EXPECT_EQ(&GetEditor(), again);
+    document.Unlock();
+}
+
+TEST_F(LGRDocumentTest, AReplacementIsSavedAsANewFileThatANewReadShows) {
+    NoxDocument& document = Show(WriteFile("a.lgr", kPlates));
+    NoxLGRDocument& extension = Extension(document);
+    auto* const replacement =
+        NoxReadLgr(WriteFile("one.lgr", "NOXLGR 1\nsurface layer 7\nface 0 0 1 0 0 0 1 0 0 0 1 0\n"), 7, 32);
+    extension.ReplaceRep(replacement);
+    EXPECT_TRUE(extension.IsModified());
+
+    const std::string saved = GetScratchPath("c.lgr");
+    extension.SaveAs(saved);
+    EXPECT_FALSE(extension.IsModified());
+    EXPECT_EQ(document.GetStoragePath(), saved);
+    const NoxOwnedRep<Nox3DRep> reread(NoxReadLgr(saved, 7, 32));
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->GetLayerNumber(), 7);
+
+    // After the representation is let go, the next request reads the new file.
+    extension.ReleaseRep();
+    ASSERT_TRUE(extension.GetRep());
+    EXPECT_EQ(extension.GiveRep()->GetLayerNumber(), 7);
+
+    // Replacing it with itself keeps it.
+    NoxRep* const own = extension.GiveRep();
+    extension.ReplaceRep(own);
+    EXPECT_EQ(extension.GiveRep(), own);
+    EXPECT_FALSE(own->IsDestroyed());
+}
+
+TEST_F(LGRDocumentTest, AFailedSaveNamesTheOldStorageWhichStays) {
+    NoxSession& session = NoxApplicationFrame::GetFrame()->GetSession();
+    NoxDocument& document = Show(WriteFile("a.lgr", kPlates));
+    const std::string storage = document.GetStoragePath();
+    Extension(document).SaveAs(GetScratchPath("missing/c.lgr"));
+    const std::vector<NoxSaveLoadError> errors = session.TakeSaveLoadErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].GetId(), "1");
+    EXPECT_EQ(errors[0].GetKey(), "ERR_0001");
+    EXPECT_THAT(errors[0].GetNLSParameters(), ElementsAre(storage));
+    EXPECT_EQ(document.GetStoragePath(), storage);
+
+    // A file that could not be read is not written, and that is said.
+    NoxDocument& empty = Load(WriteFile("empty.lgr", "NOXLGR 1\n"));
+    session.TakeSaveLoadErrors();
+    Extension(empty).SaveAs(GetScratchPath("d.lgr"));
+    EXPECT_EQ(session.TakeSaveLoadErrors().size(), 1U);
+    EXPECT_TRUE(NoxFileAccess(GetScratchPath("d.lgr")));
+    Extension(empty).Save();
+    EXPECT_TRUE(session.TakeSaveLoadErrors().empty());
+}
+
+TEST_F(LGRDocumentTest, ARepresentationGivenWhileTheFileWaitsIsNotReplacedByTheFile) {
+    NoxDocument& document = Load(WriteFile("a.lgr", kPlates));
+    auto* const replacement =
+        NoxReadLgr(WriteFile("one.lgr", "NOXLGR 1\nsurface layer 7\nface 0 0 1 0 0 0 1 0 0 0 1 0\n"), 7, 32);
+    Extension(document).ReplaceRep(replacement);
+    EXPECT_EQ(Extension(document).GetRep(), replacement);
+}
+
+} // namespace
