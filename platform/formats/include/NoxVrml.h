@@ -1,0 +1,38 @@
+#pragma once
+
+#include "NoxApi.h"
+
+#include <span>
+#include <string_view>
+
+class Nox3DBagRep;
+class Nox3DViewer;
+class NoxRep;
+
+/// VRML 2.0 files, `.wrl`, as engineering tools write them: nested Transform and Group (and Anchor, Billboard,
+/// Collision, Switch and LOD, of which the chosen child or the first level counts), DEF and USE, Shape with its
+/// Material, IndexedFaceSet with polygons of any size, normals and colours, IndexedLineSet, Box, Sphere, Cylinder and
+/// Cone. Every other node, prototypes, routes and scripts are read past and never run; nothing is fetched.
+///
+/// A node used again is shared. A file that is cut short, that names what it has not defined, whose indexes lie
+/// outside its lists, or that nests deeper than a reader should follow gives null. A valid empty file gives an empty
+/// bag. The bag is new, has no parent and no identity, and is the caller's to `Destroy`.
+NOX_API Nox3DBagRep* NoxReadVrml(std::string_view path);
+
+/// The same, from the text of a file.
+NOX_API Nox3DBagRep* NoxDecodeVrml(std::string_view text);
+
+/// Writes VRML 2.0 that other programs read: one Transform a bag and one Shape a surface, shared ones once, with the
+/// viewer's viewpoint when there is one. Edges and lines are written in lineic mode only. An empty list writes a valid
+/// empty file. The file is replaced whole or not at all; 0 on success. The last argument is the caller's.
+NOX_API int NoxWriteVrml(std::span<NoxRep* const> reps, const Nox3DViewer* viewer, std::string_view path, int mode);
+
+/// Process-wide settings of the export. The version is 1 or 2, 2 by default; edges are saved when asked.
+NOX_API int NoxGetVrmlExportVersion();
+NOX_API void NoxSetVrmlExportVersion(int version);
+NOX_API bool NoxGetVrmlSaveEdges();
+NOX_API void NoxSetVrmlSaveEdges(bool save);
+
+/// Whether edges and lines are written; off by default.
+NOX_API bool NoxGetLineicLgrMode();
+NOX_API void NoxSetLineicLgrMode(bool lineic);

@@ -1,0 +1,758 @@
+#include "Nox3DBagRep.h"
+#include "Nox3DPrimitives.h"
+#include "NoxFile.h"
+#include "NoxMathConstants.h"
+#include "NoxSurfacicRep.h"
+#include "NoxVrml.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kHeader = "#VRML V2.0";
+/// Deeper nesting than any tool writes; the reader recurses, so it stops there.
+constexpr int kMaxDepth = 200;
+constexpr int kConeSides = 32;
+constexpr int kEndOfPolygon = -1;
+constexpr float kDefaultGrey = 0.8F;
+constexpr double kChannel = 255.0;
+
+struct Node;
+
+/// The value of a field, whatever its type: numbers, strings, booleans and nodes in the order of the file.
+struct Value {
+    std::vector<double> numbers;
+    std::vector<Node*> nodes;
+    std::vector<bool> booleans;
+};
+
+struct Node {
+    std::string_view type;
+    std::vector<std::pair<std::string_view, Value>> fields;
+
+    const Value* Find(std::string_view name) const {
+        const auto found = std::ranges::find(fields, name, &std::pair<std::string_view, Value>::first);
+        return found == fields.end() ? nullptr : &found->second;
+    }
+    const Node* FindNode(std::string_view name) const {
+        const Value* const value = Find(name);
+        return value && !value->nodes.empty() ? value->nodes.front() : nullptr;
+    }
+    std::span<const double> Numbers(std::string_view name) const {
+        const Value* const value = Find(name);
+        return value ? std::span<const double>(value->numbers) : std::span<const double>();
+    }
+    bool Boolean(std::string_view name, bool otherwise) const {
+        const Value* const value = Find(name);
+        return value && !value->booleans.empty() ? value->booleans.front() : otherwise;
+    }
+    /// The numbers, or `otherwise` when the field has fewer than `count`.
+    template <std::size_t count>
+    std::array<double, count> Fixed(std::string_view name, std::array<double, count> otherwise) const {
+        const std::span<const double> numbers = Numbers(name);
+        if (numbers.size() >= count) {
+            std::copy_n(numbers.begin(), count, otherwise.begin());
+        }
+        return otherwise;
+    }
+};
+
+struct Failure {};
+
+/// The words of the file, one at a time. Commas are blanks and `#` starts a comment.
+class Tokens {
+public:
+    explicit Tokens(std::string_view text) : _rest(text) {}
+
+    /// Empty at the end.
+    std::string_view Peek() {
+        if (!_peeked) {
+            _next = Read();
+            _peeked = true;
+        }
+        return _next;
+    }
+    std::string_view Next() {
+        const std::string_view word = Peek();
+        _peeked = false;
+        return word;
+    }
+    std::string_view Expect() {
+        const std::string_view word = Next();
+        if (word.empty()) {
+            throw Failure{};
+        }
+        return word;
+    }
+    void Expect(std::string_view wanted) {
+        if (Next() != wanted) {
+            throw Failure{};
+        }
+    }
+
+    /// What follows the current word: for telling a node's type from a field's name.
+    char PeekCharacterAfter() {
+        Peek();
+        SkipBlanks();
+        return _rest.empty() ? '\0' : _rest.front();
+    }
+
+private:
+    void SkipBlanks() {
+        while (!_rest.empty()) {
+            const char c = _rest.front();
+            if (c == '#') {
+                const std::size_t end = _rest.find('\n');
+                _rest.remove_prefix(end == std::string_view::npos ? _rest.size() : end);
+            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',') {
+                _rest.remove_prefix(1);
+            } else {
+                return;
+            }
+        }
+    }
+
+    std::string_view Read() {
+        SkipBlanks();
+        if (_rest.empty()) {
+            return {};
+        }
+        std::size_t length = 1;
+        if (_rest.front() == '"') {
+            while (length < _rest.size() && _rest[length] != '"') {
+                length += _rest[length] == '\\' ? 2 : 1;
+            }
+            if (length >= _rest.size()) {
+                throw Failure{};
+            }
+            ++length;
+        } else if (std::string_view("{}[]").find(_rest.front()) == std::string_view::npos) {
+            while (length < _rest.size() &&
+                   std::string_view(" \t\r\n,#{}[]\"").find(_rest[length]) == std::string_view::npos) {
+                ++length;
+            }
+        }
+        const std::string_view word = _rest.substr(0, length);
+        _rest.remove_prefix(length);
+        return word;
+    }
+
+    std::string_view _rest;
+    std::string_view _next;
+    bool _peeked = false;
+};
+
+bool IsNumber(std::string_view word) {
+    const char c = word.front();
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
+}
+
+/// A word such as "nan" or "inf", which the file cannot mean as a name.
+bool IsNonFinite(std::string_view word) {
+    double value = 0;
+    const char* const end = word.data() + word.size();
+    const auto [last, error] = std::from_chars(word.data(), end, value);
+    return error == std::errc{} && last == end && !std::isfinite(value);
+}
+
+double ToNumber(std::string_view word) {
+    if (word.front() == '+') {
+        word.remove_prefix(1);
+    }
+    double value = 0;
+    const char* const end = word.data() + word.size();
+    const auto [last, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc{} || last != end || !std::isfinite(value)) {
+        throw Failure{};
+    }
+    return value;
+}
+
+/// The nodes of the file, each held here, with the names that DEF gave them.
+class Parser {
+public:
+    explicit Parser(std::string_view text) : _tokens(text) {}
+
+    std::vector<Node*> ReadFile() {
+        std::vector<Node*> roots;
+        while (!_tokens.Peek().empty()) {
+            const std::string_view word = _tokens.Peek();
+            if (word == "PROTO" || word == "EXTERNPROTO") {
+                SkipPrototype();
+            } else if (word == "ROUTE") {
+                for (int i = 0; i < 4; ++i) {
+                    _tokens.Expect();
+                }
+            } else if (Node* const node = ReadNode(0)) {
+                roots.push_back(node);
+            }
+        }
+        return roots;
+    }
+
+private:
+    /// Null for NULL.
+    Node* ReadNode(int depth) {
+        if (depth > kMaxDepth) {
+            throw Failure{};
+        }
+        const std::string_view word = _tokens.Expect();
+        if (word == "NULL") {
+            return nullptr;
+        }
+        if (word == "USE") {
+            // Only what is defined already: a node cannot hold itself.
+            const auto found = _names.find(_tokens.Expect());
+            if (found == _names.end()) {
+                throw Failure{};
+            }
+            return found->second;
+        }
+        std::string_view name;
+        std::string_view type = word;
+        if (word == "DEF") {
+            name = _tokens.Expect();
+            type = _tokens.Expect();
+        }
+        Node& node = _nodes.emplace_back();
+        node.type = type;
+        _tokens.Expect("{");
+        while (_tokens.Peek() != "}") {
+            const std::string_view field = _tokens.Expect();
+            if (IsNumber(field) || IsNonFinite(field) || field == "{" || field == "[") {
+                throw Failure{};
+            }
+            if (field == "PROTO" || field == "EXTERNPROTO") {
+                SkipPrototype();
+                continue;
+            }
+            if (field == "ROUTE") {
+                for (int i = 0; i < 3; ++i) {
+                    _tokens.Expect();
+                }
+                continue;
+            }
+            // The interface of a script: its events have a type and a name, its fields a value too.
+            if (field == "eventIn" || field == "eventOut" || field == "field" || field == "exposedField") {
+                _tokens.Expect();
+                const std::string_view declared = _tokens.Expect();
+                if (field == "field" || field == "exposedField") {
+                    ReadValue(node.fields.emplace_back(declared, Value{}).second, depth);
+                }
+                continue;
+            }
+            ReadValue(node.fields.emplace_back(field, Value{}).second, depth);
+        }
+        _tokens.Expect("}");
+        if (!name.empty()) {
+            _names[name] = &node;
+        }
+        return &node;
+    }
+
+    void ReadValue(Value& value, int depth) {
+        if (_tokens.Peek() == "[") {
+            _tokens.Next();
+            while (_tokens.Peek() != "]") {
+                ReadItem(value, depth);
+            }
+            _tokens.Next();
+            return;
+        }
+        ReadItem(value, depth);
+        // The further numbers of a vector, a colour or a rotation; strings and nodes stand alone.
+        while (!_tokens.Peek().empty() && IsNumber(_tokens.Peek()) && !value.numbers.empty()) {
+            value.numbers.push_back(ToNumber(_tokens.Next()));
+        }
+    }
+
+    void ReadItem(Value& value, int depth) {
+        const std::string_view word = _tokens.Peek();
+        if (word.empty() || word == "}" || word == "]") {
+            throw Failure{};
+        }
+        if (IsNumber(word)) {
+            value.numbers.push_back(ToNumber(_tokens.Next()));
+        } else if (word.front() == '"') {
+            _tokens.Next();
+        } else if (word == "TRUE" || word == "FALSE") {
+            value.booleans.push_back(_tokens.Next() == "TRUE");
+        } else if (word == "IS") {
+            _tokens.Next();
+            _tokens.Expect();
+        } else if (word == "[") {
+            ReadValue(value, depth + 1);
+        } else if (word == "{") {
+            throw Failure{};
+        } else if (word == "USE" || word == "DEF" || word == "NULL" || _tokens.PeekCharacterAfter() == '{') {
+            if (Node* const node = ReadNode(depth + 1)) {
+                value.nodes.push_back(node);
+            }
+        } else {
+            // A word of an enumeration, as scripts and prototypes have: kept as nothing.
+            _tokens.Next();
+        }
+    }
+
+    /// A prototype's interface and body are read past, never instantiated; an external one is never fetched.
+    void SkipPrototype() {
+        const bool external = _tokens.Next() == "EXTERNPROTO";
+        _tokens.Expect();
+        if (external) {
+            SkipBalanced();
+            Value urls;
+            ReadValue(urls, 0);
+            return;
+        }
+        SkipBalanced();
+        SkipBalanced();
+    }
+
+    /// A bracketed or braced list, whatever it holds.
+    void SkipBalanced() {
+        const std::string_view open = _tokens.Expect();
+        if (open != "[" && open != "{") {
+            throw Failure{};
+        }
+        for (int depth = 1; depth > 0;) {
+            const std::string_view word = _tokens.Expect();
+            depth += word == "[" || word == "{" ? 1 : word == "]" || word == "}" ? -1 : 0;
+        }
+    }
+
+    Tokens _tokens;
+    std::deque<Node> _nodes;
+    std::unordered_map<std::string_view, Node*> _names;
+};
+
+using Rgba = std::array<int, 4>;
+
+Rgba ToRgba(std::span<const double> rgb, double transparency) {
+    Rgba color{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        color[i] = static_cast<int>(std::lround(std::clamp(rgb[i], 0.0, 1.0) * kChannel));
+    }
+    color[3] = static_cast<int>(std::lround((1 - std::clamp(transparency, 0.0, 1.0)) * kChannel));
+    return color;
+}
+
+std::vector<NoxMathPointf> ToPoints(std::span<const double> numbers) {
+    if (numbers.size() % 3 != 0) {
+        throw Failure{};
+    }
+    std::vector<NoxMathPointf> points(numbers.size() / 3);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i] = NoxMathPointf(static_cast<float>(numbers[3 * i]), static_cast<float>(numbers[3 * i + 1]),
+                                  static_cast<float>(numbers[3 * i + 2]));
+    }
+    return points;
+}
+
+/// An index of the file, checked against the list that it points into.
+std::size_t ToIndex(double number, std::size_t size) {
+    if (number < 0 || number >= static_cast<double>(size) || number != std::floor(number)) {
+        throw Failure{};
+    }
+    return static_cast<std::size_t>(number);
+}
+
+/// The polygons of an index list, each as its range in the list; -1 ends one, and the last may lack it.
+std::vector<std::pair<std::size_t, std::size_t>> SplitPolygons(std::span<const double> indexes) {
+    std::vector<std::pair<std::size_t, std::size_t>> polygons;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= indexes.size(); ++i) {
+        if (i == indexes.size() || indexes[i] == kEndOfPolygon) {
+            if (i > start) {
+                polygons.emplace_back(start, i);
+            }
+            start = i + 1;
+        }
+    }
+    return polygons;
+}
+
+/// A mesh under construction: each corner has its own vertex, for its own normal.
+struct MeshBuilder {
+    std::vector<NoxMathPointf> vertices;
+    std::vector<NoxMathVectorf> normals;
+    std::vector<NoxTriangle> triangles;
+
+    NoxHandle<NoxGraphicPrimitive> Take() {
+        return NoxNew<Nox3DFaceGP>(std::move(vertices), std::move(normals), std::move(triangles));
+    }
+};
+
+NoxMathVectorf FaceNormal(std::span<const NoxMathPointf> corners) {
+    // Newell's normal, which holds for any planar polygon, convex or not.
+    NoxMathVectorf normal;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const NoxMathPointf& a = corners[i];
+        const NoxMathPointf& b = corners[(i + 1) % corners.size()];
+        normal[0] += (a[1] - b[1]) * (a[2] + b[2]);
+        normal[1] += (a[2] - b[2]) * (a[0] + b[0]);
+        normal[2] += (a[0] - b[0]) * (a[1] + b[1]);
+    }
+    return normal.Normalized();
+}
+
+/// Turns the file's nodes into representations; a node used twice gives one representation.
+class Builder {
+public:
+    void AddTo(Nox3DBagRep& bag, const Node& node, int depth) {
+        if (depth > kMaxDepth) {
+            throw Failure{};
+        }
+        if (const auto found = _built.find(&node); found != _built.end()) {
+            if (found->second) {
+                bag.AddChild(*found->second);
+            }
+            return;
+        }
+        NoxRep* const rep = Build(node, depth);
+        _built.emplace(&node, rep);
+        if (rep) {
+            bag.AddChild(*rep);
+        }
+    }
+
+private:
+    NoxRep* Build(const Node& node, int depth) {
+        const std::string_view type = node.type;
+        if (type == "Transform" || type == "Group" || type == "Anchor" || type == "Billboard" || type == "Collision") {
+            return BuildGroup(node, node.Find("children"), depth);
+        }
+        if (type == "Switch") {
+            return BuildChoice(node.Find("choice"), static_cast<int>(node.Fixed<1>("whichChoice", {-1})[0]), depth);
+        }
+        if (type == "LOD") {
+            return BuildChoice(node.Find("level"), 0, depth);
+        }
+        if (type == "Shape") {
+            return BuildShape(node);
+        }
+        return nullptr;
+    }
+
+    NoxRep* BuildGroup(const Node& node, const Value* children, int depth) {
+        auto* const bag = Keep(new Nox3DBagRep);
+        if (node.type == "Transform") {
+            bag->SetMatrix(TransformOf(node));
+        }
+        if (children) {
+            for (const Node* const child : children->nodes) {
+                AddTo(*bag, *child, depth + 1);
+            }
+        }
+        return bag;
+    }
+
+    NoxRep* BuildChoice(const Value* choices, int chosen, int depth) {
+        auto* const bag = Keep(new Nox3DBagRep);
+        if (choices && chosen >= 0 && chosen < static_cast<int>(choices->nodes.size())) {
+            AddTo(*bag, *choices->nodes[static_cast<std::size_t>(chosen)], depth + 1);
+        }
+        return bag;
+    }
+
+    static NoxMathTransformation TransformOf(const Node& node) {
+        const auto translation = node.Fixed<3>("translation", {0, 0, 0});
+        const auto center = node.Fixed<3>("center", {0, 0, 0});
+        const auto rotation = node.Fixed<4>("rotation", {0, 0, 1, 0});
+        const auto scale = node.Fixed<3>("scale", {1, 1, 1});
+        const NoxMathVector move(translation[0], translation[1], translation[2]);
+        const NoxMathVector pivot(center[0], center[1], center[2]);
+        const NoxMath3x3Matrix scaling({scale[0], 0, 0}, {0, scale[1], 0}, {0, 0, scale[2]});
+        const NoxMath3x3Matrix turn = RotationOf(rotation);
+        // translation, centre, rotation, scale, back from the centre.
+        return NoxMathTransformation(move + pivot) * NoxMathTransformation(turn * scaling, NoxMathVector()) *
+               NoxMathTransformation(-pivot);
+    }
+
+    static NoxMath3x3Matrix RotationOf(const std::array<double, 4>& rotation) {
+        NoxMathVector axis(rotation[0], rotation[1], rotation[2]);
+        const double length = axis.Norm();
+        if (!std::isnormal(length)) {
+            return {};
+        }
+        axis = axis * (1 / length);
+        const double c = std::cos(rotation[3]);
+        const double s = std::sin(rotation[3]);
+        const double t = 1 - c;
+        const double x = axis[0];
+        const double y = axis[1];
+        const double z = axis[2];
+        return NoxMath3x3Matrix({t * x * x + c, t * x * y + s * z, t * x * z - s * y},
+                                {t * x * y - s * z, t * y * y + c, t * y * z + s * x},
+                                {t * x * z + s * y, t * y * z - s * x, t * z * z + c});
+    }
+
+    NoxRep* BuildShape(const Node& shape) {
+        const Node* const geometry = shape.FindNode("geometry");
+        if (!geometry) {
+            return nullptr;
+        }
+        const Rgba color = ColorOf(shape);
+        if (geometry->type == "IndexedFaceSet") {
+            return BuildFaceSet(*geometry, color);
+        }
+        if (geometry->type == "IndexedLineSet") {
+            return BuildLineSet(*geometry, color);
+        }
+        return BuildPrimitive(*geometry, color);
+    }
+
+    static Rgba ColorOf(const Node& shape) {
+        const Node* const appearance = shape.FindNode("appearance");
+        const Node* const material = appearance ? appearance->FindNode("material") : nullptr;
+        if (!material) {
+            const std::array<double, 3> grey{kDefaultGrey, kDefaultGrey, kDefaultGrey};
+            return ToRgba(grey, 0);
+        }
+        return ToRgba(material->Fixed<3>("diffuseColor", {kDefaultGrey, kDefaultGrey, kDefaultGrey}),
+                      material->Fixed<1>("transparency", {0})[0]);
+    }
+
+    /// One surface a colour: the polygons of a face set with colours of their own are grouped by them.
+    NoxRep* BuildFaceSet(const Node& set, const Rgba& material) {
+        const Node* const coordinates = set.FindNode("coord");
+        const std::vector<NoxMathPointf> points =
+            ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>());
+        const std::span<const double> coordIndex = set.Numbers("coordIndex");
+        const Node* const normalNode = set.FindNode("normal");
+        const std::vector<NoxMathPointf> normalList =
+            ToPoints(normalNode ? normalNode->Numbers("vector") : std::span<const double>());
+        const Node* const colorNode = set.FindNode("color");
+        const std::vector<NoxMathPointf> colorList =
+            ToPoints(colorNode ? colorNode->Numbers("color") : std::span<const double>());
+        const std::span<const double> normalIndex = set.Numbers("normalIndex");
+        const std::span<const double> colorIndex = set.Numbers("colorIndex");
+        const bool normalPerVertex = set.Boolean("normalPerVertex", true);
+        const bool colorPerVertex = set.Boolean("colorPerVertex", true);
+        const bool counterClockwise = set.Boolean("ccw", true);
+
+        std::map<Rgba, MeshBuilder> meshes;
+        std::vector<NoxMathPointf> corners;
+        std::size_t face = 0;
+        for (const auto& [start, end] : SplitPolygons(coordIndex)) {
+            corners.clear();
+            for (std::size_t i = start; i < end; ++i) {
+                corners.push_back(points[ToIndex(coordIndex[i], points.size())]);
+            }
+            Rgba color = material;
+            if (!colorList.empty()) {
+                const std::size_t entry =
+                    colorPerVertex ? (colorIndex.empty() ? ToIndex(coordIndex[start], colorList.size())
+                                                         : ToIndex(At(colorIndex, start), colorList.size()))
+                                   : ToIndex(colorIndex.empty() ? static_cast<double>(face) : At(colorIndex, face),
+                                             colorList.size());
+                const NoxMathPointf& rgb = colorList[entry];
+                const std::array<double, 3> channels{rgb[0], rgb[1], rgb[2]};
+                color = ToRgba(channels, 1 - material[3] / kChannel);
+            }
+            MeshBuilder& mesh = meshes[color];
+            const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+            const NoxMathVectorf flat = FaceNormal(corners);
+            for (std::size_t i = start; i < end; ++i) {
+                mesh.vertices.push_back(corners[i - start]);
+                NoxMathVectorf normal = flat;
+                if (!normalList.empty()) {
+                    const double entry =
+                        normalPerVertex ? (normalIndex.empty() ? coordIndex[i] : At(normalIndex, i))
+                                        : (normalIndex.empty() ? static_cast<double>(face) : At(normalIndex, face));
+                    const NoxMathPointf& n = normalList[ToIndex(entry, normalList.size())];
+                    normal = NoxMathVectorf(n[0], n[1], n[2]);
+                }
+                mesh.normals.push_back(counterClockwise ? normal : -normal);
+            }
+            for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) {
+                mesh.triangles.push_back(counterClockwise ? NoxTriangle{first, first + i, first + i + 1}
+                                                          : NoxTriangle{first, first + i + 1, first + i});
+            }
+            ++face;
+        }
+        return Surfaces(std::move(meshes), [](MeshBuilder& mesh) { return NoxSurfaceGeometry::Groups{{mesh.Take()}}; });
+    }
+
+    NoxRep* BuildLineSet(const Node& set, const Rgba& material) {
+        const Node* const coordinates = set.FindNode("coord");
+        const std::vector<NoxMathPointf> points =
+            ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>());
+        const std::span<const double> coordIndex = set.Numbers("coordIndex");
+        NoxSurfaceGeometry::Primitives lines;
+        std::vector<NoxMathPointf> polyline;
+        for (const auto& [start, end] : SplitPolygons(coordIndex)) {
+            polyline.clear();
+            for (std::size_t i = start; i < end; ++i) {
+                polyline.push_back(points[ToIndex(coordIndex[i], points.size())]);
+            }
+            if (polyline.size() >= 2) {
+                lines.push_back(NoxNew<Nox3DLineGP>(polyline));
+            }
+        }
+        if (lines.empty()) {
+            return nullptr;
+        }
+        auto* const rep =
+            new NoxSurfacicRep(NoxNew<NoxSurfaceGeometry>(NoxSurfaceGeometry::Groups{.wires = std::move(lines)}));
+        Paint(*rep, material);
+        return Keep(rep);
+    }
+
+    /// Boxes, spheres and cylinders are the platform's shared unit shapes, placed; a cone is made here.
+    NoxRep* BuildPrimitive(const Node& shape, const Rgba& color) {
+        NoxHandle<NoxSurfaceGeometry> geometry;
+        NoxMath3x3Matrix matrix;
+        if (shape.type == "Box") {
+            const auto size = shape.Fixed<3>("size", {2, 2, 2});
+            geometry = NoxSurfaceGeometry::GetUnitBox();
+            matrix = NoxMath3x3Matrix({size[0], 0, 0}, {0, size[1], 0}, {0, 0, size[2]});
+        } else if (shape.type == "Sphere") {
+            const double diameter = 2 * shape.Fixed<1>("radius", {1})[0];
+            geometry = NoxSurfaceGeometry::GetUnitSphere();
+            matrix = NoxMath3x3Matrix({diameter, 0, 0}, {0, diameter, 0}, {0, 0, diameter});
+        } else if (shape.type == "Cylinder") {
+            const double diameter = 2 * shape.Fixed<1>("radius", {1})[0];
+            const double height = shape.Fixed<1>("height", {2})[0];
+            geometry = NoxSurfaceGeometry::GetUnitCylinder();
+            // The unit cylinder lies along X, and VRML's along Y.
+            matrix = NoxMath3x3Matrix({0, height, 0}, {-diameter, 0, 0}, {0, 0, diameter});
+        } else if (shape.type == "Cone") {
+            geometry = MakeCone(shape.Fixed<1>("bottomRadius", {1})[0], shape.Fixed<1>("height", {2})[0]);
+        } else {
+            return nullptr;
+        }
+        auto* const rep = new NoxSurfacicRep(geometry);
+        rep->SetMatrix(NoxMathTransformation(matrix, NoxMathVector()));
+        Paint(*rep, color);
+        return Keep(rep);
+    }
+
+    static NoxHandle<NoxSurfaceGeometry> MakeCone(double radius, double height) {
+        MeshBuilder side;
+        MeshBuilder bottom;
+        const auto apex = NoxMathPointf(0, static_cast<float>(height / 2), 0);
+        const auto base = static_cast<float>(-height / 2);
+        const double slope = std::atan2(radius, height);
+        bottom.normals.emplace_back(0, -1, 0);
+        for (int i = 0; i < kConeSides; ++i) {
+            const double a = 2 * NoxPI * i / kConeSides;
+            const double b = 2 * NoxPI * (i + 1) / kConeSides;
+            const auto first = static_cast<std::uint32_t>(side.vertices.size());
+            for (const double angle : {a, b}) {
+                side.vertices.emplace_back(static_cast<float>(radius * std::sin(angle)), base,
+                                           static_cast<float>(radius * std::cos(angle)));
+                side.normals.emplace_back(static_cast<float>(std::cos(slope) * std::sin(angle)),
+                                          static_cast<float>(std::sin(slope)),
+                                          static_cast<float>(std::cos(slope) * std::cos(angle)));
+            }
+            side.vertices.push_back(apex);
+            side.normals.emplace_back(static_cast<float>(std::cos(slope) * std::sin((a + b) / 2)),
+                                      static_cast<float>(std::sin(slope)),
+                                      static_cast<float>(std::cos(slope) * std::cos((a + b) / 2)));
+            side.triangles.push_back({first, first + 1, first + 2});
+            bottom.vertices.emplace_back(static_cast<float>(radius * std::sin(a)), base,
+                                         static_cast<float>(radius * std::cos(a)));
+        }
+        for (std::uint32_t i = 1; i + 1 < kConeSides; ++i) {
+            bottom.triangles.push_back({0, i + 1, i});
+        }
+        return NoxNew<NoxSurfaceGeometry>(NoxSurfaceGeometry::Groups{{side.Take(), bottom.Take()}});
+    }
+
+    template <class MakeGroups>
+    NoxRep* Surfaces(std::map<Rgba, MeshBuilder> meshes, MakeGroups makeGroups) {
+        if (meshes.empty()) {
+            return nullptr;
+        }
+        std::vector<NoxRep*> surfaces;
+        for (auto& [color, mesh] : meshes) {
+            auto* const rep = new NoxSurfacicRep(NoxNew<NoxSurfaceGeometry>(makeGroups(mesh)));
+            Paint(*rep, color);
+            surfaces.push_back(rep);
+        }
+        if (surfaces.size() == 1) {
+            return Keep(surfaces.front());
+        }
+        auto* const bag = Keep(new Nox3DBagRep);
+        for (NoxRep* const surface : surfaces) {
+            bag->AddChild(*surface);
+        }
+        return bag;
+    }
+
+    static double At(std::span<const double> list, std::size_t index) {
+        if (index >= list.size()) {
+            throw Failure{};
+        }
+        return list[index];
+    }
+
+    static void Paint(NoxRep& rep, const Rgba& color) { rep.SetColorRGBA(color[0], color[1], color[2], color[3]); }
+
+    /// Every representation made is held until the reader goes, so that a failed read can end those left over.
+    template <class Rep>
+    Rep* Keep(Rep* rep) {
+        _made.emplace_back(rep);
+        return rep;
+    }
+
+public:
+    Builder() = default;
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+    /// Those with a parent stay with it; the others go, with what only they hold.
+    ~Builder() {
+        for (const NoxHandle<NoxRep>& rep : _made) {
+            if (!rep->IsDestroyed() && !rep->HasParent()) {
+                rep->Destroy();
+            }
+        }
+    }
+
+private:
+    std::unordered_map<const Node*, NoxRep*> _built;
+    std::vector<NoxHandle<NoxRep>> _made;
+};
+
+} // namespace
+
+Nox3DBagRep* NoxDecodeVrml(std::string_view text) {
+    if (!text.starts_with(kHeader)) {
+        return nullptr;
+    }
+    const std::size_t endOfHeader = text.find('\n');
+    if (endOfHeader == std::string_view::npos) {
+        return nullptr;
+    }
+    auto* const bag = new Nox3DBagRep;
+    try {
+        Parser parser(text.substr(endOfHeader + 1));
+        const std::vector<Node*> roots = parser.ReadFile();
+        Builder builder;
+        for (const Node* const root : roots) {
+            builder.AddTo(*bag, *root, 0);
+        }
+        return bag;
+    } catch (const Failure&) {
+        bag->Destroy();
+        return nullptr;
+    }
+}
+
+Nox3DBagRep* NoxReadVrml(std::string_view path) {
+    std::string text;
+    if (NoxReadFile(path, text)) {
+        return nullptr;
+    }
+    return NoxDecodeVrml(text);
+}

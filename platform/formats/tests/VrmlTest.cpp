@@ -1,0 +1,131 @@
+#include "Nox3DBagRep.h"
+#include "Nox3DPrimitives.h"
+#include "NoxFile.h"
+#include "NoxLgr.h"
+#include "NoxSurfacicRep.h"
+#include "NoxVrml.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kHeader = "#VRML V2.0 utf8\n";
+
+/// A shape of an engineering tool: a transformed quad and a triangle, each face with a colour of its own.
+constexpr std::string_view kScene = R"(
+PROTO Thing [ field SFFloat size 1 ] { Group { } }
+WorldInfo { title "parts" info [ "a", "b" ] }
+DEF Plate Transform {
+  translation 10 0 0 rotation 0 0 1 1.5707963
+  children [
+    Shape {
+      appearance Appearance { material Material { diffuseColor 1 0 0 } }
+      geometry IndexedFaceSet {
+        coord Coordinate { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0, 2 0 0 ] }
+        coordIndex [ 0 1 2 3 -1 1 4 2 ]
+        color Color { color [ 0 1 0, 0 0 1 ] }
+        colorPerVertex FALSE
+      }
+    }
+  ]
+}
+Transform { children [ USE Plate Shape { geometry Cone { } } Inline { url "http://example.com/x.wrl" } ] }
+DEF Timer TimeSensor { }
+Script { url "javascript: function f() {}" eventIn SFTime go }
+ROUTE Timer.time TO Plate.set_translation
+Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0 1 1 1 2 2 2 ] } coordIndex [ 0 1 2 ] } }
+)";
+
+int TriangleCount(NoxRep& rep) {
+    if (NoxRepContainer* const container = rep.GetContainer()) {
+        int count = 0;
+        for (NoxRep* const child : container->GetChildren()) {
+            count += TriangleCount(*child);
+        }
+        return count;
+    }
+    int count = 0;
+    const NoxSurfaceGeometry& geometry = NoxCast<NoxSurfacicRep>(&rep)->GetGeometry();
+    for (int index = 0; index < geometry.GetCount(NoxSubElementGroup::Faces); ++index) {
+        count += static_cast<int>(NoxCast<Nox3DFaceGP>(geometry.GetSubElement(index))->GetMesh().triangles.size());
+    }
+    return count;
+}
+
+TEST(VrmlTest, TheNodesOfEngineeringToolsReadAndTheRestIsPassedBy) {
+    const NoxOwnedRep<Nox3DBagRep> root(NoxDecodeVrml(std::string(kHeader) + std::string(kScene)));
+    ASSERT_TRUE(root);
+    const std::vector<NoxRep*> top = root->GetChildren();
+    ASSERT_EQ(top.size(), 3U);
+    auto* const plate = NoxCast<Nox3DBagRep>(top[0]);
+    ASSERT_TRUE(plate && plate->GetMatrix());
+    // Used again, shared.
+    EXPECT_THAT(top[1]->GetContainer()->GetChildren(), testing::Contains(plate));
+    // The quad makes two triangles and the triangle one, in two colours.
+    const std::vector<NoxRep*> colours = plate->GetChildren()[0]->GetContainer()->GetChildren();
+    ASSERT_EQ(colours.size(), 2U);
+    EXPECT_EQ(TriangleCount(*plate), 3);
+    EXPECT_EQ(colours[0]->GetGraphicAttributeSet().GetColorRGBA(), (NoxRGBA{0, 0, 255, 255}));
+    auto* const lines = NoxCast<NoxSurfacicRep>(top[2]);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->GetGeometry().GetCount(NoxSubElementGroup::Wires), 1);
+}
+
+TEST(VrmlTest, ATruncatedCyclicOrLyingFileGivesNothing) {
+    const std::string deep = std::string(1000, '[');
+    std::string nested;
+    for (int i = 0; i < 1000; ++i) {
+        nested += "Group { children [ ";
+    }
+    for (const std::string& text : std::vector<std::string>{
+             "",
+             "#VRML V1.0 ascii\nSeparator { }\n",
+             std::string(kHeader) + "Transform { children [ Shape { } ",
+             std::string(kHeader) + "DEF A Group { children [ USE A ] }",
+             std::string(kHeader) + "Group { children [ USE Nothing ] }",
+             std::string(kHeader) + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0 ] } "
+                                    "coordIndex [ 0 0 7 ] } }",
+             std::string(kHeader) + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 ] } } }",
+             std::string(kHeader) + "Transform { translation 1 nan 0 }",
+             std::string(kHeader) + "Shape { geometry Box { size " + deep + " } }",
+             std::string(kHeader) + nested,
+             std::string(kHeader) + "Shape { \"unterminated }",
+         }) {
+        EXPECT_FALSE(NoxOwnedRep<Nox3DBagRep>(NoxDecodeVrml(text))) << text.substr(0, 200);
+    }
+    const NoxOwnedRep<Nox3DBagRep> empty(NoxDecodeVrml(std::string(kHeader) + "# nothing\n"));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->GetChildren().empty());
+}
+
+TEST(VrmlTest, WhatIsWrittenReadsBackWithTheSameTrianglesAndSharing) {
+    const NoxTemporaryDirectory directory;
+    const std::string lgr = directory.PathOf("plates.lgr");
+    ASSERT_FALSE(NoxReplaceFile(lgr, "NOXLGR 1\nsurface color 10 20 30 255\n"
+                                     "face 0 0 1 0 0 0 4 0 0 4 4 0 2 6 0 0 4 0\n"
+                                     "bag matrix 0 -2 0 2 0 0 0 0 2 5 0 0 children 0\n"
+                                     "bag matrix 1 0 0 0 1 0 0 0 1 0 0 9 children 1\n"
+                                     "bag children 1 2 0\n"));
+    const NoxOwnedRep<Nox3DRep> source(NoxReadLgr(lgr, 0, 32));
+    ASSERT_TRUE(source);
+    const std::string wrl = directory.PathOf("plates.wrl");
+    NoxRep* const reps[] = {source.get()};
+    ASSERT_EQ(NoxWriteVrml(reps, nullptr, wrl, 1), 0);
+
+    const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(wrl));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(TriangleCount(*back), TriangleCount(*source));
+    std::string text;
+    ASSERT_FALSE(NoxReadFile(wrl, text));
+    EXPECT_EQ(std::ranges::count(text, 'U'), 2) << "one USE for the bag, one for the surface";
+
+    const std::string empty = directory.PathOf("empty.wrl");
+    ASSERT_EQ(NoxWriteVrml({}, nullptr, empty, 1), 0);
+    EXPECT_TRUE(NoxOwnedRep<Nox3DBagRep>(NoxReadVrml(empty)));
+    EXPECT_NE(NoxWriteVrml({}, nullptr, directory.PathOf("missing/x.wrl"), 1), 0);
+}
+
+} // namespace
