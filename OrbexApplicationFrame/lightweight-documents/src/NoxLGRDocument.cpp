@@ -12,6 +12,7 @@
 #include "NoxLGRPending.h"
 #include "NoxLgr.h"
 #include "NoxLightweightPaths.h"
+#include "NoxLightweightSaving.h"
 #include "NoxModelNotifications.h"
 #include "NoxSession.h"
 #include "NoxVisManager.h"
@@ -49,14 +50,6 @@ const char* ReadErrorKeyOf(int status) {
     const auto found = std::ranges::find(kReadErrorKeys, status, &ReadErrorKey::status);
     return found == kReadErrorKeys.end() ? kOtherReadError : found->key;
 }
-
-struct SaveError {
-    const char* id;
-    const char* key;
-};
-
-constexpr SaveError kWriteFailed{"1", "ERR_0001"};
-constexpr SaveError kRewriteFailed{"2", "ERR_0002"};
 
 nox::PendingList<NoxLGRDocument>& Pending() {
     static nox::PendingList<NoxLGRDocument> pending;
@@ -226,15 +219,8 @@ void NoxLGRDocument::ReplaceRep(NoxRep* rep) {
     _modified = true;
 }
 
-/// The representation goes through the visualization manager, so that every window that shows it lets it go.
 void NoxLGRDocument::DestroyRep() {
-    NoxOwnedRep<Nox3DBagRep> root(std::exchange(_root, nullptr));
-    if (NoxRep* const rep = std::exchange(_rep, nullptr)) {
-        const NoxHandle<NoxRep> keepAlive(rep);
-        Nox3DViewpoint viewpoint;
-        root = {};
-        NoxVisManager::GetVisManager()->DestroyRep(*rep, NoxPathElement(Document()), viewpoint);
-    }
+    nox::DestroyShownRep(Document(), _root, _rep);
 }
 
 HRESULT NoxLGRDocument::Remove(NoxRemoveMode mode) {
@@ -296,12 +282,12 @@ bool NoxLGRDocument::Write(NoxRep& rep, std::string_view path) {
     if (result == kLgrWriteAgain) {
         result = NoxWriteLgr(rep, target, kLgrSetting, nullptr, 0, kLgrRewriteMode);
         if (result != kLgrWritten) {
-            PublishSaveLoadError(NoxSaveLoadError(kRewriteFailed.id, kRewriteFailed.key, kCatalog));
+            nox::PublishSaveError(Document(), nox::kRewriteFailed);
             return false;
         }
     }
     if (result != kLgrWritten) {
-        PublishSaveLoadError(NoxSaveLoadError(kWriteFailed.id, kWriteFailed.key, kCatalog));
+        nox::PublishSaveError(Document(), nox::kWriteFailed);
         return false;
     }
     _modified = false;
@@ -319,7 +305,7 @@ void NoxLGRDocument::SaveAs(std::string_view path) {
     NoxRep* const rep = GetRep();
     if (!rep) {
         // Nothing could be read, so nothing is written; saying nothing would look like success.
-        PublishSaveLoadError(NoxSaveLoadError(kWriteFailed.id, kWriteFailed.key, kCatalog));
+        nox::PublishSaveError(Document(), nox::kWriteFailed);
         return;
     }
     if (!Write(*rep, path)) {
@@ -337,11 +323,5 @@ void NoxLGRDocument::SaveAs(std::string_view path) {
 }
 
 void NoxLGRDocument::PublishSaveLoadError(NoxSaveLoadError error) {
-    NoxDocument* const document = Document();
-    const auto errors = NoxQuery<NoxISaveLoadError>(NoxSession::GetPtrSession());
-    if (!document || !errors) {
-        return;
-    }
-    error.SetNLSParameters({document->StorageName().Str()});
-    errors->PublishSaveLoadError(std::move(error));
+    nox::PublishSaveError(Document(), error);
 }

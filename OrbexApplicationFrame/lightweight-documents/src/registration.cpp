@@ -1,6 +1,7 @@
 #include "NoxLGRDocument.h"
 #include "NoxLGREditor.h"
 #include "NoxRegistration.h"
+#include "NoxVRMLDocument.h"
 #include "Rk0LGR.h"
 
 NOX_REGISTER_TYPE(NoxILGRDocumentEditRep);
@@ -20,3 +21,11 @@ NOX_REGISTER_TYPE(NoxLGRWindow);
 
 NOX_BIND(NoxIWorkshop, Rk0LGR);
 NOX_BIND_CODE_EXTENSION(NoxIRk0LGRWorkshopFactory, Rk0LGRFactory, "NoxApplicationFrame");
+
+// The VRML document, read at once and never filtered.
+NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxVRMLDocument, "wrl");
+NOX_BIND_DATA_EXTENSION(NoxIPersistent, NoxVRMLDocument, "wrl");
+NOX_BIND_DATA_EXTENSION(NoxIEditor, NoxVRMLDocument, "wrl");
+NOX_BIND_DATA_EXTENSION(LifeCycleObject, NoxVRMLDocument, "wrl");
+NOX_REGISTER_TYPE(NoxVRMLEditor);
+NOX_REGISTER_TYPE(NoxVRMLWindow);

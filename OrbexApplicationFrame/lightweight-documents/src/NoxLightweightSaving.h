@@ -1,0 +1,29 @@
+#pragma once
+
+#include "NoxError.h"
+
+class Nox3DBagRep;
+class NoxDocument;
+class NoxRep;
+
+namespace nox {
+
+inline constexpr const char* kLightweightCatalog = "NoxReadWriteLGRErrors";
+
+/// The save errors of the view-only documents.
+struct SaveError {
+    const char* id;
+    const char* key;
+};
+inline constexpr SaveError kWriteFailed{"1", "ERR_0001"};
+inline constexpr SaveError kRewriteFailed{"2", "ERR_0002"};
+
+/// Names the document's storage in the error, and hands it to the session's NoxISaveLoadError, which takes it over;
+/// without a document or a session it is dropped.
+void PublishSaveError(NoxDocument* document, const SaveError& error);
+void PublishSaveError(NoxDocument* document, NoxSaveLoadError error);
+
+/// Destroys a document's root bag and the representation under it, which windows may show, and clears both.
+void DestroyShownRep(NoxDocument* document, Nox3DBagRep*& root, NoxRep*& rep);
+
+} // namespace nox

@@ -1,0 +1,60 @@
+#include "LightweightFixture.h"
+#include "Nox3DBagRep.h"
+#include "NoxLGREditor.h"
+#include "NoxVRMLDocument.h"
+#include "NoxVrml.h"
+
+namespace {
+
+class VRMLDocumentTest : public LightweightFixture {
+protected:
+    static constexpr std::string_view kScene = "#VRML V2.0 utf8\n"
+                                               "Shape { geometry Box { size 10 10 10 } }\n";
+};
+
+TEST_F(VRMLDocumentTest, AFileOpensInAWindowOfItsOwnUntouchedByTheLayerFilter) {
+    Execute(".open " + WriteFile("box.wrl", kScene));
+    NoxDocument& document = *GetEditor().GetDocument();
+    EXPECT_TRUE(NoxCast<NoxVRMLEditor>(&GetEditor()));
+    EXPECT_EQ(NoxApplicationFrame::GetFrame()->GetCurrentWorkshop(), NoxString("Rk0LGR"));
+    NoxRep* const rep = NoxQuery<NoxI3DGeoVisu>(&document)->GiveRep();
+    ASSERT_TRUE(rep);
+    rep->GetContainer()->GetChildren()[0]->SetLayerNumber(3);
+    Execute(R"(.filter Other "layer=1")");
+    EXPECT_FALSE(rep->GetContainer()->GetChildren()[0]->GetGraphicAttributeSet().IsHidden());
+}
+
+TEST_F(VRMLDocumentTest, SavingAsWritesVrmlThatReadsBackAndRenamesTheDocument) {
+    NoxDocument& document = Load(WriteFile("box.wrl", kScene));
+    const auto persistent = NoxQuery<NoxIPersistent>(&document);
+    const std::string copy = GetScratchPath("copy.wrl");
+    persistent->SaveAs(copy);
+    EXPECT_EQ(document.GetStoragePath(), copy);
+    EXPECT_TRUE(NoxOwnedRep<Nox3DBagRep>(NoxReadVrml(copy)));
+
+    NoxSession& session = NoxApplicationFrame::GetFrame()->GetSession();
+    session.TakeSaveLoadErrors();
+    persistent->SaveAs(GetScratchPath("missing/copy.wrl"));
+    ASSERT_EQ(session.TakeSaveLoadErrors().size(), 1U);
+    EXPECT_EQ(document.GetStoragePath(), copy);
+
+    // One that could not be read writes nothing, and says so.
+    NoxDocument& broken = Load(WriteFile("broken.wrl", "#VRML V2.0 utf8\nShape {"));
+    NoxQuery<NoxIPersistent>(&broken)->SaveAs(GetScratchPath("broken-copy.wrl"));
+    EXPECT_EQ(session.TakeSaveLoadErrors().size(), 1U);
+    EXPECT_TRUE(NoxFileAccess(GetScratchPath("broken-copy.wrl")));
+}
+
+TEST_F(VRMLDocumentTest, EachRequestMakesAnEditorUntilAWindowShowsOne) {
+    NoxDocument& document = Load(WriteFile("box.wrl", kScene));
+    const auto editors = NoxQuery<NoxIEditor>(&document);
+    NoxFrmEditor* const first = editors->GetEditor();
+    NoxFrmEditor* const second = editors->GetEditor();
+    EXPECT_NE(first, second);
+    first->Release();
+    second->Release();
+    NoxApplicationFrame::GetFrame()->ShowDocument(document);
+    EXPECT_EQ(editors->GetEditor(), &GetEditor());
+}
+
+} // namespace
