@@ -17,14 +17,17 @@ class NoxRep;
 ///     # A comment line.
 ///     surface [OPTION...]
 ///     face NX NY NZ X Y Z X Y Z X Y Z ...
+///     edge X Y Z X Y Z ...
+///     wire X Y Z X Y Z ...
 ///     bag [OPTION...] children I J ...
 ///
 /// and the options are any of `color R G B A`, `layer N` (0 to 1023, 1023 for none), `hidden` and
 /// `matrix A11 A12 A13 A21 A22 A23 A31 A32 A33 TX TY TZ`, each at most once.
 ///
-/// Each `surface` and each `bag` is a node, numbered from 0 in the order of the file. A surface holds the `face` lines
-/// that follow it, each a planar polygon of three corners or more with its normal; they are its sub-elements 0, 1 and
-/// so on. A bag holds earlier nodes only, so there is no cycle, and a node that two bags name is shared by both. The
+/// Each `surface` and each `bag` is a node, numbered from 0 in the order of the file. A surface holds the lines that
+/// follow it: faces, each a planar polygon of three corners or more with its normal, edges that lie on them and wires
+/// that lie on none, each a polyline of two points or more. They are its sub-elements 0, 1 and so on, in that order of
+/// kinds. A bag holds earlier nodes only, so there is no cycle, and a node that two bags name is shared by both. The
 /// last node is the root; nodes that it does not reach are dropped. A matrix is given by rows, and places the node in
 /// its parents' coordinates.
 ///
@@ -66,7 +69,8 @@ NOX_API std::vector<lgrFileStatus> NoxReadLgrWithStatus(std::span<const std::str
 enum NoxLgrWriteResult : int {
     kLgrWritten = 0,
     kLgrCannotWrite = 1,
-    /// Something in the tree has no form in the file: a surface whose faces are not polygons, or another kind of node.
+    /// Something in the tree has no form in the file: a kind of node other than bags and surfaces, or a surface with
+    /// tubes, vertices or neither faces nor wires. Faces that are not planar polygons are written as their triangles.
     kLgrCannotHold = 2,
 };
 

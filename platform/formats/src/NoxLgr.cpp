@@ -164,6 +164,26 @@ std::optional<NoxHandle<NoxGraphicPrimitive>> ReadFace(Words& words) {
     return NoxHandle<NoxGraphicPrimitive>(NoxNew<Nox3DPlanarFaceGP>(corners, normal));
 }
 
+/// The points of a line: two or more.
+std::optional<NoxHandle<NoxGraphicPrimitive>> ReadLine(Words& words) {
+    std::vector<NoxMathPointf> points;
+    while (!words.AtEnd()) {
+        NoxMathPointf point;
+        for (int axis = 0; axis < 3; ++axis) {
+            const std::optional<float> value = words.Number<float>();
+            if (!value) {
+                return std::nullopt;
+            }
+            point[axis] = *value;
+        }
+        points.push_back(point);
+    }
+    if (points.size() < 2) {
+        return std::nullopt;
+    }
+    return NoxHandle<NoxGraphicPrimitive>(NoxNew<Nox3DLineGP>(points));
+}
+
 /// The options of a node's line: `color R G B A`, `layer N`, `hidden` and `matrix ...`, each at most once.
 struct Options {
     std::optional<Color> color;
@@ -215,6 +235,8 @@ void Apply(Nox3DPlacedRep& rep, const Options& options) {
 /// A surface under construction: its faces come on the lines that follow.
 struct PendingSurface {
     NoxSurfaceGeometry::Primitives faces;
+    NoxSurfaceGeometry::Primitives edges;
+    NoxSurfaceGeometry::Primitives wires;
     Options options;
 };
 
@@ -263,6 +285,14 @@ public:
 
 private:
     bool ReadRecord(std::string_view keyword, Words& words) {
+        if (keyword == "edge" || keyword == "wire") {
+            std::optional<NoxHandle<NoxGraphicPrimitive>> line = _surface ? ReadLine(words) : std::nullopt;
+            if (!line) {
+                return false;
+            }
+            (keyword == "edge" ? _surface->edges : _surface->wires).push_back(*line);
+            return true;
+        }
         if (keyword == "face") {
             const std::optional<NoxHandle<NoxGraphicPrimitive>> face = _surface ? ReadFace(words) : std::nullopt;
             if (!face) {
@@ -298,10 +328,11 @@ private:
             return true;
         }
         const std::optional<PendingSurface> surface = std::exchange(_surface, std::nullopt);
-        if (surface->faces.empty()) {
+        if (surface->faces.empty() && surface->wires.empty()) {
             return false;
         }
-        auto* const rep = new NoxSurfacicRep(NoxNew<NoxSurfaceGeometry>(NoxSurfaceGeometry::Groups{surface->faces}));
+        NoxSurfaceGeometry::Groups groups{.faces = surface->faces, .edges = surface->edges, .wires = surface->wires};
+        auto* const rep = new NoxSurfacicRep(NoxNew<NoxSurfaceGeometry>(std::move(groups)));
         _nodes.Add(rep);
         Apply(*rep, surface->options);
         return true;

@@ -74,22 +74,62 @@ private:
             return false;
         }
         const NoxSurfaceGeometry& geometry = surface->GetGeometry();
-        if (geometry.GetCount() != geometry.GetCount(NoxSubElementGroup::Faces) || geometry.GetCount() == 0) {
+        if (geometry.GetCount(NoxSubElementGroup::Tubes) + geometry.GetCount(NoxSubElementGroup::Vertices) != 0 ||
+            geometry.GetCount(NoxSubElementGroup::Faces) + geometry.GetCount(NoxSubElementGroup::Wires) == 0) {
             return false;
         }
         _text += "surface";
         WriteOptions(rep);
         _text += '\n';
-        for (int index = 0; index < geometry.GetCount(); ++index) {
-            const auto* const face = NoxCast<Nox3DPlanarFaceGP>(geometry.GetSubElement(index));
-            if (!face) {
+        for (int index = 0; index < geometry.GetCount(NoxSubElementGroup::Faces); ++index) {
+            if (!WriteFace(geometry.GetSubElement(NoxSubElementGroup::Faces, index))) {
                 return false;
             }
-            const NoxMesh mesh = face->GetMesh();
+        }
+        for (const auto& [group, keyword] :
+             {std::pair{NoxSubElementGroup::Edges, "edge"}, {NoxSubElementGroup::Wires, "wire"}}) {
+            for (int index = 0; index < geometry.GetCount(group); ++index) {
+                const auto* const line = NoxCast<Nox3DLineGP>(geometry.GetSubElement(group, index));
+                if (!line || line->GetMode() != NoxLineMode::Strip) {
+                    return false;
+                }
+                _text += keyword;
+                for (const NoxMathPointf& point : line->GetPoints()) {
+                    WriteVector(point);
+                }
+                _text += '\n';
+            }
+        }
+        return true;
+    }
+
+    /// A planar face as its polygon; any other mesh as its triangles, each a face of its own.
+    bool WriteFace(NoxGraphicPrimitive* primitive) {
+        const auto* const face = NoxCast<Nox3DFaceGP>(primitive);
+        if (!face) {
+            return false;
+        }
+        const NoxMesh mesh = face->GetMesh();
+        if (mesh.normals.empty()) {
+            return false;
+        }
+        if (NoxCast<Nox3DPlanarFaceGP>(primitive)) {
             _text += "face";
             WriteVector(mesh.GetNormal(0));
             for (const NoxMathPointf& corner : mesh.vertices) {
                 WriteVector(corner);
+            }
+            _text += '\n';
+            return true;
+        }
+        for (const NoxTriangle& triangle : mesh.triangles) {
+            const NoxMathVectorf normal = (mesh.vertices[triangle[1]] - mesh.vertices[triangle[0]])
+                                              .Cross(mesh.vertices[triangle[2]] - mesh.vertices[triangle[0]])
+                                              .Normalized();
+            _text += "face";
+            WriteVector(normal);
+            for (const std::uint32_t vertex : triangle) {
+                WriteVector(mesh.vertices[vertex]);
             }
             _text += '\n';
         }

@@ -98,7 +98,8 @@ TEST_F(LgrTest, EachFaultHasItsStatusAndABatchReadsPastABadFile) {
 
 TEST_F(LgrTest, AWrittenTreeReadsBackWithItsSharingLayersColoursAndMatrices) {
     const std::string text = "NOXLGR 1\nsurface color 10 20 30 255 layer 3\nface 0 0 1 0 0 0 1.25 0 0 0 0.1 0\n"
-                             "surface hidden\nface 0 0 -1 0 0 0 0 1 0 1 0 0 1 1 0\n"
+                             "surface hidden\nface 0 0 -1 0 0 0 0 1 0 1 0 0 1 1 0\nedge 0 0 0 0 1 0\n"
+                             "wire 5 5 5 6 6 6 7 7 7\n"
                              "bag layer 5 matrix 2 0 0 0 2 0 0 0 2 5 0.3 -7 children 0 1\n"
                              "bag children 2 0\n";
     const NoxOwnedRep<Nox3DRep> root(Read(text));
