@@ -14,6 +14,7 @@
 #include "OptionsPages.h"
 #include "PropertyPages.h"
 #include "PrtDocument.h"
+#include "PrtLgrExport.h"
 #include "Selection.h"
 #include "SelectionSets.h"
 #include "ShapesSearch.h"
@@ -39,6 +40,7 @@ NOX_BIND_DATA_EXTENSION(NoxI2DGeoVisu, DrawingElementVisu, "DrawingElement");
 NOX_BIND_CODE_EXTENSION(NoxIPersistent, PrtDocument, "prt");
 NOX_BIND_CODE_EXTENSION(NoxIEditor, PrtDocument, "prt");
 NOX_BIND_CODE_EXTENSION(NoxISelectionSetsFactory, SelectionSets, "prt");
+NOX_BIND_CODE_EXTENSION(NoxIExportTypeManager, PrtLgrExport, "prt_lgr");
 
 NOX_BIND_CODE_EXTENSION(IModelWorkshopFactory, ModelWorkshopFactory, "NoxApplicationFrame");
 

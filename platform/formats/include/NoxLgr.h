@@ -70,7 +70,8 @@ enum NoxLgrWriteResult : int {
     kLgrWritten = 0,
     kLgrCannotWrite = 1,
     /// Something in the tree has no form in the file: a kind of node other than bags and surfaces, or a surface with
-    /// tubes, vertices or neither faces nor wires. Faces that are not planar polygons are written as their triangles.
+    /// vertices or with neither faces nor wires. Tubes are written as faces, and faces that are not planar polygons as
+    /// their triangles.
     kLgrCannotHold = 2,
 };
 

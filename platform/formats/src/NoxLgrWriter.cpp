@@ -1,5 +1,6 @@
 #include "Nox3DBagRep.h"
 #include "Nox3DPrimitives.h"
+#include "Nox3DWireReps.h"
 #include "NoxFile.h"
 #include "NoxLgr.h"
 #include "NoxSurfacicRep.h"
@@ -42,7 +43,7 @@ public:
                 }
                 continue;
             }
-            if (!(container ? WriteBag(*rep, *container) : WriteSurface(*rep))) {
+            if (!(container ? WriteBag(*rep, *container) : WriteLeaf(*rep))) {
                 return false;
             }
             _numbers.emplace(rep, _numbers.size());
@@ -68,21 +69,56 @@ private:
         return true;
     }
 
-    bool WriteSurface(NoxRep& rep) {
-        const auto* const surface = NoxCast<NoxSurfacicRep>(&rep);
-        if (!surface) {
-            return false;
+    bool WriteLeaf(NoxRep& rep) {
+        if (const auto* const line = NoxCast<Nox3DLineRep>(&rep)) {
+            WriteLine(rep, line->GetPoints(), line->GetMode());
+            return true;
         }
-        const NoxSurfaceGeometry& geometry = surface->GetGeometry();
-        if (geometry.GetCount(NoxSubElementGroup::Tubes) + geometry.GetCount(NoxSubElementGroup::Vertices) != 0 ||
-            geometry.GetCount(NoxSubElementGroup::Faces) + geometry.GetCount(NoxSubElementGroup::Wires) == 0) {
+        const auto* const surface = NoxCast<NoxSurfacicRep>(&rep);
+        return surface && WriteSurface(rep, *surface);
+    }
+
+    /// A line of its own is a surface with wires: one a segment, unless it is a strip.
+    void WriteLine(NoxRep& rep, NoxPoints points, NoxLineMode mode) {
+        _text += "surface";
+        WriteOptions(rep);
+        _text += '\n';
+        WriteLines("wire", points, mode);
+    }
+
+    void WriteLines(std::string_view keyword, NoxPoints points, NoxLineMode mode) {
+        if (mode == NoxLineMode::Strip) {
+            WritePolyline(keyword, points);
+            return;
+        }
+        NoxForEachSegment(points, mode, [&](const NoxMathPointf& from, const NoxMathPointf& to) {
+            const NoxMathPointf segment[] = {from, to};
+            WritePolyline(keyword, segment);
+        });
+    }
+
+    void WritePolyline(std::string_view keyword, NoxPoints points) {
+        _text += keyword;
+        for (const NoxMathPointf& point : points) {
+            WriteVector(point);
+        }
+        _text += '\n';
+    }
+
+    bool WriteSurface(NoxRep& rep, const NoxSurfacicRep& surface) {
+        const NoxSurfaceGeometry& geometry = surface.GetGeometry();
+        const int faceCount =
+            geometry.GetCount(NoxSubElementGroup::Faces) + geometry.GetCount(NoxSubElementGroup::Tubes);
+        if (geometry.GetCount(NoxSubElementGroup::Vertices) != 0 ||
+            faceCount + geometry.GetCount(NoxSubElementGroup::Wires) == 0) {
             return false;
         }
         _text += "surface";
         WriteOptions(rep);
         _text += '\n';
-        for (int index = 0; index < geometry.GetCount(NoxSubElementGroup::Faces); ++index) {
-            if (!WriteFace(geometry.GetSubElement(NoxSubElementGroup::Faces, index))) {
+        // Tubes are faces to the file.
+        for (int number = 0; number < faceCount; ++number) {
+            if (!WriteFace(geometry.GetSubElement(number))) {
                 return false;
             }
         }
@@ -90,14 +126,10 @@ private:
              {std::pair{NoxSubElementGroup::Edges, "edge"}, {NoxSubElementGroup::Wires, "wire"}}) {
             for (int index = 0; index < geometry.GetCount(group); ++index) {
                 const auto* const line = NoxCast<Nox3DLineGP>(geometry.GetSubElement(group, index));
-                if (!line || line->GetMode() != NoxLineMode::Strip) {
+                if (!line) {
                     return false;
                 }
-                _text += keyword;
-                for (const NoxMathPointf& point : line->GetPoints()) {
-                    WriteVector(point);
-                }
-                _text += '\n';
+                WriteLines(keyword, line->GetPoints(), line->GetMode());
             }
         }
         return true;
@@ -110,10 +142,7 @@ private:
             return false;
         }
         const NoxMesh mesh = face->GetMesh();
-        if (mesh.normals.empty()) {
-            return false;
-        }
-        if (NoxCast<Nox3DPlanarFaceGP>(primitive)) {
+        if (NoxCast<Nox3DPlanarFaceGP>(primitive) && !mesh.normals.empty()) {
             _text += "face";
             WriteVector(mesh.GetNormal(0));
             for (const NoxMathPointf& corner : mesh.vertices) {

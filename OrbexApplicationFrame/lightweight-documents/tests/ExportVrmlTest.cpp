@@ -1,0 +1,68 @@
+#include "LightweightFixture.h"
+#include "Nox3DBagRep.h"
+#include "NoxIExportTypeManager.h"
+#include "NoxObject.h"
+#include "NoxVrml.h"
+
+#include <filesystem>
+
+namespace {
+
+class ExportVrmlTest : public LightweightFixture {
+protected:
+    static NoxHandle<NoxIExportTypeManager> Manager(std::string_view lateType) {
+        return NoxQueryLateType<NoxIExportTypeManager>(lateType);
+    }
+
+    static std::size_t CountTemporaryEntries() {
+        const std::filesystem::directory_iterator entries(NoxGetTempDirectory());
+        return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+    }
+};
+
+TEST_F(ExportVrmlTest, AModelGoesThroughALightWeightFileThatIsGoneAfterwards) {
+    NoxFrmEditor& editor = Open(R"(
+        Part "Frame"
+          Box "Plate" size=100,60,5 color=255,0,0
+          Sphere "Ball" at=80,0,0 size=20,20,20)");
+    const std::string output = GetScratchPath("frame.wrl");
+    const std::size_t temporaryBefore = CountTemporaryEntries();
+    ASSERT_EQ(Manager("prt_wrl")->ExportDocument(editor.GetDocument(), output), S_OK);
+    EXPECT_EQ(CountTemporaryEntries(), temporaryBefore);
+
+    const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(output));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetChildren().size(), 1U);
+}
+
+TEST_F(ExportVrmlTest, AnUnreadableFileLeavesAnEmptyVrmlFileAndFails) {
+    const std::string output = GetScratchPath("a.wrl");
+    EXPECT_EQ(Manager("lgr_wrl")->ExportFile(WriteFile("a.lgr", "NOXLGR 1\nbroken\n"), output), E_FAIL);
+    const NoxOwnedRep<Nox3DBagRep> empty(NoxReadVrml(output));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->GetChildren().empty());
+
+    // Without a manager to light-weight files, nothing is written.
+    EXPECT_EQ(Manager("lgr_wrl")->ExportFile(WriteFile("b.xyz", "anything"), GetScratchPath("b.wrl")), E_FAIL);
+    EXPECT_TRUE(NoxFileAccess(GetScratchPath("b.wrl")));
+    EXPECT_EQ(Manager("lgr_wrl")->ExportDocument(nullptr, GetScratchPath("c.wrl")), E_FAIL);
+}
+
+TEST_F(ExportVrmlTest, AShownDocumentWritesWhatItShowsWithEdgesWhenTheVersionAsks) {
+    NoxDocument& document = Show(WriteFile("plates.lgr", kPlates));
+    // What is shown wins over the file.
+    ASSERT_FALSE(NoxReplaceFile(document.GetStoragePath(), "NOXLGR 1\n"));
+    NoxSetVrmlExportVersion(1);
+    const std::string output = GetScratchPath("plates.wrl");
+    ASSERT_EQ(Manager("lgr_wrl")->ExportDocument(&document, output), S_OK);
+    NoxSetVrmlExportVersion(2);
+    EXPECT_FALSE(NoxGetLineicLgrMode());
+
+    const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(output));
+    ASSERT_TRUE(back);
+    std::string text;
+    ASSERT_FALSE(NoxReadFile(output, text));
+    EXPECT_NE(text.find("Viewpoint"), std::string::npos);
+}
+
+} // namespace
