@@ -4,6 +4,7 @@
 #include "NoxObject.h"
 #include "NoxVrml.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -12,6 +13,18 @@ class ExportVrmlTest : public LightweightFixture {
 protected:
     static NoxHandle<NoxIExportTypeManager> Manager(std::string_view lateType) {
         return NoxQueryLateType<NoxIExportTypeManager>(lateType);
+    }
+
+    /// What another program says on its standard error when it reads the file; its exit status says nothing.
+    std::string CheckWithOtherProgram(const std::string& path) {
+        if (std::system("command -v tovrmlx3d >/dev/null") != 0) {
+            return "tovrmlx3d is missing: install view3dscene";
+        }
+        const std::string errors = GetScratchPath("tovrmlx3d.err");
+        const std::string command = "tovrmlx3d '" + path + "' >/dev/null 2>'" + errors + "'";
+        static_cast<void>(std::system(command.c_str()));
+        std::string text;
+        return NoxReadFile(errors, text) ? "no standard error" : text;
     }
 
     static std::size_t CountTemporaryEntries() {
@@ -33,6 +46,7 @@ TEST_F(ExportVrmlTest, AModelGoesThroughALightWeightFileThatIsGoneAfterwards) {
     const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(output));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetChildren().size(), 1U);
+    EXPECT_EQ(CheckWithOtherProgram(output), "");
 }
 
 TEST_F(ExportVrmlTest, AnUnreadableFileLeavesAnEmptyVrmlFileAndFails) {
@@ -63,6 +77,28 @@ TEST_F(ExportVrmlTest, AShownDocumentWritesWhatItShowsWithEdgesWhenTheVersionAsk
     std::string text;
     ASSERT_FALSE(NoxReadFile(output, text));
     EXPECT_NE(text.find("Viewpoint"), std::string::npos);
+    EXPECT_EQ(CheckWithOtherProgram(output), "");
+}
+
+TEST_F(ExportVrmlTest, SharedBagsLinesAndAnEmptyFileAreAcceptedByAnotherProgram) {
+    const std::string input = WriteFile("shared.lgr", "NOXLGR 1\nsurface color 10 20 30 128 layer 2\n"
+                                                      "face 0 0 1 0 0 0 4 0 0 4 4 0 0 4 0\nedge 0 0 0 4 0 0\n"
+                                                      "surface\nwire 0 0 0 1 1 1 2 0 0\n"
+                                                      "bag matrix 0 -2 0 2 0 0 0 0 2 5 0 0 children 0 1\n"
+                                                      "bag matrix -1 0 0 0 -1 0 0 0 1 0 0 9 children 2 0\n"
+                                                      "bag children 2 3\n");
+    NoxSetLineicLgrMode(true);
+    const std::string output = GetScratchPath("shared.wrl");
+    EXPECT_EQ(Manager("lgr_wrl")->ExportFile(input, output), S_OK);
+    NoxSetLineicLgrMode(false);
+    EXPECT_EQ(CheckWithOtherProgram(output), "");
+    std::string text;
+    ASSERT_FALSE(NoxReadFile(output, text));
+    EXPECT_NE(text.find("IndexedLineSet"), std::string::npos);
+
+    const std::string empty = GetScratchPath("empty.wrl");
+    ASSERT_EQ(NoxWriteVrml({}, nullptr, empty, 1), 0);
+    EXPECT_EQ(CheckWithOtherProgram(empty), "");
 }
 
 } // namespace
