@@ -24,12 +24,17 @@ class NOX_API NoxLGREditor : public NoxFrmEditor {
     /// Removes the document, unless it refuses; answers S_OK in both cases.
     HRESULT CloseDocument() override;
 
+    /// The document's picture, on white.
+    NoxGlobalPicture MemoryDraw(unsigned short format, int width, int height) override;
+
 protected:
     /// For the editors of other view-only documents, which keep the name given.
     struct KeepName {};
     NoxLGREditor(NoxDocument* document, NoxString name, KeepName);
 
 private:
+    const Nox3DViewpoint* FindView() const;
+
     NoxString _name;
 };
 

@@ -61,6 +61,10 @@ class NOX_API NoxVRMLEditor final : public NoxLGREditor {
     NoxVRMLEditor(NoxDocument* document, NoxString name) : NoxLGREditor(document, std::move(name), KeepName{}) {}
 
     NoxFrmWindow* MakeWindow() override;
+    /// The frame's, not the light-weight editor's.
+    NoxGlobalPicture MemoryDraw(unsigned short format, int width, int height) override {
+        return NoxFrmEditor::MemoryDraw(format, width, height);
+    }
 };
 
 class NOX_API NoxVRMLWindow final : public NoxLGRWindow {

@@ -5,7 +5,10 @@
 #include "NoxDlgContainers.h"
 #include "NoxDocument.h"
 #include "NoxFrmLayout.h"
+#include "NoxIVisu.h"
+#include "NoxLGRSnapshot.h"
 #include "NoxNavigation3DViewer.h"
+#include "NoxViewer.h"
 #include "NoxVisManager.h"
 
 namespace {
@@ -48,6 +51,27 @@ HRESULT NoxLGREditor::CloseDocument() {
         static_cast<void>(lifeCycle->Remove(NoxRemoveMode::IfRemovable));
     }
     return S_OK;
+}
+
+NoxGlobalPicture NoxLGREditor::MemoryDraw(unsigned short, int width, int height) {
+    // The document's representation, which outlives the snapshot: without it the picture would be blank.
+    const auto visu = NoxQuery<NoxI3DGeoVisu>(GetDocument());
+    NoxLGRSnapshot snapshot(visu ? visu->GetRep() : nullptr, width, height, FindView());
+    return snapshot.DrawMetafile();
+}
+
+/// The view of the editor's first window, so that the picture looks as the user sees the document.
+const Nox3DViewpoint* NoxLGREditor::FindView() const {
+    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
+    if (!layout) {
+        return nullptr;
+    }
+    for (const NoxFrmWindow* const window : layout->GetWindowList()) {
+        if (window->GetEditor() == this && window->GetViewer()) {
+            return window->GetViewer()->GetMain3DViewpoint();
+        }
+    }
+    return nullptr;
 }
 
 NoxLGRWindow::NoxLGRWindow(const NoxString& name, NoxDocument* document, NoxFrmEditor* editor)

@@ -5,6 +5,7 @@
 #include "NoxFrmWindow.h"
 #include "NoxLGREditor.h"
 #include "NoxLgr.h"
+#include "NoxMetafile.h"
 #include "NoxModelForRep.h"
 #include "NoxNavigation3DViewer.h"
 #include "NoxPathElement.h"
@@ -212,6 +213,28 @@ TEST_F(LGRDocumentTest, ARepresentationGivenWhileTheFileWaitsIsNotReplacedByTheF
         NoxReadLgr(WriteFile("one.lgr", "NOXLGR 1\nsurface layer 7\nface 0 0 1 0 0 0 1 0 0 0 1 0\n"), 7, 32);
     Extension(document).ReplaceRep(replacement);
     EXPECT_EQ(Extension(document).GetRep(), replacement);
+}
+
+TEST_F(LGRDocumentTest, TheEditorDrawsTheDocumentIntoAMetafileOfItsSizeOnTheScreen) {
+    Show(WriteFile("plates.lgr", kPlates));
+    const NoxGlobalPicture tiny = GetEditor().MemoryDraw(0, 3, 2);
+    ASSERT_TRUE(tiny && tiny->metafile);
+    EXPECT_EQ(tiny->mapMode, 8);
+    EXPECT_EQ(tiny->xExtent, 75);
+    EXPECT_EQ(tiny->yExtent, 50);
+    EXPECT_EQ(tiny->metafile->GetMapMode(), 8);
+    ASSERT_EQ(tiny->metafile->GetBitmaps().size(), 1U);
+    const NoxMetafile::Bitmap& bitmap = tiny->metafile->GetBitmaps()[0];
+    EXPECT_EQ(bitmap.header.bitCount, 24);
+    ASSERT_EQ(bitmap.bits.size(), 24U);
+    // A row: three pixels, then three bytes of padding, which are zero.
+    EXPECT_THAT(std::vector(bitmap.bits.begin() + 9, bitmap.bits.begin() + 12), ElementsAre(0, 0, 0));
+
+    // A picture of a usable size shows the plates on white.
+    const NoxGlobalPicture picture = GetEditor().MemoryDraw(0, 160, 100);
+    const std::vector<std::uint8_t>& bits = picture->metafile->GetBitmaps()[0].bits;
+    EXPECT_THAT(std::vector(bits.begin(), bits.begin() + 3), ElementsAre(255, 255, 255));
+    EXPECT_TRUE(std::ranges::any_of(bits, [](std::uint8_t byte) { return byte != 255; }));
 }
 
 } // namespace

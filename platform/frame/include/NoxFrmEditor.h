@@ -3,6 +3,7 @@
 #include "NoxBaseUnknown.h"
 #include "NoxMathAxis.h"
 #include "NoxMathTransformation.h"
+#include "NoxMetafile.h"
 #include "NoxPathElement.h"
 #include "NoxUnicodeString.h"
 #include "NoxWeak.h"
@@ -65,6 +66,10 @@ class NOX_API NoxFrmEditor : public virtual NoxBaseUnknown {
 
     /// Called while the editor closes. By default it removes the document, unless that is locked.
     virtual HRESULT CloseDocument();
+
+    /// A picture of the document of that many pixels, for a window system's clipboard; null by default. The first
+    /// argument is the caller's.
+    virtual NoxGlobalPicture MemoryDraw(unsigned short format, int width, int height);
 
     NoxDocument* GetDocument() const { return _document.get(); }
     int GetWindowCount() const;

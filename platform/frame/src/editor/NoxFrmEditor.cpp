@@ -145,6 +145,10 @@ void NoxFrmEditor::DeactivateEditor() {
     }
 }
 
+NoxGlobalPicture NoxFrmEditor::MemoryDraw(unsigned short, int, int) {
+    return nullptr;
+}
+
 NoxFrmWindow* NoxFrmEditor::MakeWindow() {
     NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
     if (!layout) {
