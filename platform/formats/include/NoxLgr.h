@@ -56,6 +56,9 @@ enum NoxLgrStatus : int {
 /// The same, with the status.
 NOX_API Nox3DRep* NoxReadLgrWithStatus(std::string_view path, int setting, int mode, int& status);
 
+/// The same, from the text of a file.
+NOX_API Nox3DRep* NoxDecodeLgr(std::string_view text, int& status);
+
 /// What one file of a batch gave. The representation is the caller's, as for NoxReadLgr.
 struct lgrFileStatus {
     int status = kLgrGood;

@@ -384,7 +384,11 @@ Nox3DRep* NoxReadLgrWithStatus(std::string_view path, int setting, int mode, int
         status = kLgrCannotOpen;
         return nullptr;
     }
-    return Reader().Read(contents, status);
+    return NoxDecodeLgr(contents, status);
+}
+
+Nox3DRep* NoxDecodeLgr(std::string_view text, int& status) {
+    return Reader().Read(text, status);
 }
 
 std::vector<lgrFileStatus> NoxReadLgrWithStatus(std::span<const std::string> paths, int setting) {
