@@ -1,4 +1,5 @@
 #include "NoxExportVrmlManager.h"
+#include "NoxHSFDocument.h"
 #include "NoxLGRDocument.h"
 #include "NoxLGREditor.h"
 #include "NoxRegistration.h"
@@ -41,3 +42,8 @@ NOX_BIND_DATA_EXTENSION(NoxIExportTypeManager, NoxExportVrmlManager, "lgr_wrl");
 static const NoxRegistration modelsToVrml[] = {NOX_VRML_EXPORT_OF("model_wrl"), NOX_VRML_EXPORT_OF("prt_wrl"),
                                                NOX_VRML_EXPORT_OF("mf1_wrl"), NOX_VRML_EXPORT_OF("mf_wrl")};
 #undef NOX_VRML_EXPORT_OF
+
+// The HSF document, which the host shows in a window of its own.
+NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxHSFDocument, "hsf");
+NOX_BIND_DATA_EXTENSION(NoxIPersistent, NoxHSFDocument, "hsf");
+NOX_BIND_DATA_EXTENSION(LifeCycleObject, NoxHSFDocument, "hsf");

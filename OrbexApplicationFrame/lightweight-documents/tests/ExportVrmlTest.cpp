@@ -27,8 +27,12 @@ protected:
         return NoxReadFile(errors, text) ? "no standard error" : text;
     }
 
-    static std::size_t CountTemporaryEntries() {
-        const std::filesystem::directory_iterator entries(NoxGetTempDirectory());
+    /// The temporary directory of the process becomes one of the test's own, which nothing else uses.
+    std::size_t CountTemporaryEntries() {
+        const std::string directory = GetScratchPath("tmp");
+        std::filesystem::create_directories(directory);
+        setenv("TMPDIR", directory.c_str(), 1);
+        const std::filesystem::directory_iterator entries(directory);
         return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
     }
 };
@@ -42,6 +46,7 @@ TEST_F(ExportVrmlTest, AModelGoesThroughALightWeightFileThatIsGoneAfterwards) {
     const std::size_t temporaryBefore = CountTemporaryEntries();
     ASSERT_EQ(Manager("prt_wrl")->ExportDocument(editor.GetDocument(), output), S_OK);
     EXPECT_EQ(CountTemporaryEntries(), temporaryBefore);
+    unsetenv("TMPDIR");
 
     const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(output));
     ASSERT_TRUE(back);

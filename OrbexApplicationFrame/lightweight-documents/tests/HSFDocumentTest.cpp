@@ -1,0 +1,38 @@
+#include "LightweightFixture.h"
+#include "NoxHSFDocument.h"
+#include "NoxRepContainer.h"
+
+namespace {
+
+class HSFDocumentTest : public LightweightFixture {
+protected:
+    std::string WriteHsf(std::string_view name) {
+        return WriteFile(name, "NOXHSF 1\n" + std::string(kPlates.substr(kPlates.find('\n') + 1)));
+    }
+
+    static NoxRep* ShownBy(NoxDocument& document) { return NoxQuery<NoxI3DGeoVisu>(&document)->GiveRep(); }
+};
+
+TEST_F(HSFDocumentTest, TheReaderLibraryReadsEveryWaitingFileAndTheFilterReachesTheirLayers) {
+    NoxDocument& first = Load(WriteHsf("a.hsf"));
+    NoxDocument& second = Load(WriteHsf("b.hsf"));
+    EXPECT_FALSE(ShownBy(first) || ShownBy(second));
+    NoxApplicationFrame::GetFrame()->ShowDocument(second);
+    ASSERT_TRUE(ShownBy(first) && ShownBy(second));
+
+    const std::vector<NoxRep*> plates = ShownBy(second)->GetContainer()->GetChildren();
+    Execute(R"(.filter Ends "layer=1 + layer=5")");
+    EXPECT_TRUE(IsFilteredOut(*plates[1]));
+    EXPECT_FALSE(IsFilteredOut(*plates[0]) || IsFilteredOut(*ShownBy(second)));
+    Execute(R"(.filter "All visible" "")");
+    EXPECT_FALSE(IsFilteredOut(*plates[1]));
+    EXPECT_FALSE(NoxQuery<NoxIPersistent>(&second)->IsModified());
+}
+
+TEST_F(HSFDocumentTest, AFileThatTheReaderRefusesLeavesTheDocumentEmpty) {
+    NoxDocument& document = Load(WriteFile("bad.hsf", "NOXLGR 1\n"));
+    EXPECT_FALSE(NoxQuery<NoxI3DGeoVisu>(&document)->GetRep());
+    NoxApplicationFrame::GetFrame()->GetSession().CloseDocument(document, NoxRemoveMode::Forced);
+}
+
+} // namespace
