@@ -15,6 +15,7 @@
 #include "NoxIIniSearchCriterion.h"
 #include "NoxIIniSearchServices.h"
 #include "NoxIInstance.h"
+#include "NoxILGRErrorReporter.h"
 #include "NoxILayersAndFilters.h"
 #include "NoxILinkableObject.h"
 #include "NoxINavigateObject.h"
@@ -48,6 +49,7 @@ NOX_REGISTER_TYPE(NoxSession);
 NOX_REGISTER_TYPE(LifeCycleObject);
 NOX_REGISTER_TYPE(NoxGeoAxis);
 NOX_REGISTER_TYPE(NoxIAlias);
+NOX_REGISTER_TYPE(NoxILGRErrorReporter);
 NOX_REGISTER_TYPE(NoxIQorView);
 NOX_REGISTER_TYPE(NoxIBuildPath);
 NOX_REGISTER_TYPE(NoxIEditor);
