@@ -2,6 +2,7 @@
 #include "NoxHSFDocument.h"
 #include "NoxLGRDocument.h"
 #include "NoxLGREditor.h"
+#include "NoxLGRErrorReporter.h"
 #include "NoxRegistration.h"
 #include "NoxVRMLDocument.h"
 #include "Rk0LGR.h"
@@ -47,3 +48,7 @@ static const NoxRegistration modelsToVrml[] = {NOX_VRML_EXPORT_OF("model_wrl"), 
 NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxHSFDocument, "hsf");
 NOX_BIND_DATA_EXTENSION(NoxIPersistent, NoxHSFDocument, "hsf");
 NOX_BIND_DATA_EXTENSION(LifeCycleObject, NoxHSFDocument, "hsf");
+
+// The reporter of the light-weight readers' and writers' errors, made by name.
+NOX_BIND(NoxILGRErrorReporter, NoxLGRErrorReporter);
+NOX_BIND_CODE_EXTENSION(NoxICreateInstance, NoxLGRErrorReporterCreateInstance, "LGRErrorReporter");

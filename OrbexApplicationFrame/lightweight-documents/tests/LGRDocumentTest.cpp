@@ -3,11 +3,13 @@
 #include "NoxCSO.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
+#include "NoxILGRErrorReporter.h"
 #include "NoxLGREditor.h"
 #include "NoxLgr.h"
 #include "NoxMetafile.h"
 #include "NoxModelForRep.h"
 #include "NoxNavigation3DViewer.h"
+#include "NoxObject.h"
 #include "NoxPathElement.h"
 #include "NoxRepPath.h"
 #include "NoxSurfacicRep.h"
@@ -235,6 +237,23 @@ TEST_F(LGRDocumentTest, TheEditorDrawsTheDocumentIntoAMetafileOfItsSizeOnTheScre
     const std::vector<std::uint8_t>& bits = picture->metafile->GetBitmaps()[0].bits;
     EXPECT_THAT(std::vector(bits.begin(), bits.begin() + 3), ElementsAre(255, 255, 255));
     EXPECT_TRUE(std::ranges::any_of(bits, [](std::uint8_t byte) { return byte != 255; }));
+}
+
+TEST_F(LGRDocumentTest, TheReportersOfTheReadersPublishToTheSession) {
+    const auto reporter = NoxInstantiateComponent<NoxILGRErrorReporter>("LGRErrorReporter");
+    ASSERT_TRUE(reporter);
+    NoxSession& session = NoxApplicationFrame::GetFrame()->GetSession();
+    session.TakeSaveLoadErrors();
+    session.StartAfresh();
+    EXPECT_EQ(reporter->ReportSaveLoadError("ERR_0018", "NoxReadWriteLGRErrors", "/a/b.lgr"), S_OK);
+    EXPECT_EQ(reporter->ReportInternalError("ERR_0014", "NoxReadWriteLGRErrors"), S_OK);
+    const std::vector<NoxSaveLoadError> errors = session.TakeSaveLoadErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].GetId(), "2");
+    EXPECT_EQ(errors[0].GetInformationOnErrorType(), 3);
+    EXPECT_THAT(errors[0].GetNLSParameters(), ElementsAre("/a/b.lgr"));
+    ASSERT_EQ(session.GetReports().size(), 1U);
+    EXPECT_EQ(session.GetReports()[0]->GetMessage().GetKey(), "ERR_0014");
 }
 
 } // namespace
