@@ -1,7 +1,10 @@
 #include "LightweightFixture.h"
 #include "Nox3DBagRep.h"
+#include "Nox3DPrimitives.h"
 #include "NoxIExportTypeManager.h"
 #include "NoxObject.h"
+#include "NoxRepContainer.h"
+#include "NoxSurfacicRep.h"
 #include "NoxVrml.h"
 
 #include <cstdlib>
@@ -25,6 +28,23 @@ protected:
         static_cast<void>(std::system(command.c_str()));
         std::string text;
         return NoxReadFile(errors, text) ? "no standard error" : text;
+    }
+
+    /// The triangles of every face below the representation, each shared one as often as it is shown.
+    static std::size_t CountTriangles(NoxRep& rep) {
+        std::size_t count = 0;
+        if (NoxRepContainer* const container = rep.GetContainer()) {
+            for (NoxRep* const child : container->GetChildren()) {
+                count += CountTriangles(*child);
+            }
+        } else if (const auto* const surface = NoxCast<NoxSurfacicRep>(&rep)) {
+            for (int index = 0; index < surface->GetGeometry().GetCount(); ++index) {
+                if (const auto* const face = NoxCast<Nox3DFaceGP>(surface->GetGeometry().GetSubElement(index))) {
+                    count += face->GetMesh().triangles.size();
+                }
+            }
+        }
+        return count;
     }
 
     /// The temporary directory of the process becomes one of the test's own, which nothing else uses.
@@ -51,6 +71,9 @@ TEST_F(ExportVrmlTest, AModelGoesThroughALightWeightFileThatIsGoneAfterwards) {
     const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(output));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetChildren().size(), 1U);
+    NoxRep* const shown = NoxQuery<NoxI3DGeoVisu>(editor.GetDocument()->GetRoot())->GetRep();
+    EXPECT_EQ(CountTriangles(*back), CountTriangles(*shown));
+    EXPECT_GT(CountTriangles(*back), 12U);
     EXPECT_EQ(CheckWithOtherProgram(output), "");
 }
 
