@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -172,10 +173,21 @@ double ToNumber(std::string_view word) {
     double value = 0;
     const char* const end = word.data() + word.size();
     const auto [last, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc{} || last != end || !std::isfinite(value)) {
+    // Coordinates are kept in single precision, so a number beyond its range is as bad as one that is not finite.
+    if (error != std::errc{} || last != end || !(std::abs(value) <= std::numeric_limits<float>::max())) {
         throw Failure{};
     }
     return value;
+}
+
+/// A placement that single precision holds, or a failed read.
+NoxMathTransformation Checked(const NoxMathTransformation& placement) {
+    for (const double coefficient : placement.GetCoefficients()) {
+        if (!(std::abs(coefficient) <= std::numeric_limits<float>::max())) {
+            throw Failure{};
+        }
+    }
+    return placement;
 }
 
 /// The nodes of the file, each held here, with the names that DEF gave them.
@@ -393,16 +405,18 @@ struct MeshBuilder {
 };
 
 NoxMathVectorf FaceNormal(std::span<const NoxMathPointf> corners) {
-    // Newell's normal, which holds for any planar polygon, convex or not.
-    NoxMathVectorf normal;
+    // Newell's normal, which holds for any planar polygon, convex or not; in double precision, where the products of
+    // coordinates stay finite. A polygon without area faces +Z.
+    NoxMathVector normal;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const NoxMathPointf& a = corners[i];
         const NoxMathPointf& b = corners[(i + 1) % corners.size()];
-        normal[0] += (a[1] - b[1]) * (a[2] + b[2]);
-        normal[1] += (a[2] - b[2]) * (a[0] + b[0]);
-        normal[2] += (a[0] - b[0]) * (a[1] + b[1]);
+        normal[0] += (double{a[1]} - b[1]) * (double{a[2]} + b[2]);
+        normal[1] += (double{a[2]} - b[2]) * (double{a[0]} + b[0]);
+        normal[2] += (double{a[0]} - b[0]) * (double{a[1]} + b[1]);
     }
-    return normal.Normalized();
+    const double length = normal.Norm();
+    return std::isnormal(length) ? NoxMathVectorf(normal * (1 / length)) : NoxMathVectorf(0, 0, 1);
 }
 
 /// Turns the file's nodes into representations; a node used twice gives one representation.
@@ -446,7 +460,7 @@ private:
     NoxRep* BuildGroup(const Node& node, const Value* children, int depth) {
         auto* const bag = Keep(new Nox3DBagRep);
         if (node.type == "Transform") {
-            bag->SetMatrix(TransformOf(node));
+            bag->SetMatrix(Checked(TransformOf(node)));
         }
         if (children) {
             for (const Node* const child : children->nodes) {
@@ -632,7 +646,7 @@ private:
             return nullptr;
         }
         auto* const rep = new NoxSurfacicRep(geometry);
-        rep->SetMatrix(NoxMathTransformation(matrix, NoxMathVector()));
+        rep->SetMatrix(Checked(NoxMathTransformation(matrix, NoxMathVector())));
         Paint(*rep, color);
         return Keep(rep);
     }

@@ -90,6 +90,8 @@ TEST(VrmlTest, ATruncatedCyclicOrLyingFileGivesNothing) {
                                     "coordIndex [ 0 0 7 ] } }",
              std::string(kHeader) + "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 0 0 ] } } }",
              std::string(kHeader) + "Transform { translation 1 nan 0 }",
+             std::string(kHeader) + "Transform { translation 3e110 0 0 }",
+             std::string(kHeader) + "Shape { geometry Sphere { radius 3e38 } }",
              std::string(kHeader) + "Shape { geometry Box { size " + deep + " } }",
              std::string(kHeader) + nested,
              std::string(kHeader) + "Shape { \"unterminated }",
