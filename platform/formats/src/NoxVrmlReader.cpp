@@ -645,10 +645,11 @@ private:
         } else {
             return nullptr;
         }
-        auto* const rep = new NoxSurfacicRep(geometry);
-        rep->SetMatrix(Checked(NoxMathTransformation(matrix, NoxMathVector())));
+        const NoxMathTransformation placement = Checked(NoxMathTransformation(matrix, NoxMathVector()));
+        auto* const rep = Keep(new NoxSurfacicRep(geometry));
+        rep->SetMatrix(placement);
         Paint(*rep, color);
-        return Keep(rep);
+        return rep;
     }
 
     static NoxHandle<NoxSurfaceGeometry> MakeCone(double radius, double height) {
