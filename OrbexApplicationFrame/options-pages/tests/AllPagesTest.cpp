@@ -37,7 +37,7 @@ TEST_F(AllPagesTest, FromEmptySettingsEveryPageOpensAndCanBeEdited) {
 
     ShowPage("General", "Search");
     EXPECT_EQ(Value("DPIPrefixCmb"), "none");
-    EXPECT_EQ(Value("DPISCScopeCmb"), "in");
+    EXPECT_EQ(Value("DPISCScopeCmb"), "in as In the element");
     EXPECT_EQ(Value("MaxPSOSlider"), "1000");
 }
 

@@ -27,7 +27,7 @@ protected:
 TEST_F(SearchPageTest, WithNothingStoredItShowsTheDeliveredDefaultsAndReportsNothing) {
     ShowPage();
     EXPECT_EQ(Value("DPIPrefixCmb"), "none");
-    EXPECT_EQ(Value("DPISCScopeCmb"), "in");
+    EXPECT_EQ(Value("DPISCScopeCmb"), "in as In the element");
     EXPECT_EQ(Value("DPISCPriorityChkBtn"), "off");
     EXPECT_EQ(Value("DeepSearchChkBtn"), "off");
     EXPECT_EQ(Value("MaxDisplaySlider"), "100");
@@ -35,6 +35,9 @@ TEST_F(SearchPageTest, WithNothingStoredItShowsTheDeliveredDefaultsAndReportsNot
     EXPECT_TRUE(Find("MaxPSOSlider").IsSensitive());
     EXPECT_THAT(TakeFailedChecks(), IsEmpty());
     EXPECT_EQ(__ApfSearchMaxLinesToDisplay, 0u) << "only a commit or a cancel of the page sets the limits";
+
+    Execute(".set DPISCScopeCmb \"sel as From current selection\"");
+    EXPECT_EQ(Search().ReadSettingOr("ContextScope", 0), 3);
 }
 
 TEST_F(SearchPageTest, AChosenPrefixLabelsThePowerInputAtOnceAndOkOrCancelLeavesTheOneKept) {

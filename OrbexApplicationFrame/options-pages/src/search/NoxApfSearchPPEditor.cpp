@@ -142,7 +142,7 @@ void NoxApfSearchPPDialog::ValueSettings() {
     settings->GetContextScope(&scope);
     _scope->ClearLines();
     WalkTable<Grammar::scope>(&Grammar::GetScope, [this, scope](const Grammar::scope& entry) {
-        const int line = _scope->AddLine(entry.nlsShort);
+        const int line = _scope->AddLine(entry.help);
         if (entry.value == scope) {
             _scope->SelectLine(line);
         }
@@ -202,7 +202,7 @@ void NoxApfSearchPPDialog::OnScopeSelected() {
     }
     const NoxUnicodeString chosen = _scope->GetField();
     WalkTable<Grammar::scope>(&Grammar::GetScope, [this, &chosen](const Grammar::scope& entry) {
-        if (entry.nlsShort != chosen) {
+        if (entry.help != chosen) {
             return false;
         }
         _links.automation->put_DefaultPowerInputContextScope(entry.value);
