@@ -83,12 +83,28 @@ TEST_F(TreeVizPageTest, ANegativeSizeIsTakenPositiveAndARefusedOneShowsTheStored
     EXPECT_EQ(Stored("LeavesDependant"), "0");
 }
 
+TEST_F(TreeVizPageTest, ADependantSizeKeptWithNoSizeStoredCanBeMadeFixedAgain) {
+    ShowPage();
+    Execute(".set SizeDependant on");
+    Execute(".press NoxUserSettingsDialog/OK");
+    ASSERT_EQ(Stored("LeavesSize"), "none");
+
+    ShowPage();
+    EXPECT_EQ(Value("SizeDependant"), "on");
+    EXPECT_EQ(Value("SizeNumber"), "8");
+    EXPECT_TRUE(Find("SizeFixed").IsSensitive());
+    Execute(".set SizeFixed on");
+    EXPECT_TRUE(Find("SizeNumber").IsSensitive());
+    EXPECT_EQ(Stored("LeavesDependant"), "0");
+}
+
 TEST_F(TreeVizPageTest, TheShowModeWarnsAndAStoredValueThatCannotBeReadLeavesItsWidgetsInsensitive) {
     Tree().WriteSetting("StructState", 9);
+    Tree().WriteSetting("LeavesSize", "big");
     ShowPage();
     EXPECT_FALSE(Find("TypeClassic").IsSensitive());
     EXPECT_FALSE(Find("OrientVertical").IsSensitive());
-    EXPECT_TRUE(Find("SizeFixed").IsSensitive());
+    EXPECT_FALSE(Find("SizeFixed").IsSensitive());
     EXPECT_THAT(Execute(".set ShowActivated off"), HasSubstr("trees shown from now on"));
     EXPECT_EQ(Stored("ShowNoShow"), "0");
 }

@@ -8,6 +8,7 @@
 #include "NoxDlgLock.h"
 #include "NoxEditorPage.h"
 #include "NoxSettingInfo.h"
+#include "NoxSettingRepository.h"
 
 #include <algorithm>
 
@@ -24,6 +25,16 @@ constexpr int kSizeCharacters = 2;
 constexpr int kRestrictedUIClass = 3;
 
 using Attributes = NoxIApfTreeVizManipSettingAtt;
+
+constexpr std::string_view kRepository = "Tree";
+constexpr std::string_view kLeavesSize = "LeavesSize";
+
+/// The size has no information of its own, so whether one is stored is asked of the repository.
+bool IsSizeStored() {
+    const NoxSettingRepository* const tree = NoxSettingRepository::GetRepository(kRepository);
+    NoxSettingInfo info;
+    return tree && Succeeded(tree->GetInfo(kLeavesSize, &info)) && info.HasValue();
+}
 
 /// False without a main application.
 bool IsRestrictedUI() {
@@ -180,11 +191,11 @@ void NoxTreeVizSettingsDialog::ShowSize() {
     Attributes& settings = *_links.attributes;
     int dependant = 1;
     int size = 0;
-    HRESULT read = settings.GetLeavesDependant(&dependant);
-    if (!IsUnreadable(read, &Attributes::GetLeavesDependantInfo)) {
-        read = settings.GetLeavesSize(&size);
+    bool unreadable = IsUnreadable(settings.GetLeavesDependant(&dependant), &Attributes::GetLeavesDependantInfo);
+    if (!unreadable) {
+        unreadable = Failed(settings.GetLeavesSize(&size)) && IsSizeStored();
     }
-    if (IsUnreadable(read, &Attributes::GetLeavesDependantInfo)) {
+    if (unreadable) {
         SetWidgetsSensitive({_dependant, _fixed, _sizeLabel, _size}, false);
     }
     if (dependant == 1) {
