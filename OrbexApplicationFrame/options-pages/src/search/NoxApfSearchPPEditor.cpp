@@ -13,6 +13,7 @@
 #include "NoxSettingInfo.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -115,9 +116,16 @@ NoxDlgSlider* NoxApfSearchPPDialog::AddLimit(NoxDlgFrame* group, const NoxString
 }
 
 void NoxApfSearchPPDialog::ValueSettings() {
-    if (!NOX_CHECK(_prefix) || !NOX_CHECK(_scope) || !NOX_CHECK(_priority) || !NOX_CHECK(_deepSearch) ||
-        !NOX_CHECK(_maxDisplay) || !NOX_CHECK(_maxPSO)) {
-        return;
+    const std::pair<const NoxDialog*, const char*> widgets[] = {
+        {_prefix, "ExpressionCheck:_DPIPrefixCmb"},          {_scope, "ExpressionCheck:_DPISCScopeCmb"},
+        {_priority, "ExpressionCheck:_DPISCPriorityChkBtn"}, {_deepSearch, "ExpressionCheck:_DeepSearchChkBtn"},
+        {_maxDisplay, "ExpressionCheck:_MaxDisplaySlider"},  {_maxPSO, "ExpressionCheck:_MaxPSOSlider"},
+    };
+    for (const auto& [widget, missing] : widgets) {
+        if (!widget) {
+            NoxSysCheckFailure(missing, __FILE__, __LINE__);
+            return;
+        }
     }
     NoxIApfSearchSettingAtt* const settings = _links.attributes.get();
     if (!settings) {
