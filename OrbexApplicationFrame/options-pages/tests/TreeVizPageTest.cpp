@@ -105,6 +105,7 @@ TEST_F(TreeVizPageTest, TheShowModeWarnsAndAStoredValueThatCannotBeReadLeavesIts
     EXPECT_FALSE(Find("TypeClassic").IsSensitive());
     EXPECT_FALSE(Find("OrientVertical").IsSensitive());
     EXPECT_FALSE(Find("SizeFixed").IsSensitive());
+    EXPECT_FALSE(Find("SizeNumber").IsSensitive()) << "though a fixed size is delivered";
     EXPECT_THAT(Execute(".set ShowActivated off"), HasSubstr("trees shown from now on"));
     EXPECT_EQ(Stored("ShowNoShow"), "0");
 }

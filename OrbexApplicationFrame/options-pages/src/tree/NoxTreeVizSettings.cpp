@@ -203,7 +203,7 @@ void NoxTreeVizSettingsDialog::ShowSize() {
         SetSizeFieldSensitive(false);
     } else if (dependant == 0) {
         SetChecked(_fixed, true);
-        SetSizeFieldSensitive(LockAllows(_sizeLock));
+        SetSizeFieldSensitive(!unreadable && LockAllows(_sizeLock));
     } else {
         return;
     }
