@@ -1,5 +1,6 @@
 #include "NoxApplication.h"
 #include "NoxOmbAutoSaveManager.h"
+#include "NoxRecord.h"
 #include "NoxSettingRepository.h"
 #include "OptionsPageTest.h"
 
@@ -107,6 +108,30 @@ TEST_F(GeneralPageTest, TheStopNeedsTheWarningAndTheLogoffDelayIsStoredInSeconds
     Execute(".press ResetBox/OK");
     EXPECT_EQ(Value("LogoffCheck"), "off");
     EXPECT_EQ(Value("MemWrnSpin"), "80");
+}
+
+TEST_F(GeneralPageTest, WhileAnOldRecordIsReplayedOnlyTheReducedBackupStillWritesTheInterval) {
+    struct Replay {
+        Replay() { NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Replay); }
+        ~Replay() {
+            NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Off);
+            NoxOmbAutoSaveManager::SetAutoSaveAndWarmStartEnv(false);
+        }
+    } replay;
+    struct Case {
+        bool full;
+        int level;
+        const char* stored;
+    };
+    for (const auto& [full, level, stored] :
+         {Case{true, 3, "none"}, Case{true, 4, "2700000"}, Case{false, 3, "2700000"}}) {
+        NoxRecord::GetMain()->SetSoftwareRecordLevel(NoxRecord::kViewerLevelName, level);
+        NoxOmbAutoSaveManager::SetAutoSaveAndWarmStartEnv(full);
+        ShowPage();
+        Execute(".set SaveSpin 45");
+        EXPECT_EQ(Stored("WarmStart", "TimeRollSetting"), stored) << (full ? "full" : "reduced") << ", level " << level;
+        Execute(".press NoxUserSettingsDialog/Cancel");
+    }
 }
 
 class FullBackupPageTest : public GeneralPageTest {
