@@ -6,6 +6,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -44,6 +45,9 @@ TEST_F(GeneralPageTest, WithNothingStoredItShowsTheDeliveredValuesAndNoStyle) {
     EXPECT_TRUE(Find("SaveSpin").IsSensitive());
     EXPECT_FALSE(Find("LogoffSpin").IsSensitive());
     EXPECT_THAT(TakeFailedChecks(), IsEmpty());
+    const NoxDlgLayout& layout = Find("GeneralSettings").GetLayout();
+    EXPECT_THAT(layout.resizableColumns, ElementsAre(0)) << "the groups grow with the page";
+    EXPECT_THAT(layout.resizableRows, ElementsAre(0, 1, 2, 3, 4, 5, 6));
 }
 
 TEST_F(GeneralPageTest, AStyleOtherThanTheRunningOneAsksForARestartAndTheIntervalIsStoredInMilliseconds) {

@@ -4,6 +4,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -33,6 +34,9 @@ protected:
 TEST_F(StatisticsPageTest, AZeroBufferIsReplacedByFiftyAndAValueThatIsRefusedIsTold) {
     ShowPage();
     EXPECT_TRUE(Find("BufferSizeCheck").IsSensitive()) << "the page is editable with nothing stored";
+    for (const char* const frame : {"StatSettings", "WORKBENCH", "FILEACCESS"}) {
+        EXPECT_THAT(Find(frame).GetLayout().resizableColumns, ElementsAre(0)) << frame << " grows with the page";
+    }
     EXPECT_EQ(Value("FileNumberEditor"), "5");
     Execute(".set BufferSizeCheck on");
     EXPECT_EQ(Value("BufferSizeEditor"), "50");

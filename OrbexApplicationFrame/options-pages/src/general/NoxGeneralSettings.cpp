@@ -32,6 +32,8 @@ constexpr NoxDlgStyle kFrameStyle = 0xc0001;
 constexpr NoxDlgStyle kGroupStyle = 1;
 constexpr NoxDlgStyle kNoticeStyle = 0x8100200;
 constexpr std::uint32_t kFlags = NoxApfOptionsFrame::kGroupFlags;
+/// The groups of the page, one a row: style, backup, logoff, links, conferencing, drag and drop, memory warning.
+constexpr int kGroupCount = 7;
 
 /// The applications of the product that back up incrementally.
 constexpr std::string_view kFullBackupApplications[] = {"Orbex", "OrbexSettingsAdministration", "OrbexReviewer"};
@@ -159,6 +161,11 @@ void NoxGeneralSettingsDialog::Build() {
     BuildDriver();
     BuildDragAndDrop();
     BuildMemoryWarning();
+    // One column of groups, which all grow with the page.
+    MakeColumnResizable(0);
+    for (int row = 0; row < kGroupCount; ++row) {
+        MakeRowResizable(row);
+    }
 }
 
 void NoxGeneralSettingsDialog::BuildStyle() {

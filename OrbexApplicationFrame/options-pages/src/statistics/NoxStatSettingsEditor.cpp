@@ -75,6 +75,7 @@ void NoxStatSettingsDialog::Build() {
     }
     BuildGlobal(info);
     BuildThematics();
+    MakeColumnResizable(0);
 }
 
 void NoxStatSettingsDialog::BuildGlobal(const NoxSettingInfo& info) {

@@ -118,6 +118,7 @@ NoxStatSettingsFrame::NoxStatSettingsFrame(NoxDialog* parent, const NoxString& t
     auto* const options =
         Frame::Place(new NoxDlgToolsOptionsFrame(this, "StatsOptionsFrame", {}, kOptionsStyle), 0, 0, kFlags);
     options->SetIconName(IconOf(_thematic.Str()));
+    MakeColumnResizable(0);
     NoxDlgFrame* const inner = options->GetOptionsFrame();
     inner->AddResourcePath(NoxString(kCatalog), "OptionsFrame");
     NoxSettingInfo info;
