@@ -76,7 +76,7 @@ class NOX_API NoxApplicationFrame final : public virtual NoxBaseUnknown {
     /// The last window of an editor takes the editor with it.
     void CloseWindow(NoxFrmWindow& window);
 
-    /// Empty when there is none.
+    /// Empty when there is none. Its toolbars (NoxCmdToolbar) are shown under the main window.
     const NoxString& GetCurrentWorkshop() const { return _currentWorkshop; }
 
     /// Publishes NoxWorkbenchChanged, unless the current editor is in that workshop already: another editor may have
@@ -92,6 +92,8 @@ private:
     friend class NoxFrmPowerInput;
 
     bool BuildWorkshop(const NoxString& name);
+    /// The toolbars of a workshop, under the main window.
+    void ShowToolbars(NoxCmdWorkshop* workshop, bool show);
     void FollowPrompt();
     void CloseEverything();
 

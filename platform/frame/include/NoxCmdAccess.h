@@ -12,6 +12,7 @@
 
 class NoxCmdRep;
 class NoxCommandHeader;
+class NoxDialog;
 class NoxDlgMenu;
 
 /// An entry in the description of a menu or a toolbar. It shows nothing by itself: its representation does.
@@ -37,6 +38,9 @@ class NOX_API NoxCmdAccess : public virtual NoxBaseUnknown {
 
     /// Null without one.
     NoxCmdRep* GetRep() const;
+
+    /// For a header that makes its own representation; null forgets it. The entry holds it weakly.
+    void SetRep(NoxCmdRep* rep);
 
 protected:
     explicit NoxCmdAccess(NoxString name) : _name(std::move(name)) {}
@@ -81,6 +85,7 @@ private:
 };
 
 /// An ordered group of entries. In a menu it is a submenu, unless none of them has anything to show.
+/// A workshop shows those of its entries that are NoxCmdToolbar while it is current.
 class NOX_API NoxCmdContainer : public NoxCmdAccess {
     NOX_CLASS(NoxCmdContainer, NoxCmdAccess);
 
@@ -111,4 +116,24 @@ private:
 
     std::vector<NoxHandle<NoxCmdAccess>> _children;
     std::optional<NoxUnicodeString> _title;
+};
+
+/// Entries shown in a toolbar of the main window while their workshop is current. A starter appears there when its
+/// header answers NoxIHeaderGraphicProperties; the others have no toolbar form.
+class NOX_API NoxCmdToolbar : public NoxCmdContainer {
+    NOX_CLASS(NoxCmdToolbar, NoxCmdContainer);
+
+    explicit NoxCmdToolbar(NoxString name) : NoxCmdContainer(std::move(name)) {}
+    ~NoxCmdToolbar() override;
+
+    /// A toolbar of the container's name under `parent`, in place of any shown before.
+    void Show(NoxDialog* parent);
+    /// Each header destroys its representation first. Harmless when not shown.
+    void Hide();
+
+    /// Null when not shown.
+    NoxDialog* GetToolbar() const;
+
+private:
+    NoxWeak<NoxDialog> _toolbar;
 };

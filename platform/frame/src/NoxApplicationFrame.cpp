@@ -57,6 +57,8 @@ NoxApplicationFrame::~NoxApplicationFrame() {
     CloseEverything();
     {
         const NoxInteraction interaction;
+        // The headers take their toolbar forms down before they go.
+        ShowToolbars(NoxCmdWorkshop::Find(_currentWorkshop), false);
         nox::HeaderList::Get().ReleaseAll();
         _powerInput.reset();
         _documentArea = nullptr;
@@ -140,11 +142,26 @@ HRESULT NoxApplicationFrame::SetCurrentWorkshop(const NoxString& name) {
     if (!NoxCmdWorkshop::Find(name) && !BuildWorkshop(name)) {
         return E_FAIL;
     }
+    if (name != _currentWorkshop) {
+        ShowToolbars(NoxCmdWorkshop::Find(_currentWorkshop), false);
+        ShowToolbars(NoxCmdWorkshop::Find(name), true);
+    }
     _currentWorkshop = name;
     _workshopEditor = editor;
     NoxWorkbenchChanged changed;
     NoxPublish(*_layout, changed);
     return S_OK;
+}
+
+void NoxApplicationFrame::ShowToolbars(NoxCmdWorkshop* workshop, bool show) {
+    if (!workshop) {
+        return;
+    }
+    for (const NoxHandle<NoxCmdAccess>& entry : workshop->GetChildren()) {
+        if (NoxCmdToolbar* const toolbar = NoxCast<NoxCmdToolbar>(entry.get())) {
+            show ? toolbar->Show(_mainWindow.get()) : toolbar->Hide();
+        }
+    }
 }
 
 void NoxApplicationFrame::AddWorkshop(NoxHandle<NoxCmdWorkshop> workshop) {

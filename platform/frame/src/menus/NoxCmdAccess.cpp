@@ -3,7 +3,9 @@
 #include "NoxCheck.h"
 #include "NoxCheckHeader.h"
 #include "NoxCmdRep.h"
+#include "NoxDlgContainers.h"
 #include "NoxDlgMenu.h"
+#include "NoxIHeaderGraphicProperties.h"
 
 namespace {
 
@@ -44,6 +46,10 @@ void NoxCmdAccess::DestroyCtxMenuRep() {
 
 NoxCmdRep* NoxCmdAccess::GetRep() const {
     return _rep.get();
+}
+
+void NoxCmdAccess::SetRep(NoxCmdRep* rep) {
+    _rep = rep;
 }
 
 NoxCommandHeader* NoxCmdStarter::GetHeader() const {
@@ -128,4 +134,48 @@ NoxCmdRep* NoxCmdContainer::MakeMenuRep(NoxDlgMenu& menu) {
         return nullptr;
     }
     return Represent(nullptr, submenu);
+}
+
+namespace {
+
+NoxIHeaderGraphicProperties_var GetToolbarForm(NoxCmdAccess& entry) {
+    NoxCmdStarter* const starter = NoxCast<NoxCmdStarter>(&entry);
+    return starter ? NoxQuery<NoxIHeaderGraphicProperties>(starter->GetHeader()) : nullptr;
+}
+
+} // namespace
+
+NoxCmdToolbar::~NoxCmdToolbar() {
+    Hide();
+}
+
+void NoxCmdToolbar::Show(NoxDialog* parent) {
+    Hide();
+    if (!parent) {
+        return;
+    }
+    auto* const toolbar = new NoxDlgToolbar(parent, GetName());
+    _toolbar = toolbar;
+    for (const NoxHandle<NoxCmdAccess>& entry : GetChildren()) {
+        if (const NoxIHeaderGraphicProperties_var form = GetToolbarForm(*entry)) {
+            form->CreateToolbarRep(NoxCast<NoxCmdStarter>(entry.get()), toolbar);
+        }
+    }
+}
+
+void NoxCmdToolbar::Hide() {
+    NoxDialog* const toolbar = std::exchange(_toolbar, {}).get();
+    if (!toolbar) {
+        return;
+    }
+    for (const NoxHandle<NoxCmdAccess>& entry : GetChildren()) {
+        if (const NoxIHeaderGraphicProperties_var form = GetToolbarForm(*entry)) {
+            form->DestroyToolbarRep(NoxCast<NoxCmdStarter>(entry.get()));
+        }
+    }
+    toolbar->RequestDelayedDestruction();
+}
+
+NoxDialog* NoxCmdToolbar::GetToolbar() const {
+    return _toolbar.get();
 }
