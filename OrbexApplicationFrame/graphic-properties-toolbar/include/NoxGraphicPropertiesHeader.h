@@ -1,12 +1,20 @@
 #pragma once
 
 #include "NoxHandle.h"
+#include "NoxIHeaderGraphicProperties.h"
 #include "NoxIVisProperties.h"
+#include "NoxString.h"
+#include "NoxWeak.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+class NoxGraphicPropertiesToolbarManager;
+class NoxGraphicPropertyRep;
 class NoxPathElement;
 
 /// The kind of a graphic-properties header, which its command header's identifier gives. There is no kind 7.
@@ -23,9 +31,67 @@ enum NoxGptbTypeEnum : std::int32_t {
 
 /// The paths whose graphic properties a header shows, in selection order.
 using NoxGraphicPaths = std::span<const NoxHandle<NoxPathElement>>;
+using NoxGraphicPathList = std::vector<NoxHandle<NoxPathElement>>;
 
-class NOX_API NoxGraphicPropertiesHeader {
-public:
+/// What gives a command header of the late type "NoxHeaderGraphicProperties" its toolbar form: one combo per toolbar
+/// for one graphic property, showing the value common to the paths that the toolbar manager follows, and writing the
+/// value that the user chooses on them (or, with none, making it the default of new objects).
+///
+/// All headers of a kind show the same thing: the value, sensitivity and state of each kind are class-wide, and
+/// keep the last value shown or chosen.
+class NOX_API NoxGraphicPropertiesHeader : public NoxIHeaderGraphicProperties {
+    NOX_CLASS(NoxGraphicPropertiesHeader, NoxBaseUnknown, NoxIHeaderGraphicProperties);
+
+    /// Takes the kind from the extended header's identifier, and the manager, which it makes when it is the first.
+    NoxGraphicPropertiesHeader();
+    NoxGraphicPropertiesHeader(const NoxGraphicPropertiesHeader&) = delete;
+    NoxGraphicPropertiesHeader& operator=(const NoxGraphicPropertiesHeader&) = delete;
+    ~NoxGraphicPropertiesHeader() override;
+
+    NoxCmdRep* CreateToolbarRep(NoxCmdStarter* starter, NoxDialog* parent) override;
+    void DestroyToolbarRep(NoxCmdStarter* starter) override;
+
+    /// The user has chosen the value now recorded: it goes to the followed paths, or becomes a default.
+    virtual void GetSelectNotification(void* data);
+
+    NoxGptbTypeEnum GetKind() const { return _kind; }
+    int IsAHeaderOfType(NoxGptbTypeEnum kind) const { return _kind == kind; }
+
+    /// Shows in every combo of the header the value common to the paths, or the default creation values when there
+    /// are none. A sensitivity of 16 or 32 only disables or mixes the combos.
+    void UpdateHeader(NoxGraphicPathList paths, int sensitivity);
+
+    /// Each records the value, sensitivity and state of its kind and, with `update`, shows them: first the none line
+    /// (see kKeepNoneLine), then the state, then the sensitivity. E_FAIL for a header of another kind. SetLayer
+    /// records whatever the kind and always answers E_FAIL.
+    HRESULT SetColor(unsigned red, unsigned green, unsigned blue, int sensitivity, int update, unsigned state,
+                     int noneLine);
+    HRESULT SetOpacity(unsigned opacity, int sensitivity, int update, unsigned state, int noneLine);
+    HRESULT SetWidth(unsigned width, int sensitivity, int update, unsigned state, int noneLine);
+    HRESULT SetLineType(unsigned lineType, int sensitivity, int update, unsigned state, int noneLine);
+    HRESULT SetSymbolType(unsigned symbol, int sensitivity, int update, unsigned state);
+    HRESULT SetRenderingStyle(int style, int sensitivity, int update, unsigned state);
+    HRESULT SetLayer(unsigned layer, int sensitivity, int update, unsigned state);
+
+    /// E_FAIL, leaving the outputs alone, for a header of another kind. GetLayer copies and answers E_FAIL always.
+    HRESULT GetColor(unsigned& red, unsigned& green, unsigned& blue, int& sensitivity) const;
+    HRESULT GetOpacity(unsigned& opacity, int& sensitivity) const;
+    HRESULT GetWidth(unsigned& width, int& sensitivity) const;
+    HRESULT GetLineType(unsigned& lineType, int& sensitivity) const;
+    HRESULT GetSymbolType(unsigned& symbol, int& sensitivity) const;
+    HRESULT GetRenderingStyle(int& style, int& sensitivity) const;
+    HRESULT GetLayer(unsigned& layer, int& sensitivity) const;
+
+    /// Line-type headers only: a further line in their combos, those made later included.
+    void AddOtherType(const NoxString& name, int value);
+
+    /// Writes the kind's recorded value on the element of each path that carries it. Nothing when disabled.
+    void UpdateObjects(const NoxGraphicPathList& paths);
+
+    /// Puts the object of a path on a layer: through its NoxILayer in the layer-interface mode, and through its
+    /// graphic properties. A path without a select-show adapter, or whose adapter gives no object, is left alone.
+    static void SetLayerOnPath(NoxPathElement* path, unsigned layer);
+
     /// The codes handed to the combos' SetSensitivity.
     static constexpr int kSensitive = 8;
     static constexpr int kDisabled = 16;
@@ -89,5 +155,37 @@ public:
     static int IsUsingILayer() { return _UseILayer; }
 
 private:
+    friend class NoxGraphicPropertiesToolbarManager;
+
+    /// What a kind holds between a refresh and the next: a colour as 0xRRGGBB.
+    struct Recorded {
+        unsigned value = 0;
+        int sensitivity = 0;
+        unsigned state = 0;
+    };
+    static Recorded& Record(NoxGptbTypeEnum kind);
+
+    /// Whether the kind's combos show its automatic line, its none line or a value for a state.
+    enum class Showing { Automatic, None, Value };
+    static Showing GetShowing(NoxGptbTypeEnum kind, unsigned state);
+
+    HRESULT SetKind(NoxGptbTypeEnum kind, unsigned value, int sensitivity, int update, unsigned state, int noneLine);
+    HRESULT GetKind(NoxGptbTypeEnum kind, unsigned& value, int& sensitivity) const;
+    void ShowRecorded(int noneLine);
+    void ShowDefaults();
+    void ShowLayerDefault();
+    void ForEachRep(const auto& action) const;
+
+    void ApplyDefault();
+    void ApplyToPaths(const NoxGraphicPathList& paths);
+    void SetLayerSelectedObjects(const NoxGraphicPathList& paths);
+
+    std::unique_ptr<std::vector<NoxWeak<NoxGraphicPropertyRep>>> _reps;
+    NoxGptbTypeEnum _kind = NoxGptbUnknown;
+    NoxGraphicPropertiesToolbarManager* _manager = nullptr;
+    /// Every header holds the manager, so it outlives them all.
+    NoxBaseUnknown_var _managerReference;
+    std::vector<std::pair<NoxString, int>> _otherTypes;
+
     static int _UseILayer;
 };

@@ -1,9 +1,21 @@
 #include "NoxGraphicPropertiesHeader.h"
 
+#include "NoxCmdAccess.h"
+#include "NoxComboRepToolbar.h"
+#include "NoxCommandHeader.h"
+#include "NoxDocument.h"
+#include "NoxFrmEditor.h"
+#include "NoxGPToolbarUndoRequest.h"
+#include "NoxGraphicPropertiesToolbarManager.h"
+#include "NoxGraphicPropertiesTransactionManager.h"
+#include "NoxIDocumentLayersDefinition.h"
 #include "NoxIProperty.h"
 #include "NoxISelectShow.h"
+#include "NoxLayer.h"
 #include "NoxLayerNumber.h"
+#include "NoxMsgCatalog.h"
 #include "NoxPathElement.h"
+#include "NoxVisDefaults.h"
 
 #include <algorithm>
 #include <array>
@@ -26,20 +38,36 @@ constexpr std::array<OpacityLevel, NoxGraphicPropertiesHeader::kOpacityLevels> k
     {0, 0},
 }};
 
+/// The kind of a header's identifier, its property, and the keys of its undo and redo titles.
 struct KindName {
     std::string_view identifier;
     NoxGptbTypeEnum kind;
     NoxVisPropertyType type;
+    std::string_view undoKey = {};
+    std::string_view redoKey = {};
 };
 constexpr KindName kKinds[] = {
-    {"NoxChangeColorHdr", NoxGptbColor, NoxVPColor},
-    {"NoxChangeOpacityHdr", NoxGptbOpacity, NoxVPOpacity},
-    {"NoxChangeWeightHdr", NoxGptbWeight, NoxVPWidth},
-    {"NoxChangeDashedHdr", NoxGptbLineType, NoxVPLineType},
-    {"NoxChangeSymbolHdr", NoxGptbSymbol, NoxVPSymbol},
+    {"NoxChangeColorHdr", NoxGptbColor, NoxVPColor, "UndoColor", "RedoColor"},
+    {"NoxChangeOpacityHdr", NoxGptbOpacity, NoxVPOpacity, "UndoOpacity", "RedoOpacity"},
+    {"NoxChangeWeightHdr", NoxGptbWeight, NoxVPWidth, "UndoWidth", "RedoWidth"},
+    {"NoxChangeDashedHdr", NoxGptbLineType, NoxVPLineType, "UndoLineType", "RedoLineType"},
+    {"NoxChangeSymbolHdr", NoxGptbSymbol, NoxVPSymbol, "UndoSymbol", "RedoSymbol"},
     {"ChangeLayer", NoxGptbLayer, NoxVPLayer},
-    {"NoxChangeRenderingStyleHdr", NoxGptbRenderingStyle, NoxVPRenderingStyle},
+    {"NoxChangeRenderingStyleHdr", NoxGptbRenderingStyle, NoxVPRenderingStyle, "UndoRS", "RedoRS"},
 };
+
+constexpr std::string_view kCatalog = "NoxGraphicPropertiesHeader";
+
+/// What the opacity of a path becomes while the transparency mode is off: objects are opaque or half transparent.
+constexpr unsigned kHalfTransparent = 127;
+
+unsigned WithoutTransparencyMode(unsigned opacity) {
+    return opacity == kHalfTransparent || opacity == NoxVisPropertiesValues::kOpaque ? opacity : kHalfTransparent;
+}
+
+constexpr unsigned Rgb(unsigned red, unsigned green, unsigned blue) {
+    return (red & 0xFF) << 16 | (green & 0xFF) << 8 | (blue & 0xFF);
+}
 
 /// Colour, opacity, line type and width can be imposed by an assembly; their headers read the flag that says so.
 bool HasInheritance(NoxGptbTypeEnum kind) {
@@ -279,3 +307,508 @@ void NoxGraphicPropertiesHeader::GetLayerFromListPath(NoxGraphicPaths paths, uns
 }
 
 int NoxGraphicPropertiesHeader::_UseILayer = 0;
+
+// Construction and representations.
+
+NoxGraphicPropertiesHeader::NoxGraphicPropertiesHeader() {
+    using Manager = NoxGraphicPropertiesToolbarManager;
+    _manager = Manager::GetManager();
+    if (_manager) {
+        _managerReference = _manager;
+    } else {
+        _manager = new Manager;
+        Manager::SetManager(_manager);
+        _managerReference = NoxAdopt<NoxBaseUnknown>(_manager);
+    }
+    const NoxCommandHeader* const header = NoxCast<NoxCommandHeader>(GetImpl());
+    _kind = header ? GetKindFromIdentifier(header->GetID().View()) : NoxGptbUnknown;
+    if (_kind != NoxGptbUnknown) {
+        _reps = std::make_unique<std::vector<NoxWeak<NoxGraphicPropertyRep>>>();
+    }
+}
+
+NoxGraphicPropertiesHeader::~NoxGraphicPropertiesHeader() {
+    if (_manager) {
+        _manager->RemoveHeaderFromList(this);
+    }
+}
+
+NoxCmdRep* NoxGraphicPropertiesHeader::CreateToolbarRep(NoxCmdStarter* starter, NoxDialog* parent) {
+    if (!_manager || !_reps) {
+        return nullptr;
+    }
+    std::erase_if(*_reps, [](const NoxWeak<NoxGraphicPropertyRep>& rep) { return !rep; });
+    if (_reps->empty()) {
+        _manager->UpdateHeaderList(this);
+    }
+    NoxGraphicPropertyRep* const rep = NoxGraphicPropertyRep::Create(_kind, starter, parent, this);
+    if (!rep) {
+        if (starter) {
+            starter->SetRep(nullptr);
+        }
+        return nullptr;
+    }
+    for (const auto& [name, value] : _otherTypes) {
+        rep->AddOtherType(name, value);
+    }
+    if (_kind == NoxGptbRenderingStyle) {
+        rep->SetSensitivity(kDisabled);
+    }
+    if (std::ranges::find(*_reps, rep, &NoxWeak<NoxGraphicPropertyRep>::get) == _reps->end()) {
+        _reps->emplace_back(rep);
+    }
+    UpdateHeader(_manager->GetList(), kSensitive);
+    if (starter) {
+        starter->SetRep(rep);
+    }
+    return rep;
+}
+
+void NoxGraphicPropertiesHeader::DestroyToolbarRep(NoxCmdStarter* starter) {
+    if (NoxCmdRep* const rep = starter ? starter->GetRep() : nullptr) {
+        if (_reps) {
+            std::erase_if(*_reps,
+                          [rep](const NoxWeak<NoxGraphicPropertyRep>& held) { return !held || held.get() == rep; });
+        }
+        rep->RequestDelayedDestruction();
+        starter->SetRep(nullptr);
+    }
+    if (_manager && _reps && _reps->empty()) {
+        _manager->RemoveHeaderFromList(this);
+    }
+}
+
+void NoxGraphicPropertiesHeader::ForEachRep(const auto& action) const {
+    if (!_reps) {
+        return;
+    }
+    for (const NoxWeak<NoxGraphicPropertyRep>& rep : *_reps) {
+        if (NoxGraphicPropertyRep* const live = rep.get()) {
+            action(*live);
+        }
+    }
+}
+
+void NoxGraphicPropertiesHeader::AddOtherType(const NoxString& name, int value) {
+    if (_kind != NoxGptbLineType) {
+        return;
+    }
+    ForEachRep([&](NoxGraphicPropertyRep& rep) { rep.AddOtherType(name, value); });
+    _otherTypes.emplace_back(name, value);
+}
+
+// Showing.
+
+NoxGraphicPropertiesHeader::Recorded& NoxGraphicPropertiesHeader::Record(NoxGptbTypeEnum kind) {
+    static std::array<Recorded, NoxGptbLayer + 1> recorded;
+    return recorded[std::clamp<int>(kind, 0, NoxGptbLayer)];
+}
+
+NoxGraphicPropertiesHeader::Showing NoxGraphicPropertiesHeader::GetShowing(NoxGptbTypeEnum kind, unsigned state) {
+    switch (kind) {
+    case NoxGptbColor:
+        return state == kColorAutomatic ? Showing::Automatic : state == kColorNone ? Showing::None : Showing::Value;
+    case NoxGptbOpacity:
+    case NoxGptbWeight:
+    case NoxGptbLineType:
+        return state == kAutomatic ? Showing::Automatic : state == kNone ? Showing::None : Showing::Value;
+    case NoxGptbSymbol:
+    case NoxGptbRenderingStyle:
+        return state == kAutomatic ? Showing::Automatic : Showing::Value;
+    default:
+        return Showing::Value;
+    }
+}
+
+void NoxGraphicPropertiesHeader::UpdateHeader(NoxGraphicPathList paths, int sensitivity) {
+    if (!_reps) {
+        return;
+    }
+    if (sensitivity == kDisabled || sensitivity == kMixed) {
+        ForEachRep([&](NoxGraphicPropertyRep& rep) { rep.SetSensitivity(sensitivity); });
+        return;
+    }
+    if (_kind == NoxGptbUnknown) {
+        return;
+    }
+    if (_kind == NoxGptbLayer) {
+        if (paths.empty()) {
+            ShowLayerDefault();
+            return;
+        }
+        unsigned layer = 0;
+        unsigned found = kDisabled;
+        GetLayerFromListPath(paths, layer, found);
+        SetLayer(layer, static_cast<int>(found), 1, 0);
+        return;
+    }
+    if (paths.empty()) {
+        ShowDefaults();
+        return;
+    }
+    const Shown shown = ReadFromListPath(_kind, paths);
+    SetKind(_kind, shown.value, shown.sensitivity, 1, shown.state, shown.noneLine);
+}
+
+void NoxGraphicPropertiesHeader::ShowDefaults() {
+    if (!_manager) {
+        return;
+    }
+    unsigned value = 0;
+    unsigned set = 0;
+    const auto valueState = [&set] { return set ? kValue : kAutomatic; };
+    switch (_kind) {
+    case NoxGptbColor: {
+        unsigned red = 0, green = 0, blue = 0;
+        _manager->GetDefaultCreationColor(red, green, blue, set);
+        SetKind(_kind, Rgb(red, green, blue), kSensitive, 1, set ? kColorValue : kColorAutomatic, kDestroyNoneLine);
+        return;
+    }
+    case NoxGptbOpacity:
+        _manager->GetDefaultCreationOpacity(value, set);
+        break;
+    case NoxGptbWeight:
+        _manager->GetDefaultCreationWidth(value, set);
+        break;
+    case NoxGptbLineType:
+        _manager->GetDefaultCreationLineType(value, set);
+        break;
+    case NoxGptbSymbol:
+        _manager->GetDefaultCreationSymbolType(value, set);
+        SetSymbolType(value, kSensitive, 1, set ? 1 : 0);
+        return;
+    case NoxGptbRenderingStyle: {
+        int style = 0;
+        _manager->GetDefaultCreationRenderingStyle(style, set);
+        // Nothing selected has no rendering style.
+        SetRenderingStyle(style, kDisabled, 1, set ? 1 : 0);
+        return;
+    }
+    default:
+        return;
+    }
+    SetKind(_kind, value, kSensitive, 1, valueState(), kDestroyNoneLine);
+}
+
+void NoxGraphicPropertiesHeader::ShowLayerDefault() {
+    unsigned layer = NoxGetLayer();
+    const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
+    if (const auto definition = NoxQuery<NoxIDocumentLayersDefinition>(editor ? editor->GetDocument() : nullptr)) {
+        NoxLayer* current = nullptr;
+        if (Succeeded(definition->GetCurrentLayer(current)) && current) {
+            layer = static_cast<unsigned>(current->GetNumber());
+        }
+    }
+    SetLayer(layer, kSensitive, 1, 0);
+}
+
+void NoxGraphicPropertiesHeader::ShowRecorded(int noneLine) {
+    const Recorded& recorded = Record(_kind);
+    const Showing showing = GetShowing(_kind, recorded.state);
+    ForEachRep([&](NoxGraphicPropertyRep& rep) {
+        if (noneLine == kCreateNoneLine) {
+            rep.CreateNoneLine();
+        } else if (noneLine != kKeepNoneLine) {
+            rep.DestroyNoneLine();
+        }
+        switch (showing) {
+        case Showing::Automatic:
+            rep.ShowAutomatic();
+            break;
+        case Showing::None:
+            rep.ShowNone();
+            break;
+        case Showing::Value:
+            rep.ShowValue(recorded.value);
+            break;
+        }
+        rep.SetSensitivity(recorded.sensitivity);
+    });
+}
+
+HRESULT NoxGraphicPropertiesHeader::SetKind(NoxGptbTypeEnum kind, unsigned value, int sensitivity, int update,
+                                            unsigned state, int noneLine) {
+    if (_kind != kind) {
+        return E_FAIL;
+    }
+    Record(kind) = {value, sensitivity, state};
+    if (update) {
+        ShowRecorded(noneLine);
+    }
+    return S_OK;
+}
+
+HRESULT NoxGraphicPropertiesHeader::GetKind(NoxGptbTypeEnum kind, unsigned& value, int& sensitivity) const {
+    if (_kind != kind) {
+        return E_FAIL;
+    }
+    value = Record(kind).value;
+    sensitivity = Record(kind).sensitivity;
+    return S_OK;
+}
+
+HRESULT NoxGraphicPropertiesHeader::SetColor(unsigned red, unsigned green, unsigned blue, int sensitivity, int update,
+                                             unsigned state, int noneLine) {
+    return SetKind(NoxGptbColor, Rgb(red, green, blue), sensitivity, update, state, noneLine);
+}
+
+HRESULT NoxGraphicPropertiesHeader::SetOpacity(unsigned opacity, int sensitivity, int update, unsigned state,
+                                               int noneLine) {
+    return SetKind(NoxGptbOpacity, opacity, sensitivity, update, state, noneLine);
+}
+
+HRESULT NoxGraphicPropertiesHeader::SetWidth(unsigned width, int sensitivity, int update, unsigned state,
+                                             int noneLine) {
+    return SetKind(NoxGptbWeight, width, sensitivity, update, state, noneLine);
+}
+
+HRESULT NoxGraphicPropertiesHeader::SetLineType(unsigned lineType, int sensitivity, int update, unsigned state,
+                                                int noneLine) {
+    return SetKind(NoxGptbLineType, lineType, sensitivity, update, state, noneLine);
+}
+
+HRESULT NoxGraphicPropertiesHeader::SetSymbolType(unsigned symbol, int sensitivity, int update, unsigned state) {
+    return SetKind(NoxGptbSymbol, symbol, sensitivity, update, state, kKeepNoneLine);
+}
+
+HRESULT NoxGraphicPropertiesHeader::SetRenderingStyle(int style, int sensitivity, int update, unsigned state) {
+    return SetKind(NoxGptbRenderingStyle, static_cast<unsigned>(style), sensitivity, update, state, kKeepNoneLine);
+}
+
+HRESULT NoxGraphicPropertiesHeader::SetLayer(unsigned layer, int sensitivity, int update, unsigned state) {
+    Record(NoxGptbLayer) = {layer, sensitivity, state};
+    if (update && _kind == NoxGptbLayer) {
+        ShowRecorded(kKeepNoneLine);
+    }
+    return E_FAIL;
+}
+
+HRESULT NoxGraphicPropertiesHeader::GetColor(unsigned& red, unsigned& green, unsigned& blue, int& sensitivity) const {
+    unsigned color = 0;
+    const HRESULT result = GetKind(NoxGptbColor, color, sensitivity);
+    if (Succeeded(result)) {
+        red = color >> 16 & 0xFF;
+        green = color >> 8 & 0xFF;
+        blue = color & 0xFF;
+    }
+    return result;
+}
+
+HRESULT NoxGraphicPropertiesHeader::GetOpacity(unsigned& opacity, int& sensitivity) const {
+    return GetKind(NoxGptbOpacity, opacity, sensitivity);
+}
+
+HRESULT NoxGraphicPropertiesHeader::GetWidth(unsigned& width, int& sensitivity) const {
+    return GetKind(NoxGptbWeight, width, sensitivity);
+}
+
+HRESULT NoxGraphicPropertiesHeader::GetLineType(unsigned& lineType, int& sensitivity) const {
+    return GetKind(NoxGptbLineType, lineType, sensitivity);
+}
+
+HRESULT NoxGraphicPropertiesHeader::GetSymbolType(unsigned& symbol, int& sensitivity) const {
+    return GetKind(NoxGptbSymbol, symbol, sensitivity);
+}
+
+HRESULT NoxGraphicPropertiesHeader::GetRenderingStyle(int& style, int& sensitivity) const {
+    unsigned value = 0;
+    const HRESULT result = GetKind(NoxGptbRenderingStyle, value, sensitivity);
+    if (Succeeded(result)) {
+        style = static_cast<int>(value);
+    }
+    return result;
+}
+
+HRESULT NoxGraphicPropertiesHeader::GetLayer(unsigned& layer, int& sensitivity) const {
+    layer = Record(NoxGptbLayer).value;
+    sensitivity = Record(NoxGptbLayer).sensitivity;
+    return E_FAIL;
+}
+
+// Applying the user's choice.
+
+void NoxGraphicPropertiesHeader::GetSelectNotification(void* /*data*/) {
+    const NoxGraphicPathList paths = _manager ? _manager->GetList() : NoxGraphicPathList();
+    if (paths.empty()) {
+        ApplyDefault();
+        if (_kind == NoxGptbLayer) {
+            return;
+        }
+    } else {
+        std::optional<NoxGraphicPropertiesTransaction> transaction;
+        if (paths.size() > 1) {
+            transaction.emplace();
+        }
+        ApplyToPaths(paths);
+    }
+    UpdateHeader(paths, kSensitive);
+}
+
+void NoxGraphicPropertiesHeader::UpdateObjects(const NoxGraphicPathList& paths) {
+    if (!paths.empty()) {
+        ApplyToPaths(paths);
+    }
+}
+
+void NoxGraphicPropertiesHeader::ApplyDefault() {
+    const Recorded& chosen = Record(_kind);
+    if (_kind == NoxGptbLayer) {
+        NoxLayer::_ToInitialize = 0;
+        NoxSetLayer(chosen.value, true);
+        NoxSaveDefaultAttributesRepository();
+        return;
+    }
+    if (!_manager) {
+        return;
+    }
+    const unsigned valueSet = chosen.state == kValue;
+    switch (_kind) {
+    case NoxGptbColor:
+        _manager->SetDefaultCreationColor(chosen.value >> 16 & 0xFF, chosen.value >> 8 & 0xFF, chosen.value & 0xFF,
+                                          chosen.state == kColorValue, 0);
+        break;
+    case NoxGptbOpacity:
+        _manager->SetDefaultCreationOpacity(chosen.value, valueSet, 0);
+        break;
+    case NoxGptbWeight:
+        _manager->SetDefaultCreationWidth(chosen.value, valueSet, 0);
+        break;
+    case NoxGptbLineType:
+        _manager->SetDefaultCreationLineType(chosen.value, valueSet, 0);
+        break;
+    case NoxGptbSymbol:
+        _manager->SetDefaultCreationSymbolType(chosen.value, chosen.state == 1, 0);
+        break;
+    case NoxGptbRenderingStyle:
+        _manager->SetDefaultCreationRenderingStyle(static_cast<int>(chosen.value), chosen.state == 1, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+/// Writes one choice on the carriers of many paths, and knows which it changed.
+class ChoiceWriter {
+public:
+    ChoiceWriter(NoxGptbTypeEnum kind, NoxVisPropertyType type, unsigned value, bool automatic, bool none)
+        : _kind(kind), _type(type), _automatic(automatic), _none(none) {
+        _values.Set(type, value);
+    }
+
+    /// Whether the carrier took the choice.
+    bool Write(NoxIVisProperties& carrier, const NoxPathElement& carrierPath) {
+        if (_kind == NoxGptbSymbol || _kind == NoxGptbRenderingStyle) {
+            return Succeeded(_automatic ? carrier.ResetProperties(_type, carrierPath, true)
+                                        : carrier.SetProperties(_values, _type, carrierPath, true));
+        }
+        if (_none) {
+            return Succeeded(SetFlag(carrier, carrierPath, false));
+        }
+        if (_automatic) {
+            const bool changed = Succeeded(carrier.ResetProperties(_type, carrierPath, true));
+            SetFlag(carrier, carrierPath, false);
+            if (_kind == NoxGptbOpacity && !NoxGetTransparencyMode()) {
+                KeepHalfTransparent(carrier, carrierPath);
+            }
+            return changed;
+        }
+        if (_kind == NoxGptbOpacity && !NoxGetTransparencyMode()) {
+            _values.SetOpacity(WithoutTransparencyMode(_values.Get(NoxVPOpacity).value_or(0)));
+        }
+        const bool changed = Succeeded(carrier.SetProperties(_values, _type, carrierPath, true));
+        SetFlag(carrier, carrierPath, true);
+        return changed;
+    }
+
+private:
+    /// Only an assembly has the flags; for the others the read fails and nothing is written.
+    HRESULT SetFlag(NoxIVisProperties& carrier, const NoxPathElement& carrierPath, bool imposed) {
+        const HRESULT read = carrier.GetProperties(_values, NoxVPInheritance, carrierPath);
+        if (Failed(read)) {
+            return read;
+        }
+        _values.SetInheritance(_type, imposed);
+        return carrier.SetProperties(_values, NoxVPInheritance, carrierPath, true);
+    }
+
+    static void KeepHalfTransparent(NoxIVisProperties& carrier, const NoxPathElement& carrierPath) {
+        NoxVisPropertiesValues reset;
+        unsigned opacity = 0;
+        if (Succeeded(carrier.GetProperties(reset, NoxVPOpacity, carrierPath)) &&
+            Succeeded(reset.GetOpacity(opacity)) && WithoutTransparencyMode(opacity) != opacity) {
+            reset.SetOpacity(kHalfTransparent);
+            carrier.SetProperties(reset, NoxVPOpacity, carrierPath, true);
+        }
+    }
+
+    NoxGptbTypeEnum _kind;
+    NoxVisPropertyType _type;
+    bool _automatic;
+    bool _none;
+    NoxVisPropertiesValues _values;
+};
+
+} // namespace
+
+void NoxGraphicPropertiesHeader::ApplyToPaths(const NoxGraphicPathList& paths) {
+    if (_kind == NoxGptbLayer) {
+        SetLayerSelectedObjects(paths);
+        return;
+    }
+    const Recorded& chosen = Record(_kind);
+    const auto found = std::ranges::find(kKinds, _kind, &KindName::kind);
+    if (chosen.sensitivity == kDisabled || found == std::end(kKinds)) {
+        return;
+    }
+    const Showing showing = GetShowing(_kind, chosen.state);
+    ChoiceWriter writer(_kind, found->type, chosen.value, showing == Showing::Automatic, showing == Showing::None);
+    NoxGraphicPathList changed;
+    for (const NoxHandle<NoxPathElement>& path : paths) {
+        if (!path) {
+            break;
+        }
+        NoxPathElement carrierPath;
+        const NoxIVisProperties_var carrier = FindProperty(carrierPath, path.get(), found->type);
+        if (carrier && writer.Write(*carrier, carrierPath)) {
+            changed.push_back(NoxNew<NoxPathElement>(std::move(carrierPath)));
+        }
+    }
+    if (!changed.empty()) {
+        new NoxGPToolbarUndoRequest(std::move(changed), NoxMsgCatalog::BuildMessage(kCatalog, found->undoKey),
+                                    NoxMsgCatalog::BuildMessage(kCatalog, found->redoKey));
+    }
+}
+
+void NoxGraphicPropertiesHeader::SetLayerSelectedObjects(const NoxGraphicPathList& paths) {
+    if (Record(NoxGptbLayer).sensitivity == kDisabled) {
+        return;
+    }
+    for (const NoxHandle<NoxPathElement>& path : paths) {
+        if (!path) {
+            break;
+        }
+        SetLayerOnPath(path.get(), Record(NoxGptbLayer).value);
+    }
+}
+
+void NoxGraphicPropertiesHeader::SetLayerOnPath(NoxPathElement* path, unsigned layer) {
+    if (!path) {
+        return;
+    }
+    const NoxBaseUnknown_var object = GetLayeredObject(NoxHandle<NoxPathElement>(path));
+    if (!object) {
+        return;
+    }
+    if (_UseILayer) {
+        if (const auto layered = NoxQuery<NoxILayer>(object.get())) {
+            layered->SetLayer(layer);
+        }
+    }
+    if (const auto properties = NoxQuery<NoxIVisProperties>(object.get())) {
+        NoxVisPropertiesValues values;
+        values.SetLayer(layer);
+        properties->SetProperties(values, NoxVPLayer, *path, true);
+    }
+}

@@ -1,7 +1,13 @@
+#include "NoxCmdVPPainter.h"
 #include "NoxColorChooserCursor.h"
 #include "NoxComboOpacity.h"
 #include "NoxComboRenderingStyle.h"
+#include "NoxComboRepToolbar.h"
 #include "NoxCommandFactory.h"
+#include "NoxGPToolbarUndoRequest.h"
+#include "NoxGraphicPropertiesHeader.h"
+#include "NoxGraphicPropertiesToolbarManager.h"
+#include "NoxIVPToolbarPainter.h"
 #include "NoxRegistration.h"
 #include "NoxVisAdvComboColor.h"
 
@@ -15,3 +21,13 @@ NOX_REGISTER_TYPE(NoxComboRenderingStyle);
 NOX_REGISTER_TYPE(NoxVisAdvComboColor);
 NOX_REGISTER_TYPE(NoxColorChooserCursor);
 NOX_REGISTER_COMMAND(NoxColorChooserCursor);
+NOX_REGISTER_TYPE(NoxIVPToolbarPainter);
+NOX_REGISTER_TYPE(NoxExtIVPToolbarPainter);
+NOX_REGISTER_TYPE(NoxGraphicPropertyRep);
+NOX_REGISTER_TYPE(NoxComboOpacityRepToolbar);
+NOX_REGISTER_TYPE(NoxComboRenderingRepToolbar);
+NOX_REGISTER_TYPE(NoxComboLayerRepToolbar);
+NOX_REGISTER_TYPE(NoxGPToolbarUndoRequest);
+NOX_REGISTER_TYPE(NoxGraphicPropertiesToolbarManager);
+NOX_BIND_DATA_EXTENSION(NoxIHeaderGraphicProperties, NoxGraphicPropertiesHeader, "NoxHeaderGraphicProperties");
+NOX_REGISTER_COMMAND(NoxCmdVPPainter);
