@@ -70,6 +70,7 @@ constexpr Header kHeaders[] = {
     {"ReframeOnHSO", "ReframeOnCommand"},
     {"NoxAfrReframeOnPSOHdr", "ReframeOnCommand", "OnPSO"},
     {"OtherSelections", "NoxOtherSelections"},
+    {"VPPainter", "NoxCmdVPPainter"},
     {"ToolsOptions", "OpenSettings2"},
     {"CenterGraph", "NoxCenterGraphCmd", "OnCSO"},
     {"NoxApfCenterGraphOnPSOHdr", "NoxCenterGraphCmd", "OnPSO"},
@@ -81,6 +82,13 @@ constexpr Header kHeaders[] = {
     {"SpecificationsLevelOnNode3", kLevelOnNodeCommand},
     {"SpecificationsLevelOnNodeAll", kLevelOnNodeCommand},
     {"SpecificationsLevelOnNodeSelect", kLevelOnNodeCommand},
+};
+
+/// The graphic-properties toolbar: one header per property, which the library's extension of this late type shows.
+constexpr const char* kGraphicPropertiesType = "NoxHeaderGraphicProperties";
+constexpr const char* kGraphicPropertiesHeaders[] = {
+    "NoxChangeColorHdr",  "NoxChangeOpacityHdr", "NoxChangeWeightHdr",         "NoxChangeDashedHdr",
+    "NoxChangeSymbolHdr", "ChangeLayer",         "NoxChangeRenderingStyleHdr",
 };
 
 /// The entries of the View menu that expand the whole tree. Their argument is a number, and 0 means every level.
@@ -109,6 +117,9 @@ class ModelWorkshop final : public NoxIWorkshop {
         for (const Header& header : kHeaders) {
             new NoxCommandHeader(header.id, header.commandClass, header.argument, kHeaderType);
         }
+        for (const char* const header : kGraphicPropertiesHeaders) {
+            new NoxCommandHeader(header, {}, {}, kGraphicPropertiesType);
+        }
         for (const LevelHeader& header : kLevelHeaders) {
             (new NoxCommandHeader(header.id, kLevelCommand, {}, kHeaderType))->SetArgument(&header.level);
         }
@@ -119,6 +130,11 @@ class ModelWorkshop final : public NoxIWorkshop {
         workshop->AddWorkbench(NoxNew<NoxCmdWorkbench>(kWorkbenchName));
         workshop->AddWorkbench(NoxNew<NoxCmdWorkbench>(kSecondWorkbenchName));
         workshop->SetCurrentWorkbench(kWorkbenchName);
+        auto toolbar = NoxNew<NoxCmdToolbar>("GraphicProperties");
+        for (const char* const header : kGraphicPropertiesHeaders) {
+            toolbar->AppendStarter(header);
+        }
+        workshop->Append(std::move(toolbar));
         return workshop;
     }
 
