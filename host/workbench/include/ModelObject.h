@@ -124,7 +124,8 @@ class NOX_API ModelObject : public NoxIAlias,
     std::vector<NoxUnicodeString> GetIdentifiers() override { return {_name}; }
 
     /// The properties are the attributes that hold a text.
-    bool HasProperty(std::string_view name) override { return FindText(name) != nullptr; }
+    /// The named values are the text and whole-number attributes; a whole number reads as unsigned, a negative one not.
+    bool HasProperty(std::string_view name) override { return FindProperty(name) != nullptr; }
     CORBAAny GetPropertyValue(std::string_view name) override;
     void RemoveProperty(std::string_view name) override;
 
@@ -157,7 +158,7 @@ private:
     void PlaceRep(NoxRep& rep) const;
     void FollowMove();
     Details& EditDetails();
-    const Attribute* FindText(std::string_view name) const;
+    const Attribute* FindProperty(std::string_view name) const;
 
     const char* _kind = "";
     NoxUnicodeString _name;

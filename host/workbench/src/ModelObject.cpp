@@ -159,14 +159,20 @@ void ModelObject::AddToSet(std::string name) {
 }
 
 CORBAAny ModelObject::GetPropertyValue(std::string_view name) {
-    const Attribute* const text = FindText(name);
-    return text ? CORBAAny(NoxUnicodeString(std::get<std::string>(text->value))) : CORBAAny();
+    const Attribute* const found = FindProperty(name);
+    if (!found) {
+        return {};
+    }
+    if (const int* const number = std::get_if<int>(&found->value)) {
+        return *number >= 0 ? CORBAAny(static_cast<std::uint32_t>(*number)) : CORBAAny();
+    }
+    return CORBAAny(NoxUnicodeString(std::get<std::string>(found->value)));
 }
 
 void ModelObject::RemoveProperty(std::string_view name) {
-    if (const Attribute* const text = FindText(name)) {
+    if (const Attribute* const found = FindProperty(name)) {
         std::vector<Attribute>& attributes = _details->attributes;
-        attributes.erase(attributes.begin() + (text - attributes.data()));
+        attributes.erase(attributes.begin() + (found - attributes.data()));
     }
 }
 
@@ -261,9 +267,11 @@ ModelObject::Details& ModelObject::EditDetails() {
     return *_details;
 }
 
-const Attribute* ModelObject::FindText(std::string_view name) const {
+const Attribute* ModelObject::FindProperty(std::string_view name) const {
     const Attribute* const found = FindAttribute(name);
-    return found && std::holds_alternative<std::string>(found->value) ? found : nullptr;
+    const bool named =
+        found && (std::holds_alternative<std::string>(found->value) || std::holds_alternative<int>(found->value));
+    return named ? found : nullptr;
 }
 
 } // namespace orbex
