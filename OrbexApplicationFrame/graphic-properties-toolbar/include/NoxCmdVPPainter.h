@@ -26,5 +26,3 @@ private:
     NoxPathElementAgent* _targets = nullptr;
     NoxPathElementAgent* _source = nullptr;
 };
-
-NOX_API NoxCommand* fctCreateNoxCmdVPPainter();

@@ -56,10 +56,6 @@ HRESULT NoxExtIVPToolbarPainter::GetListInterfaces(std::vector<NoxString>& /*nam
     return S_OK;
 }
 
-NoxCommand* fctCreateNoxCmdVPPainter() {
-    return new NoxCmdVPPainter;
-}
-
 NoxCmdVPPainter::NoxCmdVPPainter() : NoxStateCommand(kName) {
     SetRepeatMode(false);
 }

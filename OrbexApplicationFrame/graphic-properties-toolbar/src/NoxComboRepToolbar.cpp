@@ -19,6 +19,9 @@ constexpr int kNarrowText = 2;
 
 constexpr int kAutomaticLine = 1;
 
+/// "widget" and the header's identifier.
+constexpr const char* kLayerComboName = "widgetChangeLayer";
+
 } // namespace
 
 NoxGraphicPropertyRep* NoxGraphicPropertyRep::Create(NoxGptbTypeEnum kind, NoxCmdStarter* starter, NoxDialog* parent,
@@ -175,8 +178,8 @@ void NoxComboRenderingRepToolbar::Selected() {
 NoxComboLayerRepToolbar::NoxComboLayerRepToolbar(NoxCmdStarter* starter, NoxDialog* parent,
                                                  NoxGraphicPropertiesHeader* header, int style)
     : NoxGraphicPropertyRep(starter, parent, header) {
-    auto* const combo = new NoxComboLayers(parent, NoxString("widget") + "ChangeLayer", style | kLayerComboStyle, 1, 1,
-                                           1, 0, nullptr, nullptr);
+    auto* const combo =
+        new NoxComboLayers(parent, kLayerComboName, style | kLayerComboStyle, 1, 1, 1, 0, nullptr, nullptr);
     combo->SetFather(this);
     SetDialog(combo);
     constexpr std::string_view kCatalog = "NoxComboLayerRepToolbar";

@@ -1,3 +1,4 @@
+#include "NoxCmdMigrateGraphicProperties.h"
 #include "NoxCmdVPPainter.h"
 #include "NoxColorChooserCursor.h"
 #include "NoxComboOpacity.h"
@@ -31,3 +32,5 @@ NOX_REGISTER_TYPE(NoxGPToolbarUndoRequest);
 NOX_REGISTER_TYPE(NoxGraphicPropertiesToolbarManager);
 NOX_BIND_DATA_EXTENSION(NoxIHeaderGraphicProperties, NoxGraphicPropertiesHeader, "NoxHeaderGraphicProperties");
 NOX_REGISTER_COMMAND(NoxCmdVPPainter);
+NOX_REGISTER_COMMAND(NoxCmdMigrateGraphicProperties);
+NOX_REGISTER_COMMAND(NoxCmdDefaultVPActivation);

@@ -1,0 +1,105 @@
+#include "FrameTest.h"
+#include "NoxGraphicAttribut.h"
+#include "NoxIProperty.h"
+#include "NoxIVisProperties.h"
+#include "NoxPathElement.h"
+#include "NoxVisDefaults.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr unsigned kRed[] = {255, 0, 0};
+constexpr unsigned kShownMode = 1;
+constexpr unsigned kHiddenMode = 0;
+
+std::string Lineic(unsigned showMode) {
+    return std::to_string(NoxGraphicAttribut::PackLineic(kRed, 3, 2, true, showMode));
+}
+
+class MigrateGraphicProperties : public FrameTest {
+protected:
+    void OpenWith(const std::string& axisAttributes, const std::string& plateAttributes = {}) {
+        Open(R"(
+            Part "Frame"
+              Line "Axis" at=0,0,0 size=100,0,0 color=0,0,255 )" +
+             axisAttributes + R"(
+              Box "Plate" at=0,40,0 size=60,20,5 )" +
+             plateAttributes);
+    }
+
+    bool HasOld(const char* path, const char* name) {
+        return NoxQuery<NoxIProperty>(GetPath(path)->GetLeaf())->HasProperty(name);
+    }
+
+    NoxShowAttribut ReadShow(const char* path) {
+        NoxVisPropertiesValues values;
+        NoxShowAttribut show = NoxShowAttribut::AlwaysHidden;
+        NoxQuery<NoxIVisProperties>(GetPath(path)->GetLeaf())->GetPropertiesAtt(values, NoxVPShow);
+        values.GetShowAttr(show);
+        return show;
+    }
+
+    void Migrate() { Execute(".start NoxCmdMigrateGraphicProperties"); }
+};
+
+TEST_F(MigrateGraphicProperties, AnOldLineAttributeBecomesTheLinesPropertiesOnce) {
+    OpenWith("LineicVisuAttr=" + Lineic(kShownMode));
+    Migrate();
+    const std::string shown = Execute(".show Frame/Axis");
+    EXPECT_THAT(shown, HasSubstr("color=255,0,0"));
+    EXPECT_THAT(shown, HasSubstr("dashed=3"));
+    EXPECT_THAT(shown, HasSubstr("weight=2"));
+    EXPECT_EQ(ReadShow("Frame/Axis"), ConvertFromShowMode(1));
+    EXPECT_FALSE(HasOld("Frame/Axis", "LineicVisuAttr"));
+
+    NoxVisPropertiesValues blue;
+    blue.SetColor(0, 0, 255);
+    NoxQuery<NoxIVisProperties>(GetPath("Frame/Axis")->GetLeaf())->SetPropertiesAtt(blue, NoxVPColor, NoxVPLine);
+    Migrate();
+    EXPECT_THAT(Execute(".show Frame/Axis"), HasSubstr("color=0,0,255")) << "a second run writes nothing";
+}
+
+TEST_F(MigrateGraphicProperties, TheNotesOfSeveralAttributesDecideTheShow) {
+    const std::uint64_t mesh = NoxGraphicAttribut::PackMesh(kRed, 100, 0, 0, true, kShownMode);
+    const std::string edge = std::to_string(NoxGraphicAttribut::PackLineic(kRed, 2, 1, true, kHiddenMode));
+    OpenWith({}, "MeshVisuAttr=" + std::to_string(mesh & 0xFFFFFFFF) + " MeshVisuAttr1=" + std::to_string(mesh >> 32) +
+                     " EdgeVisuAttr=" + edge);
+    Migrate();
+    EXPECT_FALSE(HasOld("Frame/Plate", "EdgeVisuAttr"));
+    EXPECT_EQ(ReadShow("Frame/Plate"), ConvertFromShowMode(2));
+}
+
+TEST_F(MigrateGraphicProperties, AnAttributeThatCannotBeReadWholeStaysAsItIs) {
+    const std::uint64_t mesh = NoxGraphicAttribut::PackMesh(kRed, 100, 0, 0, true, kShownMode);
+    OpenWith("LineicVisuAttr=\"red\"", "MeshVisuAttr=" + std::to_string(mesh & 0xFFFFFFFF));
+    Migrate();
+    EXPECT_TRUE(HasOld("Frame/Axis", "LineicVisuAttr"));
+    EXPECT_TRUE(HasOld("Frame/Plate", "MeshVisuAttr"));
+    EXPECT_THAT(Execute(".show Frame/Plate"), HasSubstr("color=128,128,128"));
+    EXPECT_EQ(ReadShow("Frame/Axis"), NoxShowAttribut::Shown);
+}
+
+TEST_F(MigrateGraphicProperties, AMeshTakesItsTwoHalves) {
+    const std::uint64_t mesh = NoxGraphicAttribut::PackMesh(kRed, 100, 0, 0, true, kShownMode);
+    OpenWith({}, "MeshVisuAttr=" + std::to_string(mesh & 0xFFFFFFFF) + " MeshVisuAttr1=" + std::to_string(mesh >> 32));
+    Migrate();
+    const std::string shown = Execute(".show Frame/Plate");
+    EXPECT_THAT(shown, HasSubstr("color=255,0,0"));
+    EXPECT_THAT(shown, HasSubstr("opacity=100"));
+    EXPECT_FALSE(HasOld("Frame/Plate", "MeshVisuAttr1"));
+}
+
+TEST_F(MigrateGraphicProperties, TheDefaultPropertiesSwitchIsOnWithAnArgument) {
+    OpenWith({});
+    Execute(".start NoxCmdDefaultVPActivation On");
+    EXPECT_EQ(NoxGetDefaultVPActivation(), 1);
+    Execute(".start NoxCmdDefaultVPActivation");
+    EXPECT_EQ(NoxGetDefaultVPActivation(), 0);
+}
+
+} // namespace
