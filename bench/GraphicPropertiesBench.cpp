@@ -72,7 +72,7 @@ const Figure kUndoChoice("undoing that choice, against 10,000", "UndoToolbarChoi
                          15);
 
 /// Selecting objects one by one while the toolbar follows: each addition reads the one path that came.
-void SelectOneByOne(benchmark::State& state) {
+void SelectOneByOneWithToolbar(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
     const std::vector<NoxHandle<NoxPathElement>> paths = workload.GetBoxPaths();
@@ -86,8 +86,8 @@ void SelectOneByOne(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(SelectOneByOne)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
-const Figure kOneByOne("100,000 single selections with the toolbar shown, against 10,000", "SelectOneByOne/100000",
-                       "SelectOneByOne/10000", 15);
+BENCHMARK(SelectOneByOneWithToolbar)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+const Figure kOneByOne("100,000 single selections with the toolbar shown, against 10,000", "SelectOneByOneWithToolbar/100000",
+                       "SelectOneByOneWithToolbar/10000", 15);
 
 } // namespace
