@@ -2,6 +2,7 @@
 
 #include "NoxCallbackManager.h"
 #include "NoxGraphicPropertiesHeader.h"
+#include "NoxPathElement.h"
 
 #include <array>
 #include <cstdint>
@@ -100,28 +101,27 @@ private:
         std::array<unsigned, kDefaultSlots> set{};
     };
 
-    /// An ordered list of paths, each held once by pointer, that finds and removes by pointer in constant time.
+    /// An ordered list of held paths. An indexed one holds each pointer once and finds it in constant time; the other
+    /// may hold one twice, and only removes in bulk, in one pass.
     class PathList {
     public:
+        explicit PathList(bool indexed) : _indexed(indexed) {}
+
         const NoxGraphicPathList& Paths() const { return _paths; }
-        std::size_t Size() const { return _paths.size() - _removed; }
+        std::size_t Size() const { return _paths.size(); }
+        /// Indexed lists only.
         bool Contains(const NoxPathElement* path) const { return _index.contains(path); }
-        /// A path already held is appended again only with `duplicate`.
-        void Append(NoxPathElement* path, bool duplicate = false);
-        bool Remove(const NoxPathElement* path);
-        /// One pass for many.
+        /// An indexed list ignores a path that it holds.
+        void Append(NoxPathElement* path);
+        /// The last occurrence of each, as a search from the end finds it.
         void RemoveAll(const std::unordered_set<const NoxPathElement*>& paths);
         void Clear();
-        /// What is held, in order; a copy.
-        NoxGraphicPathList List() const;
         void AppendTo(NoxGraphicPathList& list) const;
 
     private:
-        void Compact();
-
-        NoxGraphicPathList _paths; ///< Removed entries are null until the next compaction.
-        std::unordered_map<const NoxPathElement*, std::size_t> _index; ///< How many times each is held.
-        std::size_t _removed = 0;
+        NoxGraphicPathList _paths;
+        std::unordered_set<const NoxPathElement*> _index;
+        bool _indexed;
     };
 
     NoxGraphicPropertiesToolbarManager();
@@ -155,8 +155,8 @@ private:
     HRESULT ApplyPainter(NoxPathElement* source);
     HRESULT EmptyPainter();
 
-    PathList _followed;
-    PathList _extra;
+    PathList _followed{false};
+    PathList _extra{true};
     NoxGraphicPathList _painterTargets;
     std::vector<NoxGraphicPropertiesHeader*> _headers;
     NoxHandle<NoxCSO> _cso;

@@ -45,63 +45,33 @@ NoxGraphicPropertiesToolbarManager* NoxGraphicPropertiesToolbarManager::_TheOne 
 
 // The path lists.
 
-void NoxGraphicPropertiesToolbarManager::PathList::Append(NoxPathElement* path, bool duplicate) {
-    std::size_t& count = _index[path];
-    if (count && !duplicate) {
-        return;
+void NoxGraphicPropertiesToolbarManager::PathList::Append(NoxPathElement* path) {
+    if (!_indexed || _index.insert(path).second) {
+        _paths.emplace_back(path);
     }
-    ++count;
-    _paths.emplace_back(path);
-}
-
-bool NoxGraphicPropertiesToolbarManager::PathList::Remove(const NoxPathElement* path) {
-    if (!Contains(path)) {
-        return false;
-    }
-    RemoveAll({path});
-    return true;
 }
 
 void NoxGraphicPropertiesToolbarManager::PathList::RemoveAll(const std::unordered_set<const NoxPathElement*>& paths) {
-    if (paths.empty()) {
+    if (paths.empty() || _paths.empty()) {
         return;
     }
-    // One occurrence of each, the last, as a search from the end would find it.
-    std::unordered_set<const NoxPathElement*> pending;
-    for (const NoxPathElement* const path : paths) {
-        if (Contains(path)) {
-            pending.insert(path);
-        }
-    }
+    std::unordered_set<const NoxPathElement*> pending = paths;
     for (auto entry = _paths.rbegin(); entry != _paths.rend() && !pending.empty(); ++entry) {
-        if (*entry && pending.erase(entry->get())) {
-            if (--_index[entry->get()] == 0) {
-                _index.erase(entry->get());
-            }
+        if (pending.erase(entry->get())) {
+            _index.erase(entry->get());
             entry->reset();
-            ++_removed;
         }
     }
-    Compact();
+    std::erase(_paths, nullptr);
 }
 
-void NoxGraphicPropertiesToolbarManager::PathList::Compact() {
-    std::erase(_paths, nullptr);
-    _removed = 0;
+void NoxGraphicPropertiesToolbarManager::PathList::AppendTo(NoxGraphicPathList& list) const {
+    list.insert(list.end(), _paths.begin(), _paths.end());
 }
 
 void NoxGraphicPropertiesToolbarManager::PathList::Clear() {
     _paths.clear();
     _index.clear();
-    _removed = 0;
-}
-
-NoxGraphicPathList NoxGraphicPropertiesToolbarManager::PathList::List() const {
-    return _paths;
-}
-
-void NoxGraphicPropertiesToolbarManager::PathList::AppendTo(NoxGraphicPathList& list) const {
-    list.insert(list.end(), _paths.begin(), _paths.end());
 }
 
 // Life.
@@ -163,7 +133,7 @@ int NoxGraphicPropertiesToolbarManager::RemoveHeaderFromList(NoxGraphicPropertie
 }
 
 NoxGraphicPathList NoxGraphicPropertiesToolbarManager::GetList() const {
-    NoxGraphicPathList list = _followed.List();
+    NoxGraphicPathList list = _followed.Paths();
     _extra.AppendTo(list);
     return list;
 }
@@ -254,7 +224,7 @@ void NoxGraphicPropertiesToolbarManager::ScanCSO(const NoxEvent& event) {
     }
     for (const NoxBaseUnknown_var& element : change->GetAdded()) {
         if (NoxPathElement* const path = AsPath(element.get()); path && IsEligible(*path)) {
-            _followed.Append(path, true);
+            _followed.Append(path);
         }
     }
     if (selected == 0) {
@@ -340,7 +310,7 @@ void NoxGraphicPropertiesToolbarManager::Empty(int refresh) {
         return;
     }
     for (NoxGraphicPropertiesHeader* const header : std::vector(_headers)) {
-        header->UpdateHeader(_followed.List(), Header::kSensitive);
+        header->UpdateHeader(_followed.Paths(), Header::kSensitive);
     }
 }
 
