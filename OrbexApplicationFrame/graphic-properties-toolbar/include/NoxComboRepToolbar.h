@@ -1,11 +1,14 @@
 #pragma once
 
 #include "NoxCmdRep.h"
+#include "NoxComboOpacity.h"
+#include "NoxComboRenderingStyle.h"
 #include "NoxGraphicPropertiesHeader.h"
+#include "NoxPropertyCombo.h"
+
+#include <functional>
 
 class NoxComboLayers;
-class NoxComboOpacity;
-class NoxComboRenderingStyle;
 class NoxDlgCombo;
 
 /// A graphic-properties header in one toolbar: the combo of its kind, which shows what the header tells it and hands
@@ -32,8 +35,9 @@ class NOX_API NoxGraphicPropertyRep : public NoxCmdRep {
 protected:
     NoxGraphicPropertyRep(NoxCmdStarter* starter, NoxDialog* parent, NoxGraphicPropertiesHeader* header);
 
-    /// Makes the combo the representation's widget, its list showing `width` characters.
-    void Attach(NoxDialog& combo, int width);
+    /// Makes the combo the representation's widget, its list showing `width` characters, and has the user's
+    /// choices, which its list's select notification tells, recorded by `selected`.
+    void Attach(NoxPropertyComboFrame& combo, int width, std::function<void()> selected);
     /// The list of the combo, null once it is gone.
     virtual NoxDlgCombo* GetList() const = 0;
     /// The choice is recorded in the header: it applies it.
@@ -44,7 +48,59 @@ private:
     NoxGraphicPropertiesHeader* _header;
 };
 
-class NOX_API NoxComboOpacityRepToolbar final : public NoxGraphicPropertyRep {
+/// The representations whose combo is a NoxPropertyComboFrame.
+template <class Combo>
+class NoxPropertyComboRep : public NoxGraphicPropertyRep {
+protected:
+    using NoxGraphicPropertyRep::NoxGraphicPropertyRep;
+
+    Combo* GetCombo() const { return NoxCast<Combo>(GetDialog()); }
+    NoxDlgCombo* GetList() const override {
+        Combo* const combo = GetCombo();
+        return combo ? combo->GetCombo() : nullptr;
+    }
+    /// Calls on the combo while it lives.
+    template <class Call>
+    void With(const Call& call) const {
+        if (Combo* const combo = GetCombo()) {
+            call(*combo);
+        }
+    }
+};
+
+class NOX_API NoxComboColorRepToolbar final : public NoxPropertyComboRep<NoxComboColor> {
+    NOX_CLASS(NoxComboColorRepToolbar, NoxGraphicPropertyRep);
+
+    NoxComboColorRepToolbar(NoxCmdStarter* starter, NoxDialog* parent, NoxGraphicPropertiesHeader* header, int style);
+
+    void CreateNoneLine() override;
+    void DestroyNoneLine() override;
+    /// A colour as 0xRRGGBB.
+    void ShowValue(unsigned color) override;
+    void ShowAutomatic() override;
+    void ShowNone() override;
+
+private:
+    void Selected();
+};
+
+class NOX_API NoxComboDashedRepToolbar final : public NoxPropertyComboRep<NoxComboDashed> {
+    NOX_CLASS(NoxComboDashedRepToolbar, NoxGraphicPropertyRep);
+
+    NoxComboDashedRepToolbar(NoxCmdStarter* starter, NoxDialog* parent, NoxGraphicPropertiesHeader* header, int style);
+
+    void CreateNoneLine() override;
+    void DestroyNoneLine() override;
+    void ShowValue(unsigned lineType) override;
+    void ShowAutomatic() override;
+    void ShowNone() override;
+    void AddOtherType(const NoxString& name, int value) override;
+
+private:
+    void Selected();
+};
+
+class NOX_API NoxComboOpacityRepToolbar final : public NoxPropertyComboRep<NoxComboOpacity> {
     NOX_CLASS(NoxComboOpacityRepToolbar, NoxGraphicPropertyRep);
 
     NoxComboOpacityRepToolbar(NoxCmdStarter* starter, NoxDialog* parent, NoxGraphicPropertiesHeader* header, int style);
@@ -57,12 +113,37 @@ class NOX_API NoxComboOpacityRepToolbar final : public NoxGraphicPropertyRep {
     void ShowNone() override;
 
 private:
-    NoxComboOpacity* GetCombo() const;
-    NoxDlgCombo* GetList() const override;
     void Selected();
 };
 
-class NOX_API NoxComboRenderingRepToolbar final : public NoxGraphicPropertyRep {
+class NOX_API NoxComboWeightRepToolbar final : public NoxPropertyComboRep<NoxComboWeight> {
+    NOX_CLASS(NoxComboWeightRepToolbar, NoxGraphicPropertyRep);
+
+    NoxComboWeightRepToolbar(NoxCmdStarter* starter, NoxDialog* parent, NoxGraphicPropertiesHeader* header, int style);
+
+    void CreateNoneLine() override;
+    void DestroyNoneLine() override;
+    void ShowValue(unsigned width) override;
+    void ShowAutomatic() override;
+    void ShowNone() override;
+
+private:
+    void Selected();
+};
+
+class NOX_API NoxComboSymbolRepToolbar final : public NoxPropertyComboRep<NoxComboSymbol> {
+    NOX_CLASS(NoxComboSymbolRepToolbar, NoxGraphicPropertyRep);
+
+    NoxComboSymbolRepToolbar(NoxCmdStarter* starter, NoxDialog* parent, NoxGraphicPropertiesHeader* header, int style);
+
+    void ShowValue(unsigned symbol) override;
+    void ShowAutomatic() override;
+
+private:
+    void Selected();
+};
+
+class NOX_API NoxComboRenderingRepToolbar final : public NoxPropertyComboRep<NoxComboRenderingStyle> {
     NOX_CLASS(NoxComboRenderingRepToolbar, NoxGraphicPropertyRep);
 
     NoxComboRenderingRepToolbar(NoxCmdStarter* starter, NoxDialog* parent, NoxGraphicPropertiesHeader* header,
@@ -72,8 +153,6 @@ class NOX_API NoxComboRenderingRepToolbar final : public NoxGraphicPropertyRep {
     void ShowAutomatic() override;
 
 private:
-    NoxComboRenderingStyle* GetCombo() const;
-    NoxDlgCombo* GetList() const override;
     void Selected();
 };
 

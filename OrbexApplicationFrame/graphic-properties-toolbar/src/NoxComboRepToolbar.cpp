@@ -1,34 +1,46 @@
 #include "NoxComboRepToolbar.h"
 
 #include "NoxComboLayers.h"
-#include "NoxComboOpacity.h"
-#include "NoxComboRenderingStyle.h"
 #include "NoxDlgCombo.h"
 #include "NoxLayer.h"
 #include "NoxMsgCatalog.h"
 
 namespace {
 
+using Header = NoxGraphicPropertiesHeader;
+
 /// The style bits of the toolbar's combos, besides the representation's own.
 constexpr NoxDlgStyle kComboStyle = 0x80000000;
-constexpr NoxDlgStyle kLayerComboStyle = 0x80140000;
+constexpr NoxDlgStyle kColorComboStyle = 0x80140000;
 
 /// How many characters the list of each combo shows.
 constexpr int kWideText = 4;
 constexpr int kNarrowText = 2;
 
-constexpr int kAutomaticLine = 1;
+constexpr unsigned kAutomaticLine = 1;
+constexpr unsigned kNoNoneLine = 0;
+constexpr unsigned kWhite = 255;
+constexpr unsigned kAutomaticSymbol = 255;
 
 /// "widget" and the header's identifier.
 constexpr const char* kLayerComboName = "widgetChangeLayer";
+constexpr NoxDlgStyle kLayerComboStyle = 0x80140000;
 
 } // namespace
 
 NoxGraphicPropertyRep* NoxGraphicPropertyRep::Create(NoxGptbTypeEnum kind, NoxCmdStarter* starter, NoxDialog* parent,
                                                      NoxGraphicPropertiesHeader* header) {
     switch (kind) {
+    case NoxGptbColor:
+        return new NoxComboColorRepToolbar(starter, parent, header, 0);
     case NoxGptbOpacity:
         return new NoxComboOpacityRepToolbar(starter, parent, header, 0);
+    case NoxGptbWeight:
+        return new NoxComboWeightRepToolbar(starter, parent, header, 0);
+    case NoxGptbLineType:
+        return new NoxComboDashedRepToolbar(starter, parent, header, 0);
+    case NoxGptbSymbol:
+        return new NoxComboSymbolRepToolbar(starter, parent, header, 0);
     case NoxGptbRenderingStyle:
         return new NoxComboRenderingRepToolbar(starter, parent, header, 0);
     case NoxGptbLayer:
@@ -46,10 +58,15 @@ NoxGraphicPropertyRep::~NoxGraphicPropertyRep() {
     _header = nullptr;
 }
 
-void NoxGraphicPropertyRep::Attach(NoxDialog& combo, int width) {
+void NoxGraphicPropertyRep::Attach(NoxPropertyComboFrame& combo, int width, std::function<void()> selected) {
     combo.SetFather(this);
-    if (NoxDlgCombo* const list = GetList()) {
+    if (NoxDlgCombo* const list = combo.GetCombo()) {
         list->SetVisibleTextWidth(width);
+        AddAnalyseNotificationCB(&combo, list->GetSelectNotification(), [this, selected = std::move(selected)] {
+            if (GetDialog() && _header) {
+                selected();
+            }
+        });
     }
     SetDialog(&combo);
 }
@@ -66,68 +83,184 @@ void NoxGraphicPropertyRep::Apply(void* data) {
     }
 }
 
+// Colour.
+
+NoxComboColorRepToolbar::NoxComboColorRepToolbar(NoxCmdStarter* starter, NoxDialog* parent,
+                                                 NoxGraphicPropertiesHeader* header, int style)
+    : NoxPropertyComboRep(starter, parent, header) {
+    auto* const combo = new NoxComboColor(parent, "ChangeColor", style | kColorComboStyle, kWhite, kWhite, kWhite, 0,
+                                          kAutomaticLine, kNoNoneLine);
+    Attach(*combo, kWideText, [this] { Selected(); });
+}
+
+void NoxComboColorRepToolbar::CreateNoneLine() {
+    With([](NoxComboColor& combo) { combo.CreateNoneLine(); });
+}
+
+void NoxComboColorRepToolbar::DestroyNoneLine() {
+    With([](NoxComboColor& combo) { combo.DestroyNoneLine(); });
+}
+
+void NoxComboColorRepToolbar::ShowValue(unsigned color) {
+    With(
+        [color](NoxComboColor& combo) { combo.SetSelectedColor(color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF); });
+}
+
+void NoxComboColorRepToolbar::ShowAutomatic() {
+    With([](NoxComboColor& combo) { combo.SetSpecialSelection(NoxComboColorSelectionAutomatic, 0); });
+}
+
+void NoxComboColorRepToolbar::ShowNone() {
+    With([](NoxComboColor& combo) { combo.SetSpecialSelection(NoxComboColorSelectionNone, 0); });
+}
+
+void NoxComboColorRepToolbar::Selected() {
+    unsigned red = 0, green = 0, blue = 0;
+    const int state = GetCombo()->GetSelectedColor(&red, &green, &blue);
+    GetHeader()->SetColor(red, green, blue, Header::kSensitive, 0, static_cast<unsigned>(state), Header::kKeepNoneLine);
+    Apply(nullptr);
+}
+
+// Line type.
+
+NoxComboDashedRepToolbar::NoxComboDashedRepToolbar(NoxCmdStarter* starter, NoxDialog* parent,
+                                                   NoxGraphicPropertiesHeader* header, int style)
+    : NoxPropertyComboRep(starter, parent, header) {
+    auto* const combo = new NoxComboDashed(parent, "ChangeDashed", style | kComboStyle, 0, kAutomaticLine);
+    Attach(*combo, kWideText, [this] { Selected(); });
+}
+
+void NoxComboDashedRepToolbar::CreateNoneLine() {
+    With([](NoxComboDashed& combo) { combo.CreateNoneLine(); });
+}
+
+void NoxComboDashedRepToolbar::DestroyNoneLine() {
+    With([](NoxComboDashed& combo) { combo.DestroyNoneLine(); });
+}
+
+void NoxComboDashedRepToolbar::ShowValue(unsigned lineType) {
+    With([lineType](NoxComboDashed& combo) { combo.SetSelect(lineType); });
+}
+
+void NoxComboDashedRepToolbar::ShowAutomatic() {
+    With([](NoxComboDashed& combo) { combo.SetSelectedAuto(); });
+}
+
+void NoxComboDashedRepToolbar::ShowNone() {
+    With([](NoxComboDashed& combo) { combo.SetSelectedNot(); });
+}
+
+void NoxComboDashedRepToolbar::AddOtherType(const NoxString& name, int value) {
+    With([&](NoxComboDashed& combo) { combo.AddOtherType(name, value); });
+}
+
+void NoxComboDashedRepToolbar::Selected() {
+    unsigned lineType = 0;
+    const int state = GetCombo()->GetSelectLineType(lineType);
+    GetHeader()->SetLineType(lineType, Header::kSensitive, 0, static_cast<unsigned>(state), Header::kKeepNoneLine);
+    Apply(nullptr);
+}
+
 // Opacity.
 
 NoxComboOpacityRepToolbar::NoxComboOpacityRepToolbar(NoxCmdStarter* starter, NoxDialog* parent,
                                                      NoxGraphicPropertiesHeader* header, int style)
-    : NoxGraphicPropertyRep(starter, parent, header) {
+    : NoxPropertyComboRep(starter, parent, header) {
     auto* const combo = new NoxComboOpacity(parent, "ChangeOpacity", style | kComboStyle, 0, kAutomaticLine);
-    Attach(*combo, kWideText);
-    AddAnalyseNotificationCB(combo, combo->GetCombo()->GetSelectNotification(), [this] { Selected(); });
-}
-
-NoxComboOpacity* NoxComboOpacityRepToolbar::GetCombo() const {
-    return NoxCast<NoxComboOpacity>(GetDialog());
-}
-
-NoxDlgCombo* NoxComboOpacityRepToolbar::GetList() const {
-    NoxComboOpacity* const combo = GetCombo();
-    return combo ? combo->GetCombo() : nullptr;
+    Attach(*combo, kWideText, [this] { Selected(); });
 }
 
 void NoxComboOpacityRepToolbar::CreateNoneLine() {
-    if (NoxComboOpacity* const combo = GetCombo()) {
-        combo->CreateNoneLine();
-    }
+    With([](NoxComboOpacity& combo) { combo.CreateNoneLine(); });
 }
 
 void NoxComboOpacityRepToolbar::DestroyNoneLine() {
-    if (NoxComboOpacity* const combo = GetCombo()) {
-        combo->DestroyNoneLine();
-    }
+    With([](NoxComboOpacity& combo) { combo.DestroyNoneLine(); });
 }
 
 void NoxComboOpacityRepToolbar::ShowValue(unsigned opacity) {
-    if (NoxComboOpacity* const combo = GetCombo()) {
-        combo->SetSelect(static_cast<unsigned>(NoxGraphicPropertiesHeader::GetOpacityLevel(opacity)));
-    }
+    With([opacity](NoxComboOpacity& combo) {
+        combo.SetSelect(static_cast<unsigned>(Header::GetOpacityLevel(opacity)));
+    });
 }
 
 void NoxComboOpacityRepToolbar::ShowAutomatic() {
-    if (NoxComboOpacity* const combo = GetCombo()) {
-        combo->SetSelectedAuto();
-    }
+    With([](NoxComboOpacity& combo) { combo.SetSelectedAuto(); });
 }
 
 void NoxComboOpacityRepToolbar::ShowNone() {
-    if (NoxComboOpacity* const combo = GetCombo()) {
-        combo->SetSelectedNot();
-    }
+    With([](NoxComboOpacity& combo) { combo.SetSelectedNot(); });
 }
 
 void NoxComboOpacityRepToolbar::Selected() {
     NoxComboOpacity* const combo = GetCombo();
-    if (!combo || !GetHeader()) {
-        return;
-    }
     unsigned level = 0;
     const int state = combo->GetSelect(level);
     // The automatic and none lines stand for no opacity.
-    const unsigned opacity = level < NoxGraphicPropertiesHeader::kOpacityLevels
-                                 ? NoxGraphicPropertiesHeader::GetLevelOpacity(static_cast<int>(level))
-                                 : 0;
-    GetHeader()->SetOpacity(opacity, NoxGraphicPropertiesHeader::kSensitive, 0, static_cast<unsigned>(state),
-                            NoxGraphicPropertiesHeader::kKeepNoneLine);
+    const unsigned opacity = level < Header::kOpacityLevels ? Header::GetLevelOpacity(static_cast<int>(level)) : 0;
+    GetHeader()->SetOpacity(opacity, Header::kSensitive, 0, static_cast<unsigned>(state), Header::kKeepNoneLine);
+    Apply(combo);
+}
+
+// Weight.
+
+NoxComboWeightRepToolbar::NoxComboWeightRepToolbar(NoxCmdStarter* starter, NoxDialog* parent,
+                                                   NoxGraphicPropertiesHeader* header, int style)
+    : NoxPropertyComboRep(starter, parent, header) {
+    auto* const combo = new NoxComboWeight(parent, "ChangeWeight", style | kComboStyle, 0, kAutomaticLine);
+    Attach(*combo, kWideText, [this] { Selected(); });
+}
+
+void NoxComboWeightRepToolbar::CreateNoneLine() {
+    With([](NoxComboWeight& combo) { combo.CreateNoneLine(); });
+}
+
+void NoxComboWeightRepToolbar::DestroyNoneLine() {
+    With([](NoxComboWeight& combo) { combo.DestroyNoneLine(); });
+}
+
+void NoxComboWeightRepToolbar::ShowValue(unsigned width) {
+    With([width](NoxComboWeight& combo) { combo.SetSelect(width); });
+}
+
+void NoxComboWeightRepToolbar::ShowAutomatic() {
+    With([](NoxComboWeight& combo) { combo.SetSelectedAuto(); });
+}
+
+void NoxComboWeightRepToolbar::ShowNone() {
+    With([](NoxComboWeight& combo) { combo.SetSelectedNot(); });
+}
+
+void NoxComboWeightRepToolbar::Selected() {
+    NoxComboWeight* const combo = GetCombo();
+    unsigned width = 0;
+    const int state = combo->GetSelectThickness(width);
+    GetHeader()->SetWidth(width, Header::kSensitive, 0, static_cast<unsigned>(state), Header::kKeepNoneLine);
+    Apply(combo);
+}
+
+// Symbol.
+
+NoxComboSymbolRepToolbar::NoxComboSymbolRepToolbar(NoxCmdStarter* starter, NoxDialog* parent,
+                                                   NoxGraphicPropertiesHeader* header, int style)
+    : NoxPropertyComboRep(starter, parent, header) {
+    auto* const combo = new NoxComboSymbol(parent, "ChangeSymbol", style | kComboStyle, 0, kAutomaticLine);
+    Attach(*combo, kNarrowText, [this] { Selected(); });
+}
+
+void NoxComboSymbolRepToolbar::ShowValue(unsigned symbol) {
+    With([symbol](NoxComboSymbol& combo) { combo.SetSelect(symbol); });
+}
+
+void NoxComboSymbolRepToolbar::ShowAutomatic() {
+    With([](NoxComboSymbol& combo) { combo.SetSelect(kAutomaticSymbol); });
+}
+
+void NoxComboSymbolRepToolbar::Selected() {
+    NoxComboSymbol* const combo = GetCombo();
+    unsigned symbol = 0;
+    const unsigned state = combo->GetSelectedSymbol(symbol);
+    GetHeader()->SetSymbolType(symbol, Header::kSensitive, 0, state);
     Apply(combo);
 }
 
@@ -135,41 +268,23 @@ void NoxComboOpacityRepToolbar::Selected() {
 
 NoxComboRenderingRepToolbar::NoxComboRenderingRepToolbar(NoxCmdStarter* starter, NoxDialog* parent,
                                                          NoxGraphicPropertiesHeader* header, int /*style*/)
-    : NoxGraphicPropertyRep(starter, parent, header) {
+    : NoxPropertyComboRep(starter, parent, header) {
     auto* const combo = new NoxComboRenderingStyle(parent, "ChangeRenderingStyle", 0, kAutomaticLine);
-    Attach(*combo, kNarrowText);
-    AddAnalyseNotificationCB(combo, combo->GetCombo()->GetSelectNotification(), [this] { Selected(); });
-}
-
-NoxComboRenderingStyle* NoxComboRenderingRepToolbar::GetCombo() const {
-    return NoxCast<NoxComboRenderingStyle>(GetDialog());
-}
-
-NoxDlgCombo* NoxComboRenderingRepToolbar::GetList() const {
-    NoxComboRenderingStyle* const combo = GetCombo();
-    return combo ? combo->GetCombo() : nullptr;
+    Attach(*combo, kNarrowText, [this] { Selected(); });
 }
 
 void NoxComboRenderingRepToolbar::ShowValue(unsigned style) {
-    if (NoxComboRenderingStyle* const combo = GetCombo()) {
-        combo->SetSelect(static_cast<int>(style));
-    }
+    With([style](NoxComboRenderingStyle& combo) { combo.SetSelect(static_cast<int>(style)); });
 }
 
 void NoxComboRenderingRepToolbar::ShowAutomatic() {
-    if (NoxComboRenderingStyle* const combo = GetCombo()) {
-        combo->SetSelectAuto();
-    }
+    With([](NoxComboRenderingStyle& combo) { combo.SetSelectAuto(); });
 }
 
 void NoxComboRenderingRepToolbar::Selected() {
-    NoxComboRenderingStyle* const combo = GetCombo();
-    if (!combo || !GetHeader()) {
-        return;
-    }
     int style = 0;
-    const unsigned state = combo->GetSelected(style);
-    GetHeader()->SetRenderingStyle(style, NoxGraphicPropertiesHeader::kSensitive, 0, state);
+    const unsigned state = GetCombo()->GetSelected(style);
+    GetHeader()->SetRenderingStyle(style, Header::kSensitive, 0, state);
     Apply(nullptr);
 }
 
@@ -214,7 +329,6 @@ void NoxComboLayerRepToolbar::Selected() {
     if (!combo || !GetHeader()) {
         return;
     }
-    GetHeader()->SetLayer(static_cast<unsigned>(combo->GetCurrentValue()), NoxGraphicPropertiesHeader::kSensitive, 0,
-                          0);
+    GetHeader()->SetLayer(static_cast<unsigned>(combo->GetCurrentValue()), Header::kSensitive, 0, 0);
     Apply(combo);
 }
