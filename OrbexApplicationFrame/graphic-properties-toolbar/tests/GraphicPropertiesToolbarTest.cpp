@@ -4,6 +4,7 @@
 #include "NoxFrmEditor.h"
 #include "NoxFrmSwitches.h"
 #include "NoxGraphicPropertiesToolbarManager.h"
+#include "NoxIVisProperties.h"
 #include "NoxPathElement.h"
 #include "NoxVisDefaults.h"
 
@@ -23,6 +24,7 @@ protected:
               Box "Red" at=0,0,0 color=255,0,0 opacity=120 layer=1
               Box "Blue" at=40,0,0 color=0,0,255 layer=2
               Box "Grey" at=80,0,0 layer=3
+              Box "Painted" at=120,0,0 color=255,0,0 weight=3 dashed=2
               Assembly "Kit" at=0,60,0 color=0,255,0 impose=color
                 Box "Inner" color=12,34,56)");
     }
@@ -59,6 +61,39 @@ TEST_F(GraphicPropertiesToolbar, OneChoiceChangesEverySelectedObjectAsOneStep) {
     EXPECT_THAT(Show("Frame/Blue"), HasSubstr("opacity=190"));
 }
 
+TEST_F(GraphicPropertiesToolbar, AColourIsShownMixedAndOneUndoGivesEachItsOwn) {
+    Click("Frame/Red");
+    EXPECT_EQ(Sensitivity("ChangeColor/NoxVisComboColor"), Header::kSensitive);
+    Click("Frame/Blue", kControl);
+    EXPECT_EQ(Sensitivity("ChangeColor/NoxVisComboColor"), Header::kMixed);
+    EXPECT_EQ(NoxCast<NoxDlgCombo>(&GetWidget("ChangeColor/NoxVisComboColor"))->GetField(), "Blue");
+
+    Execute(".set ChangeColor/NoxVisComboColor Green");
+    EXPECT_THAT(Show("Frame/Red"), HasSubstr("color=0,255,0"));
+    EXPECT_THAT(Show("Frame/Blue"), HasSubstr("color=0,255,0"));
+    Execute(".undo");
+    EXPECT_THAT(Show("Frame/Red"), HasSubstr("color=255,0,0"));
+    EXPECT_THAT(Show("Frame/Blue"), HasSubstr("color=0,0,255"));
+    Execute(".redo");
+    EXPECT_THAT(Show("Frame/Blue"), HasSubstr("color=0,255,0"));
+}
+
+TEST_F(GraphicPropertiesToolbar, TheNoneLineOfAnAssemblyLetsItsChildrenShowTheirOwnColours) {
+    const auto imposes = [this] {
+        NoxVisPropertiesValues flags;
+        NoxQuery<NoxIVisProperties>(GetPath("Frame/Kit")->GetLeaf())
+            ->GetPropertiesAtt(flags, NoxVPInheritance, NoxVPAssembly);
+        return flags.GetInheritance(NoxVPColor).value_or(false);
+    };
+    Click("Frame/Kit/Inner");
+    EXPECT_EQ(NoxCast<NoxDlgCombo>(&GetWidget("ChangeColor/NoxVisComboColor"))->GetField(), "Green");
+    ASSERT_TRUE(imposes());
+    Execute(".set ChangeColor/NoxVisComboColor None");
+    EXPECT_FALSE(imposes());
+    EXPECT_THAT(Show("Frame/Kit"), HasSubstr("color=0,255,0"));
+    EXPECT_THAT(Show("Frame/Kit/Inner"), HasSubstr("color=12,34,56"));
+}
+
 TEST_F(GraphicPropertiesToolbar, WithoutTheTransparencyModeAnOpacityIsHalfOrNone) {
     Click("Frame/Blue");
     NoxSetTransparencyMode(0);
@@ -79,6 +114,12 @@ TEST_F(GraphicPropertiesToolbar, WithNothingSelectedAChoiceIsADefaultAndNoStep) 
     EXPECT_EQ(set, 1U);
     EXPECT_EQ(UndoCount(), before);
     EXPECT_THAT(Show("Frame/Blue"), HasSubstr("opacity=255"));
+    Execute(".set ChangeWeight/NoxVisComboWeight \"0.5 mm\"");
+    unsigned width = 0;
+    NoxGetDefaultCreationWidth(width, set);
+    EXPECT_EQ(width, 4U);
+    EXPECT_EQ(set, 1U);
+    EXPECT_EQ(UndoCount(), before);
 
     // An editor with defaults of its own leaves the global ones alone.
     ASSERT_EQ(Manager().ActivateLocalCreationDefaults(1, nullptr), S_OK);
@@ -120,19 +161,28 @@ TEST_F(GraphicPropertiesToolbar, ExtraPathsAreShownAndRemovedByEqualPaths) {
 TEST_F(GraphicPropertiesToolbar, ThePainterGivesTheSourcesPropertiesToTheTargets) {
     SelectRedAndBlue();
     Execute(".start NoxCmdVPPainter");
-    EXPECT_EQ(Sensitivity("ComboOpacity"), Header::kDisabled);
-    Click("Frame/Grey");
-    for (const char* target : {"Frame/Red", "Frame/Blue"}) {
-        EXPECT_THAT(Show(target), HasSubstr("color=128,128,128")) << target;
-        EXPECT_THAT(Show(target), HasSubstr("opacity=255")) << target;
+    for (const char* combo : {"ComboOpacity", "ChangeColor/NoxVisComboColor", "ChangeWeight/NoxVisComboWeight"}) {
+        EXPECT_EQ(Sensitivity(combo), Header::kDisabled) << combo;
     }
-    EXPECT_EQ(Sensitivity("ComboOpacity"), Header::kSensitive);
+    Click("Frame/Painted");
+    for (const char* target : {"Frame/Red", "Frame/Blue"}) {
+        const std::string shown = Show(target);
+        EXPECT_THAT(shown, HasSubstr("color=255,0,0")) << target;
+        EXPECT_THAT(shown, HasSubstr("weight=3")) << target;
+        EXPECT_THAT(shown, HasSubstr("dashed=2")) << target;
+        EXPECT_THAT(shown, HasSubstr("opacity=255")) << target;
+    }
+    for (const char* combo :
+         {"ChangeColor/NoxVisComboColor", "ChangeWeight/NoxVisComboWeight", "ChangeDashed/NoxVisComboDashed"}) {
+        EXPECT_EQ(Sensitivity(combo), Header::kSensitive) << combo;
+    }
 
     // A second run paints only its own targets.
-    Click("Frame/Kit/Inner");
+    Click("Frame/Grey");
     Execute(".start NoxCmdVPPainter");
-    Click("Frame/Red");
-    EXPECT_THAT(Show("Frame/Blue"), HasSubstr("color=128,128,128"));
+    Click("Frame/Kit/Inner");
+    EXPECT_THAT(Show("Frame/Grey"), HasSubstr("color=0,255,0"));
+    EXPECT_THAT(Show("Frame/Red"), HasSubstr("color=255,0,0"));
 }
 
 } // namespace
