@@ -10,12 +10,11 @@
 
 #include <stdexcept>
 
-// The toolbar's opacity combo stands for all its combos: they share the reading, the writing and the undo step.
-
 namespace {
 
-constexpr unsigned kChosen = 63;
-constexpr const char* kChosenLine = "25%";
+constexpr unsigned kGreen = 0x00FF00;
+constexpr const char* kColorCombo = "ChangeColor/NoxVisComboColor";
+constexpr const char* kChosenLine = "Green";
 
 void SelectEverything(const Workload& workload) {
     const NoxInteraction interaction;
@@ -24,51 +23,50 @@ void SelectEverything(const Workload& workload) {
     }
 }
 
-/// A choice that went astray would be fast and prove nothing: the last box must carry what was chosen, or not.
-void RequireOpacity(const Workload& workload, bool chosen) {
+/// A choice that went astray would be fast and prove nothing: the last box must be green, or not.
+void RequireGreen(const Workload& workload, bool green) {
     const auto properties = NoxQuery<NoxIVisProperties>(workload.GetBoxPaths().back()->GetLeaf());
     NoxVisPropertiesValues values;
-    unsigned opacity = 0;
-    if (!properties || Failed(properties->GetPropertiesAtt(values, NoxVPOpacity, NoxVPMesh)) ||
-        Failed(values.GetOpacity(opacity)) || (opacity == kChosen) != chosen) {
+    if (!properties || Failed(properties->GetPropertiesAtt(values, NoxVPColor, NoxVPMesh)) ||
+        (values.Get(NoxVPColor) == kGreen) != green) {
         throw std::logic_error("the toolbar did not change what the benchmark is about");
     }
 }
 
-void ChooseFromToolbar(benchmark::State& state) {
+void ColorFromToolbar(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
     SelectEverything(workload);
     for ([[maybe_unused]] auto iteration : state) {
-        workload.SetWidget("ComboOpacity", kChosenLine);
+        workload.SetWidget(kColorCombo, kChosenLine);
         state.PauseTiming();
-        RequireOpacity(workload, true);
+        RequireGreen(workload, true);
         workload.Undo();
         ReleaseFreeMemory();
         state.ResumeTiming();
     }
 }
-BENCHMARK(ChooseFromToolbar)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
-const Figure kChoose("a toolbar choice on 100,000 selected objects, against 10,000", "ChooseFromToolbar/100000",
-                     "ChooseFromToolbar/10000", 15);
+BENCHMARK(ColorFromToolbar)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+const Figure kChoose("colouring 100,000 selected objects from the toolbar, against 10,000", "ColorFromToolbar/100000",
+                     "ColorFromToolbar/10000", 15);
 
-void UndoToolbarChoice(benchmark::State& state) {
+void UndoToolbarColor(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
     SelectEverything(workload);
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
-        workload.SetWidget("ComboOpacity", kChosenLine);
+        workload.SetWidget(kColorCombo, kChosenLine);
         ReleaseFreeMemory();
         state.ResumeTiming();
         workload.Undo();
         state.PauseTiming();
-        RequireOpacity(workload, false);
+        RequireGreen(workload, false);
         state.ResumeTiming();
     }
 }
-BENCHMARK(UndoToolbarChoice)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
-const Figure kUndoChoice("undoing that choice, against 10,000", "UndoToolbarChoice/100000", "UndoToolbarChoice/10000",
+BENCHMARK(UndoToolbarColor)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+const Figure kUndoChoice("undoing that colour, against 10,000", "UndoToolbarColor/100000", "UndoToolbarColor/10000",
                          15);
 
 /// Selecting objects one by one while the toolbar follows: each addition reads the one path that came.
@@ -87,7 +85,7 @@ void SelectOneByOneWithToolbar(benchmark::State& state) {
     }
 }
 BENCHMARK(SelectOneByOneWithToolbar)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
-const Figure kOneByOne("100,000 single selections with the toolbar shown, against 10,000", "SelectOneByOneWithToolbar/100000",
-                       "SelectOneByOneWithToolbar/10000", 15);
+const Figure kOneByOne("100,000 single selections with the toolbar shown, against 10,000",
+                       "SelectOneByOneWithToolbar/100000", "SelectOneByOneWithToolbar/10000", 15);
 
 } // namespace
