@@ -71,6 +71,7 @@ constexpr Header kHeaders[] = {
     {"NoxAfrReframeOnPSOHdr", "ReframeOnCommand", "OnPSO"},
     {"OtherSelections", "NoxOtherSelections"},
     {"VPPainter", "NoxCmdVPPainter"},
+    {"MigrateGraphicProperties", "NoxCmdMigrateGraphicProperties"},
     {"ToolsOptions", "OpenSettings2"},
     {"CenterGraph", "NoxCenterGraphCmd", "OnCSO"},
     {"NoxApfCenterGraphOnPSOHdr", "NoxCenterGraphCmd", "OnPSO"},
@@ -113,6 +114,7 @@ class ModelWorkshop final : public NoxIWorkshop {
         new NoxTypeFilterCheckHeader("ProductFilter", IID_NoxIProduct, kWorkbenchName);
         new NoxFrmNamedViewsRadioHeader("QuickView");
         new NoxCheckHeader("BoundingBoxes", "BoundingBoxCommand", "", kHeaderType);
+        new NoxCheckHeader("NoxDefaultVPActivationHdr", "NoxCmdDefaultVPActivation", "", kHeaderType);
         (new NoxCommandHeader("Locked", "EchoCommand", "", kHeaderType))->BecomeUnavailable();
         for (const Header& header : kHeaders) {
             new NoxCommandHeader(header.id, header.commandClass, header.argument, kHeaderType);
