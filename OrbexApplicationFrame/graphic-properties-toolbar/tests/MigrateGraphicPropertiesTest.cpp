@@ -84,6 +84,20 @@ TEST_F(MigrateGraphicProperties, AnAttributeThatCannotBeReadWholeStaysAsItIs) {
     EXPECT_EQ(ReadShow("Frame/Axis"), NoxShowAttribut::Shown);
 }
 
+TEST_F(MigrateGraphicProperties, AnAttributeWhoseWritesAreRefusedStays) {
+    // A line has no point geometry to take a point attribute.
+    const std::string point = std::to_string(NoxGraphicAttribut::PackLineic(kRed, 2, 0, true, kHiddenMode));
+    OpenWith("PointVisuAttr=" + point);
+    Migrate();
+    EXPECT_TRUE(HasOld("Frame/Axis", "PointVisuAttr"));
+    EXPECT_EQ(ReadShow("Frame/Axis"), NoxShowAttribut::Shown);
+}
+
+TEST_F(MigrateGraphicProperties, WithoutADocumentThereIsNothingToMigrate) {
+    Migrate();
+    EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
+}
+
 TEST_F(MigrateGraphicProperties, AMeshTakesItsTwoHalves) {
     const std::uint64_t mesh = NoxGraphicAttribut::PackMesh(kRed, 100, 0, 0, true, kShownMode);
     OpenWith({}, "MeshVisuAttr=" + std::to_string(mesh & 0xFFFFFFFF) + " MeshVisuAttr1=" + std::to_string(mesh >> 32));
