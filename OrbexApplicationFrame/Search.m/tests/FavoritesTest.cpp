@@ -129,7 +129,7 @@ TEST_F(Favorites, AFavouriteThatNeedsTheSelectedObjectLetsTheUserPickIt) {
     EXPECT_EQ(Type("f:*col"), "");
     EXPECT_THAT(Execute(".dialog"), testing::StartsWith("dialog \"AcquisitionDialog\" title=\"Stop Acquisition\""));
     Click("Frame/Ball.1");
-    EXPECT_EQ(Execute(".dialog"), "");
+    EXPECT_EQ(ListDialogs(), "");
     EXPECT_EQ(GetSelection(), (std::vector<std::string>{"Frame/Plate", "Frame/Ball.1", "Frame/Motor/Shaft"}));
     EXPECT_EQ(TakeMessage(), "");
 
@@ -163,7 +163,7 @@ TEST_F(Favorites, AReferenceFavouriteSearchesTheContainerOfTheSelectedObject) {
     EXPECT_EQ(Type("f:*prt"), "");
     EXPECT_EQ(TakeMessage(), "* The reference element must be in a Mechanical Part.\n* Syntax error.");
     EXPECT_FALSE(Parser::IsSelectionExpected());
-    EXPECT_EQ(Execute(".dialog"), "");
+    EXPECT_EQ(ListDialogs(), "");
 }
 
 TEST_F(Favorites, TypeFavouritesFindAKindOfGeometryAndContainerFavouritesWhatLiesInTheBodyOrSet) {

@@ -30,7 +30,7 @@ TEST_F(BackgroundColorTest, OnePanelColoursWhicheverWindowIsCurrent) {
 
     EXPECT_EQ(first.GetBackgroundColor(), (NoxBackgroundColor{1, 128 / 255.0F, 0}));
     EXPECT_EQ(GetViewer().GetBackgroundColor(), (NoxBackgroundColor{1, 0, 0}));
-    EXPECT_EQ(Execute(".dialog"), "");
+    EXPECT_EQ(ListDialogs(), "");
 }
 
 TEST_F(BackgroundColorTest, HoweverThePanelEndsAnotherCanOpen) {

@@ -343,7 +343,7 @@ TEST_F(WindowTest, TheViewMenuHidesTheTreeAndTheStateIsStoredForTheDocumentClass
     EXPECT_EQ(Current().GetWindowState(), State::GeometryOnly);
     EXPECT_FALSE(IsAvailable("Navig2DOverview"));
     EXPECT_FALSE(IsMarked("Navig2DOverview"));
-    EXPECT_EQ(Execute(".dialog"), "");
+    EXPECT_EQ(ListDialogs(), "");
 
     const std::string key = GetStateKey();
     Execute(".close");
@@ -385,7 +385,7 @@ TEST_F(WindowTest, ThereIsOneOverviewAndItGoesWithTheGeometryOrWhenAnotherWindow
     for (const auto& end : endings) {
         EXPECT_TRUE(IsMarked("Overview3D"));
         end();
-        EXPECT_EQ(Execute(".dialog"), "");
+        EXPECT_EQ(ListDialogs(), "");
         EXPECT_FALSE(IsMarked("Overview3D"));
         Command("Overview3DOn");
     }
@@ -428,11 +428,11 @@ TEST_F(WindowTest, SubTreesOpenFromTheTreesMenuAndAreHiddenWithTheirWindow) {
     EXPECT_EQ(subTrees.GetGraph(0)->GetRootNodes().at(0)->firstLine(), "Assembly");
 
     Choose("SubTreeDisplay");
-    EXPECT_EQ(Execute(".dialog"), "");
+    EXPECT_EQ(ListDialogs(), "");
     Choose("SubTreeDisplay");
-    EXPECT_NE(Execute(".dialog"), "");
+    EXPECT_NE(ListDialogs(), "");
     Start("NewWindow");
-    EXPECT_EQ(Execute(".dialog"), "");
+    EXPECT_EQ(ListDialogs(), "");
 }
 
 TEST_F(SplitWindowTest, TheTreeHasItsOwnPaneAndTheSashStaysWhereTheUserPutIt) {
@@ -475,7 +475,7 @@ TEST_F(ImmersiveWindowTest, ItHasAHorizonAndAStereoPanelButNoMultiView) {
     PressWidget("StereoscopicPanel/Stereo");
     EXPECT_TRUE(NoxCast<Nox3DViewer>(&GetViewer())->IsStereoscopic());
     Execute(".close");
-    EXPECT_EQ(Execute(".dialog"), "");
+    EXPECT_EQ(ListDialogs(), "");
 }
 
 TEST_F(FrameTest, AWindowCommandWithoutAWindowEnds) {

@@ -39,6 +39,10 @@ protected:
     /// Carries out one line of the host, such as ".dialog", and gives what it prints.
     std::string Execute(std::string_view line);
 
+    /// What ".dialog" prints, without the toolbars of the workshop, which are always there: "" when no dialog or menu
+    /// is open.
+    std::string ListDialogs();
+
     /// The texts of the checks that have failed since the last call.
     std::vector<std::string> TakeFailedChecks();
 

@@ -54,6 +54,21 @@ std::string FrameTest::Execute(std::string_view line) {
     return _output.str();
 }
 
+std::string FrameTest::ListDialogs() {
+    std::istringstream listing(Execute(".dialog"));
+    std::string dialogs;
+    bool inToolbar = false;
+    for (std::string line; std::getline(listing, line);) {
+        if (!line.starts_with(' ')) {
+            inToolbar = line.starts_with("toolbar ");
+        }
+        if (!inToolbar) {
+            dialogs += line + '\n';
+        }
+    }
+    return dialogs;
+}
+
 std::vector<std::string> FrameTest::TakeFailedChecks() {
     std::vector<std::string> texts;
     for (NoxCheckFailure& check : NoxTakeCheckFailures()) {
