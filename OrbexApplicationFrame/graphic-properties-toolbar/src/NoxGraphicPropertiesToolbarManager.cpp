@@ -279,8 +279,10 @@ void NoxGraphicPropertiesToolbarManager::RemoveElements(const std::vector<NoxPat
     std::unordered_set<const NoxPathElement*> same;
     std::vector<const NoxPathElement*> equal;
     for (const NoxPathElement* const path : paths) {
-        if (path) {
-            (_extra.Contains(path) ? same.insert(path).second : (equal.push_back(path), true));
+        if (path && _extra.Contains(path)) {
+            same.insert(path);
+        } else if (path) {
+            equal.push_back(path);
         }
     }
     _extra.RemoveAll(same);
