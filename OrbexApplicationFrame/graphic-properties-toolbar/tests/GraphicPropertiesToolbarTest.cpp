@@ -2,9 +2,12 @@
 #include "NoxDiaNoEngine.h"
 #include "NoxDlgCombo.h"
 #include "NoxFrmEditor.h"
+#include "NoxFrmLayout.h"
 #include "NoxFrmSwitches.h"
+#include "NoxFrmWindow.h"
 #include "NoxGraphicPropertiesToolbarManager.h"
 #include "NoxIVisProperties.h"
+#include "NoxInteraction.h"
 #include "NoxPathElement.h"
 #include "NoxVisDefaults.h"
 
@@ -156,6 +159,22 @@ TEST_F(GraphicPropertiesToolbar, ExtraPathsAreShownAndRemovedByEqualPaths) {
     int sensitivity = 0;
     Manager().GetLayer(layer, sensitivity, 1);
     EXPECT_EQ(layer, 2U);
+}
+
+TEST_F(GraphicPropertiesToolbar, AnotherDocumentsWindowBringsItsOwnSelection) {
+    NoxFrmWindow& first = GetWindow();
+    Click("Frame/Red");
+    Open(R"(
+        Part "Other"
+          Box "Green" color=0,255,0)");
+    EXPECT_EQ(NoxCast<NoxDlgCombo>(&GetWidget("ChangeColor/NoxVisComboColor"))->GetField(), "Automatic");
+    Click("Other/Green");
+    EXPECT_EQ(NoxCast<NoxDlgCombo>(&GetWidget("ChangeColor/NoxVisComboColor"))->GetField(), "Green");
+    {
+        const NoxInteraction interaction;
+        NoxFrmLayout::GetCurrentLayout()->SetCurrentWindow(&first);
+    }
+    EXPECT_EQ(NoxCast<NoxDlgCombo>(&GetWidget("ChangeColor/NoxVisComboColor"))->GetField(), "Red");
 }
 
 TEST_F(GraphicPropertiesToolbar, ThePainterGivesTheSourcesPropertiesToTheTargets) {
