@@ -1,9 +1,12 @@
 #include "Figure.h"
 #include "NoxCSO.h"
+#include "NoxCallbackManager.h"
 #include "NoxFrmEditor.h"
 #include "NoxIVisProperties.h"
 #include "NoxInteraction.h"
 #include "NoxPathElement.h"
+#include "NoxViewer.h"
+#include "NoxVizViewer.h"
 #include "Workload.h"
 
 #include <benchmark/benchmark.h>
@@ -33,12 +36,25 @@ void RequireGreen(const Workload& workload, bool green) {
     }
 }
 
+/// How many times the viewer redrew during the work: each object is reloaded alone, but the viewer draws once.
+template <class Work>
+double CountRedraws(const Workload& workload, Work work) {
+    int redraws = 0;
+    const auto watcher = NoxNew<NoxCallbackManager>();
+    AddCallback(watcher.get(), &workload.GetViewer().GetVizViewer(), NoxVizViewer::VIEWER_UPDATE, [&] { ++redraws; });
+    work();
+    if (redraws != 1) {
+        throw std::logic_error("the toolbar's colour or its undo did not redraw exactly once");
+    }
+    return redraws;
+}
+
 void ColorFromToolbar(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
     SelectEverything(workload);
     for ([[maybe_unused]] auto iteration : state) {
-        workload.SetWidget(kColorCombo, kChosenLine);
+        CountRedraws(workload, [&] { workload.SetWidget(kColorCombo, kChosenLine); });
         state.PauseTiming();
         RequireGreen(workload, true);
         workload.Undo();
@@ -59,7 +75,7 @@ void UndoToolbarColor(benchmark::State& state) {
         workload.SetWidget(kColorCombo, kChosenLine);
         ReleaseFreeMemory();
         state.ResumeTiming();
-        workload.Undo();
+        CountRedraws(workload, [&] { workload.Undo(); });
         state.PauseTiming();
         RequireGreen(workload, false);
         state.ResumeTiming();
