@@ -6,9 +6,11 @@
 #include "NoxFrmSwitches.h"
 #include "NoxFrmWindow.h"
 #include "NoxGraphicPropertiesToolbarManager.h"
+#include "NoxIVPToolbarPainter.h"
 #include "NoxIVisProperties.h"
 #include "NoxInteraction.h"
 #include "NoxPathElement.h"
+#include "NoxRegistration.h"
 #include "NoxVisDefaults.h"
 
 #include <gmock/gmock.h>
@@ -204,4 +206,30 @@ TEST_F(GraphicPropertiesToolbar, ThePainterGivesTheSourcesPropertiesToTheTargets
     EXPECT_THAT(Show("Frame/Red"), HasSubstr("color=255,0,0"));
 }
 
+/// The sample workbench's painter, which paints the targets itself while asked to.
+class ShapesPainter : public NoxExtIVPToolbarPainter {
+    NOX_CLASS(ShapesPainter, NoxExtIVPToolbarPainter);
+
+    static inline bool paintsItself = false;
+
+    HRESULT ApplicatePainter(const std::vector<NoxPathElement*>& /*targets*/, NoxPathElement* /*source*/,
+                             int& apply) override {
+        apply = paintsItself ? 0 : 1;
+        return S_OK;
+    }
+};
+
+TEST_F(GraphicPropertiesToolbar, AWorkbenchThatPaintsItselfLeavesTheTargetsToIt) {
+    ShapesPainter::paintsItself = true;
+    Click("Frame/Blue");
+    Execute(".start NoxCmdVPPainter");
+    Click("Frame/Painted");
+    ShapesPainter::paintsItself = false;
+    EXPECT_THAT(Show("Frame/Blue"), HasSubstr("color=0,0,255"));
+    // Once the painter has ended, the toolbar shows the selection again.
+    EXPECT_EQ(NoxCast<NoxDlgCombo>(&GetWidget("ChangeColor/NoxVisComboColor"))->GetField(), "Blue");
+}
+
 } // namespace
+
+NOX_BIND_CODE_EXTENSION(NoxIVPToolbarPainter, ShapesPainter, "Shapes");
