@@ -123,6 +123,8 @@ void NoxGliderBase::SetState(State state) {
         }
         StateChanged(state);
         SetTranslationScale(1);
+        // Placed, the labels are pictures and name the compass's own axes, even where it has not moved.
+        _labelsDirty = true;
         Refresh();
     } else {
         StateChanged(state);

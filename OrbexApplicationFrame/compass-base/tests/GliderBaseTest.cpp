@@ -398,6 +398,8 @@ TEST_F(GliderViewerTest, WhileARecordIsCapturedTheDockedCompassStandsAtOnePixelW
 
 TEST_F(GliderViewerTest, PlacedItStandsInTheModelAndDockedAgainItForgetsItsLook) {
     NoxGliderBase& glider = MakeShown();
+    glider.SetPosition(NoxMathAxis());
+    ASSERT_EQ(Labels(glider), (std::vector<std::string>{"x", "y", "z"}));
     int stateEvents = 0;
     GetDefaultCallbackManager(GetFather())
         .Subscribe(
@@ -406,6 +408,8 @@ TEST_F(GliderViewerTest, PlacedItStandsInTheModelAndDockedAgainItForgetsItsLook)
     EXPECT_EQ(stateEvents, 1);
     EXPECT_TRUE(space().HasRep(*glider.GetRootRep()));
     EXPECT_EQ(glider.GetHandle(Handle::XRotationAxis)->GetScale(), 1);
+    EXPECT_EQ(Labels(glider), (std::vector<std::string>{"picture of u|x", "picture of v|y", "picture of w|z"}))
+        << "placed where it stood";
     glider.SetPosition({{5, 7, 20}, NoxMathI, NoxMathJ, NoxMathK});
     EXPECT_EQ(glider.GetPosition().GetOrigin(), NoxMathPoint(5, 7, 20));
     EXPECT_EQ(Labels(glider), (std::vector<std::string>{"picture of u|x", "picture of v|y", "picture of w|z"}));
