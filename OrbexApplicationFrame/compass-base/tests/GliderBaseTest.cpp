@@ -459,6 +459,46 @@ TEST_F(GliderViewerTest, OverTheDockHandleThePointerGrabsAndOverAnAxisTheSecondD
     NoxSetNoZBufferSelectionMode(false);
 }
 
+TEST_F(GliderViewerTest, AHandleUnderThePointerLightsItsPartsAndTheLabelsOnlyWhileDocked) {
+    NoxGliderBase& glider = MakeShown();
+    const auto lit = [&] {
+        std::vector<Part> parts;
+        for (int part = 0; part < NoxGliderBase::kPartCount; ++part) {
+            if (glider.GetPart(static_cast<Part>(part))->GetHighlightMode()) {
+                parts.push_back(static_cast<Part>(part));
+            }
+        }
+        return parts;
+    };
+    const struct {
+        Handle handle;
+        std::vector<Part> parts;
+    } rows[] = {
+        {Handle::XRotationAxis, {Part::XAxisGroup}},
+        {Handle::ZRotationAxis, {Part::ZStem, Part::ZAxisSegment, Part::ZTip}},
+        {Handle::XYPlan, {Part::XBaseLine, Part::YBaseLine, Part::XYArc}},
+        {Handle::YZPlan, {Part::ZAxisSegment, Part::YZArc, Part::YAxisGroup}},
+        {Handle::ZXPlan, {Part::ZAxisSegment, Part::ZXArc, Part::XAxisGroup}},
+        {Handle::ZXArc, {Part::ZXArc}},
+        {Handle::Point, {Part::Point}},
+        {Handle::YAnnot, {Part::YLabel}},
+    };
+    for (const auto& row : rows) {
+        glider.PreHighlight(glider.GetHandle(row.handle));
+        EXPECT_EQ(lit(), row.parts) << static_cast<int>(row.handle);
+        glider.EndPreHighlight(glider.GetHandle(row.handle));
+        EXPECT_TRUE(lit().empty()) << static_cast<int>(row.handle);
+    }
+    glider.PreHighlightAxis(6);
+    EXPECT_EQ(lit(), std::vector{Part::XYArc}) << "a rotation step about the third axis";
+    glider.PreHighlightAxis(0);
+    EXPECT_TRUE(lit().empty());
+
+    glider.SetState(NoxGliderBase::State::Placed);
+    glider.PreHighlight(glider.GetHandle(Handle::YAnnot));
+    EXPECT_TRUE(lit().empty()) << "a placed label is not a handle";
+}
+
 TEST_F(GliderViewerTest, OneOrientationModeAtATimeAndTheScreenPlaneGivesTheFormerOrientationBack) {
     NoxGliderBase& glider = MakeShown();
     const NoxMathDirection diagonal = NoxMathVector(1, 1, 0).Normalized();
