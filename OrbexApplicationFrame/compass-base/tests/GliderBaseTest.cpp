@@ -499,6 +499,24 @@ TEST_F(GliderViewerTest, AHandleUnderThePointerLightsItsPartsAndTheLabelsOnlyWhi
     EXPECT_TRUE(lit().empty()) << "a placed label is not a handle";
 }
 
+TEST_F(GliderViewerTest, TheDropMarkerShowsWhereTheCompassDocksUntilItIsTakenAway) {
+    constexpr NoxRGBA kFeedback{255, 225, 60, 255};
+    NoxGliderBase& glider = MakeShown();
+    const NoxPixel dock = Middle(Find(kDockRed));
+    glider.SetVisibility(false, true);
+    ASSERT_TRUE(Find(kFeedback).empty());
+    for (int shown = 0; shown < 2; ++shown) {
+        glider.ShowDropMarker(true);
+        glider.ShowDropMarker(true);
+        const std::vector<NoxPixel> marker = Find(kFeedback);
+        ASSERT_FALSE(marker.empty());
+        EXPECT_LE(std::abs(Middle(marker).x - dock.x) + std::abs(Middle(marker).y - dock.y), 2);
+        glider.ShowDropMarker(false);
+        EXPECT_FALSE(glider.IsDropMarkerShown());
+        EXPECT_TRUE(Find(kFeedback).empty()) << "shown " << shown;
+    }
+}
+
 TEST_F(GliderViewerTest, OneOrientationModeAtATimeAndTheScreenPlaneGivesTheFormerOrientationBack) {
     NoxGliderBase& glider = MakeShown();
     const NoxMathDirection diagonal = NoxMathVector(1, 1, 0).Normalized();
