@@ -73,6 +73,11 @@ private:
 class NOX_API NoxComboDashed : public NoxPropertyComboFrame {
     NOX_CLASS(NoxComboDashed, NoxPropertyComboFrame);
 
+    /// What GetSelectLineType answers.
+    static constexpr int kAutomaticChosen = 0;
+    static constexpr int kNoneChosen = 1;
+    static constexpr int kValueChosen = 2;
+
     NoxComboDashed(NoxDialog* parent, const NoxString& name, std::uint64_t style, int initialType, unsigned automatic);
 
     unsigned GetSelect() const;
@@ -93,6 +98,11 @@ private:
 class NOX_API NoxComboWeight : public NoxPropertyComboFrame {
     NOX_CLASS(NoxComboWeight, NoxPropertyComboFrame);
 
+    /// What GetSelectThickness answers.
+    static constexpr int kAutomaticChosen = 0;
+    static constexpr int kNoneChosen = 1;
+    static constexpr int kValueChosen = 2;
+
     NoxComboWeight(NoxDialog* parent, const NoxString& name, std::uint64_t style, int initialThickness,
                    unsigned automatic);
 
@@ -111,6 +121,10 @@ private:
 /// A point symbol, 1 to 9. State 0 automatic, 1 a symbol; 255 shows automatic.
 class NOX_API NoxComboSymbol : public NoxPropertyComboFrame {
     NOX_CLASS(NoxComboSymbol, NoxPropertyComboFrame);
+
+    /// What GetSelectedSymbol answers.
+    static constexpr unsigned kAutomaticChosen = 0;
+    static constexpr unsigned kValueChosen = 1;
 
     NoxComboSymbol(NoxDialog* parent, const NoxString& name, std::uint64_t style, unsigned initialSymbol,
                    unsigned automatic);
