@@ -51,6 +51,14 @@ class ValueObject final : public NoxImplementationAdapter, public virtual NoxIAl
     int value = 1;
 };
 
+/// An object that names no page and has nothing that a page edits.
+class BareObject final : public NoxImplementationAdapter, public virtual NoxIAlias {
+    NOX_CLASS(BareObject, NoxImplementationAdapter, NoxIAlias);
+
+    void SetAlias(const NoxUnicodeString& /*alias*/) override {}
+    NoxUnicodeString GetAlias() override { return "Bare"; }
+};
+
 /// How many records were undone, and whether the next commit reports a warning of its own.
 int undoneRecords = 0;
 bool warnAtNextCommit = false;
@@ -245,10 +253,12 @@ TEST_F(OpenPropertyTest, WithNothingSelectedThePreselectedObjectIsEditedAndOnlyA
 }
 
 TEST_F(OpenPropertyTest, WithoutAPageForTheObjectsOnlyAWarningIsShownAndItsOKEndsTheCommand) {
-    Execute(".node click Frame");
+    // An object without graphic properties, which not even the Graphic tab takes.
+    const auto bare = NoxNew<BareObject>();
+    _editor.GetCSO()->AddElement(NoxNew<NoxPathElement>(bare.get()).get());
     EXPECT_EQ(Execute(".start OpenProperty"),
               "[Properties] No page edits the selected objects.\nprogress: NoxLoadTabPagesCmd\n")
-        << "the frame names no main page: every page is asked";
+        << "the object names no main page: every page is asked";
     EXPECT_THAT(Execute(".dialog"), Not(HasSubstr("NoxPropertyDialog")));
     Execute(".press warning/OK");
     EXPECT_THAT(Execute(".dialog"), Not(HasSubstr("warning")));

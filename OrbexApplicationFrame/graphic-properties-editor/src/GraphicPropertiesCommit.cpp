@@ -1,0 +1,358 @@
+// Writing back what the user changed on the Graphic tab, and its undo.
+
+#include "NoxApplicationFrame.h"
+#include "NoxGraphicPropertiesEditor.h"
+#include "NoxGraphicPropertiesFrame.h"
+#include "NoxGraphicPropertiesTransactionManager.h"
+#include "NoxGraphicPropertiesUndoData.h"
+#include "NoxIModelEvents.h"
+#include "NoxIVisProperties.h"
+#include "NoxModelNotifications.h"
+#include "NoxPathElement.h"
+#include "NoxPropertyCombo.h"
+#include "NoxUndoStep.h"
+#include "NoxVisManager.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+using Editor = NoxGraphicPropertiesEditor;
+constexpr unsigned kOpaque = NoxVisPropertiesValues::kOpaque;
+
+unsigned PackColor(unsigned red, unsigned green, unsigned blue) {
+    return red << 16 | green << 8 | blue;
+}
+
+/// The colour that a page shows, or nothing when its combo shows no colour.
+template <class Page, class Getter>
+std::optional<unsigned> ColorOf(const Page& page, Getter getter) {
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
+    if ((page.*getter)(&red, &green, &blue) != NoxComboColor::kColorChosen) {
+        return std::nullopt;
+    }
+    return PackColor(red, green, blue);
+}
+
+/// What one undo step holds: its share of the editing's undo data.
+struct UndoShare {
+    NoxHandle<NoxGraphicPropertiesUndoData> data;
+    NoxGraphicPropertiesUndoData::Share share;
+};
+
+/// The first object from the leaf up that hears of its changes.
+NoxBaseUnknown* EventObjectOf(const NoxPathElement& path) {
+    for (auto element = path.rbegin(); element != path.rend(); ++element) {
+        if (NoxQuery<NoxIModelEvents>(*element)) {
+            return *element;
+        }
+    }
+    return nullptr;
+}
+
+void Dispatch(NoxIModelEvents& events, NoxBaseUnknown* object, const NoxPathElement& path, NoxVisGeomType geometry,
+              NoxVisPropertyType type, const NoxVisPropertiesValues& values, bool undo) {
+    const auto notification = NoxNew<NoxModifyVisProperties>(object, path, geometry, type, values);
+    notification->SetUndo(undo);
+    events.Dispatch(*notification);
+}
+
+/// Gives a record's object its values again.
+void Replay(const NoxGraphicPropertiesUndoData::Record& record, bool undo) {
+    if (undo && record.path && record.path->GetLeaf()) {
+        if (const auto properties = record.path->FindElement<NoxIVisProperties>()) {
+            if (const auto events = properties->GetModelEvents(*record.path)) {
+                Dispatch(*events, events.get(), *record.path, record.geometry, NoxVPAll, record.values, true);
+                return;
+            }
+        }
+    }
+    if (const auto events = NoxQuery<NoxIModelEvents>(record.object.get())) {
+        Dispatch(*events, record.object.get(), *record.path, record.geometry, NoxVPAll, record.values, undo);
+    }
+}
+
+void CommitVisualization() {
+    if (NoxVisManager* const manager = NoxVisManager::GetVisManager()) {
+        manager->Commit();
+    }
+}
+
+} // namespace
+
+/// One commit: the page's changed values written to each path, announced, and recorded for redo.
+class NoxGraphicPropertiesEditor::Commit {
+public:
+    Commit(Editor& editor, NoxGPFrame& page) : _editor(editor), _page(page) {}
+
+    void WritePath(NoxPathElement& path);
+
+private:
+    /// Whether the page asks to write a property: the user changed it, and it differs from what was shown or was
+    /// not shown as one value.
+    bool Asks(Slot slot, NoxVisPropertyType type, NoxVisGeomType geometry, std::optional<unsigned> value) const {
+        const Combined& combined = _editor._combined[slot];
+        return _page.GetChange(type, geometry) && value && (combined.code != S_OK || *value != combined.value);
+    }
+    void WriteGlobal(NoxIVisProperties& properties);
+    bool WriteAssembly(NoxIVisProperties& properties);
+    bool WriteTyped(NoxIVisProperties& properties, NoxVisGeomType geometry);
+    void Announce(NoxIVisProperties& properties, NoxVisGeomType geometry, NoxVisPropertyType type);
+
+    Editor& _editor;
+    NoxGPFrame& _page;
+    NoxPathElement* _path = nullptr;
+    NoxBaseUnknown* _object = nullptr;
+};
+
+void NoxGraphicPropertiesEditor::Commit::WritePath(NoxPathElement& path) {
+    _path = &path;
+    _object = EventObjectOf(path);
+    const NoxHandle<NoxPathElement> carrierPath = path.GetSubPath(NoxIVisProperties::ClassId());
+    const NoxIVisProperties_var properties =
+        carrierPath ? NoxQuery<NoxIVisProperties>(carrierPath->GetLeaf()) : nullptr;
+    if (!properties || properties->HasGeometry(NoxVPGlobal) == kNoxVisUseOlderInterfaces) {
+        return;
+    }
+    WriteGlobal(*properties);
+    if (_editor._kinds[kAssembly] && properties->HasGeometry(NoxVPAssembly) != E_FAIL) {
+        if (WriteAssembly(*properties)) {
+            Announce(*properties, NoxVPAssembly, NoxVPAll);
+        }
+        return;
+    }
+    for (const auto& [kind, geometry] : {std::pair{kMesh, NoxVPMesh}, std::pair{kEdge, NoxVPEdge},
+                                         std::pair{kLine, NoxVPLine}, std::pair{kPoint, NoxVPPoint}}) {
+        if (_editor._kinds[kind] && properties->HasGeometry(geometry) != E_FAIL && WriteTyped(*properties, geometry)) {
+            Announce(*properties, geometry, NoxVPAll);
+        }
+    }
+}
+
+void NoxGraphicPropertiesEditor::Commit::WriteGlobal(NoxIVisProperties& properties) {
+    if (properties.HasGeometry(NoxVPGlobal) == E_FAIL) {
+        return;
+    }
+    bool wrote = false;
+    const auto write = [&](Slot slot, NoxVisPropertyType type, unsigned value, auto set) {
+        if (!Asks(slot, type, NoxVPGlobal, value)) {
+            return;
+        }
+        NoxVisPropertiesValues values;
+        set(values, value);
+        properties.SetPropertiesAtt(values, type, NoxVPGlobal);
+        Announce(properties, NoxVPGlobal, type);
+        wrote = true;
+    };
+    write(kPick, NoxVPPick, _page.GetPick(), [](auto& values, unsigned on) { values.SetPick(on != 0); });
+    write(kLowInt, NoxVPLowInt, _page.GetLowInt(), [](auto& values, unsigned on) { values.SetLowInt(on != 0); });
+    write(kRenderingStyle, NoxVPRenderingStyle, static_cast<unsigned>(_page.GetRS()),
+          [](auto& values, unsigned style) { values.SetRenderingStyle(static_cast<NoxRenderingStyle>(style)); });
+    if (wrote && _object && _editor._undoData) {
+        // Undo restores these from the before record of geometry 0, and redo from this one.
+        NoxVisPropertiesValues after;
+        for (const NoxVisPropertyType type : {NoxVPShow, NoxVPPick, NoxVPLowInt, NoxVPRenderingStyle}) {
+            properties.GetPropertiesAtt(after, type, NoxVPGlobal);
+        }
+        _editor._undoData->AddAfter(*_object, *_path, after, NoxVPGlobal);
+    }
+}
+
+bool NoxGraphicPropertiesEditor::Commit::WriteAssembly(NoxIVisProperties& properties) {
+    auto& page = static_cast<NoxGraphicPropertiesAsmFrame&>(_page);
+    const auto& combined = _editor._combined;
+    const auto imposed = [&](NoxVisPropertyType type) { return page.GetTypeInheritance(type) != 0; };
+    const auto inheritanceChanged = [&](Slot slot, NoxVisPropertyType type) {
+        return combined[slot].code != S_OK || combined[slot].imposed != std::optional(imposed(type));
+    };
+    bool wrote = false;
+    bool inheritance = false;
+    const auto write = [&](Slot slot, NoxVisPropertyType type, std::optional<unsigned> value) {
+        if (!page.GetChange(type, NoxVPAssembly)) {
+            return;
+        }
+        inheritance = inheritance || inheritanceChanged(slot, type);
+        if (!value || (combined[slot].code == S_OK && *value == combined[slot].value)) {
+            return;
+        }
+        NoxVisPropertiesValues values;
+        values.Set(type, type == NoxVPOpacity ? kOpaque - *value : *value, imposed(type));
+        properties.SetPropertiesAtt(values, type, NoxVPAssembly);
+        wrote = true;
+    };
+    write(kAsmColor, NoxVPColor, ColorOf(page, &NoxGraphicPropertiesAsmFrame::GetColor));
+    write(kAsmLineType, NoxVPLineType, page.GetDashed());
+    write(kAsmWidth, NoxVPWidth, page.GetWeight());
+    write(kAsmTransparency, NoxVPOpacity, page.GetTransparency());
+    if (inheritance) {
+        NoxVisPropertiesValues flags;
+        for (const NoxVisPropertyType type : {NoxVPColor, NoxVPLineType, NoxVPWidth, NoxVPOpacity}) {
+            flags.SetInheritance(type, imposed(type));
+        }
+        properties.SetPropertiesAtt(flags, NoxVPInheritance, NoxVPAssembly);
+        wrote = true;
+    }
+    return wrote;
+}
+
+bool NoxGraphicPropertiesEditor::Commit::WriteTyped(NoxIVisProperties& properties, NoxVisGeomType geometry) {
+    auto& page = static_cast<NoxGraphicPropertiesFrame&>(_page);
+    struct Write {
+        Slot slot;
+        NoxVisPropertyType type;
+        std::optional<unsigned> value;
+    };
+    std::array<std::optional<Write>, 3> writes;
+    switch (geometry) {
+    case NoxVPMesh:
+        writes = {Write{kFillColor, NoxVPColor, ColorOf(page, &NoxGraphicPropertiesFrame::GetFillColor)},
+                  Write{kFillTransparency, NoxVPOpacity, page.GetTransparency()}, std::nullopt};
+        break;
+    case NoxVPEdge:
+        writes = {Write{kEdgeColor, NoxVPColor, ColorOf(page, &NoxGraphicPropertiesFrame::GetEdgeColor)},
+                  Write{kEdgeLineType, NoxVPLineType, page.GetEdgeDashed()},
+                  Write{kEdgeWidth, NoxVPWidth, page.GetEdgeWeight()}};
+        break;
+    case NoxVPLine:
+        writes = {Write{kLineColor, NoxVPColor, ColorOf(page, &NoxGraphicPropertiesFrame::GetLineColor)},
+                  Write{kLineType, NoxVPLineType, page.GetLineDashed()},
+                  Write{kLineWidth, NoxVPWidth, page.GetLineWeight()}};
+        break;
+    default:
+        writes = {Write{kPointColor, NoxVPColor, ColorOf(page, &NoxGraphicPropertiesFrame::GetPointColor)},
+                  Write{kPointSymbol, NoxVPSymbol, page.GetPointSymbol()}, std::nullopt};
+        break;
+    }
+    bool wrote = false;
+    for (const std::optional<Write>& write : writes) {
+        if (!write || !Asks(write->slot, write->type, geometry, write->value)) {
+            continue;
+        }
+        const unsigned value = write->type == NoxVPOpacity ? kOpaque - *write->value : *write->value;
+        NoxVisPropertiesValues values;
+        values.Set(write->type, value, write->type == NoxVPSymbol ? std::nullopt : std::optional(false));
+        properties.SetPropertiesAtt(values, write->type, geometry);
+        wrote = true;
+    }
+    return wrote;
+}
+
+void NoxGraphicPropertiesEditor::Commit::Announce(NoxIVisProperties& properties, NoxVisGeomType geometry,
+                                                  NoxVisPropertyType type) {
+    NoxVisPropertiesValues readBack;
+    properties.GetPropertiesAtt(readBack, type, geometry);
+    if (geometry == NoxVPAssembly) {
+        properties.GetPropertiesAtt(readBack, NoxVPInheritance, NoxVPAssembly);
+    }
+    if (const auto events = properties.GetModelEvents(*_path)) {
+        Dispatch(*events, events.get(), *_path, geometry, type, readBack, false);
+    }
+    if (type == NoxVPAll && _object && _editor._undoData) {
+        _editor._undoData->AddAfter(*_object, *_path, readBack, geometry);
+    }
+}
+
+void NoxGraphicPropertiesEditor::CommitModification(NoxListValNoxBaseUnknown_var& paths) {
+    if (NoxApplicationFrame* const frame = NoxApplicationFrame::GetFrame()) {
+        frame->SetBusyCursor();
+    }
+    const bool typed = _kinds[kMesh] || _kinds[kEdge] || _kinds[kLine] || _kinds[kPoint];
+    NoxGPFrame* const page = typed               ? static_cast<NoxGPFrame*>(_typedPage)
+                             : _kinds[kAssembly] ? static_cast<NoxGPFrame*>(_asmPage)
+                                                 : static_cast<NoxGPFrame*>(_globalPage);
+    if (!page || (_kinds[kAssembly] ? !_asmPage : !_typedPage)) {
+        return;
+    }
+    Commit commit(*this, *page);
+    {
+        std::optional<NoxGraphicPropertiesTransaction> transaction;
+        if (paths.Size() >= 2) {
+            transaction.emplace();
+        }
+        for (const NoxBaseUnknown_var& element : paths) {
+            if (auto* const path = NoxCast<NoxPathElement>(element.get())) {
+                NoxPathElement copy(*path);
+                commit.WritePath(copy);
+            }
+        }
+    }
+    TakeOverShown(*page);
+    page->ResetChange();
+}
+
+void NoxGraphicPropertiesEditor::TakeOverShown(NoxGPFrame& page) {
+    const auto takeOver = [&](Slot slot, NoxVisPropertyType type, NoxVisGeomType geometry,
+                              std::optional<unsigned> value, std::optional<bool> imposed = {}) {
+        if (page.GetChange(type, geometry) && value) {
+            _combined[slot] = {*value, imposed, S_OK};
+        }
+    };
+    if (&page == _asmPage) {
+        const auto imposed = [&](NoxVisPropertyType type) { return _asmPage->GetTypeInheritance(type) != 0; };
+        takeOver(kAsmColor, NoxVPColor, NoxVPAssembly, ColorOf(*_asmPage, &NoxGraphicPropertiesAsmFrame::GetColor),
+                 imposed(NoxVPColor));
+        takeOver(kAsmLineType, NoxVPLineType, NoxVPAssembly, _asmPage->GetDashed(), imposed(NoxVPLineType));
+        takeOver(kAsmWidth, NoxVPWidth, NoxVPAssembly, _asmPage->GetWeight(), imposed(NoxVPWidth));
+        takeOver(kAsmTransparency, NoxVPOpacity, NoxVPAssembly, _asmPage->GetTransparency(), imposed(NoxVPOpacity));
+    } else if (&page == _typedPage) {
+        const NoxGraphicPropertiesFrame& typed = *_typedPage;
+        takeOver(kFillColor, NoxVPColor, NoxVPMesh, ColorOf(typed, &NoxGraphicPropertiesFrame::GetFillColor));
+        takeOver(kFillTransparency, NoxVPOpacity, NoxVPMesh, typed.GetTransparency());
+        takeOver(kEdgeColor, NoxVPColor, NoxVPEdge, ColorOf(typed, &NoxGraphicPropertiesFrame::GetEdgeColor));
+        takeOver(kEdgeLineType, NoxVPLineType, NoxVPEdge, typed.GetEdgeDashed());
+        takeOver(kEdgeWidth, NoxVPWidth, NoxVPEdge, typed.GetEdgeWeight());
+        takeOver(kLineColor, NoxVPColor, NoxVPLine, ColorOf(typed, &NoxGraphicPropertiesFrame::GetLineColor));
+        takeOver(kLineType, NoxVPLineType, NoxVPLine, typed.GetLineDashed());
+        takeOver(kLineWidth, NoxVPWidth, NoxVPLine, typed.GetLineWeight());
+        takeOver(kPointColor, NoxVPColor, NoxVPPoint, ColorOf(typed, &NoxGraphicPropertiesFrame::GetPointColor));
+        takeOver(kPointSymbol, NoxVPSymbol, NoxVPPoint, typed.GetPointSymbol());
+    }
+    takeOver(kPick, NoxVPPick, NoxVPGlobal, page.GetPick());
+    takeOver(kLowInt, NoxVPLowInt, NoxVPGlobal, page.GetLowInt());
+    takeOver(kRenderingStyle, NoxVPRenderingStyle, NoxVPGlobal, static_cast<unsigned>(page.GetRS()));
+    takeOver(kLayer, NoxVPLayer, NoxVPGlobal, page.GetLayer());
+}
+
+void NoxGraphicPropertiesEditor::CancelModification(NoxListValNoxBaseUnknown_var& /*paths*/) {
+    // The user discarded the changes: a later OK writes none of them.
+    for (NoxGPFrame* const page : std::initializer_list<NoxGPFrame*>{_typedPage, _asmPage, _globalPage}) {
+        if (page) {
+            page->ResetChange();
+        }
+    }
+    ReleaseUndoData();
+}
+
+NoxCommandGlobalUndo* NoxGraphicPropertiesEditor::GetUndoFromEditor() {
+    if (!_undoData) {
+        return nullptr;
+    }
+    auto* const share = new UndoShare{_undoData, _undoData->TakeShare()};
+    return new NoxCommandGlobalUndo(&Editor::Undo, &Editor::Redo, share, &Editor::Clean);
+}
+
+void NoxGraphicPropertiesEditor::Undo(void* data) {
+    const auto& [undoData, share] = *static_cast<const UndoShare*>(data);
+    if (undoData->HasBeforeRecords(share)) {
+        for (const NoxGraphicPropertiesUndoData::Record& record : undoData->GetBefore()) {
+            Replay(record, true);
+        }
+    }
+    CommitVisualization();
+}
+
+void NoxGraphicPropertiesEditor::Redo(void* data) {
+    const auto& [undoData, share] = *static_cast<const UndoShare*>(data);
+    const auto [first, end] = undoData->GetAfterRange(share);
+    for (std::size_t index = first; index < end; ++index) {
+        Replay(undoData->GetAfter()[index], false);
+    }
+    CommitVisualization();
+}
+
+void NoxGraphicPropertiesEditor::Clean(void* data) {
+    delete static_cast<UndoShare*>(data);
+}

@@ -1,0 +1,283 @@
+#include "FrameTest.h"
+#include "NoxCSO.h"
+#include "NoxCmdWorkshop.h"
+#include "NoxColorAndDashedAndWeightFrame.h"
+#include "NoxDiaNoEngine.h"
+#include "NoxDlgCombo.h"
+#include "NoxDlgDialog.h"
+#include "NoxDlgRangedValue.h"
+#include "NoxEditorManager.h"
+#include "NoxFrmEditor.h"
+#include "NoxFrmWindow.h"
+#include "NoxGPFrame.h"
+#include "NoxGraphicPropertiesEditor.h"
+#include "NoxIVisProperties.h"
+#include "NoxPixelImage.h"
+#include "NoxVisDefaults.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Three solids, and the Properties dialog on the Graphic tab of those that a test selects.
+class GraphicTab : public FrameTest {
+protected:
+    GraphicTab() {
+        Open(R"(
+            Part "Root"
+              Box "Red" at=-60,0,0 size=30,30,30 color=255,0,0 Holes=1
+              Box "Green" at=0,0,0 size=30,30,30 color=0,255,0 Holes=1
+              Sphere "Yellow" at=60,0,0 size=30,30,30 color=255,255,0 unpickable Holes=1)");
+    }
+
+    /// Selected in the tree, since an object that cannot be picked cannot be clicked in the viewer. No object names
+    /// the Graphic tab as its own page: "More" adds it.
+    void OpenOn(std::initializer_list<const char*> paths) {
+        bool first = true;
+        for (const char* const path : paths) {
+            ClickNode(path, first ? 0 : kControl);
+            first = false;
+        }
+        OpenAgain();
+    }
+    void OpenAgain() {
+        Start("OpenProperty");
+        if (GetWidget("PropertiesEditor").GetValueText() != NoxUnicodeString("Graphic")) {
+            PressWidget("More/More");
+            SetWidget("PropertiesEditor", "Graphic");
+        }
+    }
+
+    std::string Show(const char* path) { return Execute(std::string(".show ") + path); }
+    int Sensitivity(std::string_view widget) { return static_cast<int>(GetWidget(widget).GetSensitivity()); }
+    NoxDlgCombo& Combo(std::string_view widget) { return *NoxCast<NoxDlgCombo>(&GetWidget(widget)); }
+    std::size_t UndoCount() { return GetEditor().GetNoEngine()->GetUndoCount(); }
+
+    NoxRenderingStyle RenderingStyle(const char* path) {
+        NoxVisPropertiesValues values;
+        NoxQuery<NoxIVisProperties>(GetPath(path)->GetLeaf())->GetPropertiesAtt(values, NoxVPRenderingStyle);
+        NoxRenderingStyle style{};
+        values.GetRenderingStyle(style);
+        return style;
+    }
+
+    static NoxGraphicPropertiesEditor& Editor() {
+        NoxEditorManager* const manager = NoxEditorManager::GetEditorManager();
+        for (int index = 1; index <= manager->GetEditorNbr(); ++index) {
+            if (auto* const editor = NoxCast<NoxGraphicPropertiesEditor>(manager->GetEditor(index).get())) {
+                return *editor;
+            }
+        }
+        throw std::logic_error("no Graphic tab");
+    }
+
+    /// What the picture shows at a place, with nothing selected.
+    NoxRGBA Drawn(NoxPixel place) {
+        GetEditor().GetCSO()->Empty();
+        const NoxHandle<NoxPixelImage> picture = GetWindow().TakeSnapshot();
+        return picture->GetPixel(place.x, picture->GetHeight() - 1 - place.y);
+    }
+    /// Whether that channel is well above the two others.
+    static bool IsMostly(NoxRGBA color, std::uint8_t NoxRGBA::*channel) {
+        constexpr int kMargin = 40;
+        return std::ranges::all_of(std::array{&NoxRGBA::red, &NoxRGBA::green, &NoxRGBA::blue}, [&](auto other) {
+            return other == channel || color.*other + kMargin < color.*channel;
+        });
+    }
+};
+
+TEST_F(GraphicTab, ThreeSolidsTakeOneColourAsOneStepAndUndoGivesEachItsOwn) {
+    const NoxPixel red = GetPixel("Root/Red");
+    const NoxPixel green = GetPixel("Root/Green");
+    OpenOn({"Root/Red", "Root/Green", "Root/Yellow"});
+    EXPECT_EQ(GetWidget("PropertiesEditor").GetValueText(), NoxUnicodeString("Graphic"));
+    EXPECT_EQ(Sensitivity("CTFrame/NoxVisComboColor"), static_cast<int>(NoxDialog::Sensitivity::Mixed));
+    EXPECT_EQ(Sensitivity("CSFrame"), static_cast<int>(NoxDialog::Sensitivity::Insensitive));
+    EXPECT_EQ(Sensitivity("PickCheckButton"), static_cast<int>(NoxDialog::Sensitivity::Mixed));
+
+    const std::size_t before = UndoCount();
+    SetWidget("CTFrame/NoxVisComboColor", "Blue");
+    SetWidget("PickCheckButton", "off");
+    PressWidget("NoxPropertyDialog/OK");
+    for (const char* const path : {"Root/Red", "Root/Green", "Root/Yellow"}) {
+        EXPECT_THAT(Show(path), HasSubstr("color=0,0,255")) << path;
+        EXPECT_THAT(Show(path), HasSubstr("pickable=0")) << path;
+    }
+    EXPECT_TRUE(IsMostly(Drawn(red), &NoxRGBA::blue));
+    ASSERT_EQ(UndoCount(), before + 1);
+
+    Undo();
+    EXPECT_THAT(Show("Root/Red"), HasSubstr("color=255,0,0"));
+    EXPECT_THAT(Show("Root/Green"), HasSubstr("color=0,255,0"));
+    EXPECT_THAT(Show("Root/Yellow"), HasSubstr("color=255,255,0"));
+    EXPECT_THAT(Show("Root/Red"), HasSubstr("pickable=1"));
+    EXPECT_THAT(Show("Root/Yellow"), HasSubstr("pickable=0"));
+    EXPECT_TRUE(IsMostly(Drawn(red), &NoxRGBA::red));
+    EXPECT_TRUE(IsMostly(Drawn(green), &NoxRGBA::green));
+
+    Redo();
+    for (const char* const path : {"Root/Red", "Root/Green", "Root/Yellow"}) {
+        EXPECT_THAT(Show(path), HasSubstr("color=0,0,255")) << path;
+        EXPECT_THAT(Show(path), HasSubstr("pickable=0")) << path;
+    }
+    EXPECT_TRUE(IsMostly(Drawn(green), &NoxRGBA::blue));
+}
+
+TEST_F(GraphicTab, AnUntouchedOrEqualValueIsNotWritten) {
+    OpenOn({"Root/Red"});
+    EXPECT_EQ(Sensitivity("CTFrame/NoxVisComboColor"), static_cast<int>(NoxDialog::Sensitivity::Sensitive));
+    SetWidget("CTFrame/NoxVisComboColor", "Red");
+    const std::size_t before = UndoCount();
+    PressWidget("NoxPropertyDialog/OK");
+    EXPECT_THAT(Show("Root/Red"), HasSubstr("color=255,0,0"));
+    EXPECT_EQ(UndoCount(), before + 1) << "the step is there, and undoes nothing";
+    Undo();
+    EXPECT_THAT(Show("Root/Red"), HasSubstr("color=255,0,0"));
+}
+
+TEST_F(GraphicTab, TheSliderShowsTransparencyAndWithoutTheModeOnlyHalf) {
+    OpenOn({"Root/Red"});
+    auto& slider = *NoxCast<NoxDlgSlider>(&GetWidget("TransparencySlider"));
+    EXPECT_EQ(slider.GetValue(), 0.0F);
+    PressWidget("NoxPropertyDialog/Cancel");
+
+    NoxVisPropertiesValues opacity;
+    opacity.SetOpacity(190);
+    NoxQuery<NoxIVisProperties>(GetPath("Root/Red")->GetLeaf())->SetPropertiesAtt(opacity, NoxVPOpacity, NoxVPMesh);
+    OpenAgain();
+    EXPECT_EQ(NoxCast<NoxDlgSlider>(&GetWidget("TransparencySlider"))->GetValue(), 65.0F);
+    PressWidget("NoxPropertyDialog/Cancel");
+
+    NoxSetTransparencyMode(0);
+    OpenAgain();
+    SetWidget("TransparencySlider", "255");
+    PressWidget("NoxPropertyDialog/OK");
+    NoxSetTransparencyMode(1);
+    EXPECT_THAT(Show("Root/Red"), HasSubstr("opacity=127"));
+}
+
+TEST_F(GraphicTab, ARenderingStyleWrittenIsUndoneAndRedone) {
+    OpenOn({"Root/Red", "Root/Green"});
+    SetWidget("RenderingStyleComboEditProperties/ComboRenderingStyle", "Edges");
+    PressWidget("NoxPropertyDialog/OK");
+    EXPECT_EQ(RenderingStyle("Root/Red"), NoxRenderingStyle::Edge);
+    Undo();
+    EXPECT_EQ(RenderingStyle("Root/Red"), NoxRenderingStyle::None);
+    Redo();
+    EXPECT_EQ(RenderingStyle("Root/Green"), NoxRenderingStyle::Edge);
+}
+
+TEST_F(GraphicTab, AfterACancelTheDiscardedChangeIsNotWrittenAndANewOneIsUndoable) {
+    OpenOn({"Root/Red", "Root/Green"});
+    SetWidget("CTFrame/NoxVisComboColor", "Blue");
+    // As the dialog does when the user answers No to its warning, and goes on.
+    NoxListValNoxBaseUnknown_var paths;
+    Editor().CancelModification(paths);
+    PressWidget("NoxPropertyDialog/Apply");
+    EXPECT_THAT(Show("Root/Red"), HasSubstr("color=255,0,0"));
+    EXPECT_THAT(Show("Root/Green"), HasSubstr("color=0,255,0"));
+
+    SetWidget("CTFrame/NoxVisComboColor", "Blue");
+    PressWidget("NoxPropertyDialog/OK");
+    EXPECT_THAT(Show("Root/Green"), HasSubstr("color=0,0,255"));
+    Undo();
+    EXPECT_THAT(Show("Root/Red"), HasSubstr("color=255,0,0"));
+    EXPECT_THAT(Show("Root/Green"), HasSubstr("color=0,255,0"));
+}
+
+} // namespace
+
+namespace {
+
+/// An assembly that imposes its colour on the box inside it.
+class AssemblyTab : public GraphicTab {
+protected:
+    AssemblyTab() {
+        Execute(".close");
+        Open(R"(
+            Part "Root"
+              Box "Solid" at=-60,0,0 size=30,30,30 color=255,0,0 Holes=1
+              Assembly "Kit" at=40,0,0 color=0,255,0 impose=color
+                Box "Inner" size=30,30,30 color=12,34,56 Holes=1)");
+    }
+
+    std::string Inheritance(const char* path) {
+        NoxVisPropertiesValues values;
+        NoxQuery<NoxIVisProperties>(GetPath(path)->GetLeaf())
+            ->GetPropertiesAtt(values, NoxVPInheritance, NoxVPAssembly);
+        std::string flags;
+        for (const NoxVisPropertyType type : {NoxVPColor, NoxVPOpacity, NoxVPLineType, NoxVPWidth}) {
+            unsigned flag = 9;
+            values.GetInheritance(type, flag);
+            flags += std::to_string(flag);
+        }
+        return flags;
+    }
+};
+
+TEST_F(AssemblyTab, TheFirstAssemblyTakesThePageAndItsNoneLineDropsTheInheritance) {
+    OpenOn({"Root/Solid", "Root/Kit"});
+    EXPECT_TRUE(GetWidget("NoxGraphicPropertiesAsmFrame").IsShown());
+    EXPECT_FALSE(GetWidget("NoxGraphicPropertiesFrame").IsShown());
+    EXPECT_EQ(Combo("CDWFrame/NoxVisComboColor").GetField(), NoxUnicodeString("Green"));
+    EXPECT_EQ(Inheritance("Root/Kit"), "1000");
+
+    SetWidget("CDWFrame/NoxVisComboColor", "None");
+    PressWidget("NoxPropertyDialog/OK");
+    EXPECT_THAT(Show("Root/Kit"), HasSubstr("color=0,255,0"));
+    EXPECT_THAT(Show("Root/Solid"), HasSubstr("color=255,0,0")) << "dropped by the assembly";
+    EXPECT_EQ(Inheritance("Root/Kit"), "0000");
+
+    Undo();
+    EXPECT_EQ(Inheritance("Root/Kit"), "1000");
+    Redo();
+    EXPECT_EQ(Inheritance("Root/Kit"), "0000");
+}
+
+TEST(GraphicTabHelpers, ACodeGivesASensitivityAndAnUnknownOneLeavesItAlone) {
+    const auto label = NoxNew<NoxDlgLabel>(nullptr, "Label");
+    const std::pair<HRESULT, NoxDialog::Sensitivity> codes[] = {
+        {kNoxVisMixed, NoxDialog::Sensitivity::Mixed},
+        {S_OK, NoxDialog::Sensitivity::Sensitive},
+        {E_FAIL, NoxDialog::Sensitivity::Insensitive},
+        {E_NOTIMPL, NoxDialog::Sensitivity::Insensitive},
+        {kNoxVisUseOlderInterfaces, NoxDialog::Sensitivity::Sensitive},
+        {kNoxVisInsensitive, NoxDialog::Sensitivity::Insensitive},
+    };
+    for (const auto& [code, sensitivity] : codes) {
+        PutSensitivity(label.get(), code);
+        EXPECT_EQ(label->GetSensitivity(), sensitivity) << code;
+    }
+    PutSensitivity(nullptr, S_OK);
+}
+
+TEST(GraphicTabHelpers, TheFactoryMakesTheGraphicTabOnly) {
+    const auto handle = NoxNew<NoxGraphicPropertiesEditorFactory>();
+    const NoxEditorFactory* const factory = handle.get();
+    EXPECT_TRUE(factory->Support(NoxUnicodeString("NoxGraphicPropertiesEditor")));
+    EXPECT_FALSE(factory->Support(NoxUnicodeString("noxgraphicpropertieseditor")));
+    EXPECT_TRUE(factory->Create(NoxUnicodeString("NoxIEditProperties")));
+    EXPECT_FALSE(factory->Create(NoxUnicodeString("NoxIUserSettingsNotThere")));
+}
+
+TEST_F(GraphicTab, InADraftingWorkbenchLineTypeZeroIsTheBreakLine) {
+    NoxCmdWorkshop* const workshop = NoxCmdWorkshop::GetCurrent();
+    EXPECT_EQ(IsDraftingWB(), 0);
+    workshop->AddWorkbench(NoxNew<NoxCmdWorkbench>("Drafting"));
+    ASSERT_EQ(workshop->SetCurrentWorkbench("Drafting"), S_OK);
+    EXPECT_EQ(IsDraftingWB(), 1);
+    const auto window = NoxNew<NoxDlgDialog>(nullptr, "Window");
+    auto* const frame = new NoxColorAndDashedAndWeightFrame(window.get(), "Lines", 0);
+    frame->SetDashed(0, S_OK);
+    EXPECT_EQ(Combo("Lines/NoxVisComboDashed").GetField(), NoxUnicodeString("Break line"));
+    EXPECT_EQ(frame->GetDashed(), 0U);
+}
+
+} // namespace
