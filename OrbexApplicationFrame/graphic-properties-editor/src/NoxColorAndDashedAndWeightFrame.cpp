@@ -98,7 +98,8 @@ NoxColorAndDashedAndWeightFrame::NoxColorAndDashedAndWeightFrame(NoxDialog* pare
 
     const std::pair<NoxCommand*, NoxVisPropertyType> combos[] = {
         {_color, NoxVPColor}, {_dashed, NoxVPLineType}, {_weight, NoxVPWidth}};
-    for (const auto& [combo, type] : combos) {
+    for (const auto& [combo, chosen] : combos) {
+        const NoxVisPropertyType type = chosen;
         AddAnalyseNotificationCB(combo, kSelect, [this, type](NoxCommand* sender, NoxNotification* notification) {
             Choose(type, sender, notification);
         });
@@ -220,7 +221,8 @@ NoxColorAndSymbolFrame::NoxColorAndSymbolFrame(NoxDialog* parent, const NoxStrin
     AttachVertically(1, kLeft, {colorLabel, _color});
     AttachVertically(2, kRightOfFirst, {symbolLabel, _symbol});
     const std::pair<NoxCommand*, NoxVisPropertyType> combos[] = {{_color, NoxVPColor}, {_symbol, NoxVPSymbol}};
-    for (const auto& [combo, type] : combos) {
+    for (const auto& [combo, chosen] : combos) {
+        const NoxVisPropertyType type = chosen;
         AddAnalyseNotificationCB(combo, kSelect, [this, type](NoxCommand*, NoxNotification* notification) {
             _changes |= Bit(type);
             SendNotification(GetFather(), notification);

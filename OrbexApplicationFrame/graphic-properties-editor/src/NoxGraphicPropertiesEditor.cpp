@@ -111,7 +111,7 @@ std::array<unsigned, 3> Rgb(unsigned color) {
 } // namespace
 
 void NoxGraphicPropertiesEditor::Combined::Combine(HRESULT result, unsigned read, std::optional<bool> readImposed) {
-    if (result == E_FAIL || Failed(result)) {
+    if (Failed(result)) {
         return;
     }
     if (result == kNoxVisMixed) {
