@@ -3,6 +3,8 @@
 #include "NoxApplicationFrame.h"
 #include "NoxGraphicPropertiesEditor.h"
 #include "NoxGraphicPropertiesFrame.h"
+#include "NoxGraphicPropertiesHeader.h"
+#include "NoxGraphicPropertiesToolbarManager.h"
 #include "NoxGraphicPropertiesTransactionManager.h"
 #include "NoxGraphicPropertiesUndoData.h"
 #include "NoxIModelEvents.h"
@@ -89,6 +91,8 @@ public:
     Commit(Editor& editor, NoxGPFrame& page) : _editor(editor), _page(page) {}
 
     void WritePath(NoxPathElement& path);
+    /// Whether anything was written that the toolbar shows.
+    bool WroteAny() const { return _refresh; }
 
 private:
     /// Whether the page asks to write a property: the user changed it, and it differs from what was shown or was
@@ -97,7 +101,7 @@ private:
         const Combined& combined = _editor._combined[slot];
         return _page.GetChange(type, geometry) && value && (combined.code != S_OK || *value != combined.value);
     }
-    void WriteGlobal(NoxIVisProperties& properties);
+    void WriteGlobal(NoxIVisProperties& properties, NoxPathElement& path);
     bool WriteAssembly(NoxIVisProperties& properties);
     bool WriteTyped(NoxIVisProperties& properties, NoxVisGeomType geometry);
     void Announce(NoxIVisProperties& properties, NoxVisGeomType geometry, NoxVisPropertyType type);
@@ -106,6 +110,7 @@ private:
     NoxGPFrame& _page;
     NoxPathElement* _path = nullptr;
     NoxBaseUnknown* _object = nullptr;
+    bool _refresh = false;
 };
 
 void NoxGraphicPropertiesEditor::Commit::WritePath(NoxPathElement& path) {
@@ -117,7 +122,7 @@ void NoxGraphicPropertiesEditor::Commit::WritePath(NoxPathElement& path) {
     if (!properties || properties->HasGeometry(NoxVPGlobal) == kNoxVisUseOlderInterfaces) {
         return;
     }
-    WriteGlobal(*properties);
+    WriteGlobal(*properties, path);
     if (_editor._kinds[kAssembly] && properties->HasGeometry(NoxVPAssembly) != E_FAIL) {
         if (WriteAssembly(*properties)) {
             Announce(*properties, NoxVPAssembly, NoxVPAll);
@@ -132,7 +137,11 @@ void NoxGraphicPropertiesEditor::Commit::WritePath(NoxPathElement& path) {
     }
 }
 
-void NoxGraphicPropertiesEditor::Commit::WriteGlobal(NoxIVisProperties& properties) {
+void NoxGraphicPropertiesEditor::Commit::WriteGlobal(NoxIVisProperties& properties, NoxPathElement& path) {
+    if (Asks(kLayer, NoxVPLayer, NoxVPGlobal, _page.GetLayer())) {
+        NoxGraphicPropertiesHeader::SetLayerOnPath(&path, _page.GetLayer());
+        _refresh = true;
+    }
     if (properties.HasGeometry(NoxVPGlobal) == E_FAIL) {
         return;
     }
@@ -242,6 +251,7 @@ bool NoxGraphicPropertiesEditor::Commit::WriteTyped(NoxIVisProperties& propertie
 
 void NoxGraphicPropertiesEditor::Commit::Announce(NoxIVisProperties& properties, NoxVisGeomType geometry,
                                                   NoxVisPropertyType type) {
+    _refresh = true;
     NoxVisPropertiesValues readBack;
     properties.GetPropertiesAtt(readBack, type, geometry);
     if (geometry == NoxVPAssembly) {
@@ -281,6 +291,11 @@ void NoxGraphicPropertiesEditor::CommitModification(NoxListValNoxBaseUnknown_var
     }
     TakeOverShown(*page);
     page->ResetChange();
+    if (commit.WroteAny()) {
+        if (NoxGraphicPropertiesToolbarManager* const manager = NoxGraphicPropertiesToolbarManager::GetManager()) {
+            manager->UpdateToolbar(NoxGraphicPropertiesHeader::kSensitive, NoxGptbTypeEnum{});
+        }
+    }
 }
 
 void NoxGraphicPropertiesEditor::TakeOverShown(NoxGPFrame& page) {

@@ -110,6 +110,7 @@ TEST_F(GraphicTab, ThreeSolidsTakeOneColourAsOneStepAndUndoGivesEachItsOwn) {
         EXPECT_THAT(Show(path), HasSubstr("color=0,0,255")) << path;
         EXPECT_THAT(Show(path), HasSubstr("pickable=0")) << path;
     }
+    EXPECT_EQ(Combo("ChangeColor/NoxVisComboColor").GetField(), NoxUnicodeString("Blue"));
     EXPECT_TRUE(IsMostly(Drawn(red), &NoxRGBA::blue));
     ASSERT_EQ(UndoCount(), before + 1);
 
@@ -161,6 +162,14 @@ TEST_F(GraphicTab, TheSliderShowsTransparencyAndWithoutTheModeOnlyHalf) {
     PressWidget("NoxPropertyDialog/OK");
     NoxSetTransparencyMode(1);
     EXPECT_THAT(Show("Root/Red"), HasSubstr("opacity=127"));
+}
+
+TEST_F(GraphicTab, ALayerChosenIsWrittenToEveryObject) {
+    OpenOn({"Root/Red", "Root/Green"});
+    SetWidget("LayerComboEditProperties", "5");
+    PressWidget("NoxPropertyDialog/OK");
+    EXPECT_THAT(Show("Root/Red"), HasSubstr("layer=5"));
+    EXPECT_THAT(Show("Root/Green"), HasSubstr("layer=5"));
 }
 
 TEST_F(GraphicTab, ARenderingStyleWrittenIsUndoneAndRedone) {
