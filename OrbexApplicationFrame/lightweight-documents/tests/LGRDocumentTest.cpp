@@ -16,6 +16,7 @@
 #include "NoxWeak.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -62,8 +63,11 @@ TEST_F(LGRDocumentTest, EachFileThatTheBatchCannotReadIsReportedOnceWithItsKeyAn
     }
     NoxSession& session = NoxApplicationFrame::GetFrame()->GetSession();
     session.StartAfresh();
-    NoxDocument& good = Show(WriteFile("good.lgr", kPlates));
-    EXPECT_TRUE(Shown(good));
+    const std::string printed = Execute(".open " + WriteFile("good.lgr", kPlates));
+    EXPECT_TRUE(Shown(*GetEditor().GetDocument()));
+    // The host prints each, in the catalog's words.
+    EXPECT_THAT(printed, HasSubstr("report: " + *NoxGetRealPath(paths[0]) +
+                                   ": the light-weight file holds nothing that can be shown\n"));
 
     const std::vector<NoxIReporterInfo_var> reports = session.GetReports();
     ASSERT_EQ(reports.size(), std::size(cases));

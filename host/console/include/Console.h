@@ -40,6 +40,8 @@ private:
     void Attempt(const std::function<void()>& work, std::optional<std::size_t> lineNumber);
     void Dispatch(std::string_view line);
     void PrintMessageBoxes();
+    /// Those that the session gathered since the last line: what went wrong without stopping the work.
+    void PrintNewReports();
 
     std::unique_ptr<LineContext> _context;
     std::ostream& _errors;

@@ -6,12 +6,15 @@
 #include "NoxIReporter.h"
 #include "NoxInteraction.h"
 #include "NoxScopeGuard.h"
+#include "NoxSession.h"
 #include "NoxTaskController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace orbex {
 namespace {
@@ -119,10 +122,28 @@ void Console::Attempt(const std::function<void()>& work, std::optional<std::size
     }
 }
 
+void Console::PrintNewReports() {
+    const NoxSession* const session = NoxSession::GetPtrSession();
+    if (!session) {
+        return;
+    }
+    // Others may start the reports afresh, so the last one printed marks where the new ones begin.
+    const std::vector<NoxIReporterInfo_var> reports = session->GetReports();
+    auto next = std::ranges::find_if(
+        reports, [&](const NoxIReporterInfo_var& report) { return report.get() == _context->lastReport.get(); });
+    for (next = next == reports.end() ? reports.begin() : std::next(next); next != reports.end(); ++next) {
+        _context->output << "report: " << (*next)->GetText().View() << '\n';
+    }
+    if (!reports.empty()) {
+        _context->lastReport = reports.back();
+    }
+}
+
 void Console::PrintMessageBoxes() {
     for (const NoxDlgNotify::Message& message : NoxDlgNotify::TakeMessages()) {
         _context->output << '[' << message.title << "] " << message.text << '\n';
     }
+    PrintNewReports();
     for (const NoxString& task : NoxTaskController::TakeRunTasks()) {
         _context->output << "progress: " << task << '\n';
     }

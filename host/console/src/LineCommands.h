@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoxIReporter.h"
 #include "Session.h"
 #include "User.h"
 #include "Words.h"
@@ -18,6 +19,8 @@ struct LineContext {
     User user = {};
     /// The one last recorded, kept to be shown.
     std::shared_ptr<NoxJournal> journal = {};
+    /// The last of the session's reports that was printed.
+    NoxIReporterInfo_var lastReport = {};
     bool timesLines = false;
     bool quits = false;
 };
