@@ -11,12 +11,14 @@ class Nox3DRep;
 class NoxRep;
 
 /// The light-weight graphic files, `.lgr`. They are text, UTF-8, one record a line, each ending with its newline,
-/// independent of locale:
+/// independent of locale, but for the data of meshes, which follows its record's line:
 ///
 ///     NOXLGR 1
 ///     # A comment line.
 ///     surface [OPTION...]
 ///     face NX NY NZ X Y Z X Y Z X Y Z ...
+///     mesh VERTICES NORMALS TRIANGLES
+///     DATA
 ///     edge X Y Z X Y Z ...
 ///     wire X Y Z X Y Z ...
 ///     bag [OPTION...] children I J ...
@@ -25,9 +27,12 @@ class NoxRep;
 /// `matrix A11 A12 A13 A21 A22 A23 A31 A32 A33 TX TY TZ`, each at most once.
 ///
 /// Each `surface` and each `bag` is a node, numbered from 0 in the order of the file. A surface holds the lines that
-/// follow it: faces, each a planar polygon of three corners or more with its normal, edges that lie on them and wires
-/// that lie on none, each a polyline of two points or more. They are its sub-elements 0, 1 and so on, in that order of
-/// kinds. A bag holds earlier nodes only, so there is no cycle, and a node that two bags name is shared by both. The
+/// follow it: faces, each a planar polygon of three corners or more with its normal or a whole triangle mesh, edges
+/// that lie on them and wires that lie on none, each a polyline of two points or more. They are its sub-elements 0, 1
+/// and so on, in that order of kinds. A mesh gives the number of its vertices, of its normals (none, one for all or one
+/// a vertex) and of its triangles; its data follows its line: the bytes of its vertices and its normals, each three
+/// little-endian floats, and of its triangles, each three little-endian unsigned 32-bit vertex numbers, then a
+/// newline. A bag holds earlier nodes only, so there is no cycle, and a node that two bags name is shared by both. The
 /// last node is the root; nodes that it does not reach are dropped. A matrix is given by rows, and places the node in
 /// its parents' coordinates.
 ///
@@ -74,7 +79,7 @@ enum NoxLgrWriteResult : int {
     kLgrCannotWrite = 1,
     /// Something in the tree has no form in the file: a kind of node other than bags and surfaces, or a surface with
     /// vertices or with neither faces nor wires. Tubes are written as faces, and faces that are not planar polygons as
-    /// their triangles.
+    /// meshes.
     kLgrCannotHold = 2,
 };
 

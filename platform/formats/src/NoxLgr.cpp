@@ -3,6 +3,7 @@
 #include "Nox3DBagRep.h"
 #include "Nox3DPrimitives.h"
 #include "NoxFile.h"
+#include "NoxLgrMesh.h"
 #include "NoxSurfacicRep.h"
 
 #include <algorithm>
@@ -31,16 +32,23 @@ public:
     explicit Words(std::string_view line) : _rest(line) {}
 
     std::optional<std::string_view> Next() {
-        const std::size_t start = _rest.find_first_not_of(" \t\r");
-        if (start == std::string_view::npos) {
-            _rest = {};
+        // A plain loop: a mesh's data is one long word, which a search for any of a set of characters would walk
+        // with a call per character.
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        const char* position = _rest.data();
+        const char* const end = position + _rest.size();
+        while (position != end && blank(*position)) {
+            ++position;
+        }
+        const char* const start = position;
+        while (position != end && !blank(*position)) {
+            ++position;
+        }
+        _rest = std::string_view(position, static_cast<std::size_t>(end - position));
+        if (start == position) {
             return std::nullopt;
         }
-        _rest.remove_prefix(start);
-        const std::size_t end = std::min(_rest.find_first_of(" \t\r"), _rest.size());
-        const std::string_view word = _rest.substr(0, end);
-        _rest.remove_prefix(end);
-        return word;
+        return std::string_view(start, static_cast<std::size_t>(position - start));
     }
 
     template <class T>
@@ -249,13 +257,12 @@ public:
             status = kLgrCutShort;
             return nullptr;
         }
+        _rest = contents;
         bool first = true;
-        int lineNumber = 0;
-        while (!contents.empty()) {
-            const std::size_t end = contents.find('\n');
-            const std::string_view line = contents.substr(0, end);
-            contents.remove_prefix(end + 1);
-            ++lineNumber;
+        while (!_rest.empty()) {
+            const std::size_t end = _rest.find('\n');
+            const std::string_view line = _rest.substr(0, end);
+            _rest.remove_prefix(end + 1);
             Words words(line);
             const std::optional<std::string_view> keyword = words.Next();
             if (first) {
@@ -293,6 +300,14 @@ private:
             (keyword == "edge" ? _surface->edges : _surface->wires).push_back(*line);
             return true;
         }
+        if (keyword == nox_lgr::kMeshKeyword) {
+            const std::optional<NoxHandle<NoxGraphicPrimitive>> mesh = _surface ? ReadMesh(words) : std::nullopt;
+            if (!mesh) {
+                return false;
+            }
+            _surface->faces.push_back(*mesh);
+            return true;
+        }
         if (keyword == "face") {
             const std::optional<NoxHandle<NoxGraphicPrimitive>> face = _surface ? ReadFace(words) : std::nullopt;
             if (!face) {
@@ -311,6 +326,31 @@ private:
             return ReadBag(words);
         }
         return false;
+    }
+
+    /// A whole mesh: its counts, then the data that follows the line.
+    std::optional<NoxHandle<NoxGraphicPrimitive>> ReadMesh(Words& words) {
+        // No count is larger than what is left, so the data's length does not overflow, and a mesh never outgrows
+        // its file.
+        nox_lgr::MeshCounts counts;
+        for (std::size_t* const count : {&counts.vertices, &counts.normals, &counts.triangles}) {
+            const std::optional<std::size_t> value = words.Number<std::size_t>();
+            if (!value || *value > _rest.size()) {
+                return std::nullopt;
+            }
+            *count = *value;
+        }
+        const std::size_t size = counts.GetDataSize();
+        if (!words.AtEnd() || size >= _rest.size() || _rest[size] != '\n') {
+            return std::nullopt;
+        }
+        std::optional<nox_lgr::Mesh> mesh = nox_lgr::ReadMesh(counts, _rest.substr(0, size));
+        _rest.remove_prefix(size + 1);
+        if (!mesh) {
+            return std::nullopt;
+        }
+        return NoxHandle<NoxGraphicPrimitive>(
+            NoxNew<Nox3DFaceGP>(std::move(mesh->vertices), std::move(mesh->normals), std::move(mesh->triangles)));
     }
 
     bool StartSurface(Words& words) {
@@ -361,6 +401,8 @@ private:
         return true;
     }
 
+    /// What follows the line being read.
+    std::string_view _rest;
     Nodes _nodes;
     std::optional<PendingSurface> _surface;
 };

@@ -3,6 +3,7 @@
 #include "Nox3DWireReps.h"
 #include "NoxFile.h"
 #include "NoxLgr.h"
+#include "NoxLgrMesh.h"
 #include "NoxSurfacicRep.h"
 
 #include <array>
@@ -135,7 +136,7 @@ private:
         return true;
     }
 
-    /// A planar face as its polygon; any other mesh as its triangles, each a face of its own.
+    /// A planar face as its polygon; any other mesh whole.
     bool WriteFace(NoxGraphicPrimitive* primitive) {
         const auto* const face = NoxCast<Nox3DFaceGP>(primitive);
         if (!face) {
@@ -148,20 +149,11 @@ private:
             for (const NoxMathPointf& corner : mesh.vertices) {
                 WriteVector(corner);
             }
-            _text += '\n';
-            return true;
+        } else {
+            _text += nox_lgr::kMeshKeyword;
+            nox_lgr::WriteMesh(mesh, _text);
         }
-        for (const NoxTriangle& triangle : mesh.triangles) {
-            const NoxMathVectorf normal = (mesh.vertices[triangle[1]] - mesh.vertices[triangle[0]])
-                                              .Cross(mesh.vertices[triangle[2]] - mesh.vertices[triangle[0]])
-                                              .Normalized();
-            _text += "face";
-            WriteVector(normal);
-            for (const std::uint32_t vertex : triangle) {
-                WriteVector(mesh.vertices[vertex]);
-            }
-            _text += '\n';
-        }
+        _text += '\n';
         return true;
     }
 

@@ -1,4 +1,5 @@
 #include "Nox3DBagRep.h"
+#include "Nox3DPrimitives.h"
 #include "NoxFile.h"
 #include "NoxLgr.h"
 #include "NoxResources.h"
@@ -6,12 +7,36 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr std::string_view kTriangle = "face 0 0 1 0 0 0 1 0 0 0 1 0\n";
+
+/// A `mesh` record of these counts and these 32-bit words of data.
+std::string MeshRecord(std::string_view counts, const std::vector<std::uint32_t>& words) {
+    std::string record = "mesh " + std::string(counts) + "\n";
+    for (const std::uint32_t word : words) {
+        for (int byte = 0; byte < 4; ++byte) {
+            record += static_cast<char>(word >> (8 * byte) & 0xFF);
+        }
+    }
+    return record + "\n";
+}
+
+/// The words of a mesh of three vertices, one normal for all and one triangle.
+std::vector<std::uint32_t> TriangleMeshWords(float x = 1, std::uint32_t lastCorner = 2) {
+    std::vector<std::uint32_t> words;
+    for (const float value : {0.0F, 0.0F, 0.0F, x, 0.0F, 0.0F, 0.0F, 1.0F, 0.0F, 0.0F, 0.0F, 1.0F}) {
+        words.push_back(std::bit_cast<std::uint32_t>(value));
+    }
+    words.insert(words.end(), {0, 1, lastCorner});
+    return words;
+}
 
 struct LgrTest : testing::Test {
     /// What the text reads as; null for a refused file.
@@ -59,6 +84,17 @@ TEST_F(LgrTest, AFileOfAnotherFormatOrWithAnyFaultGivesNothing) {
              "NOXLGR 1\n" + surface + "bag children 0 -1\n",
              "NOXLGR 1\n" + surface + "bag matrix 1 0 0 children 0\n",
              "NOXLGR 1\n" + surface + "cone\n",
+             // Meshes: before any surface, with a word too many, counts that disagree with the data or that no file
+             // could hold, normals neither none, one nor one a vertex, a coordinate that is not finite, and a
+             // triangle that names a missing vertex.
+             "NOXLGR 1\n" + MeshRecord("3 1 1", TriangleMeshWords()),
+             "NOXLGR 1\nsurface\n" + MeshRecord("3 1 1 0", TriangleMeshWords()),
+             "NOXLGR 1\nsurface\n" + MeshRecord("3 1 2", TriangleMeshWords()),
+             "NOXLGR 1\nsurface\n" + MeshRecord("3 0 1", TriangleMeshWords()),
+             "NOXLGR 1\nsurface\n" + MeshRecord("18446744073709551615 1 1", TriangleMeshWords()),
+             "NOXLGR 1\nsurface\n" + MeshRecord("1 3 1", TriangleMeshWords()),
+             "NOXLGR 1\nsurface\n" + MeshRecord("3 1 1", TriangleMeshWords(std::numeric_limits<float>::infinity())),
+             "NOXLGR 1\nsurface\n" + MeshRecord("3 1 1", TriangleMeshWords(1, 3)),
          }) {
         EXPECT_FALSE(Read(text)) << text;
     }
@@ -119,6 +155,47 @@ TEST_F(LgrTest, AWrittenTreeReadsBackWithItsSharingLayersColoursAndMatrices) {
     EXPECT_EQ(written, text);
 
     EXPECT_EQ(NoxWriteLgr(*root, directory.PathOf("missing/copy.lgr"), 7, nullptr, 0, 0x20), kLgrCannotWrite);
+}
+
+TEST_F(LgrTest, AMeshIsOneSubElementThatReadsAndWritesBackBitForBit) {
+    // A face that is no planar polygon: four corners, a normal for each and two triangles.
+    const std::vector<NoxMathPointf> vertices = {{0, 0, 0}, {1, 0, 0.5F}, {1, 1, 0}, {0.1F, 1, 0.25F}};
+    const std::vector<NoxMathVectorf> normals = {{0, 0, 1}, {0.6F, 0, 0.8F}, {0, 0, 1}, {0, -0.6F, 0.8F}};
+    const std::vector<NoxTriangle> triangles = {{0, 1, 2}, {0, 2, 3}};
+    NoxSurfaceGeometry::Groups groups;
+    groups.faces = {NoxNew<Nox3DFaceGP>(vertices, normals, triangles),
+                    NoxNew<Nox3DPlanarFaceGP>(std::vector<NoxMathPointf>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+                                              NoxMathVectorf(0, 0, 1))};
+    const NoxOwnedRep<NoxSurfacicRep> surface(new NoxSurfacicRep(NoxNew<NoxSurfaceGeometry>(std::move(groups))));
+    ASSERT_EQ(NoxWriteLgr(*surface, path, 7, nullptr, 0, 0x20), kLgrWritten);
+    std::string written;
+    ASSERT_FALSE(NoxReadFile(path, written));
+    EXPECT_THAT(written, testing::StartsWith("NOXLGR 1\nsurface\nmesh 4 4 2\n"));
+    EXPECT_THAT(written, testing::EndsWith("\nface 0 0 1 0 0 0 1 0 0 0 1 0\n"));
+
+    const NoxOwnedRep<Nox3DRep> root(NoxReadLgr(path, 7, 0x20));
+    const auto* const read = NoxCast<NoxSurfacicRep>(root.get());
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->GetGeometry().GetCount(NoxSubElementGroup::Faces), 2);
+    const auto* const mesh = NoxCast<Nox3DFaceGP>(read->GetGeometry().GetSubElement(0));
+    ASSERT_TRUE(mesh);
+    EXPECT_FALSE(NoxCast<Nox3DPlanarFaceGP>(mesh));
+    EXPECT_THAT(mesh->GetMesh().vertices, testing::ElementsAreArray(vertices));
+    EXPECT_THAT(mesh->GetMesh().normals, testing::ElementsAreArray(normals));
+    EXPECT_THAT(mesh->GetMesh().triangles, testing::ElementsAreArray(triangles));
+
+    const std::string copy = directory.PathOf("copy.lgr");
+    ASSERT_EQ(NoxWriteLgr(*root, copy, 7, nullptr, 0, 0x20), kLgrWritten);
+    std::string again;
+    ASSERT_FALSE(NoxReadFile(copy, again));
+    EXPECT_EQ(again, written);
+
+    // A mesh of one normal for all, and one cut inside its data.
+    const std::string oneNormal = "NOXLGR 1\nsurface\n" + MeshRecord("3 1 1", TriangleMeshWords());
+    EXPECT_TRUE(NoxOwnedRep<Nox3DRep>(Read(oneNormal)));
+    int status = kLgrGood;
+    EXPECT_FALSE(NoxDecodeLgr(oneNormal.substr(0, oneNormal.size() - 5) + "\n", status));
+    EXPECT_EQ(status, kLgrDamaged);
 }
 
 TEST(LgrSample, TheInstallationsSampleModelReads) {
