@@ -1,4 +1,5 @@
 #include "NoxFile.h"
+#include "NoxFileReader.h"
 
 #include "NoxEnvironment.h"
 #include "NoxScopeGuard.h"
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,6 +54,7 @@ public:
 
     bool IsOpen() const { return _number >= 0; }
     int Number() const { return _number; }
+    int Release() { return std::exchange(_number, -1); }
 
 private:
     int _number;
@@ -158,9 +161,12 @@ std::error_code NoxDeleteFile(std::string_view path) {
     return unlink(SystemPath(path).c_str()) == 0 ? std::error_code() : LastError();
 }
 
-std::error_code NoxReadFile(std::string_view path, std::string& contents, std::size_t maxSize) {
+namespace {
+
+/// Opens a regular file of at most `maxSize` bytes to read.
+std::error_code OpenToRead(std::string_view path, std::size_t maxSize, int& descriptor, std::size_t& size) {
     // Without O_NONBLOCK, merely opening a pipe would wait for a writer.
-    const Descriptor file(open(SystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor file(open(SystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Number(), &status) != 0) {
         return LastError();
@@ -171,7 +177,21 @@ std::error_code NoxReadFile(std::string_view path, std::string& contents, std::s
     if (static_cast<std::size_t>(status.st_size) > maxSize) {
         return std::make_error_code(std::errc::file_too_large);
     }
-    std::string bytes(status.st_size, '\0');
+    descriptor = file.Release();
+    size = static_cast<std::size_t>(status.st_size);
+    return {};
+}
+
+} // namespace
+
+std::error_code NoxReadFile(std::string_view path, std::string& contents, std::size_t maxSize) {
+    int number = -1;
+    std::size_t size = 0;
+    if (const std::error_code error = OpenToRead(path, maxSize, number, size)) {
+        return error;
+    }
+    const Descriptor file(number);
+    std::string bytes(size, '\0');
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t got = read(file.Number(), &bytes[done], bytes.size() - done);
         if (got > 0) {
@@ -183,6 +203,33 @@ std::error_code NoxReadFile(std::string_view path, std::string& contents, std::s
         }
     }
     contents = std::move(bytes);
+    return {};
+}
+
+NoxFileReader::~NoxFileReader() {
+    if (_descriptor >= 0) {
+        close(_descriptor);
+    }
+}
+
+std::error_code NoxFileReader::Open(std::string_view path, std::size_t maxSize) {
+    if (_descriptor >= 0) {
+        close(std::exchange(_descriptor, -1));
+    }
+    return OpenToRead(path, maxSize, _descriptor, _size);
+}
+
+std::error_code NoxFileReader::ReadAt(std::size_t offset, char* data, std::size_t size) const {
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t got = pread(_descriptor, data + done, size - done, static_cast<off_t>(offset + done));
+        if (got > 0) {
+            done += static_cast<std::size_t>(got);
+        } else if (got == 0) {
+            return std::make_error_code(std::errc::io_error);
+        } else if (errno != EINTR) {
+            return LastError();
+        }
+    }
     return {};
 }
 
