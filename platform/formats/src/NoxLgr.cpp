@@ -2,7 +2,7 @@
 
 #include "Nox3DBagRep.h"
 #include "Nox3DPrimitives.h"
-#include "NoxFile.h"
+#include "NoxFileReader.h"
 #include "NoxLgrMesh.h"
 #include "NoxSurfacicRep.h"
 
@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -248,22 +249,119 @@ struct PendingSurface {
     Options options;
 };
 
+/// The bytes of a file or of a text, taken a line or a mesh's data at a time. A file comes in pieces through a buffer
+/// that grows to the longest line or data, so that a large file is never held whole.
+class Source {
+public:
+    explicit Source(std::string_view text) : _window(text), _size(text.size()) {}
+    explicit Source(const NoxFileReader& file) : _file(&file), _size(file.GetSize()) {}
+
+    /// What is left to take.
+    std::size_t GetLeft() const { return _size - _taken; }
+    bool HasFailed() const { return _failed; }
+
+    /// Nothing for an empty or unreadable source.
+    std::optional<char> GetLastByte() {
+        if (_size == 0) {
+            return std::nullopt;
+        }
+        if (!_file) {
+            return _window.back();
+        }
+        char byte = 0;
+        if (_file->ReadAt(_size - 1, &byte, 1)) {
+            _failed = true;
+            return std::nullopt;
+        }
+        return byte;
+    }
+
+    /// The next line, without its newline; nothing when it has none. It lasts until the next call.
+    std::optional<std::string_view> NextLine() {
+        std::size_t searched = 0;
+        for (;;) {
+            if (const std::size_t end = _window.find('\n', searched); end != std::string_view::npos) {
+                const std::string_view line = _window.substr(0, end);
+                Consume(end + 1);
+                return line;
+            }
+            searched = _window.size();
+            if (!Fill(std::max(2 * _window.size(), kPiece))) {
+                return std::nullopt;
+            }
+        }
+    }
+
+    /// The next `size` bytes, or nothing when fewer are left. They last until the next call.
+    std::optional<std::string_view> Take(std::size_t size) {
+        if (size > GetLeft() || (_window.size() < size && !Fill(size))) {
+            return std::nullopt;
+        }
+        const std::string_view bytes = _window.substr(0, size);
+        Consume(size);
+        return bytes;
+    }
+
+private:
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+
+    void Consume(std::size_t size) {
+        _window.remove_prefix(size);
+        _taken += size;
+    }
+
+    /// Makes the window `size` bytes long, or as long as what is left; false when it cannot grow.
+    bool Fill(std::size_t size) {
+        const std::size_t left = GetLeft();
+        if (!_file || _window.size() == left) {
+            return false;
+        }
+        const std::size_t target = std::min(size, left);
+        const std::size_t kept = _window.size();
+        if (kept != 0) {
+            std::memmove(_buffer.data(), _window.data(), kept);
+        }
+        if (_buffer.size() < target) {
+            _buffer.resize(target);
+        }
+        if (_file->ReadAt(_taken + kept, _buffer.data() + kept, target - kept)) {
+            _failed = true;
+            return false;
+        }
+        _window = std::string_view(_buffer.data(), target);
+        return true;
+    }
+
+    const NoxFileReader* _file = nullptr;
+    std::string _buffer;
+    /// What is read and not yet taken.
+    std::string_view _window;
+    std::size_t _size = 0;
+    /// Before the window.
+    std::size_t _taken = 0;
+    bool _failed = false;
+};
+
 class Reader {
 public:
     /// The root, or null with the reason.
-    Nox3DRep* Read(std::string_view contents, int& status) {
+    Nox3DRep* Read(Source& source, int& status) {
         // Every line ends with its newline, so a file that was cut anywhere but between two lines is seen to be.
-        if (contents.empty() || !contents.ends_with('\n')) {
-            status = kLgrCutShort;
+        const std::optional<char> last = source.GetLastByte();
+        if (source.HasFailed() || last != '\n') {
+            status = source.HasFailed() ? kLgrCannotOpen : kLgrCutShort;
             return nullptr;
         }
-        _rest = contents;
+        _source = &source;
         bool first = true;
-        while (!_rest.empty()) {
-            const std::size_t end = _rest.find('\n');
-            const std::string_view line = _rest.substr(0, end);
-            _rest.remove_prefix(end + 1);
-            Words words(line);
+        while (source.GetLeft() != 0) {
+            const std::optional<std::string_view> line = source.NextLine();
+            if (!line) {
+                // The file changed or failed since it was opened.
+                status = source.HasFailed() ? kLgrCannotOpen : kLgrCutShort;
+                return nullptr;
+            }
+            Words words(*line);
             const std::optional<std::string_view> keyword = words.Next();
             if (first) {
                 if (keyword != kSignature) {
@@ -335,17 +433,20 @@ private:
         nox_lgr::MeshCounts counts;
         for (std::size_t* const count : {&counts.vertices, &counts.normals, &counts.triangles}) {
             const std::optional<std::size_t> value = words.Number<std::size_t>();
-            if (!value || *value > _rest.size()) {
+            if (!value || *value > _source->GetLeft()) {
                 return std::nullopt;
             }
             *count = *value;
         }
         const std::size_t size = counts.GetDataSize();
-        if (!words.AtEnd() || size >= _rest.size() || _rest[size] != '\n') {
+        if (!words.AtEnd()) {
             return std::nullopt;
         }
-        std::optional<nox_lgr::Mesh> mesh = nox_lgr::ReadMesh(counts, _rest.substr(0, size));
-        _rest.remove_prefix(size + 1);
+        const std::optional<std::string_view> data = _source->Take(size + 1);
+        if (!data || data->back() != '\n') {
+            return std::nullopt;
+        }
+        std::optional<nox_lgr::Mesh> mesh = nox_lgr::ReadMesh(counts, data->substr(0, size));
         if (!mesh) {
             return std::nullopt;
         }
@@ -402,7 +503,7 @@ private:
     }
 
     /// What follows the line being read.
-    std::string_view _rest;
+    Source* _source = nullptr;
     Nodes _nodes;
     std::optional<PendingSurface> _surface;
 };
@@ -421,16 +522,18 @@ Nox3DRep* CreateSmartRep(std::string_view path) {
 Nox3DRep* NoxReadLgrWithStatus(std::string_view path, int setting, int mode, int& status) {
     static_cast<void>(setting); // Every setting and mode reads the whole file.
     static_cast<void>(mode);
-    std::string contents;
-    if (NoxReadFile(path, contents)) {
+    NoxFileReader file;
+    if (file.Open(path)) {
         status = kLgrCannotOpen;
         return nullptr;
     }
-    return NoxDecodeLgr(contents, status);
+    Source source(file);
+    return Reader().Read(source, status);
 }
 
 Nox3DRep* NoxDecodeLgr(std::string_view text, int& status) {
-    return Reader().Read(text, status);
+    Source source(text);
+    return Reader().Read(source, status);
 }
 
 std::vector<lgrFileStatus> NoxReadLgrWithStatus(std::span<const std::string> paths, int setting) {

@@ -198,6 +198,45 @@ TEST_F(LgrTest, AMeshIsOneSubElementThatReadsAndWritesBackBitForBit) {
     EXPECT_EQ(status, kLgrDamaged);
 }
 
+TEST_F(LgrTest, AFileReadInPiecesReadsAsItsTextDoes) {
+    // A mesh and a polygon each larger than a piece of the reading, and small records across the pieces' ends.
+    constexpr std::uint32_t kCorners = 200'000;
+    std::vector<NoxMathPointf> ring;
+    for (std::uint32_t i = 0; i < kCorners; ++i) {
+        ring.emplace_back(static_cast<float>(i % 1000) * 0.001F, static_cast<float>(i / 1000), 0.0F);
+    }
+    std::vector<NoxTriangle> fan;
+    for (std::uint32_t i = 1; i + 1 < kCorners; ++i) {
+        fan.push_back({0, i, i + 1});
+    }
+    NoxSurfaceGeometry::Groups groups;
+    groups.faces = {NoxNew<Nox3DFaceGP>(ring, std::vector<NoxMathVectorf>{{0, 0, 1}}, fan)};
+    for (std::uint32_t i = 0; i < 50'000; ++i) {
+        groups.wires.push_back(NoxNew<Nox3DLineGP>(std::vector<NoxMathPointf>{ring[i], ring[i + 1]}));
+    }
+    const NoxOwnedRep<NoxSurfacicRep> surface(new NoxSurfacicRep(NoxNew<NoxSurfaceGeometry>(std::move(groups))));
+    ASSERT_EQ(NoxWriteLgr(*surface, path, 7, nullptr, 0, 0x20), kLgrWritten);
+    std::string text;
+    ASSERT_FALSE(NoxReadFile(path, text));
+    ASSERT_GT(text.size(), std::size_t{4} << 20);
+
+    int status = kLgrGood;
+    const NoxOwnedRep<Nox3DRep> fromText(NoxDecodeLgr(text, status));
+    const NoxOwnedRep<Nox3DRep> fromFile(NoxReadLgr(path, 7, 0x20));
+    ASSERT_TRUE(fromText);
+    ASSERT_TRUE(fromFile);
+    const std::string copy = directory.PathOf("copy.lgr");
+    ASSERT_EQ(NoxWriteLgr(*fromFile, copy, 7, nullptr, 0, 0x20), kLgrWritten);
+    std::string again;
+    ASSERT_FALSE(NoxReadFile(copy, again));
+    EXPECT_TRUE(again == text);
+
+    // Cut inside the mesh's data, the file is seen to be.
+    ASSERT_FALSE(NoxReplaceFile(path, text.substr(0, text.size() / 2) + "\n"));
+    EXPECT_FALSE(NoxOwnedRep<Nox3DRep>(NoxReadLgrWithStatus(path, 7, 0x20, status)));
+    EXPECT_EQ(status, kLgrDamaged);
+}
+
 TEST(LgrSample, TheInstallationsSampleModelReads) {
     const std::optional<std::string> path = NoxFindResource("graphic", "MultiViewSample.lgr");
     ASSERT_TRUE(path);
