@@ -1,5 +1,6 @@
 #include "NoxEnvironment.h"
 #include "NoxFile.h"
+#include "NoxFileReader.h"
 #include "NoxJournal.h"
 #include "NoxTrace.h"
 #include "ServicesFixture.h"
@@ -12,6 +13,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,8 +54,22 @@ TEST_F(Files, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
     for (const std::string& path : {PathOf("pipe"), PathOf("loop"), PathOf(""), PathOf("file") + '\0', std::string()}) {
         EXPECT_TRUE(NoxReadFile(path, contents)) << path;
         EXPECT_TRUE(NoxReplaceFile(path, "new")) << path;
+        EXPECT_TRUE(NoxFileReader().Open(path)) << path;
     }
     EXPECT_EQ(NoxReadFile(PathOf("file"), contents, 2), std::errc::file_too_large);
+    EXPECT_EQ(NoxFileReader().Open(PathOf("file"), 2), std::errc::file_too_large);
+}
+
+TEST_F(Files, AFileReadInPiecesGivesEachPieceAndNotesThatItShrank) {
+    Put("file", "one two");
+    NoxFileReader reader;
+    ASSERT_FALSE(reader.Open(PathOf("file")));
+    EXPECT_EQ(reader.GetSize(), 7U);
+    std::string piece(3, ' ');
+    ASSERT_FALSE(reader.ReadAt(4, piece.data(), piece.size()));
+    EXPECT_EQ(piece, "two");
+    ASSERT_EQ(truncate(PathOf("file").c_str(), 5), 0);
+    EXPECT_TRUE(reader.ReadAt(4, piece.data(), piece.size()));
 }
 
 TEST_F(Files, ASearchPathFindsTheFirstFileBelowItsDirectories) {
