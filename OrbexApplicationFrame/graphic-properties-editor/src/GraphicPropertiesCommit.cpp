@@ -1,6 +1,7 @@
 // Writing back what the user changed on the Graphic tab, and its undo.
 
 #include "NoxApplicationFrame.h"
+#include "NoxDefaultColors.h"
 #include "NoxGraphicPropertiesEditor.h"
 #include "NoxGraphicPropertiesFrame.h"
 #include "NoxGraphicPropertiesHeader.h"
@@ -88,7 +89,7 @@ void CommitVisualization() {
 /// One commit: the page's changed values written to each path, announced, and recorded for redo.
 class NoxGraphicPropertiesEditor::Commit {
 public:
-    Commit(Editor& editor, NoxGPFrame& page) : _editor(editor), _page(page) {}
+    Commit(Editor& editor, NoxGPFrame& page, bool save) : _editor(editor), _page(page), _save(save) {}
 
     void WritePath(NoxPathElement& path);
     /// Whether anything was written that the toolbar shows.
@@ -105,9 +106,11 @@ private:
     bool WriteAssembly(NoxIVisProperties& properties);
     bool WriteTyped(NoxIVisProperties& properties, NoxVisGeomType geometry);
     void Announce(NoxIVisProperties& properties, NoxVisGeomType geometry, NoxVisPropertyType type);
+    void SaveDefaults(NoxVisGeomType geometry) const;
 
     Editor& _editor;
     NoxGPFrame& _page;
+    bool _save;
     NoxPathElement* _path = nullptr;
     NoxBaseUnknown* _object = nullptr;
     bool _refresh = false;
@@ -131,9 +134,46 @@ void NoxGraphicPropertiesEditor::Commit::WritePath(NoxPathElement& path) {
     }
     for (const auto& [kind, geometry] : {std::pair{kMesh, NoxVPMesh}, std::pair{kEdge, NoxVPEdge},
                                          std::pair{kLine, NoxVPLine}, std::pair{kPoint, NoxVPPoint}}) {
-        if (_editor._kinds[kind] && properties->HasGeometry(geometry) != E_FAIL && WriteTyped(*properties, geometry)) {
+        if (!_editor._kinds[kind] || properties->HasGeometry(geometry) == E_FAIL) {
+            continue;
+        }
+        if (_save) {
+            SaveDefaults(geometry);
+        }
+        if (WriteTyped(*properties, geometry)) {
             Announce(*properties, geometry, NoxVPAll);
         }
+    }
+}
+
+/// The values shown for a geometry type become its defaults. The mesh's opacity default is given the transparency
+/// shown, as the default store has always been given it.
+void NoxGraphicPropertiesEditor::Commit::SaveDefaults(NoxVisGeomType geometry) const {
+    const auto& page = static_cast<const NoxGraphicPropertiesFrame&>(_page);
+    const auto setColor = [&](std::optional<unsigned> color) {
+        if (color) {
+            NoxSetColor(geometry, *color >> 16 & 0xFF, *color >> 8 & 0xFF, *color & 0xFF);
+        }
+    };
+    switch (geometry) {
+    case NoxVPMesh:
+        setColor(ColorOf(page, &NoxGraphicPropertiesFrame::GetFillColor));
+        NoxSetOpacity(geometry, page.GetTransparency());
+        break;
+    case NoxVPEdge:
+        setColor(ColorOf(page, &NoxGraphicPropertiesFrame::GetEdgeColor));
+        NoxSetDashed(geometry, page.GetEdgeDashed());
+        NoxSetWeight(geometry, page.GetEdgeWeight());
+        break;
+    case NoxVPLine:
+        setColor(ColorOf(page, &NoxGraphicPropertiesFrame::GetLineColor));
+        NoxSetDashed(geometry, page.GetLineDashed());
+        NoxSetWeight(geometry, page.GetLineWeight());
+        break;
+    default:
+        setColor(ColorOf(page, &NoxGraphicPropertiesFrame::GetPointColor));
+        NoxSetSymbol(geometry, page.GetPointSymbol());
+        break;
     }
 }
 
@@ -276,7 +316,9 @@ void NoxGraphicPropertiesEditor::CommitModification(NoxListValNoxBaseUnknown_var
     if (!page || (_kinds[kAssembly] ? !_asmPage : !_typedPage)) {
         return;
     }
-    Commit commit(*this, *page);
+    // Defaults are saved from the typed page only.
+    const bool save = !_kinds[kAssembly] && _typedPage->GetSave() != 0;
+    Commit commit(*this, *page, save);
     {
         std::optional<NoxGraphicPropertiesTransaction> transaction;
         if (paths.Size() >= 2) {
@@ -295,6 +337,9 @@ void NoxGraphicPropertiesEditor::CommitModification(NoxListValNoxBaseUnknown_var
         if (NoxGraphicPropertiesToolbarManager* const manager = NoxGraphicPropertiesToolbarManager::GetManager()) {
             manager->UpdateToolbar(NoxGraphicPropertiesHeader::kSensitive, NoxGptbTypeEnum{});
         }
+    }
+    if (save) {
+        NoxSaveDefaultColorsRepository();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "NoxCSO.h"
 #include "NoxCmdWorkshop.h"
 #include "NoxColorAndDashedAndWeightFrame.h"
+#include "NoxDefaultColors.h"
 #include "NoxDiaNoEngine.h"
 #include "NoxDlgCombo.h"
 #include "NoxDlgDialog.h"
@@ -13,6 +14,8 @@
 #include "NoxGraphicPropertiesEditor.h"
 #include "NoxIVisProperties.h"
 #include "NoxPixelImage.h"
+#include "NoxRecord.h"
+#include "NoxSettingRepository.h"
 #include "NoxVisDefaults.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +144,30 @@ TEST_F(GraphicTab, AnUntouchedOrEqualValueIsNotWritten) {
     EXPECT_EQ(UndoCount(), before + 1) << "the step is there, and undoes nothing";
     Undo();
     EXPECT_THAT(Show("Root/Red"), HasSubstr("color=255,0,0"));
+}
+
+TEST_F(GraphicTab, WithTheSaveCheckTheValuesShownBecomeTheDefaultsOfTheirGeometry) {
+    // The check is offered only while a record is replayed, in a part design workbench.
+    NoxCmdWorkshop* const workshop = NoxCmdWorkshop::GetCurrent();
+    workshop->AddWorkbench(NoxNew<NoxCmdWorkbench>("PartDesign"));
+    ASSERT_EQ(workshop->SetCurrentWorkbench("PartDesign"), S_OK);
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Replay);
+    OpenOn({"Root/Red", "Root/Green"});
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Off);
+    SetWidget("SaveButton", "on");
+    SetWidget("CTFrame/NoxVisComboColor", "Blue");
+    PressWidget("NoxPropertyDialog/OK");
+    EXPECT_EQ(NoxGetGeometryDefaults(NoxVPMesh).color, 0x0000FFU);
+    EXPECT_EQ(NoxGetGeometryDefaults(NoxVPMesh).opacity, 0U) << "the transparency shown, as the store has it";
+    const NoxSettingRepository* const saved = NoxSettingRepository::GetRepository("DefaultColors");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->ReadSettingOr("Mesh.Color", 0U), 0x0000FFU);
+
+    NoxSetColor(NoxVPMesh, 255, 255, 255);
+    OpenAgain();
+    SetWidget("CTFrame/NoxVisComboColor", "Red");
+    PressWidget("NoxPropertyDialog/OK");
+    EXPECT_EQ(NoxGetGeometryDefaults(NoxVPMesh).color, 0xFFFFFFU) << "without the check nothing becomes a default";
 }
 
 TEST_F(GraphicTab, TheSliderShowsTransparencyAndWithoutTheModeOnlyHalf) {
