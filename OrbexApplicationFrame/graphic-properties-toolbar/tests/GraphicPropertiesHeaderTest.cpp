@@ -1,5 +1,7 @@
 #include "FrameTest.h"
 #include "NoxGraphicPropertiesHeader.h"
+#include "NoxISelectShow.h"
+#include "NoxLayerNumber.h"
 #include "NoxPathElement.h"
 
 namespace {
@@ -154,6 +156,48 @@ TEST_F(GraphicPropertiesReading, APathThatGivesNoObjectIsSkipped) {
         EXPECT_EQ(sensitivity, 8U) << mode;
     }
     NoxGraphicPropertiesHeader::UseILayer(0);
+}
+
+/// An object that keeps its layer itself, and is what its path puts on a layer.
+class KeptLayer final : public NoxISelectShow, public NoxILayer {
+    NOX_CLASS(KeptLayer, NoxBaseUnknown, NoxISelectShow, NoxILayer);
+
+    explicit KeptLayer(unsigned layer) : layer(layer) {}
+
+    const IID& GetSelectShowInterface() override { return NoxISelectShow::ClassId(); }
+    NoxBaseUnknown* GetElement(NoxPathElement* /*path*/) override { return this; }
+    HRESULT GetElementForHideShow(NoxPathElement* /*path*/, NoxBaseUnknown*& /*element*/, bool& /*post*/) override {
+        return E_NOTIMPL;
+    }
+    HRESULT SelectShowPostProcess(NoxPathElement* /*path*/, NoxShowAttribut /*state*/) override { return S_OK; }
+    unsigned GetLayer() override { return layer; }
+    void SetLayer(unsigned value) override { layer = value; }
+
+    unsigned layer;
+};
+
+TEST_F(GraphicPropertiesReading, InLayerInterfaceModeAnObjectsOwnLayerWins) {
+    const auto three = NoxNew<KeptLayer>(3);
+    const auto four = NoxNew<KeptLayer>(4);
+    const auto path = [](KeptLayer& object) { return NoxNew<NoxPathElement>(&object); };
+    const auto read = [](const std::vector<NoxHandle<NoxPathElement>>& paths) {
+        unsigned layer = 99;
+        unsigned sensitivity = 99;
+        NoxGraphicPropertiesHeader::GetLayerFromListPath(paths, layer, sensitivity);
+        return std::make_pair(layer, sensitivity);
+    };
+    NoxGraphicPropertiesHeader::UseILayer(1);
+    EXPECT_EQ(read({path(*three), path(*three)}), std::make_pair(3U, 8U));
+    EXPECT_EQ(read({path(*three), path(*four)}), std::make_pair(3U, 32U));
+    // Only the objects that keep their layer are compared: Blue's graphic properties say 5.
+    EXPECT_EQ(read({path(*three), GetPath("Frame/Blue")}), std::make_pair(3U, 8U));
+
+    NoxGraphicPropertiesHeader::SetLayerOnPath(path(*four).get(), 6);
+    EXPECT_EQ(four->layer, 6U);
+    NoxGraphicPropertiesHeader::UseILayer(0);
+    NoxGraphicPropertiesHeader::SetLayerOnPath(path(*four).get(), 7);
+    EXPECT_EQ(four->layer, 6U);
+    EXPECT_EQ(read({path(*three), path(*four)}), std::make_pair(0U, 16U));
 }
 
 } // namespace
