@@ -9,6 +9,7 @@
 #include "NoxIVPToolbarPainter.h"
 #include "NoxIVisProperties.h"
 #include "NoxInteraction.h"
+#include "NoxLayerNumber.h"
 #include "NoxPathElement.h"
 #include "NoxRegistration.h"
 #include "NoxVisDefaults.h"
@@ -125,6 +126,9 @@ TEST_F(GraphicPropertiesToolbar, WithNothingSelectedAChoiceIsADefaultAndNoStep) 
     EXPECT_EQ(width, 4U);
     EXPECT_EQ(set, 1U);
     EXPECT_EQ(UndoCount(), before);
+    Execute(".set widgetChangeLayer 4");
+    EXPECT_EQ(NoxGetLayer(), 4U);
+    EXPECT_THAT(Show("Frame/Blue"), HasSubstr("layer=2"));
 
     // An editor with defaults of its own leaves the global ones alone.
     ASSERT_EQ(Manager().ActivateLocalCreationDefaults(1, nullptr), S_OK);
