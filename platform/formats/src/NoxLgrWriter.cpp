@@ -4,16 +4,19 @@
 #include "NoxFile.h"
 #include "NoxLgr.h"
 #include "NoxLgrMesh.h"
+#include "NoxNumberText.h"
 #include "NoxSurfacicRep.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using nox_text::AppendNumber;
+using nox_text::AppendVector;
 
 constexpr std::size_t kMatrixValues = 16;
 constexpr std::size_t kColumnLength = 4;
@@ -101,7 +104,7 @@ private:
     void WritePolyline(std::string_view keyword, NoxPoints points) {
         _text += keyword;
         for (const NoxMathPointf& point : points) {
-            WriteVector(point);
+            AppendVector(_text, point);
         }
         _text += '\n';
     }
@@ -145,9 +148,9 @@ private:
         const NoxMesh mesh = face->GetMesh();
         if (NoxCast<Nox3DPlanarFaceGP>(primitive) && !mesh.normals.empty()) {
             _text += "face";
-            WriteVector(mesh.GetNormal(0));
+            AppendVector(_text, mesh.GetNormal(0));
             for (const NoxMathPointf& corner : mesh.vertices) {
-                WriteVector(corner);
+                AppendVector(_text, corner);
             }
         } else {
             _text += nox_lgr::kMeshKeyword;
@@ -163,12 +166,12 @@ private:
             const NoxRGBA& color = attributes.GetColorRGBA();
             _text += " color";
             for (const int channel : {color.red, color.green, color.blue, color.alpha}) {
-                WriteNumber(channel);
+                AppendNumber(_text, channel);
             }
         }
         if (rep.GetLayerNumber() != NoxRep::kNoLayer) {
             _text += " layer";
-            WriteNumber(rep.GetLayerNumber());
+            AppendNumber(_text, rep.GetLayerNumber());
         }
         // A layer filter hides with both bits, and is never written; the user hides with one.
         if (attributes.IsHidden() && !attributes.IsShowFree()) {
@@ -186,28 +189,12 @@ private:
         _text += " matrix";
         for (std::size_t row = 0; row < kAxes; ++row) {
             for (std::size_t column = 0; column < kAxes; ++column) {
-                WriteNumber(values[column * kColumnLength + row]);
+                AppendNumber(_text, values[column * kColumnLength + row]);
             }
         }
         for (std::size_t axis = 0; axis < kAxes; ++axis) {
-            WriteNumber(values[(kColumns - 1) * kColumnLength + axis]);
+            AppendNumber(_text, values[(kColumns - 1) * kColumnLength + axis]);
         }
-    }
-
-    template <class Vector>
-    void WriteVector(const Vector& vector) {
-        for (std::size_t axis = 0; axis < kAxes; ++axis) {
-            WriteNumber(vector[static_cast<int>(axis)]);
-        }
-    }
-
-    /// The shortest text that reads back equal, whatever the locale.
-    template <class Number>
-    void WriteNumber(Number number) {
-        std::array<char, 32> buffer{};
-        const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
-        _text += ' ';
-        _text.append(buffer.data(), end);
     }
 
     std::string _text;

@@ -3,17 +3,20 @@
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
 #include "NoxFile.h"
+#include "NoxNumberText.h"
 #include "NoxSurfacicRep.h"
 #include "NoxVrml.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace {
+
+using nox_text::AppendNumber;
+using nox_text::AppendVector;
 
 constexpr int kDefaultVersion = 2;
 constexpr double kChannel = 255.0;
@@ -36,10 +39,10 @@ public:
         const std::array<NoxMathVector, kAxes> columns{right, up, -sight};
         const auto [axis, angle] = AxisAngle(columns);
         _text += "Viewpoint {\n  position";
-        WriteVector(viewpoint.GetOrigin());
+        AppendVector(_text, viewpoint.GetOrigin());
         _text += "\n  orientation";
-        WriteVector(axis);
-        WriteNumber(angle);
+        AppendVector(_text, axis);
+        AppendNumber(_text, angle);
         _text += "\n}\n";
     }
 
@@ -98,16 +101,16 @@ private:
         const auto [axis, angle] = AxisAngle(columns);
         Indent(depth);
         _text += "translation";
-        WriteVector(placement.GetVector());
+        AppendVector(_text, placement.GetVector());
         _text += '\n';
         Indent(depth);
         _text += "rotation";
-        WriteVector(axis);
-        WriteNumber(angle);
+        AppendVector(_text, axis);
+        AppendNumber(_text, angle);
         _text += '\n';
         Indent(depth);
         _text += "scale";
-        WriteVector(scale);
+        AppendVector(_text, scale);
         _text += '\n';
     }
 
@@ -168,7 +171,7 @@ private:
             _text += "coordIndex [";
             for (const NoxTriangle& triangle : triangles) {
                 for (const std::uint32_t vertex : triangle) {
-                    WriteNumber(vertex);
+                    AppendNumber(_text, vertex);
                 }
                 _text += " -1";
             }
@@ -203,10 +206,10 @@ private:
         Indent(depth + 1);
         _text += "appearance Appearance { material Material { diffuseColor";
         for (const int channel : {color.red, color.green, color.blue}) {
-            WriteNumber(channel / kChannel);
+            AppendNumber(_text, channel / kChannel);
         }
         _text += " transparency";
-        WriteNumber(attributes.IsTransparent() ? 1 - color.alpha / kChannel : 0.0);
+        AppendNumber(_text, attributes.IsTransparent() ? 1 - color.alpha / kChannel : 0.0);
         _text += " } }\n";
         Indent(depth + 1);
         _text += "geometry ";
@@ -224,7 +227,7 @@ private:
         Indent(depth);
         _text.append(node).append(" { ").append(field).append(" [");
         for (const Vector& vector : vectors) {
-            WriteVector(vector);
+            AppendVector(_text, vector);
             _text += ',';
         }
         _text += " ] }\n";
@@ -254,22 +257,6 @@ private:
             half[i] = (at(i, best) + (i == best ? 1 : 0)) / 2;
         }
         return {half * (1 / half.Norm()), angle};
-    }
-
-    template <class Vector>
-    void WriteVector(const Vector& vector) {
-        for (std::size_t axis = 0; axis < kAxes; ++axis) {
-            WriteNumber(vector[static_cast<int>(axis)]);
-        }
-    }
-
-    /// The shortest text that reads back equal, whatever the locale.
-    template <class Number>
-    void WriteNumber(Number number) {
-        std::array<char, 32> buffer{};
-        const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
-        _text += ' ';
-        _text.append(buffer.data(), end);
     }
 
     void Indent(int depth) { _text.append(static_cast<std::size_t>(depth) * 2, ' '); }
