@@ -103,7 +103,6 @@ private:
 
     void ShowPageOfKinds();
     void ReadByGeometry(NoxIVisProperties& properties, NoxBaseUnknown& object, const NoxPathElement& path);
-    void ReadOlderInterfaces(NoxBaseUnknown& object);
     void Record(NoxIVisProperties& properties, NoxBaseUnknown& object, const NoxPathElement& path,
                 NoxVisGeomType geometry);
     void FillPages();
