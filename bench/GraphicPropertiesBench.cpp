@@ -1,12 +1,10 @@
 #include "Figure.h"
 #include "NoxCSO.h"
-#include "NoxCallbackManager.h"
 #include "NoxFrmEditor.h"
 #include "NoxIVisProperties.h"
 #include "NoxInteraction.h"
 #include "NoxPathElement.h"
 #include "NoxViewer.h"
-#include "NoxVizViewer.h"
 #include "Workload.h"
 
 #include <benchmark/benchmark.h>
@@ -19,13 +17,6 @@ constexpr unsigned kGreen = 0x00FF00;
 constexpr const char* kColorCombo = "ChangeColor/NoxVisComboColor";
 constexpr const char* kChosenLine = "Green";
 
-void SelectEverything(const Workload& workload) {
-    const NoxInteraction interaction;
-    for (const NoxHandle<NoxPathElement>& path : workload.GetBoxPaths()) {
-        workload.GetEditor().GetCSO()->AddElement(path.get());
-    }
-}
-
 /// A choice that went astray would be fast and prove nothing: the last box must be green, or not.
 void RequireGreen(const Workload& workload, bool green) {
     const auto properties = NoxQuery<NoxIVisProperties>(workload.GetBoxPaths().back()->GetLeaf());
@@ -36,25 +27,13 @@ void RequireGreen(const Workload& workload, bool green) {
     }
 }
 
-/// How many times the viewer redrew during the work: each object is reloaded alone, but the viewer draws once.
-template <class Work>
-double CountRedraws(const Workload& workload, Work work) {
-    int redraws = 0;
-    const auto watcher = NoxNew<NoxCallbackManager>();
-    AddCallback(watcher.get(), &workload.GetViewer().GetVizViewer(), NoxVizViewer::VIEWER_UPDATE, [&] { ++redraws; });
-    work();
-    if (redraws != 1) {
-        throw std::logic_error("the toolbar's colour or its undo did not redraw exactly once");
-    }
-    return redraws;
-}
-
 void ColorFromToolbar(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
-    SelectEverything(workload);
+    workload.AddEveryBoxToSelection();
     for ([[maybe_unused]] auto iteration : state) {
-        CountRedraws(workload, [&] { workload.SetWidget(kColorCombo, kChosenLine); });
+        workload.CountRedraws([&] { workload.SetWidget(kColorCombo, kChosenLine); },
+                              "the toolbar's colour or its undo");
         state.PauseTiming();
         RequireGreen(workload, true);
         workload.Undo();
@@ -69,13 +48,13 @@ const Figure kChoose("colouring 100,000 selected objects from the toolbar, again
 void UndoToolbarColor(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
-    SelectEverything(workload);
+    workload.AddEveryBoxToSelection();
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         workload.SetWidget(kColorCombo, kChosenLine);
         ReleaseFreeMemory();
         state.ResumeTiming();
-        CountRedraws(workload, [&] { workload.Undo(); });
+        workload.CountRedraws([&] { workload.Undo(); }, "the toolbar's colour or its undo");
         state.PauseTiming();
         RequireGreen(workload, false);
         state.ResumeTiming();

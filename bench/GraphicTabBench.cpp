@@ -1,9 +1,7 @@
 #include "Figure.h"
-#include "NoxCSO.h"
 #include "NoxFrmEditor.h"
 #include "NoxIVisProperties.h"
 #include "NoxPathElement.h"
-#include "NoxSO.h"
 #include "Workload.h"
 
 #include <benchmark/benchmark.h>
@@ -17,14 +15,6 @@ namespace {
 /// Boxes are solids, whose main page takes those that have holes; "More" adds the Graphic tab.
 constexpr std::string_view kHoles = " Holes=2";
 constexpr unsigned kBlue = 0x0000FF;
-
-void SelectEveryBox(Workload& workload) {
-    const NoxHandle<NoxSO> set = NoxNew<NoxSO>();
-    for (const NoxHandle<NoxPathElement>& path : workload.GetBoxPaths()) {
-        set->AddElement(path.get());
-    }
-    workload.GetEditor().GetCSO()->AddSO(*set, NoxCSO::AddMode::Replace);
-}
 
 /// The Properties dialog on every box, at the Graphic tab, with blue chosen as the fill colour.
 void ChooseBlue(Workload& workload) {
@@ -47,7 +37,7 @@ void RequireBlue(const Workload& workload, bool blue) {
 void ColorFromGraphicTab(benchmark::State& state) {
     Workload workload(state.range(), kHoles);
     workload.Open();
-    SelectEveryBox(workload);
+    workload.SelectEveryBox();
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         ChooseBlue(workload);
@@ -67,7 +57,7 @@ const Figure kColor("colouring 100,000 selected objects from the Graphic tab, ag
 void UndoGraphicTabColor(benchmark::State& state) {
     Workload workload(state.range(), kHoles);
     workload.Open();
-    SelectEveryBox(workload);
+    workload.SelectEveryBox();
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         ChooseBlue(workload);

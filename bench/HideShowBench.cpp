@@ -7,7 +7,6 @@
 #include "NoxIVisProperties.h"
 #include "NoxInteraction.h"
 #include "NoxViewer.h"
-#include "NoxVizViewer.h"
 #include "NoxXSO.h"
 #include "Workload.h"
 
@@ -16,13 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-void SelectEverything(const Workload& workload) {
-    const NoxInteraction interaction;
-    for (const NoxHandle<NoxPathElement>& path : workload.GetBoxPaths()) {
-        workload.GetEditor().GetCSO()->AddElement(path.get());
-    }
-}
 
 /// A command that went astray would be fast and prove nothing: the last box must have the state expected.
 void RequireHidden(const Workload& workload, bool hidden) {
@@ -43,26 +35,13 @@ void Untimed(benchmark::State& state, Work work) {
     state.ResumeTiming();
 }
 
-/// How many times the viewer redrew during the work: it may be asked once per object, but must draw once.
-template <class Work>
-double CountRedraws(const Workload& workload, Work work) {
-    int redraws = 0;
-    const auto watcher = NoxNew<NoxCallbackManager>();
-    AddCallback(watcher.get(), &workload.GetViewer().GetVizViewer(), NoxVizViewer::VIEWER_UPDATE, [&] { ++redraws; });
-    work();
-    if (redraws != 1) {
-        throw std::logic_error("the hide/show command or its undo did not redraw exactly once");
-    }
-    return redraws;
-}
-
 void HideSelection(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
-    SelectEverything(workload);
+    workload.AddEveryBoxToSelection();
     double redraws = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        redraws = CountRedraws(workload, [&] { workload.Start("NoxCmdShow"); });
+        redraws = workload.CountRedraws([&] { workload.Start("NoxCmdShow"); }, "the hide/show command or its undo");
         Untimed(state, [&] {
             RequireHidden(workload, true);
             workload.Undo();
@@ -77,11 +56,11 @@ const Figure kHide("hiding 100,000 selected objects, against 10,000", "HideSelec
 void UndoHide(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
-    SelectEverything(workload);
+    workload.AddEveryBoxToSelection();
     double redraws = 0;
     for ([[maybe_unused]] auto iteration : state) {
         Untimed(state, [&] { workload.Start("NoxCmdShow"); });
-        redraws = CountRedraws(workload, [&] { workload.Undo(); });
+        redraws = workload.CountRedraws([&] { workload.Undo(); }, "the hide/show command or its undo");
         RequireHidden(workload, false);
     }
     state.counters["redraws"] = redraws;
@@ -96,7 +75,7 @@ void ActivateViewer(benchmark::State& state) {
     NoxViewer* const first = &workload.GetViewer();
     workload.Start("NewWindow");
     NoxViewer* const viewers[] = {first, &workload.GetViewer()};
-    SelectEverything(workload);
+    workload.AddEveryBoxToSelection();
     NoxCallbackManager& layout = *NoxFrmLayout::GetCurrentLayout()->GetCallbackManager();
     std::size_t activation = 0;
     for ([[maybe_unused]] auto iteration : state) {
@@ -113,7 +92,7 @@ BENCHMARK(ActivateViewer)->Arg(100'000)->Iterations(50)->Unit(benchmark::kMillis
 void FindSelectedInHighlight(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
-    SelectEverything(workload);
+    workload.AddEveryBoxToSelection();
     const NoxCSO& selection = *workload.GetEditor().GetCSO();
     const NoxHSO& highlight = *workload.GetEditor().GetHSO();
     for ([[maybe_unused]] auto iteration : state) {

@@ -1,5 +1,4 @@
 #include "Figure.h"
-#include "NoxCSO.h"
 #include "NoxDlgContainers.h"
 #include "NoxEditor.h"
 #include "NoxEditorFactory.h"
@@ -46,14 +45,6 @@ constexpr std::string_view kHoles = " Holes=2";
 constexpr int kMainPages = 1;
 constexpr int kAllPages = 2;
 
-void SelectEveryBox(Workload& workload) {
-    const NoxHandle<NoxSO> set = NoxNew<NoxSO>();
-    for (const NoxHandle<NoxPathElement>& path : workload.GetBoxPaths()) {
-        set->AddElement(path.get());
-    }
-    workload.GetEditor().GetCSO()->AddSO(*set, NoxCSO::AddMode::Replace);
-}
-
 /// A dialog without the pages that the benchmark is about measures nothing: the run says so, and the other benchmarks
 /// still run.
 bool HasPages(benchmark::State& state, NoxPropertyDialog& dialog, int pages) {
@@ -68,7 +59,7 @@ void OpenProperties(benchmark::State& state) {
     RegisterPage();
     Workload workload(state.range(), kHoles);
     workload.Open();
-    SelectEveryBox(workload);
+    workload.SelectEveryBox();
     for ([[maybe_unused]] auto iteration : state) {
         auto* const dialog = new NoxPropertyDialog();
         state.PauseTiming();
@@ -89,7 +80,7 @@ void ChangePropertiesTab(benchmark::State& state) {
     RegisterPage();
     Workload workload(state.range(), kHoles);
     workload.Open();
-    SelectEveryBox(workload);
+    workload.SelectEveryBox();
     NoxPropertyDialog& dialog = *new NoxPropertyDialog();
     dialog.SetVisibility(NoxDialog::Visibility::Shown);
     workload.PressWidget("More/More");

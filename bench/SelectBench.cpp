@@ -1,7 +1,6 @@
 #include "Figure.h"
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
-#include "NoxInteraction.h"
 #include "NoxViewer.h"
 #include "Workload.h"
 
@@ -59,20 +58,12 @@ void UndoTrap(benchmark::State& state) {
 BENCHMARK(UndoTrap)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kUndo("undoing that trap, against 10,000", "UndoTrap/100000", "UndoTrap/10000", 15);
 
-/// Bypasses the Select command, so that none of its history counts as the selection's own memory.
-void SelectEverything(const Workload& workload) {
-    const NoxInteraction interaction;
-    for (const NoxHandle<NoxPathElement>& path : workload.GetBoxPaths()) {
-        workload.GetEditor().GetCSO()->AddElement(path.get());
-    }
-}
-
 void ControlClick(benchmark::State& state) {
     Workload workload(state.range());
     workload.Open();
     const std::vector<NoxPixel> hits = workload.FindHits();
     const double bytesAtFirst = GetBytesInUse();
-    SelectEverything(workload);
+    workload.AddEveryBoxToSelection();
     const double bytesWithSelection = GetBytesInUse();
 
     // Each box leaves the selection, and the next click brings it back.

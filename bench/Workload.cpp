@@ -1,8 +1,13 @@
 #include "Workload.h"
 
+#include "NoxCSO.h"
+#include "NoxCallbackManager.h"
 #include "NoxFrmEditor.h"
 #include "NoxINavigateObject.h"
+#include "NoxInteraction.h"
+#include "NoxSO.h"
 #include "NoxViewer.h"
+#include "NoxVizViewer.h"
 
 #include <malloc.h>
 
@@ -12,6 +17,8 @@
 
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -69,6 +76,32 @@ std::vector<NoxHandle<NoxPathElement>> Workload::GetBoxPaths() const {
         paths.insert(paths.end(), boxes.begin(), boxes.end());
     }
     return paths;
+}
+
+void Workload::SelectEveryBox() const {
+    const NoxHandle<NoxSO> set = NoxNew<NoxSO>();
+    for (const NoxHandle<NoxPathElement>& path : GetBoxPaths()) {
+        set->AddElement(path.get());
+    }
+    GetEditor().GetCSO()->AddSO(*set, NoxCSO::AddMode::Replace);
+}
+
+void Workload::AddEveryBoxToSelection() const {
+    const NoxInteraction interaction;
+    for (const NoxHandle<NoxPathElement>& path : GetBoxPaths()) {
+        GetEditor().GetCSO()->AddElement(path.get());
+    }
+}
+
+double Workload::CountRedraws(const std::function<void()>& work, std::string_view what) const {
+    int redraws = 0;
+    const auto watcher = NoxNew<NoxCallbackManager>();
+    AddCallback(watcher.get(), &GetViewer().GetVizViewer(), NoxVizViewer::VIEWER_UPDATE, [&] { ++redraws; });
+    work();
+    if (redraws != 1) {
+        throw std::logic_error(std::string(what) + " did not redraw exactly once");
+    }
+    return redraws;
 }
 
 std::vector<NoxPixel> Workload::FindHits() const {

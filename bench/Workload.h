@@ -6,6 +6,7 @@
 #include "User.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,14 @@ public:
 
     /// Of every box of the open document.
     std::vector<NoxHandle<NoxPathElement>> GetBoxPaths() const;
+    /// Replaces the selection with every box, at once.
+    void SelectEveryBox() const;
+    /// Adds the boxes to the selection one by one, bypassing the Select command and its history.
+    void AddEveryBoxToSelection() const;
+
+    /// Runs the work and checks that the viewer redrew exactly once during it (`what` names the work if not);
+    /// returns the count of redraws.
+    double CountRedraws(const std::function<void()>& work, std::string_view what) const;
 
     /// Pixels at which a box shows, from all over the viewer.
     std::vector<NoxPixel> FindHits() const;
