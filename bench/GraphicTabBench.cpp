@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 // The fill colour of the Graphic tab stands for all its properties: they share the reading, the writing and the undo.
@@ -15,6 +16,15 @@ namespace {
 /// Boxes are solids, whose main page takes those that have holes; "More" adds the Graphic tab.
 constexpr std::string_view kHoles = " Holes=2";
 constexpr unsigned kBlue = 0x0000FF;
+
+/// A document of boxes with holes, every one of them selected.
+class SelectedBoxes : public Workload {
+public:
+    explicit SelectedBoxes(std::int64_t count) : Workload(count, kHoles) {
+        Open();
+        SelectEveryBox();
+    }
+};
 
 /// The Properties dialog on every box, at the Graphic tab, with blue chosen as the fill colour.
 void ChooseBlue(Workload& workload) {
@@ -35,9 +45,7 @@ void RequireBlue(const Workload& workload, bool blue) {
 }
 
 void ColorFromGraphicTab(benchmark::State& state) {
-    Workload workload(state.range(), kHoles);
-    workload.Open();
-    workload.SelectEveryBox();
+    SelectedBoxes workload(state.range());
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         ChooseBlue(workload);
@@ -55,9 +63,7 @@ const Figure kColor("colouring 100,000 selected objects from the Graphic tab, ag
                     "ColorFromGraphicTab/100000", "ColorFromGraphicTab/10000", 15);
 
 void UndoGraphicTabColor(benchmark::State& state) {
-    Workload workload(state.range(), kHoles);
-    workload.Open();
-    workload.SelectEveryBox();
+    SelectedBoxes workload(state.range());
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         ChooseBlue(workload);
