@@ -25,8 +25,29 @@ endif()
 function(nox_target_directory target directory)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/src/*.cpp)
     target_sources(${target} PRIVATE ${sources})
-    target_include_directories(${target} PUBLIC ${directory}/include PRIVATE ${directory}/src)
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${directory}/include> PRIVATE ${directory}/src)
     set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM nox-pch DEFINE_SYMBOL "")
+    set_property(TARGET ${target} APPEND PROPERTY NOX_PUBLIC_HEADER_DIRECTORIES ${directory}/include/)
+endfunction()
+
+# An installation is laid out like the build directory: the platform finds share/orbex beside the directory of its
+# libraries, and the library loads modules by name from that directory, so neither may move.
+set(nox_install_libraries lib)
+set(nox_install_headers include/orbex)
+set(nox_install_resources share/orbex)
+set(nox_install_package lib/cmake/OrbexApplicationFrame)
+
+# Installs a shared library of the package, with its public headers, for another library to link.
+function(nox_install_library target)
+    get_target_property(headers ${target} NOX_PUBLIC_HEADER_DIRECTORIES)
+    install(DIRECTORY ${headers} DESTINATION ${nox_install_headers})
+    install(TARGETS ${target} EXPORT OrbexApplicationFrameTargets LIBRARY DESTINATION ${nox_install_libraries})
+    target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${nox_install_headers}>)
+    target_compile_features(${target} INTERFACE cxx_std_20)
+    # Libraries register their classes as they load: a program must keep them even when it calls none of their
+    # symbols, which a linker that drops unused libraries would not.
+    target_link_options(${target} INTERFACE $<INSTALL_INTERFACE:LINKER:--no-as-needed>)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH $ORIGIN)
 endfunction()
 
 # Makes the program NAME-tests from DIRECTORY/tests, linked with the remaining arguments.
@@ -52,5 +73,6 @@ function(nox_add_layer name)
     nox_target_directory(nox-${name} ${directory})
     target_compile_definitions(nox-${name} PRIVATE NOX_FRAMEWORK="${name}")
     target_link_libraries(nox-${name} PUBLIC ${lower_layers})
+    nox_install_library(nox-${name})
     nox_add_tests(nox-${name} ${directory} nox-${name})
 endfunction()
