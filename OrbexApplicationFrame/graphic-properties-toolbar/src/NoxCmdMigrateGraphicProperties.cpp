@@ -144,28 +144,36 @@ void Notify(NoxBaseUnknown& object, NoxVisGeomType geometry, NoxVisPropertyType 
     }
 }
 
+/// Writes all the values of one old attribute, or stops at the first that the object refuses.
+bool WriteAll(NoxIVisProperties& visual, const OldAttribute& attribute, const NoxVisPropertiesValues& values) {
+    return std::ranges::all_of(attribute.writes, [&](const Write& write) {
+        return Succeeded(visual.SetPropertiesAtt(values, write.type, write.geometry));
+    });
+}
+
 /// Writes one old attribute's values, and takes it away once they are all written. Its note, when it went.
+/// The notifications carry only what was written: the viewers store what they are told, and an attribute that stays
+/// must not change its object behind its back.
 ShowNote Migrate(NoxBaseUnknown& object, NoxIProperty& properties, const OldAttribute& attribute) {
     const std::optional<NoxGraphicAttribut> decoded = Decode(properties, attribute);
     if (!decoded) {
         return kAbsent;
     }
-    const NoxVisPropertiesValues values = Fill(attribute.kind, *decoded);
+    NoxVisPropertiesValues written;
     ShowNote note = kAbsent;
     if (const auto visual = NoxQuery<NoxIVisProperties>(&object)) {
-        const bool written = std::ranges::all_of(attribute.writes, [&](const Write& write) {
-            return Succeeded(visual->SetPropertiesAtt(values, write.type, write.geometry));
-        });
-        if (written) {
+        const NoxVisPropertiesValues values = Fill(attribute.kind, *decoded);
+        if (WriteAll(*visual, attribute, values)) {
             properties.RemoveProperty(attribute.name);
             if (attribute.highName) {
                 properties.RemoveProperty(attribute.highName);
             }
             note = NoteShow(attribute.kind, *decoded);
+            written = values;
         }
     }
-    Notify(object, attribute.geometry, NoxVPAll, values);
-    Notify(object, NoxVPGlobal, NoxVPPick, values);
+    Notify(object, attribute.geometry, NoxVPAll, written);
+    Notify(object, NoxVPGlobal, NoxVPPick, written);
     return note;
 }
 

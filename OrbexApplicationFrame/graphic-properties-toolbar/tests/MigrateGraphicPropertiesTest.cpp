@@ -84,13 +84,14 @@ TEST_F(MigrateGraphicProperties, AnAttributeThatCannotBeReadWholeStaysAsItIs) {
     EXPECT_EQ(ReadShow("Frame/Axis"), NoxShowAttribut::Shown);
 }
 
-TEST_F(MigrateGraphicProperties, AnAttributeWhoseWritesAreRefusedStays) {
-    // A line has no point geometry to take a point attribute.
-    const std::string point = std::to_string(NoxGraphicAttribut::PackLineic(kRed, 2, 0, true, kHiddenMode));
+TEST_F(MigrateGraphicProperties, AnAttributeWhoseWritesAreRefusedStaysAndChangesNothing) {
+    // A line has no point geometry to take a point attribute, which would make it unpickable.
+    const std::string point = std::to_string(NoxGraphicAttribut::PackLineic(kRed, 2, 0, false, kHiddenMode));
     OpenWith("PointVisuAttr=" + point);
     Migrate();
     EXPECT_TRUE(HasOld("Frame/Axis", "PointVisuAttr"));
     EXPECT_EQ(ReadShow("Frame/Axis"), NoxShowAttribut::Shown);
+    EXPECT_THAT(Execute(".show Frame/Axis"), HasSubstr("pickable=1"));
 }
 
 TEST_F(MigrateGraphicProperties, WithoutADocumentThereIsNothingToMigrate) {
