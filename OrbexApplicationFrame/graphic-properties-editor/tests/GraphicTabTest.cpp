@@ -281,9 +281,10 @@ TEST(GraphicTabHelpers, ACodeGivesASensitivityAndAnUnknownOneLeavesItAlone) {
     const auto label = NoxNew<NoxDlgLabel>(nullptr, "Label");
     const std::pair<HRESULT, NoxDialog::Sensitivity> codes[] = {
         {kNoxVisMixed, NoxDialog::Sensitivity::Mixed},
+        {E_NOTIMPL, NoxDialog::Sensitivity::Mixed},
         {S_OK, NoxDialog::Sensitivity::Sensitive},
+        {E_NOTIMPL, NoxDialog::Sensitivity::Sensitive},
         {E_FAIL, NoxDialog::Sensitivity::Insensitive},
-        {E_NOTIMPL, NoxDialog::Sensitivity::Insensitive},
         {kNoxVisUseOlderInterfaces, NoxDialog::Sensitivity::Sensitive},
         {kNoxVisInsensitive, NoxDialog::Sensitivity::Insensitive},
     };
