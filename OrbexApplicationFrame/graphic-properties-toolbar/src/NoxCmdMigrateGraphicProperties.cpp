@@ -91,27 +91,36 @@ std::optional<NoxGraphicAttribut> Decode(NoxIProperty& properties, const OldAttr
     return NoxAsmGraphicAttribut(packed);
 }
 
-/// The values of the table's writes. Only an assembly says which of its values are set, by their flags.
+/// The values of the table's writes. A value that the attribute does not answer is left out, so that its write
+/// changes nothing: none stands in for it, and a value out of range would keep the attribute from ever going. An
+/// assembly imposes each value that it answers, the colour's answer deciding for the opacity too, and says that it
+/// imposes none of the others.
 NoxVisPropertiesValues Fill(Kind kind, const NoxGraphicAttribut& decoded) {
     NoxVisPropertiesValues values;
     const bool assembly = kind == Kind::Assembly;
-    const auto flag = [assembly](bool answered) { return NoxVisPropertiesValues::Flag(assembly && answered); };
-    const auto known = [](int answer) { return answer != NoxGraphicAttribut::kNotAnswered; };
+    const auto put = [&](NoxVisPropertyType type, int answer, bool imposed) {
+        if (answer != NoxGraphicAttribut::kNotAnswered) {
+            values.Set(type, static_cast<unsigned>(answer),
+                       assembly ? NoxVisPropertiesValues::Flag(imposed) : std::nullopt);
+        } else if (assembly) {
+            values.SetInheritance(type, false);
+        }
+    };
     unsigned red = 0, green = 0, blue = 0;
     const bool colored = decoded.GetColor(red, green, blue) == 0;
-    if (colored || assembly) {
-        values.SetColor(red, green, blue, flag(colored));
+    if (colored) {
+        values.SetColor(red, green, blue, assembly ? NoxVisPropertiesValues::Flag(true) : std::nullopt);
+    } else if (assembly) {
+        values.SetInheritance(NoxVPColor, false);
     }
     if (kind == Kind::Mesh || assembly) {
-        values.SetOpacity(static_cast<unsigned>(std::max(decoded.GetOpacity(), 0)), flag(colored));
+        put(NoxVPOpacity, decoded.GetOpacity(), colored);
     }
     if (kind == Kind::Point) {
-        values.SetSymbol(static_cast<unsigned>(std::max(decoded.GetPointType(), 0)));
+        put(NoxVPSymbol, decoded.GetPointType(), false);
     } else if (kind != Kind::Mesh) {
-        values.SetLineType(static_cast<unsigned>(std::max(decoded.GetLineType(), 0)),
-                           flag(known(decoded.GetLineType())));
-        values.SetWidth(static_cast<unsigned>(std::max(decoded.GetThickness(), 0)),
-                        flag(known(decoded.GetThickness())));
+        put(NoxVPLineType, decoded.GetLineType(), true);
+        put(NoxVPWidth, decoded.GetThickness(), true);
     }
     values.SetPick(decoded.GetPickMode() != 0);
     return values;

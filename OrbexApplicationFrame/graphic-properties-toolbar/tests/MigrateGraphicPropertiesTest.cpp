@@ -16,6 +16,12 @@ using testing::HasSubstr;
 constexpr unsigned kRed[] = {255, 0, 0};
 constexpr unsigned kShownMode = 1;
 constexpr unsigned kHiddenMode = 0;
+constexpr unsigned kNeitherMode = 2;
+
+std::string Halves(const char* name, std::uint64_t packed) {
+    return std::string(name) + "=" + std::to_string(packed & 0xFFFFFFFF) + " " + name +
+           "1=" + std::to_string(packed >> 32);
+}
 
 std::string Lineic(unsigned showMode) {
     return std::to_string(NoxGraphicAttribut::PackLineic(kRed, 3, 2, true, showMode));
@@ -97,6 +103,49 @@ TEST_F(MigrateGraphicProperties, AnAttributeWhoseWritesAreRefusedStaysAndChanges
 TEST_F(MigrateGraphicProperties, WithoutADocumentThereIsNothingToMigrate) {
     Migrate();
     EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
+}
+
+TEST_F(MigrateGraphicProperties, AnAssemblyImposesWhatItsAttributeAnswersAndNeitherModeLeavesItsShow) {
+    const std::uint64_t kit = NoxGraphicAttribut::PackMesh(kRed, 200, 0, 0, true, kNeitherMode);
+    Open(R"(
+        Part "Frame"
+          Assembly "Kit" hidden )" +
+         Halves("AsmVisuAttr", kit) + R"(
+            Box "Plate" size=60,20,5 color=0,0,255)");
+    Migrate();
+    EXPECT_FALSE(HasOld("Frame/Kit", "AsmVisuAttr"));
+    NoxVisPropertiesValues values;
+    NoxQuery<NoxIVisProperties>(GetPath("Frame/Kit")->GetLeaf())->GetPropertiesAtt(values, NoxVPAll, NoxVPAssembly);
+    unsigned red = 0, green = 0, blue = 0, opacity = 0;
+    ASSERT_EQ(values.GetColor(red, green, blue), S_OK);
+    EXPECT_EQ(red, 255U);
+    ASSERT_EQ(values.GetOpacity(opacity), S_OK);
+    EXPECT_EQ(opacity, 200U);
+    std::string flags;
+    for (const NoxVisPropertyType type : {NoxVPColor, NoxVPOpacity, NoxVPLineType, NoxVPWidth}) {
+        unsigned flag = 9;
+        values.GetInheritance(type, flag);
+        flags += std::to_string(flag);
+    }
+    EXPECT_EQ(flags, "1100") << "a line type and a width that the attribute does not answer are not imposed";
+    EXPECT_EQ(ReadShow("Frame/Kit"), NoxShowAttribut::Hidden);
+}
+
+TEST_F(MigrateGraphicProperties, AValueThatTheAttributeDoesNotAnswerIsNotWritten) {
+    const std::uint64_t colourless = NoxGraphicAttribut::PackMesh(nullptr, 0, 0, 0, true, kShownMode);
+    Open(R"(
+        Part "Frame"
+          Assembly "Kit" color=0,255,0 )" +
+         Halves("AsmVisuAttr", colourless) + R"(
+            Box "Plate" size=60,20,5 color=0,0,255 )" +
+         Halves("MeshVisuAttr", colourless));
+    Migrate();
+    EXPECT_FALSE(HasOld("Frame/Kit", "AsmVisuAttr"));
+    EXPECT_FALSE(HasOld("Frame/Kit/Plate", "MeshVisuAttr"));
+    const std::string plate = Execute(".show Frame/Kit/Plate");
+    EXPECT_THAT(plate, HasSubstr("color=0,0,255"));
+    EXPECT_THAT(plate, HasSubstr("opacity=255")) << "no opacity is no transparency";
+    EXPECT_THAT(Execute(".show Frame/Kit"), HasSubstr("color=0,255,0"));
 }
 
 TEST_F(MigrateGraphicProperties, AMeshTakesItsTwoHalves) {
