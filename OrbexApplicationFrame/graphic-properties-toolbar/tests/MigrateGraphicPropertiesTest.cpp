@@ -73,11 +73,11 @@ TEST_F(MigrateGraphicProperties, AnOldLineAttributeBecomesTheLinesPropertiesOnce
 TEST_F(MigrateGraphicProperties, TheNotesOfSeveralAttributesDecideTheShow) {
     const std::uint64_t mesh = NoxGraphicAttribut::PackMesh(kRed, 100, 0, 0, true, kShownMode);
     const std::string edge = std::to_string(NoxGraphicAttribut::PackLineic(kRed, 2, 1, true, kHiddenMode));
-    OpenWith({}, "MeshVisuAttr=" + std::to_string(mesh & 0xFFFFFFFF) + " MeshVisuAttr1=" + std::to_string(mesh >> 32) +
-                     " EdgeVisuAttr=" + edge);
+    OpenWith("LineicVisuAttr=" + Lineic(kHiddenMode), Halves("MeshVisuAttr", mesh) + " EdgeVisuAttr=" + edge);
     Migrate();
     EXPECT_FALSE(HasOld("Frame/Plate", "EdgeVisuAttr"));
     EXPECT_EQ(ReadShow("Frame/Plate"), ConvertFromShowMode(2));
+    EXPECT_EQ(ReadShow("Frame/Axis"), ConvertFromShowMode(0));
 }
 
 TEST_F(MigrateGraphicProperties, AnAttributeThatCannotBeReadWholeStaysAsItIs) {
@@ -150,7 +150,7 @@ TEST_F(MigrateGraphicProperties, AValueThatTheAttributeDoesNotAnswerIsNotWritten
 
 TEST_F(MigrateGraphicProperties, AMeshTakesItsTwoHalves) {
     const std::uint64_t mesh = NoxGraphicAttribut::PackMesh(kRed, 100, 0, 0, true, kShownMode);
-    OpenWith({}, "MeshVisuAttr=" + std::to_string(mesh & 0xFFFFFFFF) + " MeshVisuAttr1=" + std::to_string(mesh >> 32));
+    OpenWith({}, Halves("MeshVisuAttr", mesh));
     Migrate();
     const std::string shown = Execute(".show Frame/Plate");
     EXPECT_THAT(shown, HasSubstr("color=255,0,0"));
