@@ -17,3 +17,11 @@ NOX_API void NoxSetHiddenObjectsPreHighlightActivation(bool on);
 /// test depth, and handles read it to show a cursor in place of a highlight that such picks could not show.
 NOX_API bool NoxGetNoZBufferSelectionMode();
 NOX_API void NoxSetNoZBufferSelectionMode(bool on);
+
+/// The use of levels of detail, which readers of large scenes ask for. 0 at first, and only kept: the viewers of this
+/// layer always draw the full detail.
+class NOX_API NoxVisuController {
+public:
+    static int GetLODUsageMode();
+    static void SetLODUsageMode(int mode);
+};

@@ -5,6 +5,7 @@ namespace {
 bool hiddenObjectsHighlight = false;
 bool hiddenObjectsPreHighlight = false;
 bool noZBufferSelection = false;
+int lodUsageMode = 0;
 
 } // namespace
 
@@ -32,4 +33,12 @@ bool NoxGetNoZBufferSelectionMode() {
 
 void NoxSetNoZBufferSelectionMode(bool on) {
     noZBufferSelection = on;
+}
+
+int NoxVisuController::GetLODUsageMode() {
+    return lodUsageMode;
+}
+
+void NoxVisuController::SetLODUsageMode(int mode) {
+    lodUsageMode = mode;
 }
