@@ -3,6 +3,7 @@
 #include "LifeCycleObject.h"
 #include "NoxIPersistent.h"
 #include "NoxIVisu.h"
+#include "NoxInit.h"
 
 #include <string>
 #include <string_view>
@@ -14,8 +15,11 @@ class NoxDocument;
 /// representations. Like a light-weight file it is read in a batch with every HSF file that waits, when the first is
 /// shown, and filtered by layer; a file that cannot be read is tried again at each request, silently. Without the
 /// reader every HSF document stays empty. It has no editor of its own and is never saved.
-class NOX_API NoxHSFDocument final : public NoxI3DGeoVisu, public NoxIPersistent, public LifeCycleObject {
-    NOX_CLASS(NoxHSFDocument, NoxBaseUnknown, NoxI3DGeoVisu, NoxIPersistent, LifeCycleObject);
+class NOX_API NoxHSFDocument final : public NoxI3DGeoVisu,
+                                     public NoxIPersistent,
+                                     public LifeCycleObject,
+                                     public NoxInit {
+    NOX_CLASS(NoxHSFDocument, NoxBaseUnknown, NoxI3DGeoVisu, NoxIPersistent, LifeCycleObject, NoxInit);
 
     ~NoxHSFDocument() override;
 
@@ -37,6 +41,10 @@ class NOX_API NoxHSFDocument final : public NoxI3DGeoVisu, public NoxIPersistent
     void Load(std::string_view storageName) override;
 
     HRESULT Remove(NoxRemoveMode mode) override;
+
+    // NoxInit: the contents are the file's, and the root is the document's.
+    void InitializeContents() override {}
+    NoxBaseUnknown* FindRoot(const IID& interface) override;
 
 private:
     friend class NoxHSFBatch;

@@ -4,6 +4,7 @@
 #include "NoxIEditor.h"
 #include "NoxIPersistent.h"
 #include "NoxIVisu.h"
+#include "NoxInit.h"
 #include "NoxLGREditor.h"
 
 #include <string>
@@ -17,8 +18,9 @@ class NoxDocument;
 class NOX_API NoxVRMLDocument final : public NoxI3DGeoVisu,
                                       public NoxIPersistent,
                                       public NoxIEditor,
-                                      public LifeCycleObject {
-    NOX_CLASS(NoxVRMLDocument, NoxBaseUnknown, NoxI3DGeoVisu, NoxIPersistent, NoxIEditor, LifeCycleObject);
+                                      public LifeCycleObject,
+                                      public NoxInit {
+    NOX_CLASS(NoxVRMLDocument, NoxBaseUnknown, NoxI3DGeoVisu, NoxIPersistent, NoxIEditor, LifeCycleObject, NoxInit);
 
     ~NoxVRMLDocument() override;
 
@@ -45,6 +47,12 @@ class NOX_API NoxVRMLDocument final : public NoxI3DGeoVisu,
     NoxFrmEditor* GetEditor() override;
 
     HRESULT Remove(NoxRemoveMode mode) override;
+
+    // NoxInit: the contents are the file's, and the root is the document's.
+    void InitializeContents() override {}
+    NoxBaseUnknown* FindRoot(const IID& interface) override;
+
+    static constexpr const char* GetTypeName() { return "wrl"; }
 
 private:
     NoxDocument* Document() const;

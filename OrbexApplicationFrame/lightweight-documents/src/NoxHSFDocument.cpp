@@ -115,6 +115,11 @@ HRESULT NoxHSFDocument::MakeRepPath(const NoxPathElement& path, NoxRepPath& repP
     return nox::MakeStandInRepPath(_rep, path, repPath, false);
 }
 
+NoxBaseUnknown* NoxHSFDocument::FindRoot(const IID& interface) {
+    NoxDocument* const document = Document();
+    return document ? document->FindRoot(interface) : nullptr;
+}
+
 HRESULT NoxHSFDocument::Remove(NoxRemoveMode mode) {
     Pending().Remove(this);
     NoxDocument* const document = Document();

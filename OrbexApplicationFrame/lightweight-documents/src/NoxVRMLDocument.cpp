@@ -88,6 +88,11 @@ NoxFrmEditor* NoxVRMLDocument::GetEditor() {
     return editor ? editor : new NoxVRMLEditor(document, NoxString(_path));
 }
 
+NoxBaseUnknown* NoxVRMLDocument::FindRoot(const IID& interface) {
+    NoxDocument* const document = Document();
+    return document ? document->FindRoot(interface) : nullptr;
+}
+
 HRESULT NoxVRMLDocument::Remove(NoxRemoveMode mode) {
     NoxDocument* const document = Document();
     if (mode == NoxRemoveMode::IfRemovable && document) {

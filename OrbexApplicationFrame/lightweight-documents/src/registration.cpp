@@ -30,6 +30,7 @@ NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxVRMLDocument, "wrl");
 NOX_BIND_DATA_EXTENSION(NoxIPersistent, NoxVRMLDocument, "wrl");
 NOX_BIND_DATA_EXTENSION(NoxIEditor, NoxVRMLDocument, "wrl");
 NOX_BIND_DATA_EXTENSION(LifeCycleObject, NoxVRMLDocument, "wrl");
+NOX_BIND_DATA_EXTENSION(NoxInit, NoxVRMLDocument, "wrl");
 NOX_REGISTER_TYPE(NoxVRMLEditor);
 NOX_REGISTER_TYPE(NoxVRMLWindow);
 
@@ -48,6 +49,7 @@ static const NoxRegistration modelsToVrml[] = {NOX_VRML_EXPORT_OF("model_wrl"), 
 NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxHSFDocument, "hsf");
 NOX_BIND_DATA_EXTENSION(NoxIPersistent, NoxHSFDocument, "hsf");
 NOX_BIND_DATA_EXTENSION(LifeCycleObject, NoxHSFDocument, "hsf");
+NOX_BIND_DATA_EXTENSION(NoxInit, NoxHSFDocument, "hsf");
 
 // The reporter of the light-weight readers' and writers' errors, made by name.
 NOX_BIND(NoxILGRErrorReporter, NoxLGRErrorReporter);

@@ -27,6 +27,8 @@ TEST_F(HSFDocumentTest, TheReaderLibraryReadsEveryWaitingFileAndTheFilterReaches
     Execute(R"(.filter "All visible" "")");
     EXPECT_FALSE(IsFilteredOut(*plates[1]));
     EXPECT_FALSE(NoxQuery<NoxIPersistent>(&second)->IsModified());
+    // The file's contents are all it has, and its root is the document's.
+    EXPECT_TRUE(NoxCast<NoxHSFDocument>(NoxQuery<NoxInit>(&second).get()));
 }
 
 TEST_F(HSFDocumentTest, AFileThatTheReaderRefusesLeavesTheDocumentEmpty) {
