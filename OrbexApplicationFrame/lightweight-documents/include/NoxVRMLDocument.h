@@ -39,8 +39,10 @@ class NOX_API NoxVRMLDocument final : public NoxI3DGeoVisu,
 
     // NoxIPersistent
     bool IsModified() override { return false; }
+    /// Silent for a document whose file could not be read.
     void Save() override;
     void SaveAs(std::string_view path) override;
+    /// Reads at once, with the levels of detail in use.
     void Load(std::string_view storageName) override;
 
     /// A new editor at each call, until a window shows one.

@@ -6,11 +6,14 @@
 #include "NoxFrmLayout.h"
 #include "NoxLightweightPaths.h"
 #include "NoxLightweightSaving.h"
+#include "NoxVisSwitches.h"
 #include "NoxVrml.h"
 
 namespace {
 
 constexpr int kWriteMode = 1;
+/// VRML scenes may carry levels of detail, which the viewers are to use.
+constexpr int kLODInUse = 1;
 constexpr int kWriteAgain = 20;
 
 } // namespace
@@ -32,6 +35,7 @@ void NoxVRMLDocument::Load(std::string_view storageName) {
     if (!_root) {
         _root = new Nox3DBagRep;
     }
+    NoxVisuController::SetLODUsageMode(kLODInUse);
     if (Nox3DBagRep* const rep = NoxReadVrml(_path)) {
         _rep = rep;
         rep->SetNewId(NoxModelIdentificator(this));
@@ -55,7 +59,7 @@ HRESULT NoxVRMLDocument::MakeRepPath(const NoxPathElement& path, NoxRepPath& rep
 }
 
 void NoxVRMLDocument::Save() {
-    if (NoxDocument* const document = Document(); document && !document->GetStoragePath().empty()) {
+    if (NoxDocument* const document = Document(); _rep && document && !document->GetStoragePath().empty()) {
         SaveAs(document->GetStoragePath());
     }
 }

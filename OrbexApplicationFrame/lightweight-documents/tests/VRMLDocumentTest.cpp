@@ -2,6 +2,7 @@
 #include "Nox3DBagRep.h"
 #include "NoxLGREditor.h"
 #include "NoxVRMLDocument.h"
+#include "NoxVisSwitches.h"
 #include "NoxVrml.h"
 
 namespace {
@@ -31,18 +32,37 @@ TEST_F(VRMLDocumentTest, SavingAsWritesVrmlThatReadsBackAndRenamesTheDocument) {
     persistent->SaveAs(copy);
     EXPECT_EQ(document.GetStoragePath(), copy);
     EXPECT_TRUE(NoxOwnedRep<Nox3DBagRep>(NoxReadVrml(copy)));
+    ASSERT_FALSE(NoxDeleteFile(copy));
+    persistent->Save();
+    EXPECT_TRUE(NoxOwnedRep<Nox3DBagRep>(NoxReadVrml(copy)));
+    EXPECT_EQ(document.GetStoragePath(), copy);
 
     NoxSession& session = NoxApplicationFrame::GetFrame()->GetSession();
     session.TakeSaveLoadErrors();
     persistent->SaveAs(GetScratchPath("missing/copy.wrl"));
-    ASSERT_EQ(session.TakeSaveLoadErrors().size(), 1U);
+    const std::vector<NoxSaveLoadError> errors = session.TakeSaveLoadErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].GetId(), "1");
+    EXPECT_EQ(errors[0].GetKey(), "ERR_0001");
+    EXPECT_THAT(errors[0].GetNLSParameters(), testing::ElementsAre(copy));
     EXPECT_EQ(document.GetStoragePath(), copy);
 
-    // One that could not be read writes nothing, and says so.
+    // One that could not be read writes nothing: saving it as another says so, saving it in place stays silent.
     NoxDocument& broken = Load(WriteFile("broken.wrl", "#VRML V2.0 utf8\nShape {"));
     NoxQuery<NoxIPersistent>(&broken)->SaveAs(GetScratchPath("broken-copy.wrl"));
     EXPECT_EQ(session.TakeSaveLoadErrors().size(), 1U);
     EXPECT_TRUE(NoxFileAccess(GetScratchPath("broken-copy.wrl")));
+    NoxQuery<NoxIPersistent>(&broken)->Save();
+    EXPECT_TRUE(session.TakeSaveLoadErrors().empty());
+}
+
+TEST_F(VRMLDocumentTest, LoadingPutsTheLevelsOfDetailInUseWhetherOrNotTheFileReads) {
+    NoxVisuController::SetLODUsageMode(0);
+    NoxDocument& broken = Load(WriteFile("broken.wrl", "#VRML V2.0 utf8\nShape {"));
+    EXPECT_EQ(NoxVisuController::GetLODUsageMode(), 1);
+    EXPECT_FALSE(NoxQuery<NoxI3DGeoVisu>(&broken)->GetRep());
+    // The file's contents are all it has, and its root is the document's.
+    EXPECT_TRUE(NoxCast<NoxVRMLDocument>(NoxQuery<NoxInit>(&broken).get()));
 }
 
 TEST_F(VRMLDocumentTest, EachRequestMakesAnEditorUntilAWindowShowsOne) {
