@@ -65,6 +65,20 @@ TEST_F(VRMLDocumentTest, LoadingPutsTheLevelsOfDetailInUseWhetherOrNotTheFileRea
     EXPECT_TRUE(NoxCast<NoxVRMLDocument>(NoxQuery<NoxInit>(&broken).get()));
 }
 
+TEST_F(VRMLDocumentTest, ALockedDocumentStaysWholeAndARemovedOneIsDestroyedWhereverItIsShown) {
+    NoxDocument& document = Show(WriteFile("box.wrl", kScene));
+    const auto visu = NoxQuery<NoxI3DGeoVisu>(&document);
+    const auto life = NoxQuery<LifeCycleObject>(&document);
+    document.Lock();
+    EXPECT_NE(life->Remove(NoxRemoveMode::IfRemovable), S_OK);
+    EXPECT_TRUE(visu->GiveRep());
+    document.Unlock();
+    const NoxWeak<NoxRep> shown = visu->GiveRep();
+    EXPECT_EQ(life->Remove(NoxRemoveMode::IfRemovable), S_OK);
+    EXPECT_FALSE(visu->GiveRep());
+    EXPECT_TRUE(!shown || (shown.get()->IsDestroyed() && shown.get()->GetViewpoints().empty()));
+}
+
 TEST_F(VRMLDocumentTest, EachRequestMakesAnEditorUntilAWindowShowsOne) {
     NoxDocument& document = Load(WriteFile("box.wrl", kScene));
     const auto editors = NoxQuery<NoxIEditor>(&document);
