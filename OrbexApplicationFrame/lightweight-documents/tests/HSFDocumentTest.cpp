@@ -31,9 +31,13 @@ TEST_F(HSFDocumentTest, TheReaderLibraryReadsEveryWaitingFileAndTheFilterReaches
     EXPECT_TRUE(NoxCast<NoxHSFDocument>(NoxQuery<NoxInit>(&second).get()));
 }
 
-TEST_F(HSFDocumentTest, AFileThatTheReaderRefusesLeavesTheDocumentEmpty) {
+TEST_F(HSFDocumentTest, AFileThatTheReaderRefusesLeavesTheDocumentEmptySilentlyUntilItReads) {
     NoxDocument& document = Load(WriteFile("bad.hsf", "NOXLGR 1\n"));
-    EXPECT_FALSE(NoxQuery<NoxI3DGeoVisu>(&document)->GetRep());
+    const auto visu = NoxQuery<NoxI3DGeoVisu>(&document);
+    EXPECT_FALSE(visu->GetRep());
+    EXPECT_TRUE(NoxApplicationFrame::GetFrame()->GetSession().GetReports().empty());
+    WriteHsf("bad.hsf");
+    EXPECT_TRUE(visu->GetRep());
     NoxApplicationFrame::GetFrame()->GetSession().CloseDocument(document, NoxRemoveMode::Forced);
 }
 

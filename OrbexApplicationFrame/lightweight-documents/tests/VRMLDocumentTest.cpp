@@ -60,6 +60,8 @@ TEST_F(VRMLDocumentTest, LoadingPutsTheLevelsOfDetailInUseWhetherOrNotTheFileRea
     NoxVisuController::SetLODUsageMode(0);
     NoxDocument& broken = Load(WriteFile("broken.wrl", "#VRML V2.0 utf8\nShape {"));
     EXPECT_EQ(NoxVisuController::GetLODUsageMode(), 1);
+    // Read once: mending the file changes nothing.
+    WriteFile("broken.wrl", kScene);
     EXPECT_FALSE(NoxQuery<NoxI3DGeoVisu>(&broken)->GetRep());
     // The file's contents are all it has, and its root is the document's.
     EXPECT_TRUE(NoxCast<NoxVRMLDocument>(NoxQuery<NoxInit>(&broken).get()));
