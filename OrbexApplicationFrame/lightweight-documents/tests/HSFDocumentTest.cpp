@@ -1,4 +1,5 @@
 #include "LightweightFixture.h"
+#include "NoxApplyFilter.h"
 #include "NoxHSFDocument.h"
 #include "NoxRepContainer.h"
 
@@ -16,16 +17,22 @@ protected:
 TEST_F(HSFDocumentTest, TheReaderLibraryReadsEveryWaitingFileAndTheFilterReachesTheirLayers) {
     NoxDocument& first = Load(WriteHsf("a.hsf"));
     NoxDocument& second = Load(WriteHsf("b.hsf"));
+    ASSERT_EQ(NoxApplyFilter("Ends", "layer=1 + layer=5", &second, 0), S_OK);
     EXPECT_FALSE(ShownBy(first) || ShownBy(second));
     NoxApplicationFrame::GetFrame()->ShowDocument(second);
     ASSERT_TRUE(ShownBy(first) && ShownBy(second));
 
+    // Each is filtered as it is read, and again as the filter changes.
+    for (NoxDocument* const document : {&first, &second}) {
+        const std::vector<NoxRep*> plates = ShownBy(*document)->GetContainer()->GetChildren();
+        EXPECT_TRUE(IsFilteredOut(*plates[1]));
+        EXPECT_FALSE(IsFilteredOut(*plates[0]) || IsFilteredOut(*ShownBy(*document)));
+    }
     const std::vector<NoxRep*> plates = ShownBy(second)->GetContainer()->GetChildren();
-    Execute(R"(.filter Ends "layer=1 + layer=5")");
-    EXPECT_TRUE(IsFilteredOut(*plates[1]));
-    EXPECT_FALSE(IsFilteredOut(*plates[0]) || IsFilteredOut(*ShownBy(second)));
     Execute(R"(.filter "All visible" "")");
     EXPECT_FALSE(IsFilteredOut(*plates[1]));
+    Execute(R"(.filter Ends "layer=1 + layer=5")");
+    EXPECT_TRUE(IsFilteredOut(*plates[1]));
     EXPECT_FALSE(NoxQuery<NoxIPersistent>(&second)->IsModified());
     // The file's contents are all it has, and its root is the document's.
     EXPECT_TRUE(NoxCast<NoxHSFDocument>(NoxQuery<NoxInit>(&second).get()));
