@@ -32,6 +32,9 @@ protected:
     struct KeepName {};
     NoxLGREditor(NoxDocument* document, NoxString name, KeepName);
 
+    /// A window of the editor's kind, not yet in the layout.
+    virtual NoxFrmWindow* NewWindow();
+
 private:
     const Nox3DViewpoint* FindView() const;
 

@@ -70,11 +70,13 @@ class NOX_API NoxVRMLEditor final : public NoxLGREditor {
 
     NoxVRMLEditor(NoxDocument* document, NoxString name) : NoxLGREditor(document, std::move(name), KeepName{}) {}
 
-    NoxFrmWindow* MakeWindow() override;
     /// The frame's, not the light-weight editor's.
     NoxGlobalPicture MemoryDraw(unsigned short format, int width, int height) override {
         return NoxFrmEditor::MemoryDraw(format, width, height);
     }
+
+protected:
+    NoxFrmWindow* NewWindow() override;
 };
 
 class NOX_API NoxVRMLWindow final : public NoxLGRWindow {

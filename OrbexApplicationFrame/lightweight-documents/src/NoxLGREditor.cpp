@@ -38,8 +38,12 @@ void NoxLGREditor::DeactivateEditor() {
     SetCurrentEditor(nullptr);
 }
 
+NoxFrmWindow* NoxLGREditor::NewWindow() {
+    return new NoxLGRWindow(_name, GetDocument(), this);
+}
+
 NoxFrmWindow* NoxLGREditor::MakeWindow() {
-    auto* const window = new NoxLGRWindow(_name, GetDocument(), this);
+    NoxFrmWindow* const window = NewWindow();
     if (NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout()) {
         layout->AddWindow(window);
     }

@@ -110,12 +110,8 @@ HRESULT NoxVRMLDocument::Remove(NoxRemoveMode mode) {
     return document ? document->Remove(mode) : S_OK;
 }
 
-NoxFrmWindow* NoxVRMLEditor::MakeWindow() {
-    auto* const window = new NoxVRMLWindow(GetName(), GetDocument(), this);
-    if (NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout()) {
-        layout->AddWindow(window);
-    }
-    return window;
+NoxFrmWindow* NoxVRMLEditor::NewWindow() {
+    return new NoxVRMLWindow(GetName(), GetDocument(), this);
 }
 
 NoxLGRWindow* NoxVRMLWindow::MakeCopy() {
