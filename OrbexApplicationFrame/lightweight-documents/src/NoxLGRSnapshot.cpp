@@ -16,6 +16,12 @@ constexpr int kBytesPerPixel = 3;
 constexpr int kImageBytesPerPixel = 4;
 constexpr int kRowAlignment = 4;
 constexpr int kHundredths = 100;
+constexpr bool kInFront = true;
+
+/// A side that an image can have, so that the bitmap's header tells the size of the bits that it holds.
+int ImageSide(int pixels) {
+    return std::clamp(pixels, 0, NoxPixelImage::kMaxSide);
+}
 
 int RowLength(int width) {
     return (kBytesPerPixel * width + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
@@ -43,11 +49,15 @@ std::vector<std::uint8_t> ToBitmapBits(const NoxPixelImage& image) {
 } // namespace
 
 NoxLGRSnapshot::NoxLGRSnapshot(NoxRep* rep, int width, int height, const Nox3DViewpoint* seenFrom)
-    : _support(NoxNew<NoxSupport>(width, height)), _viewpoint2D(NoxNew<Nox2DViewpoint>()),
+    : NoxLGRSnapshot(rep, ImageSide(width), ImageSide(height), seenFrom, Sized{}) {}
+
+NoxLGRSnapshot::NoxLGRSnapshot(NoxRep* rep, int width, int height, const Nox3DViewpoint* seenFrom, Sized)
+    : _support(NoxNew<NoxSupport>(width, height)),
+      _viewpoint2D(NoxNew<Nox2DViewpoint>(NoxMathPoint2D(width * 0.5, height * 0.5), Nox2DViewpoint::kPixelZoom)),
       _viewpoint3D(NoxNew<Nox3DViewpoint>()), _light(new Nox3DLightSourceRep(NoxMathVectorf(-1, 1, 1), kWhite)),
       _width(static_cast<float>(width)), _height(static_cast<float>(height)) {
-    _support->AddViewpoint(*_viewpoint2D);
-    _support->AddViewpoint(*_viewpoint3D);
+    _support->AddViewpoint(*_viewpoint2D, kInFront);
+    _support->AddViewpoint(*_viewpoint3D, kInFront);
     _viewpoint3D->AddRep(*_light);
     if (rep) {
         _viewpoint3D->AddRep(*rep);

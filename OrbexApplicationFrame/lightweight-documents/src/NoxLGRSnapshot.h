@@ -11,7 +11,7 @@ class NoxSupport;
 
 /// An off-screen picture of a representation, of a given size in pixels, lit from the front left, for MemoryDraw.
 /// It looks from the direction of `seenFrom` when there is one, and fits the representation in. The representation
-/// must outlive the snapshot, which holds it only in its viewpoint.
+/// must outlive the snapshot, which holds it only in its viewpoint. A side is brought within what an image can have.
 class NoxLGRSnapshot final : public virtual NoxBaseUnknown {
     NOX_CLASS(NoxLGRSnapshot, NoxBaseUnknown);
 
@@ -24,6 +24,9 @@ class NoxLGRSnapshot final : public virtual NoxBaseUnknown {
     NoxGlobalPicture DrawMetafile();
 
 private:
+    struct Sized {};
+    NoxLGRSnapshot(NoxRep* rep, int width, int height, const Nox3DViewpoint* seenFrom, Sized);
+
     NoxHandle<NoxSupport> _support;
     NoxHandle<Nox2DViewpoint> _viewpoint2D;
     NoxHandle<Nox3DViewpoint> _viewpoint3D;

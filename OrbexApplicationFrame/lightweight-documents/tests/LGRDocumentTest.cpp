@@ -11,6 +11,7 @@
 #include "NoxNavigation3DViewer.h"
 #include "NoxObject.h"
 #include "NoxPathElement.h"
+#include "NoxPixelImage.h"
 #include "NoxRepPath.h"
 #include "NoxSurfacicRep.h"
 #include "NoxWeak.h"
@@ -241,6 +242,13 @@ TEST_F(LGRDocumentTest, TheEditorDrawsTheDocumentIntoAMetafileOfItsSizeOnTheScre
     const std::vector<std::uint8_t>& bits = picture->metafile->GetBitmaps()[0].bits;
     EXPECT_THAT(std::vector(bits.begin(), bits.begin() + 3), ElementsAre(255, 255, 255));
     EXPECT_TRUE(std::ranges::any_of(bits, [](std::uint8_t byte) { return byte != 255; }));
+
+    // A side that no image can have becomes one that it can, so that the header tells the size of the bits.
+    const NoxGlobalPicture wide = GetEditor().MemoryDraw(0, 20000, 1);
+    const NoxMetafile::Bitmap& row = wide->metafile->GetBitmaps()[0];
+    EXPECT_EQ(row.header.width, NoxPixelImage::kMaxSide);
+    EXPECT_EQ(row.bits.size(), 3U * NoxPixelImage::kMaxSide);
+    EXPECT_EQ(GetEditor().MemoryDraw(0, -3, 2)->metafile->GetBitmaps()[0].header.width, 0);
 }
 
 TEST_F(LGRDocumentTest, TheReportersOfTheReadersPublishToTheSession) {
