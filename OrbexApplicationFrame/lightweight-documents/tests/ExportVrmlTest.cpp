@@ -48,24 +48,39 @@ protected:
     }
 
     /// The temporary directory of the process becomes one of the test's own, which nothing else uses.
-    std::size_t CountTemporaryEntries() {
+    std::string UseTemporaryDirectory() {
         const std::string directory = GetScratchPath("tmp");
         std::filesystem::create_directories(directory);
         setenv("TMPDIR", directory.c_str(), 1);
+        return directory;
+    }
+
+    static std::size_t CountEntries(const std::string& directory) {
         const std::filesystem::directory_iterator entries(directory);
         return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
     }
+
+    static std::string ReadText(const std::string& path) {
+        std::string text;
+        EXPECT_FALSE(NoxReadFile(path, text)) << path;
+        return text;
+    }
 };
 
-TEST_F(ExportVrmlTest, AModelGoesThroughALightWeightFileThatIsGoneAfterwards) {
+TEST_F(ExportVrmlTest, AModelGoesThroughALightWeightFileOfItsOwnThatIsGoneAfterwards) {
     NoxFrmEditor& editor = Open(R"(
         Part "Frame"
           Box "Plate" size=100,60,5 color=255,0,0
           Sphere "Ball" at=80,0,0 size=20,20,20)");
     const std::string output = GetScratchPath("frame.wrl");
-    const std::size_t temporaryBefore = CountTemporaryEntries();
+    // The light-weight file's name can be foreseen: in the shared directory, a file of that name is someone else's.
+    const std::string temporary = UseTemporaryDirectory();
+    const std::string foreseen =
+        NoxMakePath(temporary, NoxSplitPath(editor.GetDocument()->GetStoragePath()).name + ".lgr");
+    ASSERT_FALSE(NoxReplaceFile(foreseen, "someone's"));
     ASSERT_EQ(Manager("prt_wrl")->ExportDocument(editor.GetDocument(), output), S_OK);
-    EXPECT_EQ(CountTemporaryEntries(), temporaryBefore);
+    EXPECT_EQ(CountEntries(temporary), 1U);
+    EXPECT_EQ(ReadText(foreseen), "someone's");
     unsetenv("TMPDIR");
 
     const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(output));
@@ -88,6 +103,37 @@ TEST_F(ExportVrmlTest, AnUnreadableFileLeavesAnEmptyVrmlFileAndFails) {
     EXPECT_EQ(Manager("lgr_wrl")->ExportFile(WriteFile("b.xyz", "anything"), GetScratchPath("b.wrl")), E_FAIL);
     EXPECT_TRUE(NoxFileAccess(GetScratchPath("b.wrl")));
     EXPECT_EQ(Manager("lgr_wrl")->ExportDocument(nullptr, GetScratchPath("c.wrl")), E_FAIL);
+
+    // Without a temporary directory, where nobody can make one, nothing is written and that is a failure.
+    NoxFrmEditor& editor = Open(R"(
+        Part "Frame"
+          Box "Plate")");
+    setenv("TMPDIR", "/proc", 1);
+    EXPECT_EQ(Manager("prt_wrl")->ExportDocument(editor.GetDocument(), GetScratchPath("d.wrl")), E_FAIL);
+    unsetenv("TMPDIR");
+    EXPECT_TRUE(NoxFileAccess(GetScratchPath("d.wrl")));
+}
+
+TEST_F(ExportVrmlTest, EdgesAreWrittenWhenTheVersionOrTheSettingAsksAndTheModeIsLeftAsItWas) {
+    const std::string input =
+        WriteFile("edge.lgr", "NOXLGR 1\nsurface\nface 0 0 1 0 0 0 4 0 0 4 4 0\nedge 0 0 0 4 0 0\nbag children 0\n");
+    const struct {
+        int version;
+        bool saveEdges;
+        bool lineicBefore;
+        bool lines;
+    } cases[] = {{1, false, false, true}, {2, true, false, true}, {2, false, false, false}, {2, false, true, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "version " << each.version << ", edges " << each.saveEdges << ", lineic "
+                                        << each.lineicBefore);
+        NoxSetVrmlExportVersion(each.version);
+        NoxSetVrmlSaveEdges(each.saveEdges);
+        NoxSetLineicLgrMode(each.lineicBefore);
+        const std::string output = GetScratchPath("edge.wrl");
+        ASSERT_EQ(Manager("lgr_wrl")->ExportFile(input, output), S_OK);
+        EXPECT_EQ(ReadText(output).find("IndexedLineSet") != std::string::npos, each.lines);
+        EXPECT_EQ(NoxGetLineicLgrMode(), each.lineicBefore);
+    }
 }
 
 TEST_F(ExportVrmlTest, AShownDocumentWritesWhatItShowsWithEdgesWhenTheVersionAsks) {
