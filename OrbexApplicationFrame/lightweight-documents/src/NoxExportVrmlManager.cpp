@@ -22,14 +22,17 @@ constexpr const char* kToLgr = "_lgr";
 constexpr int kReadSetting = 0;
 constexpr int kReadMode = 32;
 constexpr int kWriteMode = 1;
+/// The export versions: 1 always writes edges, 2 when the setting saves them.
 constexpr int kVersionWithEdges = 1;
+constexpr int kVersionWithEdgesSetting = 2;
 
 /// Switches the lineic mode on for the length of an export that wants edges, unless it is on already.
 class LineicMode {
 public:
     LineicMode() {
         const int version = NoxGetVrmlExportVersion();
-        const bool edges = version == kVersionWithEdges || (version == 2 && NoxGetVrmlSaveEdges());
+        const bool edges =
+            version == kVersionWithEdges || (version == kVersionWithEdgesSetting && NoxGetVrmlSaveEdges());
         _switched = edges && !NoxGetLineicLgrMode();
         if (_switched) {
             NoxSetLineicLgrMode(true);
