@@ -77,6 +77,15 @@ TEST_F(OpacityCombo, TheNoneLineComesOnceAndGoes) {
     EXPECT_EQ(combo.GetCombo()->GetLineCount(), 6);
 }
 
+TEST_F(OpacityCombo, WithoutTheAutomaticLineTheNoneLineIsNamedAllTheSame) {
+    NoxComboOpacity& combo = Make(0, 0);
+    combo.CreateNoneLine();
+    EXPECT_EQ(combo.GetCombo()->GetLine(5), NoxUnicodeString("None"));
+    combo.SetSelectedNot();
+    unsigned level = 0;
+    EXPECT_EQ(combo.GetSelect(level), NoxComboOpacity::kNoneChosen);
+}
+
 TEST_F(OpacityCombo, TheUsersChoiceReachesTheFather) {
     NoxComboOpacity& combo = Make(0, 1);
     const NoxGestureResult chosen = combo.GetCombo()->ChooseLine(4);

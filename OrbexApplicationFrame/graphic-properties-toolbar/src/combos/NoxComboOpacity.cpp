@@ -27,8 +27,9 @@ NoxComboOpacity::NoxComboOpacity(NoxDialog* parent, const NoxString& name, std::
     Place(combo, false, false);
     if (_automatic) {
         GetCombo()->SetLine(LineText(0), 0);
-        _noneText = NoxMsgCatalog::BuildMessage(kNoneCatalog, "NoneOpacity");
     }
+    // A combo without the automatic line may have a none line all the same.
+    _noneText = NoxMsgCatalog::BuildMessage(kNoneCatalog, "NoneOpacity");
     for (unsigned level = 0; level < kLevelCount; ++level) {
         GetCombo()->SetLine(LineText(static_cast<int>(level) + 1), static_cast<int>(_automatic + level),
                             NoxDlgLineList::LineMode::Insert);
