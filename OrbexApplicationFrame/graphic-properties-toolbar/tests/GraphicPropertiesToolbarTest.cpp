@@ -6,10 +6,12 @@
 #include "NoxFrmSwitches.h"
 #include "NoxFrmWindow.h"
 #include "NoxGraphicPropertiesToolbarManager.h"
+#include "NoxIModelEvents.h"
 #include "NoxIVPToolbarPainter.h"
 #include "NoxIVisProperties.h"
 #include "NoxInteraction.h"
 #include "NoxLayerNumber.h"
+#include "NoxModelNotifications.h"
 #include "NoxPathElement.h"
 #include "NoxRegistration.h"
 #include "NoxVisDefaults.h"
@@ -19,6 +21,7 @@
 namespace {
 
 using Header = NoxGraphicPropertiesHeader;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// A model with the graphic-properties toolbar shown, as the host's workshop shows it.
@@ -82,6 +85,25 @@ TEST_F(GraphicPropertiesToolbar, AColourIsShownMixedAndOneUndoGivesEachItsOwn) {
     EXPECT_THAT(Show("Frame/Blue"), HasSubstr("color=0,0,255"));
     Execute(".redo");
     EXPECT_THAT(Show("Frame/Blue"), HasSubstr("color=0,255,0"));
+}
+
+TEST_F(GraphicPropertiesToolbar, UndoAndRedoHaveEachChangedObjectReadAgain) {
+    SelectRedAndBlue();
+    Execute(".set ChangeColor/NoxVisComboColor Green");
+    std::vector<NoxBaseUnknown*> reloaded;
+    const NoxHandle<NoxEventSubscriber> subscriber = NoxNew<NoxEventSubscriber>();
+    AddCallback(subscriber.get(), &NoxQuery<NoxIModelEvents>(GetPath("Frame")->GetLeaf())->GetDispatcher(),
+                NoxIModelEvents::GetConnexion(), [&](const NoxEvent& event) {
+                    if (const auto* const reload = NoxCast<NoxModifyReloadVisProperties>(event.notification)) {
+                        reloaded.push_back(reload->GetObject());
+                    }
+                });
+    NoxBaseUnknown* const red = GetPath("Frame/Red")->GetLeaf()->GetImpl();
+    NoxBaseUnknown* const blue = GetPath("Frame/Blue")->GetLeaf()->GetImpl();
+    Execute(".undo");
+    EXPECT_THAT(reloaded, ElementsAre(red, blue));
+    Execute(".redo");
+    EXPECT_THAT(reloaded, ElementsAre(red, blue, red, blue));
 }
 
 TEST_F(GraphicPropertiesToolbar, TheNoneLineOfAnAssemblyLetsItsChildrenShowTheirOwnColours) {
