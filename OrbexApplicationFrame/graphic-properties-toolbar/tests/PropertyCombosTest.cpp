@@ -221,3 +221,34 @@ TEST_F(ColorFromElement, AnotherLineOrTheCombosEndStopsTheChooser) {
 }
 
 } // namespace
+
+namespace {
+
+/// The short helps of the combos follow the user's setting at each use.
+class ComboShortHelp : public FrameTest {
+protected:
+    ComboShortHelp() { _window->SetVisibility(NoxDialog::Visibility::Shown); }
+
+    NoxHandle<NoxDlgDialog> _window = NoxNew<NoxDlgDialog>(nullptr, "Window");
+};
+
+TEST_F(ComboShortHelp, NoComboSetsOneWhileBalloonsAreOff) {
+    auto* const opacity = new NoxComboOpacity(_window.get(), "Opacity", 0, 0, 1);
+    auto* const style = new NoxComboRenderingStyle(_window.get(), "Style", 4, 0);
+    EXPECT_EQ(opacity->GetCombo()->GetShortHelp(), NoxUnicodeString("Opaque"));
+    EXPECT_EQ(style->GetCombo()->GetShortHelp(), NoxUnicodeString("Drawn shaded"));
+
+    Execute(".setting FrameGeneral Balloons 0");
+    ASSERT_TRUE(opacity->GetCombo()->ChooseLine(2));
+    ASSERT_TRUE(style->GetCombo()->ChooseLine(1));
+    EXPECT_EQ(opacity->GetCombo()->GetShortHelp(), NoxUnicodeString("Opaque"));
+    EXPECT_EQ(style->GetCombo()->GetShortHelp(), NoxUnicodeString("Drawn shaded"));
+
+    Execute(".setting FrameGeneral Balloons 1");
+    ASSERT_TRUE(opacity->GetCombo()->ChooseLine(4));
+    ASSERT_TRUE(style->GetCombo()->ChooseLine(1));
+    EXPECT_EQ(opacity->GetCombo()->GetShortHelp(), NoxUnicodeString("Opacity 25%"));
+    EXPECT_EQ(style->GetCombo()->GetShortHelp(), NoxUnicodeString("Drawn as its edges"));
+}
+
+} // namespace
