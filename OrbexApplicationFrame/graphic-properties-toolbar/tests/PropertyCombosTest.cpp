@@ -4,6 +4,9 @@
 #include "NoxComboRenderingStyle.h"
 #include "NoxDlgCombo.h"
 #include "NoxDlgDialog.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+#include "NoxInteraction.h"
 #include "NoxVisAdvComboColor.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +221,31 @@ TEST_F(ColorFromElement, AnotherLineOrTheCombosEndStopsTheChooser) {
     _window = nullptr;
     Execute(".print idle");
     EXPECT_FALSE(chooser);
+}
+
+TEST_F(ColorFromElement, AnotherViewerRestartsTheChooserThere) {
+    NoxFrmWindow& first = GetWindow();
+    Open(R"(
+        Part "Other"
+          Box "Green" color=0,255,0)");
+    auto* const combo = new NoxComboColor(_window.get(), "Color", 0, 255, 255, 255, 0, 0, 0);
+    auto& widget = static_cast<NoxVisAdvComboColor&>(*combo->GetCombo());
+    ASSERT_TRUE(widget.Enter("From Element"));
+    NoxColorChooserCursor* const chooser = widget.GetChooser();
+    ASSERT_TRUE(chooser);
+    {
+        const NoxInteraction interaction;
+        NoxFrmLayout::GetCurrentLayout()->SetCurrentWindow(&first);
+    }
+    ASSERT_TRUE(widget.GetChooser());
+    EXPECT_NE(widget.GetChooser(), chooser);
+    Click("Frame/Dark");
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
+    EXPECT_EQ(combo->GetSelectedColor(&red, &green, &blue), NoxComboColor::kColorChosen);
+    EXPECT_EQ((std::array{red, green, blue}), (std::array{12U, 34U, 56U}));
+    EXPECT_FALSE(widget.GetChooser());
 }
 
 } // namespace
