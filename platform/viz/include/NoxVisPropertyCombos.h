@@ -46,6 +46,7 @@ protected:
     /// The user chose any other line.
     virtual void OnOtherLineChosen() {}
 
+    bool Choose(const std::function<int()>& find) override;
     void OnLineChosen(int position) override;
     void OnSelectionChange() override;
 
@@ -56,6 +57,8 @@ private:
 
     std::vector<unsigned> _values;
     unsigned _value = 0;
+    /// What the field showed when the user began the choice being made.
+    NoxUnicodeString _fieldBeforeChoice;
     bool _automatic;
     bool _extra = false;
     bool _none = false;

@@ -137,6 +137,15 @@ TEST_F(PropertyCombo, TheExtraLineStartsWorkAndAPickedColourBecomesACustomOne) {
     ASSERT_TRUE(color->Enter("Custom 1"));
     EXPECT_EQ(color->GetField(), NoxUnicodeString("Custom 1"));
     EXPECT_EQ(color->_stopped, 1);
+
+    color->SetSelectedColor(0, 200, 0);
+    ASSERT_TRUE(color->ChooseLine(color->FindLine("From Element")));
+    EXPECT_EQ(color->GetField(), NoxUnicodeString("0, 200, 0")) << "a colour that no line holds stays shown";
+    unsigned red = 9;
+    unsigned green = 9;
+    unsigned blue = 9;
+    EXPECT_EQ(color->GetSelectedColor(&red, &green, &blue), NoxVisComboColor::kColorChosen);
+    EXPECT_EQ((std::array{red, green, blue}), (std::array{0U, 200U, 0U}));
 }
 
 } // namespace

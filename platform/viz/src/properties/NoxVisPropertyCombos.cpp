@@ -182,10 +182,21 @@ void NoxVisPropertyCombo::OnSelectionChange() {
     }
 }
 
+bool NoxVisPropertyCombo::Choose(const std::function<int()>& find) {
+    _fieldBeforeChoice = GetField();
+    return NoxDlgCombo::Choose(find);
+}
+
 void NoxVisPropertyCombo::OnLineChosen(int position) {
     if (GetKindOfLine(position) == LineKind::Extra) {
-        // The extra line starts some work and is never what the combo shows.
-        ShowValue(_value, GetField());
+        // The extra line starts some work and is never what the combo shows: what it showed stays, a line or a value
+        // that no line holds.
+        const int shown = FindLine(_fieldBeforeChoice);
+        if (shown != kNoSelection && GetKindOfLine(shown) != LineKind::Extra) {
+            SelectLine(shown);
+        } else {
+            SetField(_fieldBeforeChoice);
+        }
         OnExtraLineChosen();
         return;
     }
