@@ -176,7 +176,9 @@ protected:
     ColorFromElement() {
         Open(R"(
             Part "Frame"
-              Box "Dark" color=12,34,56 size=100,60,5)");
+              Box "Dark" color=12,34,56 size=100,60,5
+              Assembly "Kit" at=0,100,0 color=0,255,0 impose=color
+                Box "Inner" color=200,10,10 size=100,60,5)");
         _window->SetVisibility(NoxDialog::Visibility::Shown);
     }
 
@@ -206,6 +208,17 @@ TEST_F(ColorFromElement, ThePickedElementsColourIsChosenAndKept) {
     NoxCustomColors custom;
     NoxGetCustomColors(custom);
     EXPECT_EQ(custom[0], (std::array{12, 34, 56, 1}));
+}
+
+TEST_F(ColorFromElement, AnElementReadsAsTheAssemblyThatImposesItsColour) {
+    auto* const combo = new NoxComboColor(_window.get(), "Color", 0, 255, 255, 255, 0, 0, 0);
+    ASSERT_TRUE(combo->GetCombo()->Enter("From Element"));
+    Click("Frame/Kit/Inner");
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
+    combo->GetSelectedColor(&red, &green, &blue);
+    EXPECT_EQ((std::array{red, green, blue}), (std::array{0U, 255U, 0U}));
 }
 
 TEST_F(ColorFromElement, AnotherLineOrTheCombosEndStopsTheChooser) {
