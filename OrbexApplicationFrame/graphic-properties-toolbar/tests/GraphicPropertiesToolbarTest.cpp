@@ -232,6 +232,21 @@ TEST_F(GraphicPropertiesToolbar, ThePainterGivesTheSourcesPropertiesToTheTargets
     EXPECT_THAT(Show("Frame/Red"), HasSubstr("color=255,0,0"));
 }
 
+TEST_F(GraphicPropertiesToolbar, CancellingThePainterForgetsItsTargetsAndShowsTheSelectionAgain) {
+    SelectRedAndBlue();
+    Execute(".start NoxCmdVPPainter");
+    ASSERT_EQ(Sensitivity("ChangeWeight/NoxVisComboWeight"), Header::kDisabled);
+    Execute(".key escape");
+    EXPECT_EQ(Sensitivity("ChangeWeight/NoxVisComboWeight"), Header::kSensitive);
+    EXPECT_EQ(Sensitivity("ChangeColor/NoxVisComboColor"), Header::kMixed);
+
+    Click("Frame/Grey");
+    Execute(".start NoxCmdVPPainter");
+    Click("Frame/Painted");
+    EXPECT_THAT(Show("Frame/Blue"), HasSubstr("color=0,0,255"));
+    EXPECT_THAT(Show("Frame/Grey"), HasSubstr("color=255,0,0"));
+}
+
 /// The sample workbench's painter, which paints the targets itself while asked to.
 class ShapesPainter : public NoxExtIVPToolbarPainter {
     NOX_CLASS(ShapesPainter, NoxExtIVPToolbarPainter);
