@@ -21,6 +21,7 @@
 namespace {
 
 using Header = NoxGraphicPropertiesHeader;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -230,6 +231,23 @@ TEST_F(GraphicPropertiesToolbar, ThePainterGivesTheSourcesPropertiesToTheTargets
     Click("Frame/Kit/Inner");
     EXPECT_THAT(Show("Frame/Grey"), HasSubstr("color=0,255,0"));
     EXPECT_THAT(Show("Frame/Red"), HasSubstr("color=255,0,0"));
+}
+
+TEST_F(GraphicPropertiesToolbar, EachPaintedPropertyIsUndoneOnItsOwn) {
+    SelectRedAndBlue();
+    Execute(".start NoxCmdVPPainter");
+    Click("Frame/Painted");
+    EXPECT_GE(UndoCount(), 4U) << "colour, opacity, weight and line type at least";
+    // The colour, painted first, is undone last.
+    Execute(".undo");
+    EXPECT_THAT(Show("Frame/Blue"), HasSubstr("color=255,0,0"));
+    while (UndoCount() > 1) {
+        Execute(".undo");
+    }
+    EXPECT_THAT(Show("Frame/Blue"), AllOf(HasSubstr("color=255,0,0"), HasSubstr("weight=1"), HasSubstr("dashed=1")));
+    Execute(".undo");
+    EXPECT_THAT(Show("Frame/Blue"), HasSubstr("color=0,0,255"));
+    EXPECT_THAT(Show("Frame/Red"), HasSubstr("opacity=120"));
 }
 
 TEST_F(GraphicPropertiesToolbar, CancellingThePainterForgetsItsTargetsAndShowsTheSelectionAgain) {
