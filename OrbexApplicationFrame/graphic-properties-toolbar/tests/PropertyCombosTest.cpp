@@ -11,7 +11,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
 namespace {
+
+/// The colour that a colour combo shows, or nothing when it shows the automatic or the none line.
+std::optional<std::array<unsigned, 3>> ShownColor(const NoxComboColor& combo) {
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
+    if (combo.GetSelectedColor(&red, &green, &blue) != NoxComboColor::kColorChosen) {
+        return std::nullopt;
+    }
+    return std::array{red, green, blue};
+}
 
 /// A shown window that counts the choices that reach it from its combos.
 class PropertyCombo : public testing::Test {
@@ -153,11 +167,7 @@ TEST_F(PropertyCombo, TheWrappedCombosSendTheUsersChoiceOnAndAnswerIt) {
     ASSERT_TRUE(symbol->GetCombo()->ChooseLine(4));
     EXPECT_EQ(_heard, 4);
 
-    unsigned red = 0;
-    unsigned green = 0;
-    unsigned blue = 0;
-    EXPECT_EQ(color->GetSelectedColor(&red, &green, &blue), NoxComboColor::kColorChosen);
-    EXPECT_EQ((std::array{red, green, blue}), (std::array{0U, 0U, 255U}));
+    EXPECT_EQ(ShownColor(*color), (std::array{0U, 0U, 255U}));
     EXPECT_EQ(dashed->GetSelect(), 3U);
     EXPECT_EQ(weight->GetSelect(), 4U);
     EXPECT_EQ(symbol->GetSelect(), 5U);
@@ -168,6 +178,9 @@ TEST_F(PropertyCombo, TheWrappedCombosSendTheUsersChoiceOnAndAnswerIt) {
     EXPECT_EQ(dashed->GetSelectLineType(value), 1) << "the none line";
     color->CreateNoneLine();
     color->SetSpecialSelection(NoxComboColorSelectionNone, 0);
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
     EXPECT_EQ(color->GetSelectedColor(&red, &green, &blue), NoxComboColor::kNoneChosen);
 }
 
@@ -197,11 +210,7 @@ TEST_F(ColorFromElement, ThePickedElementsColourIsChosenAndKept) {
     EXPECT_EQ(heard, 0);
     Click("Frame/Dark");
 
-    unsigned red = 0;
-    unsigned green = 0;
-    unsigned blue = 0;
-    EXPECT_EQ(combo->GetSelectedColor(&red, &green, &blue), NoxComboColor::kColorChosen);
-    EXPECT_EQ((std::array{red, green, blue}), (std::array{12U, 34U, 56U}));
+    EXPECT_EQ(ShownColor(*combo), (std::array{12U, 34U, 56U}));
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(widget.GetChooser());
     EXPECT_FALSE(chooser) << "the chooser has ended";
@@ -214,11 +223,7 @@ TEST_F(ColorFromElement, AnElementReadsAsTheAssemblyThatImposesItsColour) {
     auto* const combo = new NoxComboColor(_window.get(), "Color", 0, 255, 255, 255, 0, 0, 0);
     ASSERT_TRUE(combo->GetCombo()->Enter("From Element"));
     Click("Frame/Kit/Inner");
-    unsigned red = 0;
-    unsigned green = 0;
-    unsigned blue = 0;
-    combo->GetSelectedColor(&red, &green, &blue);
-    EXPECT_EQ((std::array{red, green, blue}), (std::array{0U, 255U, 0U}));
+    EXPECT_EQ(ShownColor(*combo), (std::array{0U, 255U, 0U}));
 }
 
 TEST_F(ColorFromElement, AnotherLineOrTheCombosEndStopsTheChooser) {
@@ -253,11 +258,7 @@ TEST_F(ColorFromElement, AnotherViewerRestartsTheChooserThere) {
     ASSERT_TRUE(widget.GetChooser());
     EXPECT_NE(widget.GetChooser(), chooser);
     Click("Frame/Dark");
-    unsigned red = 0;
-    unsigned green = 0;
-    unsigned blue = 0;
-    EXPECT_EQ(combo->GetSelectedColor(&red, &green, &blue), NoxComboColor::kColorChosen);
-    EXPECT_EQ((std::array{red, green, blue}), (std::array{12U, 34U, 56U}));
+    EXPECT_EQ(ShownColor(*combo), (std::array{12U, 34U, 56U}));
     EXPECT_FALSE(widget.GetChooser());
 }
 
