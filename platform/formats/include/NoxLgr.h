@@ -13,7 +13,9 @@ class NoxRep;
 /// The light-weight graphic files, `.lgr`. They are text, UTF-8, one record a line, each ending with its newline,
 /// independent of locale, but for the data of meshes, which follows its record's line:
 ///
-///     NOXLGR 1
+///     NOXLGR 2
+///     header [box LX LY LZ HX HY HZ]
+///     [container ...]
 ///     # A comment line.
 ///     surface [OPTION...]
 ///     face NX NY NZ X Y Z X Y Z X Y Z ...
@@ -23,7 +25,8 @@ class NoxRep;
 ///     wire X Y Z X Y Z ...
 ///     bag [OPTION...] children I J ...
 ///
-/// and the options are any of `color R G B A`, `layer N` (0 to 1023, 1023 for none), `hidden` and
+/// where the header and the named containers are those of NoxLgrStorage.h; a file of version 1 has neither, and
+/// reads too. The options are any of `color R G B A`, `layer N` (0 to 1023, 1023 for none), `hidden` and
 /// `matrix A11 A12 A13 A21 A22 A23 A31 A32 A33 TX TY TZ`, each at most once.
 ///
 /// Each `surface` and each `bag` is a node, numbered from 0 in the order of the file. A surface holds the lines that
@@ -58,6 +61,13 @@ enum NoxLgrStatus : int {
     kLgrNewerVersion = 18,
 };
 
+/// The catalog of the messages of the light-weight files' statuses.
+inline constexpr const char* kLgrCatalog = "NoxReadWriteLGRErrors";
+
+/// The key of a status's message in kLgrCatalog. The statuses 1, 8, 15, 16 and 18 to 22 have their own; any other
+/// shares "ERR_0010".
+NOX_API const char* NoxLgrStatusKey(int status);
+
 /// The same, with the status.
 NOX_API Nox3DRep* NoxReadLgrWithStatus(std::string_view path, int setting, int mode, int& status);
 
@@ -72,6 +82,12 @@ struct lgrFileStatus {
 
 /// One record a path, in their order; one bad file does not stop the others.
 NOX_API std::vector<lgrFileStatus> NoxReadLgrWithStatus(std::span<const std::string> paths, int setting);
+
+/// For a host that plays a failing disk or a reader of another version: the statuses that the next reads of files
+/// give, and the results that the next writes answer, one each in their order. A read still reads the file and keeps
+/// what it read for NoxReadLgrWithStatus; a forced write touches no file. A 0 reads or writes as usual.
+NOX_API void NoxForceLgrReadStatuses(std::span<const int> statuses);
+NOX_API void NoxForceLgrWriteResults(std::span<const int> results);
 
 /// What NoxWriteLgr answers besides 0.
 enum NoxLgrWriteResult : int {

@@ -3,6 +3,7 @@
 #include "Nox3DBagRep.h"
 #include "Nox3DPrimitives.h"
 #include "NoxFileReader.h"
+#include "NoxLgrFraming.h"
 #include "NoxLgrMesh.h"
 #include "NoxSurfacicRep.h"
 
@@ -19,66 +20,14 @@
 
 namespace {
 
-constexpr std::string_view kSignature = "NOXLGR";
-constexpr int kVersion = 1;
+using nox_lgr::Source;
+using nox_lgr::Words;
+
 constexpr std::size_t kMatrixSize = 12;
 constexpr int kMinCorners = 3;
 constexpr int kMaxChannel = 255;
 constexpr int kMaxLayer = 1023;
 constexpr int kLgrReadAll = 0x20;
-
-/// The words of one line, read one at a time.
-class Words {
-public:
-    explicit Words(std::string_view line) : _rest(line) {}
-
-    std::optional<std::string_view> Next() {
-        // A plain loop: a mesh's data is one long word, which a search for any of a set of characters would walk
-        // with a call per character.
-        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-        const char* position = _rest.data();
-        const char* const end = position + _rest.size();
-        while (position != end && blank(*position)) {
-            ++position;
-        }
-        const char* const start = position;
-        while (position != end && !blank(*position)) {
-            ++position;
-        }
-        _rest = std::string_view(position, static_cast<std::size_t>(end - position));
-        if (start == position) {
-            return std::nullopt;
-        }
-        return std::string_view(start, static_cast<std::size_t>(position - start));
-    }
-
-    template <class T>
-    std::optional<T> Number() {
-        const std::optional<std::string_view> word = Next();
-        if (!word) {
-            return std::nullopt;
-        }
-        T value{};
-        const char* const end = word->data() + word->size();
-        if (const auto [last, error] = std::from_chars(word->data(), end, value); error != std::errc{} || last != end) {
-            return std::nullopt;
-        }
-        if constexpr (std::is_floating_point_v<T>) {
-            if (!std::isfinite(value)) {
-                return std::nullopt;
-            }
-        }
-        return value;
-    }
-
-    bool AtEnd() {
-        Words copy = *this;
-        return !copy.Next();
-    }
-
-private:
-    std::string_view _rest;
-};
 
 struct Color {
     int red, green, blue, alpha;
@@ -249,99 +198,6 @@ struct PendingSurface {
     Options options;
 };
 
-/// The bytes of a file or of a text, taken a line or a mesh's data at a time. A file comes in pieces through a buffer
-/// that grows to the longest line or data, so that a large file is never held whole.
-class Source {
-public:
-    explicit Source(std::string_view text) : _window(text), _size(text.size()) {}
-    explicit Source(const NoxFileReader& file) : _file(&file), _size(file.GetSize()) {}
-
-    /// What is left to take.
-    std::size_t GetLeft() const { return _size - _taken; }
-    bool HasFailed() const { return _failed; }
-
-    /// Nothing for an empty or unreadable source.
-    std::optional<char> GetLastByte() {
-        if (_size == 0) {
-            return std::nullopt;
-        }
-        if (!_file) {
-            return _window.back();
-        }
-        char byte = 0;
-        if (_file->ReadAt(_size - 1, &byte, 1)) {
-            _failed = true;
-            return std::nullopt;
-        }
-        return byte;
-    }
-
-    /// The next line, without its newline; nothing when it has none. It lasts until the next call.
-    std::optional<std::string_view> NextLine() {
-        std::size_t searched = 0;
-        for (;;) {
-            if (const std::size_t end = _window.find('\n', searched); end != std::string_view::npos) {
-                const std::string_view line = _window.substr(0, end);
-                Consume(end + 1);
-                return line;
-            }
-            searched = _window.size();
-            if (!Fill(std::max(2 * _window.size(), kPiece))) {
-                return std::nullopt;
-            }
-        }
-    }
-
-    /// The next `size` bytes, or nothing when fewer are left. They last until the next call.
-    std::optional<std::string_view> Take(std::size_t size) {
-        if (size > GetLeft() || (_window.size() < size && !Fill(size))) {
-            return std::nullopt;
-        }
-        const std::string_view bytes = _window.substr(0, size);
-        Consume(size);
-        return bytes;
-    }
-
-private:
-    static constexpr std::size_t kPiece = std::size_t{1} << 20;
-
-    void Consume(std::size_t size) {
-        _window.remove_prefix(size);
-        _taken += size;
-    }
-
-    /// Makes the window `size` bytes long, or as long as what is left; false when it cannot grow.
-    bool Fill(std::size_t size) {
-        const std::size_t left = GetLeft();
-        if (!_file || _window.size() == left) {
-            return false;
-        }
-        const std::size_t target = std::min(size, left);
-        const std::size_t kept = _window.size();
-        if (kept != 0) {
-            std::memmove(_buffer.data(), _window.data(), kept);
-        }
-        if (_buffer.size() < target) {
-            _buffer.resize(target);
-        }
-        if (_file->ReadAt(_taken + kept, _buffer.data() + kept, target - kept)) {
-            _failed = true;
-            return false;
-        }
-        _window = std::string_view(_buffer.data(), target);
-        return true;
-    }
-
-    const NoxFileReader* _file = nullptr;
-    std::string _buffer;
-    /// What is read and not yet taken.
-    std::string_view _window;
-    std::size_t _size = 0;
-    /// Before the window.
-    std::size_t _taken = 0;
-    bool _failed = false;
-};
-
 class Reader {
 public:
     /// The root, or null with the reason.
@@ -353,7 +209,11 @@ public:
             return nullptr;
         }
         _source = &source;
-        bool first = true;
+        const std::optional<NoxLgrHeader> header = nox_lgr::ReadStart(source, status);
+        if (!header) {
+            return nullptr;
+        }
+        _version = header->version;
         while (source.GetLeft() != 0) {
             const std::optional<std::string_view> line = source.NextLine();
             if (!line) {
@@ -363,18 +223,7 @@ public:
             }
             Words words(*line);
             const std::optional<std::string_view> keyword = words.Next();
-            if (first) {
-                if (keyword != kSignature) {
-                    status = kLgrNotLgr;
-                    return nullptr;
-                }
-                const std::optional<int> version = words.Number<int>();
-                if (!version || *version != kVersion || !words.AtEnd()) {
-                    status = version && *version > kVersion ? kLgrNewerVersion : kLgrDamaged;
-                    return nullptr;
-                }
-                first = false;
-            } else if (keyword && !keyword->starts_with('#') && !ReadRecord(*keyword, words)) {
+            if (keyword && !keyword->starts_with('#') && !ReadRecord(*keyword, words)) {
                 status = kLgrDamaged;
                 return nullptr;
             }
@@ -390,6 +239,11 @@ public:
 
 private:
     bool ReadRecord(std::string_view keyword, Words& words) {
+        if (keyword == nox_lgr::kContainerKeyword) {
+            // The containers come before the tree; a storage reads them.
+            return _version >= nox_lgr::kFramedSince && _nodes.GetCount() == 0 && !_surface &&
+                   _containers.ReadRecord(words, *_source, false);
+        }
         if (keyword == "edge" || keyword == "wire") {
             std::optional<NoxHandle<NoxGraphicPrimitive>> line = _surface ? ReadLine(words) : std::nullopt;
             if (!line) {
@@ -504,6 +358,8 @@ private:
 
     /// What follows the line being read.
     Source* _source = nullptr;
+    int _version = 0;
+    nox_lgr::ContainerTable _containers;
     Nodes _nodes;
     std::optional<PendingSurface> _surface;
 };
@@ -512,7 +368,13 @@ private:
 
 Nox3DRep* NoxReadLgr(std::string_view path, int setting, int mode) {
     int status = kLgrGood;
-    return NoxReadLgrWithStatus(path, setting, mode, status);
+    Nox3DRep* const rep = NoxReadLgrWithStatus(path, setting, mode, status);
+    if (rep && status != kLgrGood) {
+        // A status that the host forced.
+        rep->Destroy();
+        return nullptr;
+    }
+    return rep;
 }
 
 Nox3DRep* CreateSmartRep(std::string_view path) {
@@ -522,13 +384,19 @@ Nox3DRep* CreateSmartRep(std::string_view path) {
 Nox3DRep* NoxReadLgrWithStatus(std::string_view path, int setting, int mode, int& status) {
     static_cast<void>(setting); // Every setting and mode reads the whole file.
     static_cast<void>(mode);
+    const std::optional<int> forced = nox_lgr::TakeForcedReadStatus();
     NoxFileReader file;
+    Nox3DRep* rep = nullptr;
     if (file.Open(path)) {
         status = kLgrCannotOpen;
-        return nullptr;
+    } else {
+        Source source(file);
+        rep = Reader().Read(source, status);
     }
-    Source source(file);
-    return Reader().Read(source, status);
+    if (forced && *forced != kLgrGood) {
+        status = *forced;
+    }
+    return rep;
 }
 
 Nox3DRep* NoxDecodeLgr(std::string_view text, int& status) {

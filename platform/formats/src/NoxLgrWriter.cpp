@@ -3,11 +3,13 @@
 #include "Nox3DWireReps.h"
 #include "NoxFile.h"
 #include "NoxLgr.h"
+#include "NoxLgrFraming.h"
 #include "NoxLgrMesh.h"
 #include "NoxNumberText.h"
 #include "NoxSurfacicRep.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -28,7 +30,6 @@ class Writer {
 public:
     /// False when something in the tree has no form in the file.
     bool Write(NoxRep& root) {
-        _text = "NOXLGR 1\n";
         // An explicit stack, since a file may nest deeper than the call stack reaches. A node is written once all its
         // children are; a shared one once in all.
         std::vector<std::pair<NoxRep*, bool>> stack{{&root, false}};
@@ -208,9 +209,22 @@ int NoxWriteLgr(NoxRep& rep, std::string_view path, int setting, const void* col
     static_cast<void>(colorMap);
     static_cast<void>(colorCount);
     static_cast<void>(mode);
+    if (const std::optional<int> forced = nox_lgr::TakeForcedWriteResult(); forced && *forced != kLgrWritten) {
+        return *forced;
+    }
     Writer writer;
     if (!writer.Write(rep)) {
         return kLgrCannotHold;
     }
-    return NoxReplaceFile(path, writer.Take()) ? kLgrCannotWrite : kLgrWritten;
+    std::string text;
+    nox_lgr::WriteStart(rep, text);
+    // The document hands over only its tree: what else the file holds stays.
+    int status = kLgrGood;
+    if (const std::optional<nox_lgr::ContainerTable> kept = nox_lgr::ReadWholeContainers(path, status)) {
+        kept->Write(text);
+    } else if (status != kLgrCannotOpen && status != kLgrNotLgr) {
+        nox_lgr::ReportFailure(status, path);
+    }
+    text += writer.Take();
+    return NoxReplaceFile(path, text) ? kLgrCannotWrite : kLgrWritten;
 }

@@ -133,7 +133,8 @@ TEST_F(LgrTest, EachFaultHasItsStatusAndABatchReadsPastABadFile) {
 }
 
 TEST_F(LgrTest, AWrittenTreeReadsBackWithItsSharingLayersColoursAndMatrices) {
-    const std::string text = "NOXLGR 1\nsurface color 10 20 30 255 layer 3\nface 0 0 1 0 0 0 1.25 0 0 0 0.1 0\n"
+    const std::string text = "NOXLGR 2\nheader box 0 0 -7 19 14.3 7\n"
+                             "surface color 10 20 30 255 layer 3\nface 0 0 1 0 0 0 1.25 0 0 0 0.1 0\n"
                              "surface hidden\nface 0 0 -1 0 0 0 0 1 0 1 0 0 1 1 0\nedge 0 0 0 0 1 0\n"
                              "wire 5 5 5 6 6 6 7 7 7\n"
                              "bag layer 5 matrix 2 0 0 0 2 0 0 0 2 5 0.3 -7 children 0 1\n"
@@ -170,7 +171,7 @@ TEST_F(LgrTest, AMeshIsOneSubElementThatReadsAndWritesBackBitForBit) {
     ASSERT_EQ(NoxWriteLgr(*surface, path, 7, nullptr, 0, 0x20), kLgrWritten);
     std::string written;
     ASSERT_FALSE(NoxReadFile(path, written));
-    EXPECT_THAT(written, testing::StartsWith("NOXLGR 1\nsurface\nmesh 4 4 2\n"));
+    EXPECT_THAT(written, testing::StartsWith("NOXLGR 2\nheader box 0 0 0 1 1 0.5\nsurface\nmesh 4 4 2\n"));
     EXPECT_THAT(written, testing::EndsWith("\nface 0 0 1 0 0 0 1 0 0 0 1 0\n"));
 
     const NoxOwnedRep<Nox3DRep> root(NoxReadLgr(path, 7, 0x20));
