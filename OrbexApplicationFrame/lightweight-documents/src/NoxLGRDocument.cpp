@@ -33,24 +33,6 @@ constexpr int kLgrWriteAgain = 20;
 /// The reporter's kind of error for a file that could not be read.
 constexpr int kReadErrorType = 3;
 
-constexpr const char* kOtherReadError = "ERR_0010";
-
-struct ReadErrorKey {
-    int status;
-    const char* key;
-};
-
-constexpr std::array kReadErrorKeys{
-    ReadErrorKey{1, "ERR_0013"},  ReadErrorKey{8, "ERR_0011"},  ReadErrorKey{15, "ERR_0011"},
-    ReadErrorKey{16, "ERR_0012"}, ReadErrorKey{18, "ERR_0018"}, ReadErrorKey{19, "ERR_0019"},
-    ReadErrorKey{20, "ERR_0020"}, ReadErrorKey{21, "ERR_0021"}, ReadErrorKey{22, "ERR_0014"},
-};
-
-const char* ReadErrorKeyOf(int status) {
-    const auto found = std::ranges::find(kReadErrorKeys, status, &ReadErrorKey::status);
-    return found == kReadErrorKeys.end() ? kOtherReadError : found->key;
-}
-
 nox::PendingList<NoxLGRDocument>& Pending() {
     static nox::PendingList<NoxLGRDocument> pending;
     return pending;
@@ -68,7 +50,7 @@ void ReportReadError(int status, const std::string& path) {
     if (!reporter) {
         return;
     }
-    NoxInternalError error(ReadErrorKeyOf(status), NoxLGRDocument::kCatalog);
+    NoxInternalError error(NoxLgrStatusKey(status), kLgrCatalog);
     error.SetInformationOnErrorType(kReadErrorType);
     error.SetNLSParameters({path});
     reporter->Publish(std::move(error));
