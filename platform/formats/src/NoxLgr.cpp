@@ -3,15 +3,19 @@
 #include "Nox3DBagRep.h"
 #include "Nox3DPrimitives.h"
 #include "NoxFileReader.h"
+#include "NoxILockBytes2.h"
 #include "NoxLgrFraming.h"
 #include "NoxLgrMesh.h"
+#include "NoxLgrStream.h"
 #include "NoxSurfacicRep.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -402,6 +406,33 @@ Nox3DRep* NoxReadLgrWithStatus(std::string_view path, int setting, int mode, int
 Nox3DRep* NoxDecodeLgr(std::string_view text, int& status) {
     Source source(text);
     return Reader().Read(source, status);
+}
+
+HRESULT NoxReadUVR(NoxILockBytes2* stream, const NoxVizUVRStreamOptions& options, NoxRep*& rep) {
+    static_cast<void>(options); // Every mode reads the whole stream.
+    rep = nullptr;
+    std::uint64_t size = 0;
+    if (!stream || Failed(stream->GetSize(size)) || size > std::numeric_limits<std::size_t>::max()) {
+        return E_FAIL;
+    }
+    // The stream is read in pieces of at most what one call can give, and a short piece inside it is a failure.
+    Source source(static_cast<std::size_t>(size), [stream](std::size_t offset, char* data, std::size_t wanted) {
+        while (wanted != 0) {
+            const auto piece =
+                static_cast<std::uint32_t>(std::min<std::size_t>(wanted, std::numeric_limits<std::uint32_t>::max()));
+            std::uint32_t read = 0;
+            if (Failed(stream->ReadAt(offset, data, piece, read)) || read == 0 || read > piece) {
+                return false;
+            }
+            offset += read;
+            data += read;
+            wanted -= read;
+        }
+        return true;
+    });
+    int status = kLgrGood;
+    rep = Reader().Read(source, status);
+    return rep ? S_OK : E_FAIL;
 }
 
 std::vector<lgrFileStatus> NoxReadLgrWithStatus(std::span<const std::string> paths, int setting) {

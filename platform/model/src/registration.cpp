@@ -15,9 +15,11 @@
 #include "NoxIIniSearchCriterion.h"
 #include "NoxIIniSearchServices.h"
 #include "NoxIInstance.h"
+#include "NoxILGRDocument.h"
 #include "NoxILGRErrorReporter.h"
 #include "NoxILayersAndFilters.h"
 #include "NoxILinkableObject.h"
+#include "NoxILockBytes2.h"
 #include "NoxINavigateObject.h"
 #include "NoxIPathAccess.h"
 #include "NoxIPersistent.h"
@@ -33,6 +35,7 @@
 #include "NoxITypeDictionary.h"
 #include "NoxIUIActivate.h"
 #include "NoxIUnitConverter.h"
+#include "NoxIUuid.h"
 #include "NoxIValue.h"
 #include "NoxIVisuAlias.h"
 #include "NoxInPlaceSite.h"
@@ -84,6 +87,9 @@ NOX_REGISTER_TYPE(NoxLine);
 NOX_REGISTER_TYPE(NoxPlane);
 NOX_REGISTER_TYPE(NoxPoint);
 NOX_REGISTER_TYPE(NoxInit);
+NOX_REGISTER_TYPE(NoxILGRDocument);
+NOX_REGISTER_TYPE(NoxILockBytes2);
+NOX_REGISTER_TYPE(NoxIUuid);
 
 NOX_REGISTER_TYPE(NoxIAddTypeLibrary);
 NOX_REGISTER_TYPE(NoxIAttributesDescription);
