@@ -12,6 +12,7 @@
 #include "NoxInteraction.h"
 #include "NoxJournal.h"
 #include "NoxLayerNumber.h"
+#include "NoxLgr.h"
 #include "NoxPixelImage.h"
 #include "NoxSettingRepository.h"
 #include "NoxTaskController.h"
@@ -28,6 +29,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 namespace orbex {
 namespace {
@@ -195,6 +197,26 @@ void SetScreen(LineContext&, Words arguments) {
     screen.isWindows7 = arguments.size() == 3;
 }
 
+/// The statuses of the next light-weight reads, or the results of the next writes, as a failing disk or a reader of
+/// another version would give them.
+void ForceLgr(LineContext&, Words arguments) {
+    std::vector<int> values;
+    for (std::size_t index = 1; index < arguments.size(); ++index) {
+        int value = 0;
+        if (!NoxUnicodeString(arguments[index]).ConvertToNum(value)) {
+            throw WrongUsage();
+        }
+        values.push_back(value);
+    }
+    if (arguments[0] == "read") {
+        NoxForceLgrReadStatuses(values);
+    } else if (arguments[0] == "write") {
+        NoxForceLgrWriteResults(values);
+    } else {
+        throw WrongUsage();
+    }
+}
+
 void PrintSelection(LineContext& context, Words) {
     for (const std::string& names : context.user.GetSelection()) {
         context.output << names << '\n';
@@ -307,6 +329,8 @@ constexpr LineCommand kLineCommands[] = {
      [](LineContext& context, Words arguments) { context.session.SaveAs(GetDocument(context), arguments[0]); }},
     {".export", "FILE", "write a copy in the format of the file's extension", 1, 1,
      [](LineContext& context, Words arguments) { context.session.Export(GetDocument(context), arguments[0]); }},
+    {".lgr-force", "read|write [N...]", "make the next light-weight reads give these statuses, or the writes answer these",
+     1, kAny, ForceLgr},
     {".add", "PATH KIND NAME [TYPE]", "add an object below another", 3, 4, AddObject},
     {".add-type", "NAME [SUPERTYPE]", "add a type to the workbench Shapes", 1, 2, AddType},
 
