@@ -3,10 +3,15 @@
 #include "LifeCycleObject.h"
 #include "NoxError.h"
 #include "NoxIEditor.h"
+#include "NoxILGRDocument.h"
+#include "NoxILockBytes2.h"
 #include "NoxIPersistent.h"
+#include "NoxIUuid.h"
 #include "NoxIVisu.h"
+#include "NoxInit.h"
 #include "NoxWeak.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +19,8 @@ class Nox3DBagRep;
 class NoxDocument;
 class NoxFrmEditor;
 class NoxRep;
+class NoxVizUVRStreamOptions;
+struct NoxLgrHeader;
 
 NOX_DECLARE_INTERFACE(NoxILGRDocumentEditRep, "8BFB1561-7DB8-0000-0280-020F32000000");
 
@@ -28,6 +35,19 @@ class NOX_API NoxILGRDocumentEditRep : public virtual NoxBaseUnknown {
     virtual void SetEdited(int edited) = 0;
 };
 
+NOX_DECLARE_INTERFACE(NoxIUVRUnstream, "A047ED71-E620-4A52-853D-5B2C4B24B613");
+
+/// How a document is given its representation from a stream in place of its file.
+class NOX_API NoxIUVRUnstream : public virtual NoxBaseUnknown {
+    NOX_INTERFACE(NoxIUVRUnstream, NoxBaseUnknown);
+
+    /// Holds the source, which may be null, in place of the one held before. Answers S_OK.
+    virtual HRESULT SetStreamSource(NoxILockBytes2* source) = 0;
+
+    /// Reads the source held into the document's representation, and lets the source go; a failure without one.
+    virtual HRESULT Unstream(NoxVizUVRStreamOptions& options) = 0;
+};
+
 /// What makes "lgr" a type of document: a view-only light-weight graphic file.
 ///
 /// Loading only notes the file. The first request of any light-weight document's representation reads every file
@@ -40,13 +60,15 @@ class NOX_API NoxLGRDocument final : public NoxI3DGeoVisu,
                                      public NoxIPersistent,
                                      public NoxIEditor,
                                      public LifeCycleObject,
-                                     public NoxILGRDocumentEditRep {
+                                     public NoxILGRDocumentEditRep,
+                                     public NoxILGRDocument,
+                                     public NoxIUVRUnstream,
+                                     public NoxIUuid,
+                                     public NoxInit {
     NOX_CLASS(NoxLGRDocument, NoxBaseUnknown, NoxI3DGeoVisu, NoxIPersistent, NoxIEditor, LifeCycleObject,
-              NoxILGRDocumentEditRep);
+              NoxILGRDocumentEditRep, NoxILGRDocument, NoxIUVRUnstream, NoxIUuid, NoxInit);
 
     ~NoxLGRDocument() override;
-
-    static constexpr const char* kCatalog = "NoxReadWriteLGRErrors";
 
     /// The path from which the representation is read; empty until loaded.
     const std::string& GetPath() const { return _path; }
@@ -79,6 +101,27 @@ class NOX_API NoxLGRDocument final : public NoxI3DGeoVisu,
     void ReplaceRep(NoxRep* rep) override;
     void SetEdited(int edited) override { _edited = edited; }
 
+    // NoxILGRDocument: the containers of the file that was loaded.
+    NoxLGRContainer* GetApplicativeContainer(const NoxLGRContainerPath& path) override;
+    NoxLGRContainer* GetApplicativeContainerByName(std::string_view name, int flag) override;
+
+    // NoxIUVRUnstream
+    HRESULT SetStreamSource(NoxILockBytes2* source) override;
+    HRESULT Unstream(NoxVizUVRStreamOptions& options) override;
+
+    // NoxIUuid: a light-weight document has no identifier of its own.
+    HRESULT ResetUuid() override { return S_OK; }
+    HRESULT GetUuid(IID&) override { return E_FAIL; }
+    HRESULT SetUuid(const IID&) override { return E_FAIL; }
+
+    // NoxInit: the contents are the file's, and the root is the document's.
+    void InitializeContents() override {}
+    NoxBaseUnknown* FindRoot(const IID& interface) override;
+
+    /// The header of the file that was loaded; null when it cannot be read, or once the document is removed.
+    std::unique_ptr<NoxLgrHeader> ReadHeader() const;
+    static std::string_view GetTypeName() { return "lgr"; }
+
     /// Names the document in a save error, and hands it to the session, which takes it over.
     void PublishSaveLoadError(NoxSaveLoadError error);
 
@@ -94,7 +137,12 @@ private:
 
     NoxRep* _rep = nullptr;
     Nox3DBagRep* _root = nullptr;
+    /// Where the representation is read from: the file loaded, or the one last saved as.
     std::string _path;
+    /// The file loaded, whose header and containers stay the document's after a save as, since a write is given only
+    /// the tree.
+    std::string _loadedPath;
+    NoxILockBytes2_var _streamSource;
     bool _modified = false;
     int _edited = 0;
     NoxWeak<NoxFrmEditor> _editor;

@@ -11,6 +11,8 @@
 #include "NoxLGRLayerFilter.h"
 #include "NoxLGRPending.h"
 #include "NoxLgr.h"
+#include "NoxLgrStorage.h"
+#include "NoxLgrStream.h"
 #include "NoxLightweightPaths.h"
 #include "NoxLightweightSaving.h"
 #include "NoxModelNotifications.h"
@@ -26,6 +28,14 @@
 namespace {
 
 constexpr int kLgrSetting = 7;
+/// How a document opens its file for the containers.
+constexpr int kStorageFlags = 0;
+constexpr int kStorageMode = 3;
+constexpr int kContainerMode = 33;
+constexpr int kStandaloneWithChildren = 1;
+constexpr int kUnstreamWhole = 0;
+constexpr const char* kMainContainer = "MAIN";
+constexpr const char* kApplicativeContainers = "Applicative Containers";
 constexpr int kLgrAccessMode = 32;
 /// The second try of a write that answered kLgrWriteAgain.
 constexpr int kLgrRewriteMode = 16;
@@ -125,6 +135,7 @@ NoxDocument* NoxLGRDocument::Document() const {
 void NoxLGRDocument::Load(std::string_view storageName) {
     if (std::optional<std::string> real = NoxGetRealPath(storageName)) {
         _path = std::move(*real);
+        _loadedPath = _path;
     }
     if (!_root) {
         _root = new Nox3DBagRep;
@@ -302,6 +313,68 @@ void NoxLGRDocument::SaveAs(std::string_view path) {
     if (std::optional<std::string> real = NoxGetRealPath(path)) {
         _path = std::move(*real);
     }
+}
+
+NoxBaseUnknown* NoxLGRDocument::FindRoot(const IID& interface) {
+    NoxDocument* const document = Document();
+    return document ? document->FindRoot(interface) : nullptr;
+}
+
+std::unique_ptr<NoxLgrHeader> NoxLGRDocument::ReadHeader() const {
+    if (GetImpl()->IsNull()) {
+        return nullptr;
+    }
+    return NoxReadLgrHeader(_loadedPath, kLgrSetting, kLgrAccessMode);
+}
+
+NoxLGRContainer* NoxLGRDocument::GetApplicativeContainer(const NoxLGRContainerPath& path) {
+    NoxStorage* opened = nullptr;
+    if (Failed(NoxStorage::OpenRootStg(_loadedPath, kStorageFlags, opened, kStorageMode)) || !opened) {
+        return nullptr;
+    }
+    // The storage and "MAIN" go on every way out; the container answered holds what it needs.
+    const NoxHandle<NoxStorage> storage = NoxAdopt(opened);
+    const NoxHandle<NoxLGRContainer> main = NoxNew<NoxLGRContainer>(kMainContainer, storage.get(), kContainerMode);
+    NoxHandle<NoxLGRContainer> container = main;
+    NoxLGRContainerPath inside = path;
+    inside.InsertFirst(kApplicativeContainers);
+    for (const std::string& name : inside.GetNames()) {
+        NoxLGRContainer* child = nullptr;
+        if (Failed(container->GetChildContainer(name, child)) || !child) {
+            return nullptr;
+        }
+        container = NoxAdopt(child);
+    }
+    if (Failed(container->MakeStandalone(kStandaloneWithChildren)) || Failed(container->Detach())) {
+        return nullptr;
+    }
+    return container.detach();
+}
+
+NoxLGRContainer* NoxLGRDocument::GetApplicativeContainerByName(std::string_view name, int flag) {
+    static_cast<void>(flag);
+    return GetApplicativeContainer(NoxLGRContainerPath{std::string(name)});
+}
+
+HRESULT NoxLGRDocument::SetStreamSource(NoxILockBytes2* source) {
+    _streamSource = source;
+    return S_OK;
+}
+
+HRESULT NoxLGRDocument::Unstream(NoxVizUVRStreamOptions& options) {
+    if (!_streamSource) {
+        return E_FAIL;
+    }
+    options.SetUnStreamMode(kUnstreamWhole);
+    NoxRep* rep = nullptr;
+    const HRESULT result = NoxReadUVR(_streamSource.get(), options, rep);
+    if (Succeeded(result) && rep) {
+        Attach(*rep);
+        // The file's content is not what the document shows, so the batch read must not bring it back.
+        NoxLGRBatch::Leave(*this);
+    }
+    _streamSource.reset();
+    return result;
 }
 
 void NoxLGRDocument::PublishSaveLoadError(NoxSaveLoadError error) {

@@ -8,6 +8,7 @@
 #include "Rk0LGR.h"
 
 NOX_REGISTER_TYPE(NoxILGRDocumentEditRep);
+NOX_REGISTER_TYPE(NoxIUVRUnstream);
 NOX_REGISTER_TYPE(NoxIRk0LGRConfiguration);
 NOX_REGISTER_TYPE(NoxIRk0LGRWorkshopFactory);
 NOX_REGISTER_TYPE(NoxILGRAddin);
@@ -18,6 +19,10 @@ NOX_BIND_DATA_EXTENSION(NoxIPersistent, NoxLGRDocument, "lgr");
 NOX_BIND_DATA_EXTENSION(NoxIEditor, NoxLGRDocument, "lgr");
 NOX_BIND_DATA_EXTENSION(LifeCycleObject, NoxLGRDocument, "lgr");
 NOX_BIND_DATA_EXTENSION(NoxILGRDocumentEditRep, NoxLGRDocument, "lgr");
+NOX_BIND_DATA_EXTENSION(NoxILGRDocument, NoxLGRDocument, "lgr");
+NOX_BIND_DATA_EXTENSION(NoxIUVRUnstream, NoxLGRDocument, "lgr");
+NOX_BIND_DATA_EXTENSION(NoxIUuid, NoxLGRDocument, "lgr");
+NOX_BIND_DATA_EXTENSION(NoxInit, NoxLGRDocument, "lgr");
 
 NOX_REGISTER_TYPE(NoxLGREditor);
 NOX_REGISTER_TYPE(NoxLGRWindow);

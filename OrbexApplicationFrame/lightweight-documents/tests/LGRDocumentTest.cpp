@@ -6,6 +6,8 @@
 #include "NoxILGRErrorReporter.h"
 #include "NoxLGREditor.h"
 #include "NoxLgr.h"
+#include "NoxLgrStorage.h"
+#include "NoxLgrStream.h"
 #include "NoxMetafile.h"
 #include "NoxModelForRep.h"
 #include "NoxNavigation3DViewer.h"
@@ -22,6 +24,51 @@ using testing::HasSubstr;
 namespace {
 
 using LGRDocumentTest = LightweightFixture;
+
+/// The record of a container of a light-weight file.
+std::string Container(std::string_view parent, std::string_view name, std::string_view data) {
+    return "container " + std::string(parent) + " " + std::to_string(name.size()) + " " + std::to_string(data.size()) +
+           "\n" + std::string(name) + std::string(data) + "\n";
+}
+
+/// A file of the first version's tree, with the containers of an application: "Notes" and "Parts", which holds "Bolt".
+std::string WithContainers(std::string_view file) {
+    const std::string_view tree = file.substr(file.find('\n') + 1);
+    return "NOXLGR 2\nheader box -60 -20 0 60 20 0\n" + Container("-", "MAIN", "") +
+           Container("0", "Applicative Containers", "") + Container("1", "Notes", "two\nlines") +
+           Container("1", "Parts", "") + Container("3", "Bolt", "M8") + std::string(tree);
+}
+
+/// A stream of bytes held whole, which gives at most `piece` bytes a call.
+class BytesStream final : public NoxILockBytes2 {
+    NOX_CLASS(BytesStream, NoxBaseUnknown, NoxILockBytes2);
+
+    explicit BytesStream(std::string bytes) : _bytes(std::move(bytes)) {}
+
+    HRESULT ReadAt(std::uint64_t offset, void* data, std::uint32_t size, std::uint32_t& read) override {
+        if (offset > _bytes.size()) {
+            return E_FAIL;
+        }
+        read = static_cast<std::uint32_t>(std::min<std::uint64_t>({size, kPiece, _bytes.size() - offset}));
+        std::copy_n(_bytes.data() + offset, read, static_cast<char*>(data));
+        return S_OK;
+    }
+
+    HRESULT GetSize(std::uint64_t& size) override {
+        size = _bytes.size();
+        return S_OK;
+    }
+
+private:
+    static constexpr std::uint64_t kPiece = 7;
+    std::string _bytes;
+};
+
+std::string DataOf(NoxLGRContainer* container) {
+    std::string data;
+    EXPECT_EQ(container->GetData(data), S_OK);
+    return data;
+}
 
 TEST_F(LGRDocumentTest, TheFirstWindowReadsEveryWaitingFileAndSelectsTheWorkshop) {
     NoxDocument& first = Load(WriteFile("a.lgr", kPlates));
@@ -266,6 +313,118 @@ TEST_F(LGRDocumentTest, TheReportersOfTheReadersPublishToTheSession) {
     EXPECT_THAT(errors[0].GetNLSParameters(), ElementsAre("/a/b.lgr"));
     ASSERT_EQ(session.GetReports().size(), 1U);
     EXPECT_EQ(session.GetReports()[0]->GetMessage().GetKey(), "ERR_0014");
+}
+
+TEST_F(LGRDocumentTest, TheFilesContainersAndHeaderAreAnsweredWithoutTheFile) {
+    const std::string path = WriteFile("a.lgr", WithContainers(kPlates));
+    NoxDocument& document = Load(path);
+    const auto containers = NoxQuery<NoxILGRDocument>(&document);
+    ASSERT_TRUE(containers);
+    const NoxHandle<NoxLGRContainer> notes = NoxAdopt(containers->GetApplicativeContainerByName("Notes", 0));
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(DataOf(notes.get()), "two\nlines");
+    const NoxHandle<NoxLGRContainer> bolt = NoxAdopt(containers->GetApplicativeContainer({"Parts", "Bolt"}));
+    ASSERT_TRUE(bolt);
+    EXPECT_FALSE(NoxAdopt(containers->GetApplicativeContainer({"Parts", "Nut"})));
+
+    const std::unique_ptr<NoxLgrHeader> header = Extension(document).ReadHeader();
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->version, 2);
+    EXPECT_EQ(header->box, NoxMathBoxf({-60, -20, 0}, {60, 20, 0}));
+    EXPECT_EQ(NoxLGRDocument::GetTypeName(), "lgr");
+
+    // The rest of what the type answers.
+    const auto uuid = NoxQuery<NoxIUuid>(&document);
+    ASSERT_TRUE(uuid);
+    IID id;
+    EXPECT_EQ(uuid->ResetUuid(), S_OK);
+    EXPECT_EQ(uuid->GetUuid(id), E_FAIL);
+    EXPECT_EQ(uuid->SetUuid(id), E_FAIL);
+    EXPECT_EQ(NoxQuery<NoxInit>(&document)->FindRoot(IID_NoxBaseUnknown), document.FindRoot(IID_NoxBaseUnknown));
+
+    // What was answered needs neither the file nor the document; a save as does not move the containers.
+    Extension(document).SaveAs(GetScratchPath("b.lgr"));
+    EXPECT_TRUE(NoxAdopt(containers->GetApplicativeContainerByName("Notes", 0)));
+    NoxApplicationFrame::GetFrame()->CloseDocument(document);
+    ASSERT_FALSE(std::remove(path.c_str()));
+    EXPECT_EQ(DataOf(bolt.get()), "M8");
+}
+
+TEST_F(LGRDocumentTest, TheReadersOwnFailuresArePublishedThroughTheLgrErrorReporter) {
+    const std::string path =
+        WriteFile("a.lgr", "NOXLGR 2\nheader\n" + Container("-", "MAIN", "") + "container 0 9 0\n");
+    NoxDocument& document = Load(path);
+    NoxSession& session = NoxApplicationFrame::GetFrame()->GetSession();
+    session.TakeSaveLoadErrors();
+    EXPECT_FALSE(NoxAdopt(NoxQuery<NoxILGRDocument>(&document)->GetApplicativeContainerByName("Notes", 0)));
+    const std::vector<NoxSaveLoadError> errors = session.TakeSaveLoadErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].GetId(), "2");
+    EXPECT_EQ(errors[0].GetKey(), "ERR_0011");
+    EXPECT_THAT(errors[0].GetNLSParameters(), ElementsAre(*NoxGetRealPath(path)));
+}
+
+TEST_F(LGRDocumentTest, AStreamGivesTheRepresentationInPlaceOfTheWaitingFile) {
+    NoxDocument& document = Load(WriteFile("a.lgr", kPlates));
+    const auto unstream = NoxQuery<NoxIUVRUnstream>(&document);
+    ASSERT_TRUE(unstream);
+    NoxVizUVRStreamOptions options;
+    options.SetUnStreamMode(5);
+    EXPECT_EQ(unstream->Unstream(options), E_FAIL);
+
+    const auto stream = NoxNew<BytesStream>("NOXLGR 1\nsurface layer 7\nface 0 0 1 0 0 0 1 0 0 0 1 0\n");
+    EXPECT_EQ(unstream->SetStreamSource(stream.get()), S_OK);
+    EXPECT_EQ(unstream->Unstream(options), S_OK);
+    EXPECT_EQ(options.GetUnStreamMode(), 0);
+    NoxRep* const streamed = Shown(document);
+    ASSERT_TRUE(streamed);
+    EXPECT_EQ(streamed->GetLayerNumber(), 7);
+    EXPECT_EQ(streamed->GetIdentificator().GetId(), &Extension(document));
+    // The source is let go, and the file that waited is not read over what the stream gave.
+    EXPECT_EQ(unstream->Unstream(options), E_FAIL);
+    EXPECT_EQ(Extension(document).GetRep(), streamed);
+
+    unstream->SetStreamSource(NoxNew<BytesStream>("NOXLGR 1\nsurface\n").get());
+    EXPECT_TRUE(Failed(unstream->Unstream(options)));
+    EXPECT_EQ(Shown(document), streamed);
+}
+
+TEST_F(LGRDocumentTest, TheHostForcesWhatTheWriterAnswersAndASecondTryIsMadeOnce) {
+    NoxSession& session = NoxApplicationFrame::GetFrame()->GetSession();
+    NoxDocument& document = Show(WriteFile("a.lgr", kPlates));
+    const struct {
+        const char* forced;
+        const char* key;
+    } cases[] = {{"20", nullptr}, {"20 5", "ERR_0002"}, {"7", "ERR_0001"}};
+    for (const auto& [forced, key] : cases) {
+        Extension(document).SetEdited(0);
+        Extension(document).ReplaceRep(Extension(document).GiveRep());
+        document.SetSaveFlag(false);
+        session.TakeSaveLoadErrors();
+        Execute(std::string(".lgr-force write ") + forced);
+        Extension(document).Save();
+        const std::vector<NoxSaveLoadError> errors = session.TakeSaveLoadErrors();
+        EXPECT_EQ(document.GetSaveFlag(), key == nullptr) << forced;
+        EXPECT_EQ(Extension(document).IsModified(), key != nullptr) << forced;
+        if (key) {
+            ASSERT_EQ(errors.size(), 1U) << forced;
+            EXPECT_EQ(errors[0].GetKey(), key);
+            EXPECT_THAT(errors[0].GetNLSParameters(), ElementsAre(document.GetStoragePath()));
+        } else {
+            EXPECT_TRUE(errors.empty());
+        }
+    }
+}
+
+TEST_F(LGRDocumentTest, ABatchRecordWithAStatusAndARepresentationIsReportedAndShown) {
+    NoxSession& session = NoxApplicationFrame::GetFrame()->GetSession();
+    NoxDocument& document = Load(WriteFile("a.lgr", kPlates));
+    session.StartAfresh();
+    Execute(".lgr-force read 15");
+    NoxApplicationFrame::GetFrame()->ShowDocument(document);
+    EXPECT_TRUE(Shown(document));
+    ASSERT_EQ(session.GetReports().size(), 1U);
+    EXPECT_EQ(session.GetReports()[0]->GetMessage().GetKey(), "ERR_0011");
 }
 
 } // namespace
