@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxError.h"
+#include "NoxLgr.h"
 
 class Nox3DBagRep;
 class NoxDocument;
@@ -8,7 +9,7 @@ class NoxRep;
 
 namespace nox {
 
-inline constexpr const char* kLightweightCatalog = "NoxReadWriteLGRErrors";
+inline constexpr const char* kLightweightCatalog = kLgrCatalog;
 
 /// The save errors of the view-only documents.
 struct SaveError {

@@ -362,6 +362,16 @@ TEST_F(LGRDocumentTest, TheReadersOwnFailuresArePublishedThroughTheLgrErrorRepor
     EXPECT_EQ(errors[0].GetId(), "2");
     EXPECT_EQ(errors[0].GetKey(), "ERR_0011");
     EXPECT_THAT(errors[0].GetNLSParameters(), ElementsAre(*NoxGetRealPath(path)));
+
+    // A write over it cannot keep its containers, and says so; the tree is written all the same.
+    NoxDocument& other = Show(WriteFile("b.lgr", kPlates));
+    session.TakeSaveLoadErrors();
+    Extension(other).SaveAs(path);
+    const std::vector<NoxSaveLoadError> lost = session.TakeSaveLoadErrors();
+    ASSERT_EQ(lost.size(), 1U);
+    EXPECT_EQ(lost[0].GetKey(), "ERR_0011");
+    EXPECT_EQ(other.GetStoragePath(), path);
+    EXPECT_TRUE(NoxOwnedRep<Nox3DRep>(NoxReadLgr(path, 7, 32)));
 }
 
 TEST_F(LGRDocumentTest, AStreamGivesTheRepresentationInPlaceOfTheWaitingFile) {
