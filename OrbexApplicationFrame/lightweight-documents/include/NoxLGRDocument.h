@@ -55,7 +55,10 @@ class NOX_API NoxIUVRUnstream : public virtual NoxBaseUnknown {
 /// it read by layer. A document whose file failed reads it again, alone and silently, at each request.
 ///
 /// The representation is the child of a root bag that the document keeps, so that the windows that show it never
-/// destroy it; removal does.
+/// destroy it; removal does. A representation given by ReplaceRep or Unstream takes the place of the file's, which is
+/// then never read over it.
+///
+/// The header and the applicative containers are those of the file that was loaded, read afresh at each request.
 class NOX_API NoxLGRDocument final : public NoxI3DGeoVisu,
                                      public NoxIPersistent,
                                      public NoxIEditor,

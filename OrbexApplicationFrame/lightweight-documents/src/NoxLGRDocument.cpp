@@ -336,9 +336,10 @@ NoxLGRContainer* NoxLGRDocument::GetApplicativeContainer(const NoxLGRContainerPa
     const NoxHandle<NoxStorage> storage = NoxAdopt(opened);
     const NoxHandle<NoxLGRContainer> main = NoxNew<NoxLGRContainer>(kMainContainer, storage.get(), kContainerMode);
     NoxHandle<NoxLGRContainer> container = main;
-    NoxLGRContainerPath inside = path;
-    inside.InsertFirst(kApplicativeContainers);
-    for (const std::string& name : inside.GetNames()) {
+    // The path names what lies inside "Applicative Containers".
+    std::vector<std::string_view> names{kApplicativeContainers};
+    names.insert(names.end(), path.GetNames().begin(), path.GetNames().end());
+    for (const std::string_view name : names) {
         NoxLGRContainer* child = nullptr;
         if (Failed(container->GetChildContainer(name, child)) || !child) {
             return nullptr;

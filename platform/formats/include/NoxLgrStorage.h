@@ -41,7 +41,6 @@ public:
     NoxLGRContainerPath() = default;
     NoxLGRContainerPath(std::initializer_list<std::string> names) : _names(names) {}
 
-    void InsertFirst(std::string name) { _names.insert(_names.begin(), std::move(name)); }
     const std::vector<std::string>& GetNames() const { return _names; }
 
 private:
