@@ -31,9 +31,16 @@ struct StatusKey {
 
 constexpr const char* kOtherStatusKey = "ERR_0010";
 constexpr std::array kStatusKeys{
-    StatusKey{1, "ERR_0013"},  StatusKey{8, "ERR_0011"},  StatusKey{15, "ERR_0011"},
-    StatusKey{16, "ERR_0012"}, StatusKey{18, "ERR_0018"}, StatusKey{19, "ERR_0019"},
-    StatusKey{20, "ERR_0020"}, StatusKey{21, "ERR_0021"}, StatusKey{22, "ERR_0014"},
+    StatusKey{kLgrCannotOpen, "ERR_0013"},
+    StatusKey{kLgrCutShort, "ERR_0011"},
+    StatusKey{kLgrDamaged, "ERR_0011"},
+    StatusKey{kLgrNotLgr, "ERR_0012"},
+    StatusKey{kLgrNewerVersion, "ERR_0018"},
+    // Statuses of other readers, which have messages of their own.
+    StatusKey{19, "ERR_0019"},
+    StatusKey{20, "ERR_0020"},
+    StatusKey{21, "ERR_0021"},
+    StatusKey{22, "ERR_0014"},
 };
 
 /// The status of a line that could not be taken.
