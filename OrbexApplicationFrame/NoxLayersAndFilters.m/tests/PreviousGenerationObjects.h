@@ -26,6 +26,8 @@ class OlderShape final : public NoxElement, public NoxIGraphicProperties {
     NOX_CLASS(OlderShape, NoxElement, NoxIGraphicProperties);
 
     int GetShow() override { return kShown; }
+    void SetShow(int /*show*/) override {}
+    void SetPick(int /*pick*/) override {}
 };
 
 /// A space object of a type derived from the space type, which is not the space type itself.

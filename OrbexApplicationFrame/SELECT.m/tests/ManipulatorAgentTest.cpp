@@ -36,6 +36,8 @@ class Element final : public NoxIEditMove2D, public NoxIGraphicProperties {
     HRESULT Move(const Move2D& total) override { return Note('M', total); }
     HRESULT EndMove(const Move2D& total) override { return Note('E', total); }
     int GetShow() override { return show; }
+    void SetShow(int value) override { show = value; }
+    void SetPick(int /*pick*/) override {}
 
     HRESULT Note(char call, const Move2D& total) {
         calls += call;

@@ -409,6 +409,11 @@ public:
     void GetColor(int& red, int& green, int& blue) override { std::tie(red, green, blue) = std::tuple(1, 2, 3); }
     unsigned GetLineType() override { return 2; }
     unsigned GetWidth() override { return 3; }
+    void SetShow(int show) override { _show = show; }
+    void SetPick(int /*pick*/) override {}
+    void SetColor(int /*red*/, int /*green*/, int /*blue*/) override {}
+    void SetLineType(unsigned /*lineType*/) override {}
+    void SetWidth(unsigned /*width*/) override {}
 
 private:
     int _show;

@@ -53,6 +53,31 @@ private:
     bool _undo = false;
 };
 
+/// Announces a write through one of an object's older graphic-properties interfaces, which the sender has made.
+class NOX_API NoxModifyAttribut : public NoxModelEntityNotification {
+    NOX_CLASS(NoxModifyAttribut, NoxModelEntityNotification);
+
+    /// What was written.
+    enum class Kind { GraphicValues = 0, Pick = 1, Show = 4 };
+
+    NoxModifyAttribut(NoxBaseUnknown* object, NoxBaseUnknown* attribute, const IID& interfaceId, Kind kind,
+                      const NoxPathElement& path)
+        : NoxModelEntityNotification(object), _attribute(attribute), _interfaceId(interfaceId), _kind(kind),
+          _path(path) {}
+
+    /// The interface through which it was written, and its identifier.
+    NoxBaseUnknown* GetAttribute() const { return _attribute.get(); }
+    const IID& GetInterfaceId() const { return _interfaceId; }
+    Kind GetKind() const { return _kind; }
+    const NoxPathElement& GetPath() const { return _path; }
+
+private:
+    NoxBaseUnknown_var _attribute;
+    IID _interfaceId;
+    Kind _kind;
+    NoxPathElement _path;
+};
+
 class NOX_API NoxModifyShowAttribut : public NoxModelEntityNotification {
     NOX_CLASS(NoxModifyShowAttribut, NoxModelEntityNotification);
 

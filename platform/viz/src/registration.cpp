@@ -24,6 +24,7 @@ NOX_REGISTER_TYPE(NoxI3DGeoVisu);
 NOX_REGISTER_TYPE(NoxIGraphicProperties);
 NOX_REGISTER_TYPE(NoxIGeometryGraphicProperties);
 NOX_REGISTER_TYPE(NoxIMeshGraphicProperties);
+NOX_REGISTER_TYPE(NoxICurveGraphicProperties);
 NOX_REGISTER_TYPE(NoxIEdgeGraphicProperties);
 NOX_REGISTER_TYPE(NoxILineicGraphicProperties);
 NOX_REGISTER_TYPE(NoxIPointGraphicProperties);
