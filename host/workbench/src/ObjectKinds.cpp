@@ -4,6 +4,7 @@
 #include "NoxExtIUIActivate.h"
 #include "NoxFrmEditor.h"
 #include "NoxGeoAxis.h"
+#include "NoxIGraphicProperties.h"
 #include "NoxIPlaneForNormalView.h"
 #include "NoxIProduct.h"
 #include "NoxIProductAttributesAccess.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 NOX_DECLARE_INTERFACE(MechanicalPart);
@@ -150,7 +152,7 @@ class ModelSketch final : public ModelComponent, public NoxIPlaneForNormalView, 
 /// A unit shape, which all of its kind share, stretched to the object's size. A pick finds its faces and edges. Its
 /// main property page is that of its holes, so that the Properties dialog opens on a solid without creating the other
 /// pages; the objects that hold solids name none, and ask for every page.
-class ModelSolid final : public TypedObject, public NoxIRootProperties {
+class ModelSolid : public TypedObject, public NoxIRootProperties {
     NOX_CLASS(ModelSolid, TypedObject, NoxIRootProperties);
 
     using UnitShape = NoxHandle<NoxSurfaceGeometry> (*)();
@@ -171,6 +173,53 @@ protected:
 
 private:
     UnitShape _unitShape;
+};
+
+/// A box of an older kind of model, whose graphic properties are reached through the older mesh interface alone: its
+/// properties send every reader of the newer kind there. They are kept in the same store all the same, which draws
+/// them. It is of the type Box.
+class ModelOlderBox final : public ModelSolid, public NoxIMeshGraphicProperties {
+    NOX_CLASS(ModelOlderBox, ModelSolid, NoxIMeshGraphicProperties);
+
+    ModelOlderBox() : ModelSolid(&NoxSurfaceGeometry::GetUnitBox) {}
+
+    HRESULT HasGeometry(NoxVisGeomType /*geometry*/) override { return kNoxVisUseOlderInterfaces; }
+
+    int GetShow() override { return NoxIsHidden(static_cast<NoxShowAttribut>(Read(NoxVPShow))) ? kHidden : kShown; }
+    void SetShow(int show) override {
+        Write(NoxVPShow, static_cast<unsigned>(show == kHidden ? NoxShowAttribut::Hidden : NoxShowAttribut::Shown));
+    }
+    int GetPick() override { return static_cast<int>(Read(NoxVPPick)); }
+    void SetPick(int pick) override { Write(NoxVPPick, pick != 0 ? 1 : 0); }
+
+    void GetColor(int& red, int& green, int& blue) override {
+        const unsigned color = Read(NoxVPColor);
+        std::tie(red, green, blue) = std::tuple(color >> 16 & kChannel, color >> 8 & kChannel, color & kChannel);
+    }
+    void SetColor(int red, int green, int blue) override {
+        Write(NoxVPColor,
+              static_cast<unsigned>(red) << 16 | static_cast<unsigned>(green) << 8 | static_cast<unsigned>(blue));
+    }
+    unsigned GetOpacity() override { return Read(NoxVPOpacity); }
+    void SetOpacity(unsigned opacity) override { Write(NoxVPOpacity, opacity); }
+
+protected:
+    std::string_view GetTypeOfKind() const override { return kTypeName; }
+
+private:
+    static constexpr std::string_view kTypeName = "Box";
+    static constexpr unsigned kChannel = 0xFF;
+
+    unsigned Read(NoxVisPropertyType type) {
+        NoxVisPropertiesValues values;
+        GetPropertiesAtt(values, type, NoxVPMesh);
+        return values.Get(type).value_or(0);
+    }
+    void Write(NoxVisPropertyType type, unsigned value) {
+        NoxVisPropertiesValues values;
+        values.Set(type, value);
+        SetPropertiesAtt(values, type, NoxVPMesh);
+    }
 };
 
 /// The diagonal of its extent, which it stands for without bounds.
@@ -311,6 +360,7 @@ constexpr Kind kKinds[] = {
     {"Box", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitBox>},
     {"Sphere", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitSphere>},
     {"Rod", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitCylinder>},
+    {"OlderBox", Make<ModelOlderBox>},
     {"Line", Make<ModelLine>},
     {"Plane", Make<ModelPlane>},
     {"Point", Make<ModelPoint>},
