@@ -13,6 +13,7 @@ class NoxGraphicPropertiesAsmFrame;
 class NoxGraphicPropertiesFrame;
 class NoxGraphicPropertiesGlobalFrame;
 class NoxGraphicPropertiesUndoData;
+class NoxIGeometryGraphicProperties;
 class NoxIVisProperties;
 class NoxPathElement;
 
@@ -20,8 +21,9 @@ class NoxPathElement;
 /// they have in common on one of three pages (assemblies, typed geometry, global properties only), a value that
 /// differs as mixed, and writes back only what the user changed, as one undo step per commit.
 ///
-/// Objects are read and written through NoxIVisProperties, by geometry. The first assembly-level object switches the
-/// whole selection to the assembly page, and from then on only objects with assembly or global properties are kept.
+/// Objects are read and written through NoxIVisProperties, by geometry, or through the older per-geometry interfaces
+/// when they have only those. The first assembly-level object switches the whole selection to the assembly page, and
+/// from then on only objects with assembly or global properties are kept.
 class NOX_API NoxGraphicPropertiesEditor : public NoxEditor {
     NOX_CLASS(NoxGraphicPropertiesEditor, NoxEditor, NoxIEditProperties);
 
@@ -103,6 +105,8 @@ private:
 
     void ShowPageOfKinds();
     void ReadByGeometry(NoxIVisProperties& properties, NoxBaseUnknown& object, const NoxPathElement& path);
+    void ReadOlder(NoxBaseUnknown& leaf, const NoxPathElement& path);
+    void ReadOlderValues(Kind kind, NoxIGeometryGraphicProperties& form);
     void Record(NoxIVisProperties& properties, NoxBaseUnknown& object, const NoxPathElement& path,
                 NoxVisGeomType geometry);
     void FillPages();
@@ -112,6 +116,8 @@ private:
     void ReleaseUndoData();
     /// After a commit, what the page shows of the properties that the user changed is what the objects have.
     void TakeOverShown(NoxGPFrame& page);
+    /// The current space is swapped to again, so that it shows an object that the commit showed or hid.
+    static void FollowShowSpace();
 
     NoxGraphicPropertiesFrame* _typedPage = nullptr;
     NoxGraphicPropertiesAsmFrame* _asmPage = nullptr;
@@ -119,6 +125,9 @@ private:
     NoxEditorPage* _page = nullptr;
     std::array<bool, kKindCount> _kinds{};
     std::array<Combined, kSlotCount> _combined{};
+    /// Whether no object has yet been read through the older interface of a typed kind, or for its show and pick.
+    std::array<bool, kPoint + 1> _firstOlderRead{};
+    bool _firstOlderShowPick = true;
     NoxHandle<NoxGraphicPropertiesUndoData> _undoData;
 };
 

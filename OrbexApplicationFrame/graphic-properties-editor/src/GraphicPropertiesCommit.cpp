@@ -2,12 +2,15 @@
 
 #include "NoxApplicationFrame.h"
 #include "NoxDefaultColors.h"
+#include "NoxFrmEditor.h"
 #include "NoxGraphicPropertiesEditor.h"
 #include "NoxGraphicPropertiesFrame.h"
 #include "NoxGraphicPropertiesHeader.h"
 #include "NoxGraphicPropertiesToolbarManager.h"
 #include "NoxGraphicPropertiesTransactionManager.h"
 #include "NoxGraphicPropertiesUndoData.h"
+#include "NoxIGraphicProperties.h"
+#include "NoxIHideShow.h"
 #include "NoxIModelEvents.h"
 #include "NoxIVisProperties.h"
 #include "NoxModelNotifications.h"
@@ -15,7 +18,10 @@
 #include "NoxPropertyCombo.h"
 #include "NoxUndoStep.h"
 #include "NoxVisManager.h"
+#include "PackedColor.h"
+#include "TypedKinds.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -24,9 +30,11 @@ namespace {
 using Editor = NoxGraphicPropertiesEditor;
 constexpr unsigned kOpaque = NoxVisPropertiesValues::kOpaque;
 
-unsigned PackColor(unsigned red, unsigned green, unsigned blue) {
-    return red << 16 | green << 8 | blue;
-}
+using nox::graphic_tab::FindOlderForm;
+using nox::graphic_tab::kTypedKinds;
+using nox::graphic_tab::PackColor;
+using nox::graphic_tab::Rgb;
+using nox::graphic_tab::TypedKind;
 
 /// The colour that a page shows, or nothing when its combo shows no colour.
 template <class Page, class Getter>
@@ -94,6 +102,8 @@ public:
     void WritePath(NoxPathElement& path);
     /// Whether anything was written that the toolbar shows.
     bool WroteAny() const { return _refresh; }
+    /// Whether a show state was written through an older interface, which the current space must follow.
+    bool WroteOlderShow() const { return _olderShow; }
 
 private:
     /// Whether the page asks to write a property: the user changed it, and it differs from what was shown or was
@@ -108,12 +118,26 @@ private:
     void Announce(NoxIVisProperties& properties, NoxVisGeomType geometry, NoxVisPropertyType type);
     void SaveDefaults(NoxVisGeomType geometry) const;
 
+    // Objects known through the older interfaces alone. The page's values are compared with those shown, whatever
+    // the user touched, and one that differs writes all of that kind's.
+    void WriteOlder(NoxBaseUnknown& leaf);
+    bool WriteOlderAssembly(NoxIAsmGraphicProperties& assembly);
+    bool WriteOlderTyped(Kind kind, NoxIGeometryGraphicProperties& form);
+    void WriteOlderShowAndPick(NoxIGraphicProperties& form, NoxBaseUnknown& leaf, const IID& interfaceId);
+    void Announce(NoxBaseUnknown& leaf, NoxBaseUnknown& form, const IID& interfaceId, NoxModifyAttribut::Kind kind);
+    /// The value that the page shows, which is the one shown at first where a combo shows none.
+    unsigned Shown(Slot slot, std::optional<unsigned> value) const {
+        return value.value_or(_editor._combined[slot].value);
+    }
+    bool Differs(Slot slot, unsigned value) const { return value != _editor._combined[slot].value; }
+
     Editor& _editor;
     NoxGPFrame& _page;
     bool _save;
     NoxPathElement* _path = nullptr;
     NoxBaseUnknown* _object = nullptr;
     bool _refresh = false;
+    bool _olderShow = false;
 };
 
 void NoxGraphicPropertiesEditor::Commit::WritePath(NoxPathElement& path) {
@@ -123,6 +147,10 @@ void NoxGraphicPropertiesEditor::Commit::WritePath(NoxPathElement& path) {
     const NoxIVisProperties_var properties =
         carrierPath ? NoxQuery<NoxIVisProperties>(carrierPath->GetLeaf()) : nullptr;
     if (!properties || properties->HasGeometry(NoxVPGlobal) == kNoxVisUseOlderInterfaces) {
+        path.InitToLeafElement();
+        if (NoxBaseUnknown* const leaf = path.NextFatherElement()) {
+            WriteOlder(*leaf);
+        }
         return;
     }
     WriteGlobal(*properties, path);
@@ -132,16 +160,15 @@ void NoxGraphicPropertiesEditor::Commit::WritePath(NoxPathElement& path) {
         }
         return;
     }
-    for (const auto& [kind, geometry] : {std::pair{kMesh, NoxVPMesh}, std::pair{kEdge, NoxVPEdge},
-                                         std::pair{kLine, NoxVPLine}, std::pair{kPoint, NoxVPPoint}}) {
-        if (!_editor._kinds[kind] || properties->HasGeometry(geometry) == E_FAIL) {
+    for (const TypedKind& typed : kTypedKinds) {
+        if (!_editor._kinds[typed.kind] || properties->HasGeometry(typed.geometry) == E_FAIL) {
             continue;
         }
         if (_save) {
-            SaveDefaults(geometry);
+            SaveDefaults(typed.geometry);
         }
-        if (WriteTyped(*properties, geometry)) {
-            Announce(*properties, geometry, NoxVPAll);
+        if (WriteTyped(*properties, typed.geometry)) {
+            Announce(*properties, typed.geometry, NoxVPAll);
         }
     }
 }
@@ -152,7 +179,8 @@ void NoxGraphicPropertiesEditor::Commit::SaveDefaults(NoxVisGeomType geometry) c
     const auto& page = static_cast<const NoxGraphicPropertiesFrame&>(_page);
     const auto setColor = [&](std::optional<unsigned> color) {
         if (color) {
-            NoxSetColor(geometry, *color >> 16 & 0xFF, *color >> 8 & 0xFF, *color & 0xFF);
+            const auto [red, green, blue] = Rgb(*color);
+            NoxSetColor(geometry, red, green, blue);
         }
     };
     switch (geometry) {
@@ -289,6 +317,139 @@ bool NoxGraphicPropertiesEditor::Commit::WriteTyped(NoxIVisProperties& propertie
     return wrote;
 }
 
+void NoxGraphicPropertiesEditor::Commit::WriteOlder(NoxBaseUnknown& leaf) {
+    if (const auto assembly = NoxQuery<NoxIAsmGraphicProperties>(&leaf); assembly && &_page == _editor._asmPage) {
+        if (WriteOlderAssembly(*assembly)) {
+            Announce(leaf, *assembly, IID_NoxIAsmGraphicProperties, NoxModifyAttribut::Kind::GraphicValues);
+        }
+        WriteOlderShowAndPick(*assembly, leaf, IID_NoxIAsmGraphicProperties);
+        return;
+    }
+    if (&_page != _editor._typedPage) {
+        return;
+    }
+    for (const TypedKind& typed : kTypedKinds) {
+        const auto form = _editor._kinds[typed.kind] ? FindOlderForm(leaf, typed) : nullptr;
+        if (!form) {
+            continue;
+        }
+        if (_save) {
+            SaveDefaults(typed.geometry);
+        }
+        if (WriteOlderTyped(typed.kind, *form)) {
+            Announce(leaf, *form, typed.olderInterface, NoxModifyAttribut::Kind::GraphicValues);
+        }
+        WriteOlderShowAndPick(*form, leaf, typed.olderInterface);
+    }
+}
+
+bool NoxGraphicPropertiesEditor::Commit::WriteOlderAssembly(NoxIAsmGraphicProperties& assembly) {
+    auto& page = static_cast<NoxGraphicPropertiesAsmFrame&>(_page);
+    const bool imposed = page.GetInheritance() != 0;
+    const unsigned color = Shown(kAsmColor, ColorOf(page, &NoxGraphicPropertiesAsmFrame::GetColor));
+    const unsigned lineType = page.GetDashed();
+    const unsigned width = page.GetWeight();
+    const unsigned transparency = page.GetTransparency();
+    const bool differs = imposed != (_editor._combined[kInheritance].value != 0) || Differs(kAsmColor, color) ||
+                         Differs(kAsmLineType, lineType) || Differs(kAsmWidth, width) ||
+                         Differs(kAsmTransparency, transparency);
+    if (!differs) {
+        return false;
+    }
+    const int inheritance = imposed ? NoxIAsmGraphicProperties::kImposed : NoxIAsmGraphicProperties::kNotImposed;
+    const auto [red, green, blue] = Rgb(color);
+    const unsigned opacity = kOpaque - std::min(transparency, kOpaque);
+    assembly.SetColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), inheritance);
+    assembly.SetLineType(lineType, inheritance);
+    assembly.SetWidth(width, inheritance);
+    assembly.SetOpacity(opacity);
+    assembly.SetShow(assembly.GetShow());
+    if (_object && _editor._undoData) {
+        NoxVisPropertiesValues after;
+        after.Set(NoxVPColor, color, imposed);
+        after.Set(NoxVPOpacity, opacity, imposed);
+        after.Set(NoxVPWidth, width, imposed);
+        after.Set(NoxVPLineType, lineType, imposed);
+        _editor._undoData->AddAfter(*_object, *_path, after, NoxVPAssembly);
+    }
+    return true;
+}
+
+bool NoxGraphicPropertiesEditor::Commit::WriteOlderTyped(Kind kind, NoxIGeometryGraphicProperties& form) {
+    const auto& page = static_cast<const NoxGraphicPropertiesFrame&>(_page);
+    const auto writeColor = [&](unsigned color) {
+        const auto [red, green, blue] = Rgb(color);
+        form.SetColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
+    };
+    switch (kind) {
+    case kMesh: {
+        const unsigned color = Shown(kFillColor, ColorOf(page, &NoxGraphicPropertiesFrame::GetFillColor));
+        const unsigned transparency = page.GetTransparency();
+        if (!Differs(kFillColor, color) && !Differs(kFillTransparency, transparency)) {
+            return false;
+        }
+        writeColor(color);
+        NoxCast<NoxIMeshGraphicProperties>(&form)->SetOpacity(kOpaque - std::min(transparency, kOpaque));
+        break;
+    }
+    case kEdge:
+    case kLine: {
+        const bool edge = kind == kEdge;
+        const Slot colorSlot = edge ? kEdgeColor : kLineColor;
+        const Slot lineTypeSlot = edge ? kEdgeLineType : kLineType;
+        const Slot widthSlot = edge ? kEdgeWidth : kLineWidth;
+        const unsigned color = Shown(colorSlot, edge ? ColorOf(page, &NoxGraphicPropertiesFrame::GetEdgeColor)
+                                                     : ColorOf(page, &NoxGraphicPropertiesFrame::GetLineColor));
+        const unsigned lineType = edge ? page.GetEdgeDashed() : page.GetLineDashed();
+        const unsigned width = edge ? page.GetEdgeWeight() : page.GetLineWeight();
+        if (!Differs(colorSlot, color) && !Differs(lineTypeSlot, lineType) && !Differs(widthSlot, width)) {
+            return false;
+        }
+        writeColor(color);
+        auto& curve = *NoxCast<NoxICurveGraphicProperties>(&form);
+        curve.SetLineType(lineType);
+        curve.SetWidth(width);
+        break;
+    }
+    default: {
+        const unsigned color = Shown(kPointColor, ColorOf(page, &NoxGraphicPropertiesFrame::GetPointColor));
+        const unsigned symbol = page.GetPointSymbol();
+        if (!Differs(kPointColor, color) && !Differs(kPointSymbol, symbol)) {
+            return false;
+        }
+        writeColor(color);
+        NoxCast<NoxIPointGraphicProperties>(&form)->SetSymbol(symbol);
+        break;
+    }
+    }
+    form.SetShow(form.GetShow());
+    return true;
+}
+
+void NoxGraphicPropertiesEditor::Commit::WriteOlderShowAndPick(NoxIGraphicProperties& form, NoxBaseUnknown& leaf,
+                                                               const IID& interfaceId) {
+    if (const unsigned show = _page.GetShow(); Differs(kShow, show)) {
+        form.SetShow(show != 0 ? NoxIGraphicProperties::kShown : NoxIGraphicProperties::kHidden);
+        _olderShow = true;
+        Announce(leaf, form, interfaceId, NoxModifyAttribut::Kind::Show);
+    }
+    if (const unsigned pick = _page.GetPick(); Differs(kPick, pick)) {
+        form.SetPick(static_cast<int>(pick));
+        Announce(leaf, form, interfaceId, NoxModifyAttribut::Kind::Pick);
+    }
+}
+
+void NoxGraphicPropertiesEditor::Commit::Announce(NoxBaseUnknown& leaf, NoxBaseUnknown& form, const IID& interfaceId,
+                                                  NoxModifyAttribut::Kind kind) {
+    auto events = NoxQuery<NoxIModelEvents>(&leaf);
+    if (!events) {
+        events = NoxQuery<NoxIModelEvents>(_object);
+    }
+    if (events) {
+        events->Dispatch(*NoxNew<NoxModifyAttribut>(&leaf, &form, interfaceId, kind, *_path));
+    }
+}
+
 void NoxGraphicPropertiesEditor::Commit::Announce(NoxIVisProperties& properties, NoxVisGeomType geometry,
                                                   NoxVisPropertyType type) {
     _refresh = true;
@@ -338,8 +499,18 @@ void NoxGraphicPropertiesEditor::CommitModification(NoxListValNoxBaseUnknown_var
             manager->UpdateToolbar(NoxGraphicPropertiesHeader::kSensitive, NoxGptbTypeEnum{});
         }
     }
+    if (commit.WroteOlderShow()) {
+        FollowShowSpace();
+    }
     if (save) {
         NoxSaveDefaultColorsRepository();
+    }
+}
+
+void NoxGraphicPropertiesEditor::FollowShowSpace() {
+    NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
+    if (const auto space = editor ? NoxQuery<NoxIHideShow>(editor) : nullptr) {
+        space->IsShowSpace() != 0 ? space->SwapToShowSpace() : space->SwapToNoShowSpace();
     }
 }
 

@@ -5,14 +5,19 @@
 #include "NoxGraphicPropertiesFrame.h"
 #include "NoxGraphicPropertiesHeader.h"
 #include "NoxGraphicPropertiesUndoData.h"
+#include "NoxIGraphicProperties.h"
 #include "NoxIProperty.h"
 #include "NoxIVisProperties.h"
 #include "NoxMsgCatalog.h"
 #include "NoxPathElement.h"
 #include "NoxXSO.h"
+#include "PackedColor.h"
+#include "TypedKinds.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <unordered_set>
 #include <vector>
@@ -20,6 +25,10 @@
 namespace {
 
 using Editor = NoxGraphicPropertiesEditor;
+using nox::graphic_tab::FindOlderForm;
+using nox::graphic_tab::kTypedKinds;
+using nox::graphic_tab::Rgb;
+using nox::graphic_tab::TypedKind;
 
 constexpr NoxDlgStyle kPageStyle = 0xC0000;
 constexpr unsigned kOpaque = NoxVisPropertiesValues::kOpaque;
@@ -91,6 +100,47 @@ NoxIVisProperties_var PropertiesOf(NoxBaseUnknown* leaf) {
     return properties && properties->HasGeometry(NoxVPGlobal) != kNoxVisUseOlderInterfaces ? properties : nullptr;
 }
 
+/// What the tab can edit of an object.
+struct FoundKinds {
+    bool global = false;
+    bool assembly = false;
+    std::array<bool, Editor::kPoint + 1> typed{};
+};
+
+/// Nothing for an object whose properties the tab may not edit. An object whose properties send the reader to the
+/// older interfaces is known through those alone, which give no global properties.
+std::optional<FoundKinds> FindKinds(NoxBaseUnknown& leaf) {
+    FoundKinds found;
+    if (const NoxIVisProperties_var properties = PropertiesOf(&leaf)) {
+        if (Failed(properties->IsEditable(NoxVisPropertiesClient::Tab))) {
+            return std::nullopt;
+        }
+        found.global = Succeeded(properties->HasGeometry(NoxVPGlobal));
+        found.assembly = Succeeded(properties->HasGeometry(NoxVPAssembly));
+        for (const TypedKind& typed : kTypedKinds) {
+            found.typed[typed.kind] = !found.assembly && Succeeded(properties->HasGeometry(typed.geometry));
+        }
+        return found;
+    }
+    found.assembly = NoxQuery<NoxIAsmGraphicProperties>(&leaf) != nullptr;
+    for (const TypedKind& typed : kTypedKinds) {
+        found.typed[typed.kind] = !found.assembly && FindOlderForm(leaf, typed);
+    }
+    return found;
+}
+
+/// An older colour, 0xRRGGBB; a component that is not set reads as 0.
+unsigned OlderColor(NoxIGeometryGraphicProperties& form) {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    form.GetColor(red, green, blue);
+    const auto channel = [](int value) {
+        return static_cast<unsigned>(std::clamp(value, 0, static_cast<int>(nox::graphic_tab::kChannel)));
+    };
+    return nox::graphic_tab::PackColor(channel(red), channel(green), channel(blue));
+}
+
 HRESULT LayerCode(unsigned sensitivity) {
     switch (sensitivity) {
     case NoxGraphicPropertiesHeader::kSensitive:
@@ -100,12 +150,6 @@ HRESULT LayerCode(unsigned sensitivity) {
     default:
         return E_FAIL;
     }
-}
-
-/// A colour of NoxVisPropertiesValues, 0xRRGGBB.
-std::array<unsigned, 3> Rgb(unsigned color) {
-    constexpr unsigned kChannel = 0xFF;
-    return {color >> 16 & kChannel, color >> 8 & kChannel, color & kChannel};
 }
 
 } // namespace
@@ -182,35 +226,28 @@ void NoxGraphicPropertiesEditor::ExtractFromSelection(NoxListValNoxBaseUnknown_v
                 cuts.emplace_back(path, std::move(cut));
             }
         }
-        const NoxIVisProperties_var properties = leaf ? PropertiesOf(leaf) : nullptr;
-        if (!properties || Failed(properties->IsEditable(NoxVisPropertiesClient::Tab))) {
+        const std::optional<FoundKinds> found = leaf ? FindKinds(*leaf) : std::nullopt;
+        if (!found) {
             continue;
         }
-        const bool global = Succeeded(properties->HasGeometry(NoxVPGlobal));
-        _kinds[kGlobal] = _kinds[kGlobal] || global;
-        const bool assembly = Succeeded(properties->HasGeometry(NoxVPAssembly));
+        _kinds[kGlobal] = _kinds[kGlobal] || found->global;
         if (_kinds[kAssembly]) {
-            if (assembly || global) {
+            if (found->assembly || found->global) {
                 retain(element);
             }
             continue;
         }
-        if (assembly) {
+        if (found->assembly) {
             _kinds = {false, false, false, false, true, _kinds[kGlobal]};
             retained.clear();
             retainedSet.clear();
             retain(element);
             continue;
         }
-        bool typed = false;
-        for (const auto& [kind, geometry] : {std::pair{kMesh, NoxVPMesh}, std::pair{kEdge, NoxVPEdge},
-                                             std::pair{kLine, NoxVPLine}, std::pair{kPoint, NoxVPPoint}}) {
-            if (Succeeded(properties->HasGeometry(geometry))) {
-                _kinds[kind] = true;
-                typed = true;
-            }
+        for (const TypedKind& typed : kTypedKinds) {
+            _kinds[typed.kind] = _kinds[typed.kind] || found->typed[typed.kind];
         }
-        if (typed || global) {
+        if (found->global || std::ranges::any_of(found->typed, std::identity())) {
             retain(element);
         }
     }
@@ -276,6 +313,8 @@ void NoxGraphicPropertiesEditor::SetPropertyValue(NoxListValNoxBaseUnknown_var& 
         _undoData = NoxNew<NoxGraphicPropertiesUndoData>();
     }
     _combined.fill({});
+    _firstOlderRead.fill(true);
+    _firstOlderShowPick = true;
     std::vector<NoxHandle<NoxPathElement>> read;
     read.reserve(static_cast<std::size_t>(paths.Size()));
     for (const NoxBaseUnknown_var& element : paths) {
@@ -285,8 +324,13 @@ void NoxGraphicPropertiesEditor::SetPropertyValue(NoxListValNoxBaseUnknown_var& 
         }
         read.emplace_back(path);
         NoxBaseUnknown* const leaf = LeafOf(*path);
-        if (const NoxIVisProperties_var properties = leaf ? PropertiesOf(leaf) : nullptr) {
+        if (!leaf) {
+            continue;
+        }
+        if (const NoxIVisProperties_var properties = PropertiesOf(leaf)) {
             ReadByGeometry(*properties, *leaf, *path);
+        } else {
+            ReadOlder(*leaf, *path);
         }
     }
     unsigned layer = 0;
@@ -332,6 +376,87 @@ void NoxGraphicPropertiesEditor::ReadByGeometry(NoxIVisProperties& properties, N
             readSlot(read, kind.geometry, kind.kind == kAssembly ? flags.GetInheritance(read.type) : std::nullopt);
         }
         Record(properties, object, path, kind.geometry);
+    }
+}
+
+// Objects known through the older interfaces show one value of each property, never a mixed one: the first object of
+// each typed kind decides its values, the first object read its show and pick, and the last assembly all of them.
+void NoxGraphicPropertiesEditor::ReadOlder(NoxBaseUnknown& leaf, const NoxPathElement& path) {
+    for (const Slot slot : {kFillColor, kFillTransparency, kEdgeColor, kEdgeLineType, kEdgeWidth, kLineColor, kLineType,
+                            kLineWidth, kPointColor, kPointSymbol, kAsmColor, kAsmTransparency, kAsmLineType, kAsmWidth,
+                            kInheritance, kShow, kPick, kLayer}) {
+        _combined[slot].code = S_OK;
+    }
+    const auto take = [&](Slot slot, unsigned value, std::optional<bool> imposed = {}) {
+        _combined[slot].value = value;
+        _combined[slot].imposed = imposed;
+    };
+    const auto takeShowAndPick = [&](NoxIGraphicProperties& form) {
+        take(kShow, form.GetShow() == NoxIGraphicProperties::kHidden ? 0U : 1U);
+        take(kPick, form.GetPick() != 0 ? 1U : 0U);
+    };
+    for (const TypedKind& typed : kTypedKinds) {
+        const NoxIGeometryGraphicProperties_var form = _kinds[typed.kind] ? FindOlderForm(leaf, typed) : nullptr;
+        if (!form || !_firstOlderRead[typed.kind]) {
+            continue;
+        }
+        _firstOlderRead[typed.kind] = false;
+        ReadOlderValues(typed.kind, *form);
+        if (_firstOlderShowPick) {
+            _firstOlderShowPick = false;
+            takeShowAndPick(*form);
+        }
+    }
+    const NoxIAsmGraphicProperties_var assembly =
+        _kinds[kAssembly] ? NoxQuery<NoxIAsmGraphicProperties>(&leaf) : nullptr;
+    if (!assembly) {
+        return;
+    }
+    // Only kNotImposed leaves the children their own value: kImposed, 0, is on.
+    const auto isImposed = [](int inheritance) { return inheritance != NoxIAsmGraphicProperties::kNotImposed; };
+    int lineTypeInheritance = NoxIAsmGraphicProperties::kNotImposed;
+    int widthInheritance = NoxIAsmGraphicProperties::kNotImposed;
+    const bool colorImposed = isImposed(assembly->GetColorInheritance());
+    const unsigned color = OlderColor(*assembly);
+    const unsigned opacity = std::min(assembly->GetOpacity(), kOpaque);
+    const unsigned lineType = assembly->GetLineType(lineTypeInheritance);
+    const unsigned width = assembly->GetWidth(widthInheritance);
+    take(kAsmColor, color, colorImposed);
+    take(kAsmTransparency, kOpaque - opacity, colorImposed);
+    take(kAsmLineType, lineType, isImposed(lineTypeInheritance));
+    take(kAsmWidth, width, isImposed(widthInheritance));
+    take(kInheritance, colorImposed ? 1U : 0U);
+    takeShowAndPick(*assembly);
+    if (_undoData && !_undoData->HasBefore(leaf, NoxVPAssembly)) {
+        NoxVisPropertiesValues values;
+        values.Set(NoxVPColor, color, colorImposed);
+        values.Set(NoxVPOpacity, opacity, colorImposed);
+        values.Set(NoxVPLineType, lineType, isImposed(lineTypeInheritance));
+        values.Set(NoxVPWidth, width, isImposed(widthInheritance));
+        _undoData->AddBefore(leaf, path, values, NoxVPAssembly);
+    }
+}
+
+void NoxGraphicPropertiesEditor::ReadOlderValues(Kind kind, NoxIGeometryGraphicProperties& form) {
+    const auto take = [&](Slot slot, unsigned value) { _combined[slot].value = value; };
+    switch (kind) {
+    case kMesh:
+        take(kFillColor, OlderColor(form));
+        take(kFillTransparency, kOpaque - std::min(NoxCast<NoxIMeshGraphicProperties>(&form)->GetOpacity(), kOpaque));
+        break;
+    case kEdge:
+    case kLine: {
+        auto& curve = *NoxCast<NoxICurveGraphicProperties>(&form);
+        const bool edge = kind == kEdge;
+        take(edge ? kEdgeColor : kLineColor, OlderColor(form));
+        take(edge ? kEdgeLineType : kLineType, curve.GetLineType());
+        take(edge ? kEdgeWidth : kLineWidth, curve.GetWidth());
+        break;
+    }
+    default:
+        take(kPointColor, OlderColor(form));
+        take(kPointSymbol, NoxCast<NoxIPointGraphicProperties>(&form)->GetSymbol());
+        break;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "FrameTest.h"
+#include "ModelObject.h"
 #include "NoxCSO.h"
 #include "NoxCmdWorkshop.h"
 #include "NoxColorAndDashedAndWeightFrame.h"
@@ -12,6 +13,7 @@
 #include "NoxFrmWindow.h"
 #include "NoxGPFrame.h"
 #include "NoxGraphicPropertiesEditor.h"
+#include "NoxIGraphicProperties.h"
 #include "NoxIVisProperties.h"
 #include "NoxPixelImage.h"
 #include "NoxRecord.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -232,6 +235,44 @@ TEST_F(GraphicTab, AfterACancelTheDiscardedChangeIsNotWrittenAndANewOneIsUndoabl
 
 namespace {
 
+/// Boxes of an older kind, known through the older mesh interface alone, and one of today's.
+class OlderTab : public GraphicTab {
+protected:
+    OlderTab() {
+        Execute(".close");
+        Open(R"(
+            Part "Root"
+              OlderBox "First" at=-60,0,0 size=30,30,30 color=255,0,0 Holes=1
+              OlderBox "Second" at=0,0,0 size=30,30,30 color=0,255,0 opacity=128 Holes=1)");
+    }
+};
+
+TEST_F(OlderTab, TheFirstObjectDecidesWhatIsShownAndOneChangeWritesAllValuesOfItsKind) {
+    const NoxPixel second = GetPixel("Root/Second");
+    OpenOn({"Root/First", "Root/Second"});
+    EXPECT_EQ(Combo("CTFrame/NoxVisComboColor").GetField(), NoxUnicodeString("Red"));
+    EXPECT_EQ(Sensitivity("CTFrame/NoxVisComboColor"), static_cast<int>(NoxDialog::Sensitivity::Sensitive));
+    EXPECT_EQ(Sensitivity("CDWEdgeFrame"), static_cast<int>(NoxDialog::Sensitivity::Insensitive));
+
+    PressWidget("NoxPropertyDialog/Apply");
+    EXPECT_THAT(Show("Root/Second"), HasSubstr("opacity=128")) << "nothing differs from what is shown";
+    SetWidget("CTFrame/NoxVisComboColor", "Blue");
+    PressWidget("NoxPropertyDialog/OK");
+    EXPECT_THAT(Show("Root/First"), HasSubstr("color=0,0,255"));
+    EXPECT_THAT(Show("Root/Second"), HasSubstr("color=0,0,255"));
+    EXPECT_THAT(Show("Root/Second"), HasSubstr("opacity=255")) << "the transparency shown, the first one's";
+    EXPECT_TRUE(IsMostly(Drawn(second), &NoxRGBA::blue));
+
+    Undo();
+    EXPECT_THAT(Show("Root/Second"), HasSubstr("color=0,0,255")) << "the older interfaces keep no undo";
+}
+
+} // namespace
+
+namespace {
+
+/// An assembly that imposes its colour on the box inside it.namespace {
+
 /// An assembly that imposes its colour on the box inside it.
 class AssemblyTab : public GraphicTab {
 protected:
@@ -275,6 +316,55 @@ TEST_F(AssemblyTab, TheFirstAssemblyTakesThePageAndItsNoneLineDropsTheInheritanc
     EXPECT_EQ(Inheritance("Root/Kit"), "1000");
     Redo();
     EXPECT_EQ(Inheritance("Root/Kit"), "0000");
+}
+
+/// An assembly of an older kind, whose values are reached through the older assembly interface alone. It imposes its
+/// colour as that interface writes it, 0, and counts the writes of its values.
+class OlderAssembly final : public orbex::ModelObject, public NoxIAsmGraphicProperties {
+    NOX_CLASS(OlderAssembly, orbex::ModelObject, NoxIAsmGraphicProperties);
+
+    OlderAssembly() : ModelObject({NoxVPAssembly}) { SetAlias("Older"); }
+
+    HRESULT HasGeometry(NoxVisGeomType /*geometry*/) override { return kNoxVisUseOlderInterfaces; }
+    int GetShow() override { return kShown; }
+    void SetShow(int /*show*/) override {}
+    void SetPick(int /*pick*/) override {}
+    void GetColor(int& red, int& green, int& blue) override { std::tie(red, green, blue) = color; }
+    void SetColor(int red, int green, int blue) override { SetColor(red, green, blue, colorInheritance); }
+    void SetColor(int red, int green, int blue, int inheritance) override {
+        color = {red, green, blue};
+        colorInheritance = inheritance;
+        ++writes;
+    }
+    int GetColorInheritance() override { return colorInheritance; }
+    unsigned GetLineType(int& inheritance) override { return inheritance = kNotImposed, 1; }
+    void SetLineType(unsigned /*lineType*/, int /*inheritance*/) override { ++writes; }
+    unsigned GetWidth(int& inheritance) override { return inheritance = kNotImposed, 1; }
+    void SetWidth(unsigned /*width*/, int /*inheritance*/) override { ++writes; }
+    unsigned GetOpacity() override { return NoxVisPropertiesValues::kOpaque; }
+    void SetOpacity(unsigned /*opacity*/) override { ++writes; }
+
+    std::tuple<int, int, int> color{0, 255, 0};
+    int colorInheritance = kImposed;
+    int writes = 0;
+};
+
+TEST_F(AssemblyTab, AnOlderAssemblyThatImposesItsColourIsLeftAloneByAnUntouchedPage) {
+    const auto older = NoxNew<OlderAssembly>();
+    ASSERT_TRUE(NoxCast<orbex::ModelObject>(GetPath("Root")->GetLeaf())->InsertChild(older));
+    GetEditor().GetCSO()->AddElement(GetPath("Root/Older").get());
+    OpenAgain();
+    EXPECT_TRUE(GetWidget("NoxGraphicPropertiesAsmFrame").IsShown());
+    EXPECT_EQ(Combo("CDWFrame/NoxVisComboColor").GetField(), NoxUnicodeString("Green")) << "imposed, so shown";
+    PressWidget("NoxPropertyDialog/OK");
+    EXPECT_EQ(older->writes, 0);
+    EXPECT_EQ(older->colorInheritance, OlderAssembly::kImposed);
+
+    OpenAgain();
+    SetWidget("CDWFrame/NoxVisComboColor", "Blue");
+    PressWidget("NoxPropertyDialog/OK");
+    EXPECT_EQ(older->color, std::tuple(0, 0, 255));
+    EXPECT_EQ(older->colorInheritance, OlderAssembly::kImposed);
 }
 
 TEST(GraphicTabHelpers, ACodeGivesASensitivityAndAnUnknownOneLeavesItAlone) {
