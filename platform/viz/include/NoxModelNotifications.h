@@ -27,7 +27,7 @@ private:
 NOX_NOTIFICATION(NoxModifyReloadVisProperties, NoxModelEntityNotification);
 
 /// Stores its values on the deepest element of its path that has properties, or else on its object. The path and the
-/// values may be empty.
+/// values may be empty. The values of an assembly known through the older interface alone go through that interface.
 class NOX_API NoxModifyVisProperties : public NoxModelEntityNotification {
     NOX_CLASS(NoxModifyVisProperties, NoxModelEntityNotification);
 
