@@ -319,7 +319,8 @@ TEST_F(AssemblyTab, TheFirstAssemblyTakesThePageAndItsNoneLineDropsTheInheritanc
 }
 
 /// An assembly of an older kind, whose values are reached through the older assembly interface alone. It imposes its
-/// colour as that interface writes it, 0, and counts the writes of its values.
+/// colour as that interface writes it, 0, and counts the writes of its values. Its store of newer properties sends
+/// every reader to that interface.
 class OlderAssembly final : public orbex::ModelObject, public NoxIAsmGraphicProperties {
     NOX_CLASS(OlderAssembly, orbex::ModelObject, NoxIAsmGraphicProperties);
 
@@ -349,7 +350,7 @@ class OlderAssembly final : public orbex::ModelObject, public NoxIAsmGraphicProp
     int writes = 0;
 };
 
-TEST_F(AssemblyTab, AnOlderAssemblyThatImposesItsColourIsLeftAloneByAnUntouchedPage) {
+TEST_F(AssemblyTab, AnOlderAssemblyKeepsItsImposedColourOnAnUntouchedPageAndUndoRestoresIt) {
     const auto older = NoxNew<OlderAssembly>();
     ASSERT_TRUE(NoxCast<orbex::ModelObject>(GetPath("Root")->GetLeaf())->InsertChild(older));
     GetEditor().GetCSO()->AddElement(GetPath("Root/Older").get());
@@ -363,6 +364,11 @@ TEST_F(AssemblyTab, AnOlderAssemblyThatImposesItsColourIsLeftAloneByAnUntouchedP
     OpenAgain();
     SetWidget("CDWFrame/NoxVisComboColor", "Blue");
     PressWidget("NoxPropertyDialog/OK");
+    EXPECT_EQ(older->color, std::tuple(0, 0, 255));
+    EXPECT_EQ(older->colorInheritance, OlderAssembly::kImposed);
+    Undo();
+    EXPECT_EQ(older->color, std::tuple(0, 255, 0));
+    Redo();
     EXPECT_EQ(older->color, std::tuple(0, 0, 255));
     EXPECT_EQ(older->colorInheritance, OlderAssembly::kImposed);
 }
