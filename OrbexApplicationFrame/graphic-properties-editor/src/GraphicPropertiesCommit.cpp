@@ -441,6 +441,8 @@ void NoxGraphicPropertiesEditor::Commit::WriteOlderShowAndPick(NoxIGraphicProper
 
 void NoxGraphicPropertiesEditor::Commit::Announce(NoxBaseUnknown& leaf, NoxBaseUnknown& form, const IID& interfaceId,
                                                   NoxModifyAttribut::Kind kind) {
+    // The toolbar may show what the object had: it reads it again.
+    _refresh = true;
     auto events = NoxQuery<NoxIModelEvents>(&leaf);
     if (!events) {
         events = NoxQuery<NoxIModelEvents>(_object);

@@ -261,6 +261,7 @@ TEST_F(OlderTab, TheFirstObjectDecidesWhatIsShownAndOneChangeWritesAllValuesOfIt
     EXPECT_THAT(Show("Root/First"), HasSubstr("color=0,0,255"));
     EXPECT_THAT(Show("Root/Second"), HasSubstr("color=0,0,255"));
     EXPECT_THAT(Show("Root/Second"), HasSubstr("opacity=255")) << "the transparency shown, the first one's";
+    EXPECT_EQ(Combo("ChangeColor/NoxVisComboColor").GetField(), NoxUnicodeString("Blue"));
     EXPECT_TRUE(IsMostly(Drawn(second), &NoxRGBA::blue));
 
     Undo();
