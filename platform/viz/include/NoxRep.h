@@ -28,6 +28,7 @@ class NOX_API NoxRep : public virtual NoxBaseUnknown {
 
 public:
     static constexpr int kNoLayer = 1023;
+    static constexpr int kEverySemanticLevel = -1;
 
     NoxRep(const NoxRep&) = delete;
     NoxRep& operator=(const NoxRep&) = delete;
@@ -87,6 +88,17 @@ public:
     int GetLayerNumber() const { return _layer; }
     void SetLayerNumber(int layer) { _layer = layer; }
 
+    /// The level of detail that bags answer through `GetChildren` and that walks draw and pick: the children of that
+    /// level and those of every level. It is global, kEverySemanticLevel at start, which takes all children, and a
+    /// change asks for no picture.
+    static int GetSemanticLevel();
+    static void SetSemanticLevel(int level);
+    /// The level that it belongs to as a child; kEverySemanticLevel at first.
+    int GetOwnSemanticLevel() const { return _semanticLevel; }
+    void SetOwnSemanticLevel(int level);
+    /// Whether the current semantic level takes it.
+    bool IsAtSemanticLevel() const;
+
     /// The bounds in its parents' coordinates: those that were set, else those of what it holds, shown or not.
     Nox3DBoundingSphere GetBoundingElement() const;
     void SetBoundingElement(const Nox3DBoundingSphere& bounds);
@@ -138,6 +150,7 @@ private:
     NoxGraphicAttributeSet _attributes;
     std::uint32_t _inheritance = NoxInheritance::kNone;
     int _layer = kNoLayer;
+    int _semanticLevel = kEverySemanticLevel;
     NoxExtent _extent;
     bool _extentStale = true;
     bool _highlighted = false;

@@ -24,7 +24,7 @@ public:
     NoxRepContainer(const NoxRepContainer&) = delete;
     NoxRepContainer& operator=(const NoxRepContainer&) = delete;
     /// A bag destroys the children left without a parent; a viewpoint frees none.
-    ~NoxRepContainer();
+    virtual ~NoxRepContainer();
 
     /// Adding twice leaves one. A destroyed child is ignored; a bag refuses itself and its ancestors with a check.
     void AddChild(NoxRep& child);
@@ -41,10 +41,17 @@ public:
     }
 
     int GetChildCount() const { return static_cast<int>(_childCount); }
-    /// A copy, so the children may change while it is read.
+    /// Those of the current semantic level (NoxRep::GetSemanticLevel). A copy, so the children may change while it is
+    /// read.
     std::vector<NoxRep*> GetChildren() const;
 
+    /// Whether walks reach the child, which is one: it is at the current semantic level, and the bag lets it through.
+    bool Admits(const NoxRep& child) const;
+
 protected:
+    /// What a bag filters beyond the semantic level. It lets all through unless overridden.
+    virtual bool LetsThrough(const NoxRep& /*child*/) const { return true; }
+
     /// The union of the children's extents.
     NoxExtent GetChildrenExtent() const;
 

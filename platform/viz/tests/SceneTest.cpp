@@ -1,12 +1,14 @@
 #include "Nox2DReps.h"
 #include "Nox2DViewpoint.h"
 #include "Nox3DBoundingBoxRender.h"
+#include "Nox3DFilterBagRep.h"
 #include "Nox3DWireReps.h"
 #include "NoxCallbackManager.h"
 #include "NoxCheck.h"
 #include "NoxPick.h"
 #include "NoxPickPath.h"
 #include "NoxSupport.h"
+#include "NoxVizVertexBufferRep.h"
 #include "ViewerFixture.h"
 
 #include <functional>
@@ -113,6 +115,68 @@ TEST_F(Scene, AVeryDeepOneIsPickedAndDestroyedWithoutRecursion) {
     }
     model->AddChild(*top);
     EXPECT_EQ(Pick(0, 0), cube);
+}
+
+TEST_F(Scene, AFilterBagHidesTheChildrenOfHiddenLayersButNotTheirDescendants) {
+    auto& filtered = model->AddNewChild<Nox3DFilterBagRep>();
+    NoxRep& onThree = *MakeCube({0, -50, 0}, 20);
+    onThree.SetLayerNumber(3);
+    auto& onFive = filtered.AddNewChild<Nox3DBagRep>();
+    onFive.SetLayerNumber(5);
+    NoxRep& inside = *MakeCube({0, 50, 0}, 20);
+    inside.SetLayerNumber(3);
+    onFive.AddChild(inside);
+    NoxRep& onNone = *MakeCube({}, 20);
+    filtered.AddChild(onThree);
+    filtered.AddChild(onNone);
+
+    Nox3DFilterBagRep::LayerTable table{};
+    table[5] = 1;
+    filtered.UpdateLayerFilter(table.data());
+    table[5] = 0;
+    const auto picks = [this] { return std::vector{Pick(-50, 0), Pick(0, 0), Pick(50, 0)}; };
+    EXPECT_THAT(picks(), testing::ElementsAre(nullptr, &onNone, &inside)) << "the table was copied";
+    EXPECT_THAT(filtered.GetChildren(), testing::ElementsAre(&onFive, &onThree, &onNone)) << "all are still its own";
+    filtered.UpdateLayerFilter(nullptr);
+    EXPECT_THAT(picks(), testing::ElementsAre(&onThree, &onNone, &inside));
+}
+
+TEST_F(Scene, TheSemanticLevelChoosesTheChildrenThatBagsAnswerAndWalksReach) {
+    NoxRep& coarse = AddCube({0, -50, 0}, 20);
+    coarse.SetOwnSemanticLevel(1);
+    NoxRep& fine = AddCube({0, 50, 0}, 20);
+    fine.SetOwnSemanticLevel(2);
+    NoxRep& always = AddCube({}, 20);
+    const auto picks = [this] { return std::vector{Pick(-50, 0), Pick(0, 0), Pick(50, 0)}; };
+    EXPECT_THAT(picks(), testing::ElementsAre(&coarse, &always, &fine));
+
+    NoxRep::SetSemanticLevel(2);
+    EXPECT_THAT(model->GetChildren(), testing::ElementsAre(&fine, &always));
+    EXPECT_THAT(picks(), testing::ElementsAre(nullptr, &always, &fine));
+    NoxRep::SetSemanticLevel(NoxRep::kEverySemanticLevel);
+    EXPECT_EQ(model->GetChildCount(), 3);
+}
+
+TEST_F(Scene, AVertexBufferIsPickedByTheRunOfTrianglesThatWasHit) {
+    // Two squares facing +X, at y < 0 and y > 0, of two triangles each; a third run names a missing vertex.
+    std::vector<NoxMathPointf> vertices;
+    for (const float y : {-40.F, -10.F, 10.F, 40.F}) {
+        vertices.emplace_back(0, y, -15);
+        vertices.emplace_back(0, y, 15);
+    }
+    std::vector<NoxTriangle> triangles{{0, 2, 1}, {1, 2, 3}, {0, 1, 99}, {4, 6, 5}, {5, 6, 7}};
+    const std::uint32_t runs[] = {2, 1};
+    auto& buffer =
+        model->AddNewChild<NoxVizVertexBufferRep>(vertices, std::vector<NoxMathVectorf>{{1, 0, 0}}, triangles, runs);
+    ASSERT_EQ(buffer.GetSubElementCount(), 3);
+    EXPECT_TRUE(buffer.GetSubElement(1).empty()) << "its triangle was dropped, and the run kept its number";
+    for (const auto& [y, number] : {std::pair{-25., 0}, {25., 2}}) {
+        const std::optional<NoxPickPath> pick = NoxPickNearest(*support, At(y, 0));
+        ASSERT_TRUE(pick);
+        EXPECT_EQ(pick->GetLeafRep(), &buffer);
+        EXPECT_EQ(pick->GetCurrentSubElement(), number) << y;
+    }
+    EXPECT_FALSE(NoxPickNearest(*support, At(0, 0)));
 }
 
 TEST_F(Scene, APickGivesThePointTheNormalAndTheFaceUnderAnyPlacement) {

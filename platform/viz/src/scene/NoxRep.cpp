@@ -153,6 +153,31 @@ std::vector<NoxViewpoint*> NoxRep::GetViewpoints() const {
     return viewpoints;
 }
 
+namespace {
+
+/// Read at every child of every walk, so a plain value of the user-interface thread.
+int semanticLevel = NoxRep::kEverySemanticLevel;
+
+} // namespace
+
+int NoxRep::GetSemanticLevel() {
+    return semanticLevel;
+}
+
+void NoxRep::SetSemanticLevel(int level) {
+    semanticLevel = level;
+}
+
+void NoxRep::SetOwnSemanticLevel(int level) {
+    _semanticLevel = level;
+    Invalidate();
+}
+
+bool NoxRep::IsAtSemanticLevel() const {
+    return semanticLevel == kEverySemanticLevel || _semanticLevel == kEverySemanticLevel ||
+           _semanticLevel == semanticLevel;
+}
+
 void NoxRep::Invalidate() {
     for (NoxViewpoint* const viewpoint : GetViewpoints()) {
         viewpoint->RequestRedraw();

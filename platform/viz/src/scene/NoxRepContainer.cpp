@@ -57,8 +57,13 @@ bool NoxRepContainer::HasChild(const NoxRep& child) const {
 std::vector<NoxRep*> NoxRepContainer::GetChildren() const {
     std::vector<NoxRep*> children;
     children.reserve(_childCount);
-    std::remove_copy(_slots.begin(), _slots.end(), std::back_inserter(children), nullptr);
+    std::copy_if(_slots.begin(), _slots.end(), std::back_inserter(children),
+                 [](const NoxRep* child) { return child && child->IsAtSemanticLevel(); });
     return children;
+}
+
+bool NoxRepContainer::Admits(const NoxRep& child) const {
+    return child.IsAtSemanticLevel() && LetsThrough(child);
 }
 
 // A tree that is built from the top or from the bottom never needs the search.

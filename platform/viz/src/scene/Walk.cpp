@@ -129,7 +129,8 @@ void Walk::Visit(std::uint32_t slot) {
     const Frame& frame = GetFrame();
     const std::vector<NoxRep*>& slots = frame.container->_slots;
     NoxRep* const rep = slot < slots.size() ? slots[slot] : nullptr;
-    if (rep && (frame.traversal == NoxRender::Traversal::All || _render.IsDrawable(rep->GetExtent()))) {
+    if (rep && frame.container->Admits(*rep) &&
+        (frame.traversal == NoxRender::Traversal::All || _render.IsDrawable(rep->GetExtent()))) {
         Enter(*rep, slot);
     }
 }

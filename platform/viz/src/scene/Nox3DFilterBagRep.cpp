@@ -1,0 +1,32 @@
+#include "Nox3DFilterBagRep.h"
+
+#include <algorithm>
+
+int Nox3DFilterBagRep::GetFilterNumber(int filterType) const {
+    const auto found = std::ranges::find(_filterNumbers, filterType, &std::pair<int, int>::first);
+    return found == _filterNumbers.end() ? 0 : found->second;
+}
+
+void Nox3DFilterBagRep::SetFilterNumber(int filterType, int number) {
+    std::erase_if(_filterNumbers, [&](const std::pair<int, int>& filter) { return filter.first == filterType; });
+    if (number != 0) {
+        _filterNumbers.emplace_back(filterType, number);
+    }
+}
+
+void Nox3DFilterBagRep::UpdateLayerFilter(const std::uint8_t* table) {
+    if (table) {
+        auto copy = std::make_unique<LayerTable>();
+        std::copy_n(table, kLayerCount, copy->begin());
+        _layers = std::move(copy);
+    } else {
+        _layers.reset();
+    }
+    Invalidate();
+}
+
+bool Nox3DFilterBagRep::LetsThrough(const NoxRep& child) const {
+    const int layer = child.GetLayerNumber();
+    return !_layers || layer < 0 || layer == kNoLayer || static_cast<std::size_t>(layer) >= kLayerCount ||
+           (*_layers)[static_cast<std::size_t>(layer)] != 0;
+}
