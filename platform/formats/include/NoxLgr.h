@@ -24,12 +24,20 @@ class NoxRep;
 ///     edge X Y Z X Y Z ...
 ///     wire X Y Z X Y Z ...
 ///     bag [OPTION...] children I J ...
+///     filterbag [OPTION...] [filter N] children I J ...
+///     buffer [OPTION...] runs N N ...
+///     mesh VERTICES NORMALS TRIANGLES
+///     DATA
 ///
 /// where the header and the named containers are those of NoxLgrStorage.h; a file of version 1 has neither, and
-/// reads too. The options are any of `color R G B A`, `layer N` (0 to 1023, 1023 for none), `hidden` and
-/// `matrix A11 A12 A13 A21 A22 A23 A31 A32 A33 TX TY TZ`, each at most once.
+/// reads too. The options are any of `color R G B A`, `layer N` (0 to 1023, 1023 for none), `hidden`,
+/// `matrix A11 A12 A13 A21 A22 A23 A31 A32 A33 TX TY TZ` and `level N` (the semantic level of a child; none for
+/// every level), each at most once.
 ///
-/// Each `surface` and each `bag` is a node, numbered from 0 in the order of the file. A surface holds the lines that
+/// Each `surface`, `bag`, `filterbag` and `buffer` is a node, numbered from 0 in the order of the file. A filter bag
+/// filters its children by layer when it has a `filter` number; its table comes from the layer filter in force, never
+/// from the file. A vertex buffer is one mesh, on the record that follows its line, whose triangles are its
+/// sub-elements in runs: the numbers of triangles of each, which add up to the mesh's. A surface holds the lines that
 /// follow it: faces, each a planar polygon of three corners or more with its normal or a whole triangle mesh, edges
 /// that lie on them and wires that lie on none, each a polyline of two points or more. They are its sub-elements 0, 1
 /// and so on, in that order of kinds. A mesh gives the number of its vertices, of its normals (none, one for all or one
@@ -93,14 +101,16 @@ NOX_API void NoxForceLgrWriteResults(std::span<const int> results);
 enum NoxLgrWriteResult : int {
     kLgrWritten = 0,
     kLgrCannotWrite = 1,
-    /// Something in the tree has no form in the file: a kind of node other than bags and surfaces, or a surface with
+    /// Something in the tree has no form in the file: a kind of node other than bags, surfaces, vertex buffers and
+    /// lines, or a surface with
     /// vertices or with neither faces nor wires. Tubes are written as faces, and faces that are not planar polygons as
     /// meshes.
     kLgrCannotHold = 2,
 };
 
-/// Writes the tree below `rep`, as the file reads back: shared nodes once, matrices, colours, layers and the hiding
-/// of the user. The hiding of a layer filter, which sets both 0x08 and 0x40 in the state word, is written as shown.
+/// Writes the tree below `rep`, as the file reads back: shared nodes once, matrices, colours, layers, semantic levels
+/// and the hiding of the user. The hiding of a layer filter, which sets both 0x08 and 0x40 in the state word, is
+/// written as shown, a filter bag without its table, and the children of every semantic level.
 /// The file is replaced whole or not at all. The colour map and the mode are those of the callers.
 NOX_API int NoxWriteLgr(NoxRep& rep, std::string_view path, int setting, const void* colorMap, int colorCount,
                         int mode);

@@ -1,6 +1,7 @@
 #include "NoxLgr.h"
 
 #include "Nox3DBagRep.h"
+#include "Nox3DFilterBagRep.h"
 #include "Nox3DPrimitives.h"
 #include "NoxFileReader.h"
 #include "NoxILockBytes2.h"
@@ -8,6 +9,7 @@
 #include "NoxLgrMesh.h"
 #include "NoxLgrStream.h"
 #include "NoxSurfacicRep.h"
+#include "NoxVizVertexBufferRep.h"
 
 #include <algorithm>
 #include <array>
@@ -146,11 +148,14 @@ std::optional<NoxHandle<NoxGraphicPrimitive>> ReadLine(Words& words) {
     return NoxHandle<NoxGraphicPrimitive>(NoxNew<Nox3DLineGP>(points));
 }
 
-/// The options of a node's line: `color R G B A`, `layer N`, `hidden` and `matrix ...`, each at most once.
+/// The options of a node's line: `color R G B A`, `layer N`, `hidden`, `matrix ...`, `level N` and, for a filter bag,
+/// `filter N`, each at most once.
 struct Options {
     std::optional<Color> color;
     std::optional<int> layer;
     std::optional<NoxMathTransformation> matrix;
+    std::optional<int> level;
+    std::optional<int> filter;
     bool hidden = false;
 };
 
@@ -173,6 +178,12 @@ std::optional<Options> ReadOptions(Words& words, std::string_view until = {}) {
             good = options.matrix.has_value();
         } else if (*word == "hidden" && !options.hidden) {
             options.hidden = good = true;
+        } else if (*word == "level" && !options.level) {
+            options.level = words.Number<int>();
+            good = options.level.has_value();
+        } else if (*word == "filter" && !options.filter) {
+            options.filter = words.Number<int>();
+            good = options.filter && *options.filter > 0;
         }
         if (!good) {
             return std::nullopt;
@@ -191,8 +202,18 @@ void Apply(Nox3DPlacedRep& rep, const Options& options) {
     if (options.matrix) {
         rep.SetMatrix(*options.matrix);
     }
+    if (options.level) {
+        rep.SetOwnSemanticLevel(*options.level);
+    }
     rep.SetShowMode(options.hidden);
 }
+
+/// A vertex buffer whose triangles come in the mesh that follows its line.
+struct PendingBuffer {
+    std::vector<std::uint32_t> runs;
+    std::size_t triangles = 0;
+    Options options;
+};
 
 /// A surface under construction: its faces come on the lines that follow.
 struct PendingSurface {
@@ -232,7 +253,7 @@ public:
                 return nullptr;
             }
         }
-        if (!FinishSurface()) {
+        if (!FinishSurface() || _buffer) {
             status = kLgrDamaged;
             return nullptr;
         }
@@ -256,12 +277,16 @@ private:
             (keyword == "edge" ? _surface->edges : _surface->wires).push_back(*line);
             return true;
         }
+        if (_buffer) {
+            return keyword == nox_lgr::kMeshKeyword && FinishBuffer(words);
+        }
         if (keyword == nox_lgr::kMeshKeyword) {
-            const std::optional<NoxHandle<NoxGraphicPrimitive>> mesh = _surface ? ReadMesh(words) : std::nullopt;
+            std::optional<nox_lgr::Mesh> mesh = _surface ? ReadMesh(words) : std::nullopt;
             if (!mesh) {
                 return false;
             }
-            _surface->faces.push_back(*mesh);
+            _surface->faces.push_back(
+                NoxNew<Nox3DFaceGP>(std::move(mesh->vertices), std::move(mesh->normals), std::move(mesh->triangles)));
             return true;
         }
         if (keyword == "face") {
@@ -278,14 +303,17 @@ private:
         if (keyword == "surface") {
             return StartSurface(words);
         }
-        if (keyword == "bag") {
-            return ReadBag(words);
+        if (keyword == "bag" || keyword == "filterbag") {
+            return ReadBag(words, keyword == "filterbag");
+        }
+        if (keyword == "buffer") {
+            return StartBuffer(words);
         }
         return false;
     }
 
     /// A whole mesh: its counts, then the data that follows the line.
-    std::optional<NoxHandle<NoxGraphicPrimitive>> ReadMesh(Words& words) {
+    std::optional<nox_lgr::Mesh> ReadMesh(Words& words) {
         // No count is larger than what is left, so the data's length does not overflow, and a mesh never outgrows
         // its file.
         nox_lgr::MeshCounts counts;
@@ -304,17 +332,12 @@ private:
         if (!data || data->back() != '\n') {
             return std::nullopt;
         }
-        std::optional<nox_lgr::Mesh> mesh = nox_lgr::ReadMesh(counts, data->substr(0, size));
-        if (!mesh) {
-            return std::nullopt;
-        }
-        return NoxHandle<NoxGraphicPrimitive>(
-            NoxNew<Nox3DFaceGP>(std::move(mesh->vertices), std::move(mesh->normals), std::move(mesh->triangles)));
+        return nox_lgr::ReadMesh(counts, data->substr(0, size));
     }
 
     bool StartSurface(Words& words) {
         std::optional<Options> options = ReadOptions(words);
-        if (!options) {
+        if (!options || options->filter) {
             return false;
         }
         _surface.emplace();
@@ -337,9 +360,42 @@ private:
         return true;
     }
 
-    bool ReadBag(Words& words) {
+    /// The number of triangles of each sub-element, which add up to those of the mesh.
+    bool StartBuffer(Words& words) {
+        std::optional<Options> options = ReadOptions(words, "runs");
+        if (!options || options->filter) {
+            return false;
+        }
+        PendingBuffer buffer;
+        buffer.options = *options;
+        while (!words.AtEnd()) {
+            const std::optional<std::uint32_t> run = words.Number<std::uint32_t>();
+            if (!run || *run > _source->GetLeft() - buffer.triangles) {
+                return false;
+            }
+            buffer.runs.push_back(*run);
+            buffer.triangles += *run;
+        }
+        _buffer = std::move(buffer);
+        return true;
+    }
+
+    bool FinishBuffer(Words& words) {
+        const PendingBuffer buffer = *std::exchange(_buffer, std::nullopt);
+        std::optional<nox_lgr::Mesh> mesh = ReadMesh(words);
+        if (!mesh || mesh->triangles.size() != buffer.triangles) {
+            return false;
+        }
+        auto* const rep = new NoxVizVertexBufferRep(std::move(mesh->vertices), std::move(mesh->normals),
+                                                    std::move(mesh->triangles), buffer.runs);
+        _nodes.Add(rep);
+        Apply(*rep, buffer.options);
+        return true;
+    }
+
+    bool ReadBag(Words& words, bool filters) {
         const std::optional<Options> options = ReadOptions(words, "children");
-        if (!options) {
+        if (!options || (options->filter && !filters)) {
             return false;
         }
         std::vector<Nox3DRep*> children;
@@ -351,7 +407,14 @@ private:
             }
             children.push_back(child);
         }
-        auto* const bag = new Nox3DBagRep;
+        Nox3DBagRep* bag = nullptr;
+        if (filters) {
+            auto* const filterBag = new Nox3DFilterBagRep;
+            filterBag->SetFilterNumber(NoxVisLayerFilter::GetFilterType(), options->filter.value_or(0));
+            bag = filterBag;
+        } else {
+            bag = new Nox3DBagRep;
+        }
         _nodes.Add(bag);
         Apply(*bag, *options);
         for (Nox3DRep* const child : children) {
@@ -366,6 +429,7 @@ private:
     nox_lgr::ContainerTable _containers;
     Nodes _nodes;
     std::optional<PendingSurface> _surface;
+    std::optional<PendingBuffer> _buffer;
 };
 
 } // namespace

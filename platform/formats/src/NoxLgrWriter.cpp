@@ -1,4 +1,5 @@
 #include "Nox3DBagRep.h"
+#include "Nox3DFilterBagRep.h"
 #include "Nox3DPrimitives.h"
 #include "Nox3DWireReps.h"
 #include "NoxFile.h"
@@ -6,7 +7,9 @@
 #include "NoxLgrFraming.h"
 #include "NoxLgrMesh.h"
 #include "NoxNumberText.h"
+#include "NoxScopeGuard.h"
 #include "NoxSurfacicRep.h"
+#include "NoxVizVertexBufferRep.h"
 
 #include <array>
 #include <optional>
@@ -30,6 +33,9 @@ class Writer {
 public:
     /// False when something in the tree has no form in the file.
     bool Write(NoxRep& root) {
+        // The file holds the children of every level.
+        const NoxScopeGuard restore([level = NoxRep::GetSemanticLevel()] { NoxRep::SetSemanticLevel(level); });
+        NoxRep::SetSemanticLevel(NoxRep::kEverySemanticLevel);
         // An explicit stack, since a file may nest deeper than the call stack reaches. A node is written once all its
         // children are; a shared one once in all.
         std::vector<std::pair<NoxRep*, bool>> stack{{&root, false}};
@@ -63,8 +69,13 @@ private:
         if (!NoxCast<Nox3DBagRep>(&bag)) {
             return false;
         }
-        _text += "bag";
+        const auto* const filterBag = NoxCast<Nox3DFilterBagRep>(&bag);
+        _text += filterBag ? "filterbag" : "bag";
         WriteOptions(bag);
+        if (const int filter = filterBag ? filterBag->GetFilterNumber(NoxVisLayerFilter::GetFilterType()) : 0) {
+            _text += " filter";
+            AppendNumber(_text, filter);
+        }
         _text += " children";
         for (NoxRep* const child : container.GetChildren()) {
             _text += ' ';
@@ -79,8 +90,25 @@ private:
             WriteLine(rep, line->GetPoints(), line->GetMode());
             return true;
         }
+        if (const auto* const buffer = NoxCast<NoxVizVertexBufferRep>(&rep)) {
+            WriteBuffer(rep, *buffer);
+            return true;
+        }
         const auto* const surface = NoxCast<NoxSurfacicRep>(&rep);
         return surface && WriteSurface(rep, *surface);
+    }
+
+    void WriteBuffer(NoxRep& rep, const NoxVizVertexBufferRep& buffer) {
+        _text += "buffer";
+        WriteOptions(rep);
+        _text += " runs";
+        for (int number = 0; number < buffer.GetSubElementCount(); ++number) {
+            AppendNumber(_text, buffer.GetSubElement(number).size());
+        }
+        _text += '\n';
+        _text += nox_lgr::kMeshKeyword;
+        nox_lgr::WriteMesh(buffer.GetMesh(), _text);
+        _text += '\n';
     }
 
     /// A line of its own is a surface with wires: one a segment, unless it is a strip.
@@ -173,6 +201,10 @@ private:
         if (rep.GetLayerNumber() != NoxRep::kNoLayer) {
             _text += " layer";
             AppendNumber(_text, rep.GetLayerNumber());
+        }
+        if (rep.GetOwnSemanticLevel() != NoxRep::kEverySemanticLevel) {
+            _text += " level";
+            AppendNumber(_text, rep.GetOwnSemanticLevel());
         }
         // A layer filter hides with both bits, and is never written; the user hides with one.
         if (attributes.IsHidden() && !attributes.IsShowFree()) {

@@ -1,9 +1,11 @@
 #include "Nox3DBagRep.h"
+#include "Nox3DFilterBagRep.h"
 #include "Nox3DPrimitives.h"
 #include "NoxFile.h"
 #include "NoxLgr.h"
 #include "NoxResources.h"
 #include "NoxSurfacicRep.h"
+#include "NoxVizVertexBufferRep.h"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +97,13 @@ TEST_F(LgrTest, AFileOfAnotherFormatOrWithAnyFaultGivesNothing) {
              "NOXLGR 1\nsurface\n" + MeshRecord("1 3 1", TriangleMeshWords()),
              "NOXLGR 1\nsurface\n" + MeshRecord("3 1 1", TriangleMeshWords(std::numeric_limits<float>::infinity())),
              "NOXLGR 1\nsurface\n" + MeshRecord("3 1 1", TriangleMeshWords(1, 3)),
+             // Vertex buffers whose runs do not add up to their mesh, or that lack it; filters on other nodes.
+             "NOXLGR 1\nbuffer runs 2\n" + MeshRecord("3 1 1", TriangleMeshWords()),
+             "NOXLGR 1\nbuffer runs 1\n" + surface,
+             "NOXLGR 1\nbuffer runs 1\n",
+             "NOXLGR 1\nsurface filter 1\n" + std::string(kTriangle),
+             "NOXLGR 1\n" + surface + "bag filter 1 children 0\n",
+             "NOXLGR 1\n" + surface + "filterbag filter 0 children 0\n",
          }) {
         EXPECT_FALSE(Read(text)) << text;
     }
@@ -156,6 +165,38 @@ TEST_F(LgrTest, AWrittenTreeReadsBackWithItsSharingLayersColoursAndMatrices) {
     EXPECT_EQ(written, text);
 
     EXPECT_EQ(NoxWriteLgr(*root, directory.PathOf("missing/copy.lgr"), 7, nullptr, 0, 0x20), kLgrCannotWrite);
+}
+
+TEST_F(LgrTest, FilterBagsVertexBuffersAndSemanticLevelsReadAndWriteBack) {
+    const std::string text = "NOXLGR 1\nbuffer layer 4 runs 0 1\n" + MeshRecord("3 1 1", TriangleMeshWords()) +
+                             "surface level 2\n" + std::string(kTriangle) +
+                             "filterbag filter 1 children 0 1\nfilterbag level 1 children 2\n";
+    const NoxOwnedRep<Nox3DRep> root(Read(text));
+    ASSERT_TRUE(root);
+    auto* const filterBag = NoxCast<Nox3DFilterBagRep>(root->GetContainer()->GetChildren().at(0));
+    ASSERT_TRUE(filterBag);
+    EXPECT_EQ(filterBag->GetFilterNumber(NoxVisLayerFilter::GetFilterType()), 1);
+    EXPECT_EQ(NoxCast<Nox3DFilterBagRep>(root.get())->GetFilterNumber(NoxVisLayerFilter::GetFilterType()), 0);
+    const std::vector<NoxRep*> children = filterBag->GetChildren();
+    ASSERT_EQ(children.size(), 2U);
+    const auto* const buffer = NoxCast<NoxVizVertexBufferRep>(children[0]);
+    ASSERT_TRUE(buffer);
+    EXPECT_EQ(buffer->GetLayerNumber(), 4);
+    EXPECT_EQ(buffer->GetSubElementCount(), 2);
+    EXPECT_EQ(buffer->GetSubElement(1).size(), 1U);
+    EXPECT_EQ(children[1]->GetOwnSemanticLevel(), 2);
+
+    // Neither the table nor the level in force reach the file.
+    Nox3DFilterBagRep::LayerTable table{};
+    filterBag->UpdateLayerFilter(table.data());
+    NoxRep::SetSemanticLevel(3);
+    const std::string copy = directory.PathOf("copy.lgr");
+    ASSERT_EQ(NoxWriteLgr(*root, copy, 7, nullptr, 0, 0x20), kLgrWritten);
+    EXPECT_EQ(NoxRep::GetSemanticLevel(), 3);
+    NoxRep::SetSemanticLevel(NoxRep::kEverySemanticLevel);
+    std::string written;
+    ASSERT_FALSE(NoxReadFile(copy, written));
+    EXPECT_THAT(written, testing::EndsWith(text.substr(text.find('\n'))));
 }
 
 TEST_F(LgrTest, AMeshIsOneSubElementThatReadsAndWritesBackBitForBit) {
