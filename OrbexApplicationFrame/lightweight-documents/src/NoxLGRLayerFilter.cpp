@@ -2,10 +2,12 @@
 
 #include "Nox2DReps.h"
 #include "Nox3DBagRep.h"
+#include "Nox3DFilterBagRep.h"
 #include "NoxIVisuFilter.h"
 #include "NoxLayerNumber.h"
 #include "NoxList.h"
 #include "NoxRep.h"
+#include "NoxScopeGuard.h"
 #include "NoxVisManager.h"
 
 #include <array>
@@ -90,9 +92,28 @@ bool IsBag(NoxRep& rep) {
     return NoxCast<Nox3DBagRep>(&rep) || NoxCast<Nox2DBagRep>(&rep);
 }
 
-/// Visits each representation below the roots once, parents before children; `visit` answers whether to go below.
-template <class Visit>
-void Walk(std::span<NoxRep* const> roots, Visit visit) {
+/// The children that GetChildren answers at the current semantic level.
+std::vector<NoxRep*> ChildrenAtLevel(NoxRep& bag) {
+    return bag.GetContainer()->GetChildren();
+}
+
+/// A light-weight file holds the children of every level, and each of them is filtered.
+std::vector<NoxRep*> ChildrenOfEveryLevel(NoxRep& bag) {
+    const NoxScopeGuard restore([level = NoxRep::GetSemanticLevel()] { NoxRep::SetSemanticLevel(level); });
+    NoxRep::SetSemanticLevel(NoxRep::kEverySemanticLevel);
+    return bag.GetContainer()->GetChildren();
+}
+
+/// A bag that filters its children by layer itself.
+Nox3DFilterBagRep* AsLayerFilterBag(NoxRep& rep) {
+    auto* const bag = NoxCast<Nox3DFilterBagRep>(&rep);
+    return bag && bag->GetFilterNumber(NoxVisLayerFilter::GetFilterType()) != 0 ? bag : nullptr;
+}
+
+/// Visits each representation below the roots once, parents before children; `visit` answers whether to go below, and
+/// `children` gives a bag's.
+template <class Visit, class Children>
+void Walk(std::span<NoxRep* const> roots, Visit visit, Children children) {
     std::unordered_set<const NoxRep*> visited;
     std::vector<NoxRep*> stack(roots.rbegin(), roots.rend());
     while (!stack.empty()) {
@@ -101,8 +122,8 @@ void Walk(std::span<NoxRep* const> roots, Visit visit) {
         if (!rep || !visited.insert(rep).second || !visit(*rep) || !IsBag(*rep)) {
             continue;
         }
-        const std::vector<NoxRep*> children = rep->GetContainer()->GetChildren();
-        stack.insert(stack.end(), children.rbegin(), children.rend());
+        const std::vector<NoxRep*> below = children(*rep);
+        stack.insert(stack.end(), below.rbegin(), below.rend());
     }
 }
 
@@ -115,28 +136,38 @@ void ApplyLayerFilter(NoxBaseUnknown* document, std::span<NoxRep* const> reps) {
     if (!table) {
         questions.emplace();
     }
-    Walk(reps, [&](NoxRep& rep) {
-        const int layer = rep.GetLayerNumber();
-        if (IsFilterable(layer) && layer <= kMaxLayer &&
-            !(table ? (*table)[layer] != 0 : questions->IsVisible(layer))) {
-            Hide(rep);
-            return false;
-        }
-        ShowIfFilterHid(rep);
-        return true;
-    });
+    Walk(
+        reps,
+        [&](NoxRep& rep) {
+            const int layer = rep.GetLayerNumber();
+            if (IsFilterable(layer) && layer <= kMaxLayer &&
+                !(table ? (*table)[layer] != 0 : questions->IsVisible(layer))) {
+                Hide(rep);
+                return false;
+            }
+            Nox3DFilterBagRep* const filterBag = AsLayerFilterBag(rep);
+            if (filterBag) {
+                filterBag->UpdateLayerFilter(table ? table->data() : nullptr);
+            }
+            ShowIfFilterHid(rep);
+            return !filterBag;
+        },
+        ChildrenOfEveryLevel);
 }
 
 void FilterHSFRepresentation(NoxBaseUnknown* document, NoxRep* rep) {
     static_cast<void>(document);
     LayerQuestions questions;
     NoxRep* const roots[] = {rep};
-    Walk(roots, [&](NoxRep& node) {
-        if (!IsFilterable(node.GetLayerNumber()) || questions.IsVisible(node.GetLayerNumber())) {
-            ShowIfFilterHid(node);
-        } else if (!IsBag(node)) {
-            Hide(node);
-        }
-        return true;
-    });
+    Walk(
+        roots,
+        [&](NoxRep& node) {
+            if (!IsFilterable(node.GetLayerNumber()) || questions.IsVisible(node.GetLayerNumber())) {
+                ShowIfFilterHid(node);
+            } else if (!IsBag(node)) {
+                Hide(node);
+            }
+            return true;
+        },
+        ChildrenAtLevel);
 }

@@ -4,32 +4,56 @@
 #include "NoxPathElement.h"
 #include "NoxPickPath.h"
 #include "NoxSurfacicRep.h"
+#include "NoxVizVertexBufferRep.h"
 
 #include <algorithm>
 
 namespace nox {
+namespace {
+
+NoxHandle<NoxModelForRep> MakeRepStandIn(NoxRep& rep, bool lightweight) {
+    NoxHandle<NoxModelForRep> standIn;
+    if (lightweight && NoxCast<NoxVizVertexBufferRep>(&rep)) {
+        standIn = NoxNew<NoxLightModelForRep3D>();
+    } else {
+        standIn = NoxNew<NoxModelForRep3D>();
+    }
+    standIn->SetRep(&rep);
+    return standIn;
+}
+
+/// Null when the pick names no sub-element that has a stand-in.
+NoxHandle<NoxModelForSubElement> MakeSubElementStandIn(const NoxPickPath& pick, bool lightweight) {
+    const int number = pick.GetCurrentSubElement();
+    NoxRep* const leaf = pick.GetLeafRep();
+    if (number < 0 || !leaf) {
+        return {};
+    }
+    if (const auto* const surface = NoxCast<NoxSurfacicRep>(leaf)) {
+        return surface->GetGeometry().GetSubElement(number) ? NoxNew<NoxModelForSubElement>(pick) : nullptr;
+    }
+    // A vertex buffer has no graphical objects; its stand-in keeps the number alone.
+    return lightweight && NoxCast<NoxVizVertexBufferRep>(leaf) ? NoxNew<NoxLightModelForSubElement>(pick) : nullptr;
+}
+
+} // namespace
 
 HRESULT MakeStandInPath(const NoxBaseUnknown& self, NoxBaseUnknown* document, const NoxPickPath& pick,
-                        NoxPathElement& path, bool markSubElement) {
+                        NoxPathElement& path, bool lightweight) {
     path.AddChildElement(document);
     for (const NoxHandle<NoxRep>& rep : pick.GetReps()) {
         const NoxModelIdentificator& stamp = rep->GetIdentificator();
         if (!stamp.GetVoidId() || stamp.GetVoidId() == rep.get()) {
-            const auto standIn = NoxNew<NoxModelForRep3D>();
-            standIn->SetRep(rep.get());
-            path.AddChildElement(standIn.get());
+            path.AddChildElement(MakeRepStandIn(*rep, lightweight).get());
         } else if (stamp.GetId() != &self) {
             path.AddChildElement(stamp.GetId());
         }
     }
-    const auto* const surface = NoxCast<NoxSurfacicRep>(pick.GetLeafRep());
-    if (pick.GetCurrentSubElement() < 0 || !surface ||
-        !surface->GetGeometry().GetSubElement(pick.GetCurrentSubElement())) {
-        return S_OK;
-    }
-    path.AddChildElement(NoxNew<NoxModelForSubElement>(pick).get());
-    if (markSubElement) {
-        path.SetSubElementFlag(true);
+    if (const NoxHandle<NoxModelForSubElement> subElement = MakeSubElementStandIn(pick, lightweight)) {
+        path.AddChildElement(subElement.get());
+        if (lightweight) {
+            path.SetSubElementFlag(true);
+        }
     }
     return S_OK;
 }

@@ -1,4 +1,5 @@
 #include "LightweightFixture.h"
+#include "Nox3DFilterBagRep.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCSO.h"
 #include "NoxFrmLayout.h"
@@ -16,6 +17,7 @@
 #include "NoxPixelImage.h"
 #include "NoxRepPath.h"
 #include "NoxSurfacicRep.h"
+#include "NoxVizVertexBufferRep.h"
 #include "NoxWeak.h"
 
 using testing::ElementsAre;
@@ -148,6 +150,73 @@ TEST_F(LGRDocumentTest, TheCurrentFilterHidesLayersWithoutANewRead) {
     Execute(R"(.filter "All visible" "")");
     EXPECT_FALSE(IsFilteredOut(*plates[1]));
     EXPECT_EQ(Shown(document), root);
+}
+
+TEST_F(LGRDocumentTest, AFilterBagFiltersItsOwnChildrenAndEveryLevelIsFiltered) {
+    // A filter bag of plates on the layers 1 and 3, and a plate of level 2 on layer 3.
+    NoxDocument& document =
+        Show(WriteFile("filtered.lgr", "NOXLGR 1\n"
+                                       "surface layer 1\nface 0 0 1 -60 -20 0 -30 -20 0 -30 20 0\n"
+                                       "surface layer 3\nface 0 0 1 -15 -20 0 15 -20 0 15 20 0\n"
+                                       "filterbag filter 1 children 0 1\n"
+                                       "surface layer 3 level 2\nface 0 0 1 30 -20 0 60 -20 0 60 20 0\n"
+                                       "bag children 2 3\n"));
+    const std::vector<NoxRep*> children = Plates(document);
+    auto& filterBag = *NoxCast<Nox3DFilterBagRep>(children[0]);
+    NoxRep::SetSemanticLevel(1);
+    Execute(R"(.filter Ends "layer=1 + layer=5")");
+    EXPECT_EQ(NoxRep::GetSemanticLevel(), 1);
+    NoxRep::SetSemanticLevel(NoxRep::kEverySemanticLevel);
+    EXPECT_TRUE(IsFilteredOut(*children[1]));
+    ASSERT_TRUE(filterBag.GetLayerFilter());
+    EXPECT_EQ((*filterBag.GetLayerFilter())[1], 1);
+    EXPECT_EQ((*filterBag.GetLayerFilter())[3], 0);
+    for (NoxRep* const plate : filterBag.GetChildren()) {
+        EXPECT_FALSE(IsFilteredOut(*plate)) << "the bag filters them itself";
+    }
+    Click(NoxPixel{400, 250});
+    EXPECT_EQ(GetEditor().GetCSO()->GetSize(), 0) << "the bag's plate of layer 3 is not picked";
+
+    Execute(R"(.filter "All visible" "")");
+    EXPECT_EQ((*filterBag.GetLayerFilter())[3], 1);
+    EXPECT_FALSE(IsFilteredOut(*children[1]));
+}
+
+TEST_F(LGRDocumentTest, AClickOnARunOfAVertexBufferSelectsItByLightModels) {
+    // The middle plate, as a buffer of two runs: its lower half, then its upper half.
+    const std::vector<NoxMathPointf> corners{{-15, -20, 0}, {15, -20, 0}, {15, 0, 0},
+                                             {-15, 0, 0},   {15, 20, 0},  {-15, 20, 0}};
+    const std::uint32_t runs[] = {2, 2};
+    const NoxOwnedRep<Nox3DBagRep> bag = NoxMakeRep<Nox3DBagRep>();
+    bag->AddNewChild<NoxVizVertexBufferRep>(corners, std::vector<NoxMathVectorf>{{0, 0, 1}},
+                                            std::vector<NoxTriangle>{{0, 1, 2}, {0, 2, 3}, {3, 2, 4}, {3, 4, 5}}, runs);
+    const std::string file = GetScratchPath("buffer.lgr");
+    ASSERT_EQ(NoxWriteLgr(*bag, file, 7, nullptr, 0, 32), 0);
+    NoxDocument& document = Show(file);
+    NoxRep* const buffer = Plates(document).at(0);
+
+    Click(NoxPixel{440, 225});
+    ASSERT_EQ(GetEditor().GetCSO()->GetSize(), 1);
+    const auto* const picked = NoxCast<NoxPathElement>(*GetEditor().GetCSO()->begin());
+    ASSERT_TRUE(picked);
+    const NoxPathElement& path = *picked;
+    ASSERT_EQ(path.GetSize(), 3);
+    EXPECT_EQ(path[0], &document);
+    EXPECT_TRUE(NoxCast<NoxLightModelForRep3D>(path[1]));
+    const auto* const run = NoxCast<NoxLightModelForSubElement>(path.GetLeaf());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->GetIndex(), 1);
+    EXPECT_EQ(run->GiveRep(), buffer);
+    EXPECT_FALSE(run->GetGraphicalObject());
+    EXPECT_TRUE(path.GetSubElementFlag());
+
+    NoxRepPath light;
+    ASSERT_EQ(Extension(document).MakeLightRepPath(path, light), S_OK);
+    EXPECT_EQ(light.GetLeafRep(), buffer);
+    EXPECT_THAT(light.GetSubElementList(), ElementsAre(1));
+    NoxRepPath plain;
+    ASSERT_EQ(Extension(document).MakeRepPath(path, plain), S_OK);
+    EXPECT_EQ(plain.GetSize(), 1) << "the document's own, and not the light model's";
 }
 
 TEST_F(LGRDocumentTest, AClickOnAFaceSelectsTheDocumentDownToThatFaceAlone) {
