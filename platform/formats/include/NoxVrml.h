@@ -9,14 +9,17 @@ class Nox3DBagRep;
 class Nox3DViewer;
 class NoxRep;
 
-/// VRML 2.0 files, `.wrl`, as engineering tools write them: nested Transform and Group (and Anchor, Billboard,
-/// Collision, Switch and LOD, of which the chosen child or the first level counts), DEF and USE, Shape with its
-/// Material, IndexedFaceSet with polygons of any size, normals and colours, IndexedLineSet, Box, Sphere, Cylinder and
-/// Cone. Every other node, prototypes, routes and scripts are read past and never run; nothing is fetched.
+/// VRML files, `.wrl`, as engineering tools write them. Of VRML 2.0: nested Transform and Group (and Anchor,
+/// Billboard, Collision, Switch and LOD, of which the chosen child or the first level counts), DEF and USE, Shape with
+/// its Material, IndexedFaceSet with polygons of any size, normals and colours, IndexedLineSet, Box, Sphere, Cylinder
+/// and Cone. Of VRML 1.0: Separator, TransformSeparator, Group, Switch and LOD, the transformations, Material,
+/// Coordinate3, Normal and their bindings, ShapeHints, IndexedFaceSet, IndexedLineSet, Cube, Sphere, Cylinder and
+/// Cone, DEF and USE. Every other node, prototypes, routes and scripts are read past and never run; nothing is fetched.
 ///
-/// A node used again is shared. A file that is cut short, that names what it has not defined, whose indexes lie
-/// outside its lists, or that nests deeper than a reader should follow gives null. A valid empty file gives an empty
-/// bag. The bag is new, has no parent and no identity, and is the caller's to `Destroy`.
+/// A node used again is shared; in VRML 1.0, where a shape takes the properties in force, when they are the same. A
+/// file that is cut short, that names what it has not defined, whose indexes lie outside its lists, or that nests
+/// deeper than a reader should follow gives null. A valid empty file gives an empty bag. The bag is new, has no parent
+/// and no identity, and is the caller's to `Destroy`.
 NOX_API Nox3DBagRep* NoxReadVrml(std::string_view path);
 
 /// The same, from the text of a file.

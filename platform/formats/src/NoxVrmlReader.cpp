@@ -21,6 +21,13 @@
 namespace {
 
 constexpr std::string_view kHeader = "#VRML V2.0";
+constexpr std::string_view kVersion1Header = "#VRML V1.0";
+/// VRML 1.0 nodes hold their children directly, and the parser gathers them under this name, which no field has.
+constexpr std::string_view kChildren;
+/// Reading may build no more representations, and visit no more nodes, than this many a byte of the file: nodes used
+/// again can multiply what a few bytes make.
+constexpr std::size_t kBuildsPerByte = 8;
+constexpr std::size_t kLeastBuilds = 4096;
 /// Deeper nesting than any tool writes; the reader recurses, so it stops there.
 constexpr int kMaxDepth = 200;
 constexpr int kConeSides = 32;
@@ -30,11 +37,13 @@ constexpr double kChannel = 255.0;
 
 struct Node;
 
-/// The value of a field, whatever its type: numbers, strings, booleans and nodes in the order of the file.
+/// The value of a field, whatever its type: numbers, strings, booleans, words of enumerations and nodes in the order
+/// of the file.
 struct Value {
     std::vector<double> numbers;
     std::vector<Node*> nodes;
     std::vector<bool> booleans;
+    std::vector<std::string_view> words;
 };
 
 struct Node {
@@ -52,6 +61,11 @@ struct Node {
     std::span<const double> Numbers(std::string_view name) const {
         const Value* const value = Find(name);
         return value ? std::span<const double>(value->numbers) : std::span<const double>();
+    }
+    /// The first word of an enumeration, or `otherwise`.
+    std::string_view Word(std::string_view name, std::string_view otherwise) const {
+        const Value* const value = Find(name);
+        return value && !value->words.empty() ? value->words.front() : otherwise;
     }
     bool Boolean(std::string_view name, bool otherwise) const {
         const Value* const value = Find(name);
@@ -240,6 +254,14 @@ private:
         node.type = type;
         _tokens.Expect("{");
         while (_tokens.Peek() != "}") {
+            if (IsChildNode()) {
+                // A VRML 1.0 group's child, which no VRML 2.0 node has.
+                Value& children = FindOrAdd(node, kChildren);
+                if (Node* const child = ReadNode(depth + 1)) {
+                    children.nodes.push_back(child);
+                }
+                continue;
+            }
             const std::string_view field = _tokens.Expect();
             if (IsNumber(field) || IsNonFinite(field) || field == "{" || field == "[") {
                 throw Failure{};
@@ -270,6 +292,16 @@ private:
             _names[name] = &node;
         }
         return &node;
+    }
+
+    bool IsChildNode() {
+        const std::string_view word = _tokens.Peek();
+        return word == "DEF" || word == "USE" || (!word.empty() && _tokens.PeekCharacterAfter() == '{');
+    }
+
+    static Value& FindOrAdd(Node& node, std::string_view name) {
+        const auto found = std::ranges::find(node.fields, name, &std::pair<std::string_view, Value>::first);
+        return found != node.fields.end() ? found->second : node.fields.emplace_back(name, Value{}).second;
     }
 
     void ReadValue(Value& value, int depth) {
@@ -311,8 +343,8 @@ private:
                 value.nodes.push_back(node);
             }
         } else {
-            // A word of an enumeration, as scripts and prototypes have: kept as nothing.
-            _tokens.Next();
+            // A word of an enumeration, such as a binding of VRML 1.0.
+            value.words.push_back(_tokens.Next());
         }
     }
 
@@ -419,9 +451,54 @@ NoxMathVectorf FaceNormal(std::span<const NoxMathPointf> corners) {
     return std::isnormal(length) ? NoxMathVectorf(normal * (1 / length)) : NoxMathVectorf(0, 0, 1);
 }
 
+/// What a face set is made of, wherever it comes from: its own fields in VRML 2.0, the properties in force in VRML 1.0.
+struct FaceSet {
+    std::vector<NoxMathPointf> points = {};
+    std::span<const double> coordIndex = {};
+    std::vector<NoxMathPointf> normals = {};
+    std::span<const double> normalIndex = {};
+    std::vector<NoxMathPointf> colors = {};
+    std::span<const double> colorIndex = {};
+    bool normalPerVertex = true;
+    bool colorPerVertex = true;
+    bool counterClockwise = true;
+};
+
+/// An index list of VRML 1.0 that holds -1 alone says that there is none.
+std::span<const double> IndexList(const Node& node, std::string_view field) {
+    const std::span<const double> list = node.Numbers(field);
+    return list.size() == 1 && list[0] == kEndOfPolygon ? std::span<const double>() : list;
+}
+
+/// The number of each corner in the order of the file, for a binding to each vertex without indexes.
+std::vector<double> CornerNumbers(std::span<const double> coordIndex) {
+    std::vector<double> numbers(coordIndex.size(), kEndOfPolygon);
+    double next = 0;
+    for (std::size_t i = 0; i < coordIndex.size(); ++i) {
+        if (coordIndex[i] != kEndOfPolygon) {
+            numbers[i] = next++;
+        }
+    }
+    return numbers;
+}
+
 /// Turns the file's nodes into representations; a node used twice gives one representation.
 class Builder {
 public:
+    /// It may build and visit at most `budget` times.
+    explicit Builder(std::size_t budget) : _budget(budget) {}
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+    /// Those with a parent stay with it; the others go, with what only they hold.
+    ~Builder() {
+        for (const NoxHandle<NoxRep>& rep : _made) {
+            if (!rep->IsDestroyed() && !rep->HasParent()) {
+                rep->Destroy();
+            }
+        }
+    }
+
+    /// VRML 2.0: a node and what it holds.
     void AddTo(Nox3DBagRep& bag, const Node& node, int depth) {
         if (depth > kMaxDepth) {
             throw Failure{};
@@ -439,7 +516,234 @@ public:
         }
     }
 
+    /// VRML 1.0: the nodes in order, each property or transformation holding for the shapes after it, up to the end
+    /// of the separator around it.
+    void AddVersion1(Nox3DBagRep& bag, std::span<Node* const> roots) {
+        State state;
+        for (const Node* const root : roots) {
+            Visit(bag, *root, state, 0);
+        }
+    }
+
 private:
+    /// The property nodes of VRML 1.0 in force.
+    struct Properties {
+        const Node* material = nullptr;
+        const Node* materialBinding = nullptr;
+        const Node* coordinates = nullptr;
+        const Node* normals = nullptr;
+        const Node* normalBinding = nullptr;
+        const Node* hints = nullptr;
+
+        auto operator<=>(const Properties&) const = default;
+    };
+
+    struct State {
+        /// From the coordinates of the shapes to come to those of the bag being filled.
+        NoxMathTransformation placement;
+        Properties properties;
+    };
+
+    /// A node of VRML 1.0 used again is shared when the same properties are in force.
+    struct Use {
+        const Node* node;
+        Properties properties;
+
+        auto operator<=>(const Use&) const = default;
+    };
+
+    void Spend() {
+        if (++_spent > _budget) {
+            throw Failure{};
+        }
+    }
+
+    void Visit(Nox3DBagRep& bag, const Node& node, State& state, int depth) {
+        if (depth > kMaxDepth) {
+            throw Failure{};
+        }
+        Spend();
+        const std::string_view type = node.type;
+        if (type == "Separator" || type == "WWWAnchor") {
+            Place(bag, BuildOnce(node, state.properties, depth), state.placement);
+        } else if (type == "Group") {
+            VisitChildren(bag, node, state, depth);
+        } else if (type == "TransformSeparator") {
+            const NoxMathTransformation kept = state.placement;
+            VisitChildren(bag, node, state, depth);
+            state.placement = kept;
+        } else if (type == "Switch" || type == "LOD") {
+            VisitChoice(bag, node, state, depth);
+        } else if (type == "Transform" || type == "Translation" || type == "Rotation" || type == "Scale") {
+            state.placement = Checked(state.placement * TransformOf(node, "scaleFactor"));
+        } else if (type == "MatrixTransform") {
+            state.placement = Checked(state.placement * MatrixOf(node));
+        } else if (const Node** const property = PropertyOf(state.properties, type)) {
+            *property = &node;
+        } else if (IsShape1(type)) {
+            Place(bag, BuildOnce(node, state.properties, depth), state.placement);
+        }
+    }
+
+    void VisitChildren(Nox3DBagRep& bag, const Node& group, State& state, int depth) {
+        if (const Value* const children = group.Find(kChildren)) {
+            for (const Node* const child : children->nodes) {
+                Visit(bag, *child, state, depth + 1);
+            }
+        }
+    }
+
+    /// The chosen child of a switch (-3 for all of them) or the first level of detail.
+    void VisitChoice(Nox3DBagRep& bag, const Node& node, State& state, int depth) {
+        constexpr int kAllChildren = -3;
+        const Value* const children = node.Find(kChildren);
+        const int chosen = node.type == "LOD" ? 0 : static_cast<int>(node.Fixed<1>("whichChild", {-1})[0]);
+        if (chosen == kAllChildren) {
+            VisitChildren(bag, node, state, depth);
+        } else if (children && chosen >= 0 && chosen < static_cast<int>(children->nodes.size())) {
+            Visit(bag, *children->nodes[static_cast<std::size_t>(chosen)], state, depth + 1);
+        }
+    }
+
+    static const Node** PropertyOf(Properties& properties, std::string_view type) {
+        if (type == "Material") {
+            return &properties.material;
+        }
+        if (type == "MaterialBinding") {
+            return &properties.materialBinding;
+        }
+        if (type == "Coordinate3") {
+            return &properties.coordinates;
+        }
+        if (type == "Normal") {
+            return &properties.normals;
+        }
+        if (type == "NormalBinding") {
+            return &properties.normalBinding;
+        }
+        if (type == "ShapeHints") {
+            return &properties.hints;
+        }
+        return nullptr;
+    }
+
+    static bool IsShape1(std::string_view type) {
+        return type == "IndexedFaceSet" || type == "IndexedLineSet" || type == "Cube" || type == "Sphere" ||
+               type == "Cylinder" || type == "Cone";
+    }
+
+    /// Puts it under the placement in force, in a bag of its own unless there is none.
+    void Place(Nox3DBagRep& bag, NoxRep* rep, const NoxMathTransformation& placement) {
+        if (!rep) {
+            return;
+        }
+        if (placement.IsIdentity()) {
+            bag.AddChild(*rep);
+            return;
+        }
+        auto* const placed = Keep(new Nox3DBagRep);
+        placed->SetMatrix(placement);
+        placed->AddChild(*rep);
+        bag.AddChild(*placed);
+    }
+
+    NoxRep* BuildOnce(const Node& node, const Properties& properties, int depth) {
+        const auto [found, added] = _uses.try_emplace(Use{&node, properties}, nullptr);
+        if (added) {
+            found->second = node.type == "Separator" || node.type == "WWWAnchor"
+                                ? BuildSeparator(node, properties, depth)
+                                : BuildShape1(node, properties);
+        }
+        return found->second;
+    }
+
+    NoxRep* BuildSeparator(const Node& node, const Properties& properties, int depth) {
+        auto* const bag = Keep(new Nox3DBagRep);
+        State inner{{}, properties};
+        VisitChildren(*bag, node, inner, depth);
+        return bag;
+    }
+
+    /// Its 16 numbers are the rows of a matrix that multiplies row vectors, the translation last.
+    static NoxMathTransformation MatrixOf(const Node& node) {
+        constexpr std::size_t kSize = 16;
+        const auto m = node.Fixed<kSize>("matrix", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+        const NoxMath3x3Matrix matrix({m[0], m[1], m[2]}, {m[4], m[5], m[6]}, {m[8], m[9], m[10]});
+        return NoxMathTransformation(matrix, NoxMathVector(m[12], m[13], m[14]));
+    }
+
+    NoxRep* BuildShape1(const Node& shape, const Properties& properties) {
+        const Rgba color = MaterialColor(properties.material);
+        const Node* const coordinates = properties.coordinates;
+        const std::vector<NoxMathPointf> points =
+            ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>());
+        if (shape.type == "IndexedFaceSet") {
+            return BuildFaceSet1(shape, properties, points, color);
+        }
+        if (shape.type == "IndexedLineSet") {
+            return BuildLines(points, shape.Numbers("coordIndex"), color);
+        }
+        return BuildPrimitive(shape, color);
+    }
+
+    /// The colour of the first material, which holds for a whole shape.
+    static Rgba MaterialColor(const Node* material) {
+        const std::array<double, 3> grey{kDefaultGrey, kDefaultGrey, kDefaultGrey};
+        if (!material) {
+            return ToRgba(grey, 0);
+        }
+        return ToRgba(material->Fixed<3>("diffuseColor", grey), material->Fixed<1>("transparency", {0})[0]);
+    }
+
+    /// How a binding of VRML 1.0 picks an entry: for each vertex or each face, and through which indexes.
+    struct Binding {
+        bool perVertex = true;
+        std::span<const double> indexes;
+    };
+
+    /// Null for one entry for the whole shape.
+    static std::optional<Binding> BindingOf(const Node* binding, const Node& set, std::string_view indexField,
+                                            const std::vector<double>& corners) {
+        const std::string_view value = binding ? binding->Word("value", "DEFAULT") : "DEFAULT";
+        if (value == "PER_VERTEX") {
+            return Binding{true, corners};
+        }
+        if (value == "PER_VERTEX_INDEXED") {
+            return Binding{true, IndexList(set, indexField)};
+        }
+        if (value == "PER_FACE" || value == "PER_PART") {
+            return Binding{false, {}};
+        }
+        if (value == "PER_FACE_INDEXED" || value == "PER_PART_INDEXED") {
+            return Binding{false, IndexList(set, indexField)};
+        }
+        return std::nullopt;
+    }
+
+    NoxRep* BuildFaceSet1(const Node& set, const Properties& properties, const std::vector<NoxMathPointf>& points,
+                          const Rgba& color) {
+        FaceSet faces{.points = points, .coordIndex = set.Numbers("coordIndex")};
+        const std::vector<double> corners = CornerNumbers(faces.coordIndex);
+        // Normals are bound to the vertices through their indexes unless the file says otherwise.
+        const Node* const binding = properties.normalBinding;
+        const std::optional<Binding> normals = !binding || binding->Word("value", "DEFAULT") == "DEFAULT"
+                                                   ? Binding{true, IndexList(set, "normalIndex")}
+                                                   : BindingOf(binding, set, "normalIndex", corners);
+        if (properties.normals && normals) {
+            faces.normals = ToPoints(properties.normals->Numbers("vector"));
+            faces.normalPerVertex = normals->perVertex;
+            faces.normalIndex = normals->indexes;
+        }
+        const std::optional<Binding> colors = BindingOf(properties.materialBinding, set, "materialIndex", corners);
+        if (properties.material && colors) {
+            faces.colors = ToPoints(properties.material->Numbers("diffuseColor"));
+            faces.colorPerVertex = colors->perVertex;
+            faces.colorIndex = colors->indexes;
+        }
+        faces.counterClockwise = !properties.hints || properties.hints->Word("vertexOrdering", "") != "CLOCKWISE";
+        return BuildFaces(faces, color);
+    }
+
     NoxRep* Build(const Node& node, int depth) {
         const std::string_view type = node.type;
         if (type == "Transform" || type == "Group" || type == "Anchor" || type == "Billboard" || type == "Collision") {
@@ -478,11 +782,12 @@ private:
         return bag;
     }
 
-    static NoxMathTransformation TransformOf(const Node& node) {
+    /// Also of VRML 1.0's Transform, Translation, Rotation and Scale, whose scale is `scaleFactor`.
+    static NoxMathTransformation TransformOf(const Node& node, std::string_view scaleField = "scale") {
         const auto translation = node.Fixed<3>("translation", {0, 0, 0});
         const auto center = node.Fixed<3>("center", {0, 0, 0});
         const auto rotation = node.Fixed<4>("rotation", {0, 0, 1, 0});
-        const auto scale = node.Fixed<3>("scale", {1, 1, 1});
+        const auto scale = node.Fixed<3>(scaleField, {1, 1, 1});
         const NoxMathVector move(translation[0], translation[1], translation[2]);
         const NoxMathVector pivot(center[0], center[1], center[2]);
         const NoxMath3x3Matrix scaling({scale[0], 0, 0}, {0, scale[1], 0}, {0, 0, scale[2]});
@@ -536,23 +841,35 @@ private:
                       material->Fixed<1>("transparency", {0})[0]);
     }
 
-    /// One surface a colour: the polygons of a face set with colours of their own are grouped by them.
     NoxRep* BuildFaceSet(const Node& set, const Rgba& material) {
         const Node* const coordinates = set.FindNode("coord");
-        const std::vector<NoxMathPointf> points =
-            ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>());
-        const std::span<const double> coordIndex = set.Numbers("coordIndex");
-        const Node* const normalNode = set.FindNode("normal");
-        const std::vector<NoxMathPointf> normalList =
-            ToPoints(normalNode ? normalNode->Numbers("vector") : std::span<const double>());
-        const Node* const colorNode = set.FindNode("color");
-        const std::vector<NoxMathPointf> colorList =
-            ToPoints(colorNode ? colorNode->Numbers("color") : std::span<const double>());
-        const std::span<const double> normalIndex = set.Numbers("normalIndex");
-        const std::span<const double> colorIndex = set.Numbers("colorIndex");
-        const bool normalPerVertex = set.Boolean("normalPerVertex", true);
-        const bool colorPerVertex = set.Boolean("colorPerVertex", true);
-        const bool counterClockwise = set.Boolean("ccw", true);
+        const Node* const normals = set.FindNode("normal");
+        const Node* const colors = set.FindNode("color");
+        const FaceSet faces{
+            .points = ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>()),
+            .coordIndex = set.Numbers("coordIndex"),
+            .normals = ToPoints(normals ? normals->Numbers("vector") : std::span<const double>()),
+            .normalIndex = set.Numbers("normalIndex"),
+            .colors = ToPoints(colors ? colors->Numbers("color") : std::span<const double>()),
+            .colorIndex = set.Numbers("colorIndex"),
+            .normalPerVertex = set.Boolean("normalPerVertex", true),
+            .colorPerVertex = set.Boolean("colorPerVertex", true),
+            .counterClockwise = set.Boolean("ccw", true),
+        };
+        return BuildFaces(faces, material);
+    }
+
+    /// One surface a colour: the polygons of a face set with colours of their own are grouped by them.
+    NoxRep* BuildFaces(const FaceSet& faces, const Rgba& material) {
+        const std::vector<NoxMathPointf>& points = faces.points;
+        const std::span<const double> coordIndex = faces.coordIndex;
+        const std::vector<NoxMathPointf>& normalList = faces.normals;
+        const std::vector<NoxMathPointf>& colorList = faces.colors;
+        const std::span<const double> normalIndex = faces.normalIndex;
+        const std::span<const double> colorIndex = faces.colorIndex;
+        const bool normalPerVertex = faces.normalPerVertex;
+        const bool colorPerVertex = faces.colorPerVertex;
+        const bool counterClockwise = faces.counterClockwise;
 
         std::map<Rgba, MeshBuilder> meshes;
         std::vector<NoxMathPointf> corners;
@@ -599,9 +916,12 @@ private:
 
     NoxRep* BuildLineSet(const Node& set, const Rgba& material) {
         const Node* const coordinates = set.FindNode("coord");
-        const std::vector<NoxMathPointf> points =
-            ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>());
-        const std::span<const double> coordIndex = set.Numbers("coordIndex");
+        return BuildLines(ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>()),
+                          set.Numbers("coordIndex"), material);
+    }
+
+    NoxRep* BuildLines(const std::vector<NoxMathPointf>& points, std::span<const double> coordIndex,
+                       const Rgba& material) {
         NoxSurfaceGeometry::Primitives lines;
         std::vector<NoxMathPointf> polyline;
         for (const auto& [start, end] : SplitPolygons(coordIndex)) {
@@ -626,8 +946,11 @@ private:
     NoxRep* BuildPrimitive(const Node& shape, const Rgba& color) {
         NoxHandle<NoxSurfaceGeometry> geometry;
         NoxMath3x3Matrix matrix;
-        if (shape.type == "Box") {
-            const auto size = shape.Fixed<3>("size", {2, 2, 2});
+        if (shape.type == "Box" || shape.type == "Cube") {
+            const auto size = shape.type == "Box"
+                                  ? shape.Fixed<3>("size", {2, 2, 2})
+                                  : std::array{shape.Fixed<1>("width", {2})[0], shape.Fixed<1>("height", {2})[0],
+                                               shape.Fixed<1>("depth", {2})[0]};
             geometry = NoxSurfaceGeometry::GetUnitBox();
             matrix = NoxMath3x3Matrix({size[0], 0, 0}, {0, size[1], 0}, {0, 0, size[2]});
         } else if (shape.type == "Sphere") {
@@ -718,31 +1041,22 @@ private:
     template <class Rep>
     Rep* Keep(Rep* rep) {
         _made.emplace_back(rep);
+        Spend();
         return rep;
     }
 
-public:
-    Builder() = default;
-    Builder(const Builder&) = delete;
-    Builder& operator=(const Builder&) = delete;
-    /// Those with a parent stay with it; the others go, with what only they hold.
-    ~Builder() {
-        for (const NoxHandle<NoxRep>& rep : _made) {
-            if (!rep->IsDestroyed() && !rep->HasParent()) {
-                rep->Destroy();
-            }
-        }
-    }
-
-private:
     std::unordered_map<const Node*, NoxRep*> _built;
+    std::map<Use, NoxRep*> _uses;
     std::vector<NoxHandle<NoxRep>> _made;
+    std::size_t _budget;
+    std::size_t _spent = 0;
 };
 
 } // namespace
 
 Nox3DBagRep* NoxDecodeVrml(std::string_view text) {
-    if (!text.starts_with(kHeader)) {
+    const bool version1 = text.starts_with(kVersion1Header);
+    if (!version1 && !text.starts_with(kHeader)) {
         return nullptr;
     }
     const std::size_t endOfHeader = text.find('\n');
@@ -753,9 +1067,13 @@ Nox3DBagRep* NoxDecodeVrml(std::string_view text) {
     try {
         Parser parser(text.substr(endOfHeader + 1));
         const std::vector<Node*> roots = parser.ReadFile();
-        Builder builder;
-        for (const Node* const root : roots) {
-            builder.AddTo(*bag, *root, 0);
+        Builder builder(std::max(kLeastBuilds, kBuildsPerByte * text.size()));
+        if (version1) {
+            builder.AddVersion1(*bag, roots);
+        } else {
+            for (const Node* const root : roots) {
+                builder.AddTo(*bag, *root, 0);
+            }
         }
         return bag;
     } catch (const Failure&) {

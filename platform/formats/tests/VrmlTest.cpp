@@ -39,6 +39,25 @@ ROUTE Timer.time TO Plate.set_translation
 Shape { geometry IndexedLineSet { coord Coordinate { point [ 0 0 0 1 1 1 2 2 2 ] } coordIndex [ 0 1 2 ] } }
 )";
 
+/// The same scene in VRML 1.0, where properties hold for the shapes that follow them.
+constexpr std::string_view kScene1 = R"(#VRML V1.0 ascii
+Separator {
+  Info { string "parts" }
+  DEF Plate Separator {
+    Translation { translation 10 0 0 }
+    Rotation { rotation 0 0 1 1.5707963 }
+    Material { diffuseColor [ 0 1 0, 0 0 1 ] }
+    MaterialBinding { value PER_FACE }
+    Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0, 2 0 0 ] }
+    ShapeHints { vertexOrdering CLOCKWISE }
+    IndexedFaceSet { coordIndex [ 0, 1, 2, 3, -1, 1, 4, 2, -1 ] }
+  }
+  Separator { USE Plate Cone { } WWWInline { name "http://example.com/x.wrl" } }
+  Coordinate3 { point [ 0 0 0, 1 1 1, 2 2 2 ] }
+  IndexedLineSet { coordIndex [ 0, 1, 2 ] }
+}
+)";
+
 int TriangleCount(NoxRep& rep) {
     if (NoxRepContainer* const container = rep.GetContainer()) {
         int count = 0;
@@ -74,15 +93,47 @@ TEST(VrmlTest, TheNodesOfEngineeringToolsReadAndTheRestIsPassedBy) {
     EXPECT_EQ(lines->GetGeometry().GetCount(NoxSubElementGroup::Wires), 1);
 }
 
+TEST(VrmlTest, VersionOneReadsWithItsPropertiesInForceAndSharesWhatIsUsedAgain) {
+    const NoxOwnedRep<Nox3DBagRep> root(NoxDecodeVrml(kScene1));
+    ASSERT_TRUE(root);
+    ASSERT_EQ(root->GetChildren().size(), 1U);
+    const std::vector<NoxRep*> top = root->GetChildren()[0]->GetContainer()->GetChildren();
+    ASSERT_EQ(top.size(), 3U);
+    auto* const plate = NoxCast<Nox3DBagRep>(top[0]);
+    ASSERT_TRUE(plate);
+    EXPECT_THAT(top[1]->GetContainer()->GetChildren(), testing::Contains(plate));
+    // The face set lies under the plate's translation and rotation, with a colour a face.
+    auto* const placed = NoxCast<Nox3DBagRep>(plate->GetChildren().at(0));
+    ASSERT_TRUE(placed && placed->GetMatrix());
+    EXPECT_NEAR(placed->GetMatrix()->GetValues()[12], 10, 1e-6);
+    const std::vector<NoxRep*> colours = placed->GetChildren().at(0)->GetContainer()->GetChildren();
+    ASSERT_EQ(colours.size(), 2U);
+    EXPECT_EQ(TriangleCount(*plate), 3);
+    EXPECT_EQ(colours[0]->GetGraphicAttributeSet().GetColorRGBA(), (NoxRGBA{0, 0, 255, 255}));
+    auto* const lines = NoxCast<NoxSurfacicRep>(top[2]);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->GetGeometry().GetCount(NoxSubElementGroup::Wires), 1);
+}
+
 TEST(VrmlTest, ATruncatedCyclicOrLyingFileGivesNothing) {
     const std::string deep = std::string(1000, '[');
     std::string nested;
     for (int i = 0; i < 1000; ++i) {
         nested += "Group { children [ ";
     }
+    // Each group uses the one before twice: a few bytes for two to the fortieth cubes.
+    std::string doubling = "#VRML V1.0 ascii\nDEF G0 Group { Cube { } }\n";
+    for (int i = 1; i <= 40; ++i) {
+        doubling += "DEF G" + std::to_string(i) + " Group { USE G" + std::to_string(i - 1) + " USE G" +
+                    std::to_string(i - 1) + " }\n";
+    }
     for (const std::string& text : std::vector<std::string>{
              "",
-             "#VRML V1.0 ascii\nSeparator { }\n",
+             "#VRML V1.0 ascii\nSeparator { Cube { }",
+             "#VRML V1.0 ascii\nSeparator { USE Nothing }",
+             "#VRML V1.0 ascii\nCoordinate3 { point [ 0 0 0 ] } IndexedFaceSet { coordIndex [ 0, 0, 7 ] }",
+             "#VRML V1.0 ascii\nMatrixTransform { matrix 1 0 0 0 0 1 0 0 0 0 1 0 3e110 0 0 1 } Cube { }",
+             doubling,
              std::string(kHeader) + "Transform { children [ Shape { } ",
              std::string(kHeader) + "DEF A Group { children [ USE A ] }",
              std::string(kHeader) + "Group { children [ USE Nothing ] }",
