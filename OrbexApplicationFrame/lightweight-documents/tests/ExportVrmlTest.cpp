@@ -2,6 +2,7 @@
 #include "Nox3DBagRep.h"
 #include "Nox3DPrimitives.h"
 #include "NoxIExportTypeManager.h"
+#include "NoxLgr.h"
 #include "NoxObject.h"
 #include "NoxRepContainer.h"
 #include "NoxSurfacicRep.h"
@@ -150,7 +151,8 @@ TEST_F(ExportVrmlTest, AShownDocumentWritesWhatItShowsWithEdgesWhenTheVersionAsk
     ASSERT_TRUE(back);
     std::string text;
     ASSERT_FALSE(NoxReadFile(output, text));
-    EXPECT_NE(text.find("Viewpoint"), std::string::npos);
+    EXPECT_THAT(text, testing::StartsWith("#VRML V1.0"));
+    EXPECT_NE(text.find("PerspectiveCamera"), std::string::npos);
     EXPECT_EQ(CheckWithOtherProgram(output), "");
 }
 
@@ -161,18 +163,26 @@ TEST_F(ExportVrmlTest, SharedBagsLinesAndAnEmptyFileAreAcceptedByAnotherProgram)
                                                       "bag matrix 0 -2 0 2 0 0 0 0 2 5 0 0 children 0 1\n"
                                                       "bag matrix -1 0 0 0 -1 0 0 0 1 0 0 9 children 2 0\n"
                                                       "bag children 2 3\n");
-    NoxSetLineicLgrMode(true);
-    const std::string output = GetScratchPath("shared.wrl");
-    EXPECT_EQ(Manager("lgr_wrl")->ExportFile(input, output), S_OK);
-    NoxSetLineicLgrMode(false);
-    EXPECT_EQ(CheckWithOtherProgram(output), "");
-    std::string text;
-    ASSERT_FALSE(NoxReadFile(output, text));
-    EXPECT_NE(text.find("IndexedLineSet"), std::string::npos);
+    for (const int version : {1, 2}) {
+        NoxSetVrmlExportVersion(version);
+        NoxSetLineicLgrMode(true);
+        const std::string output = GetScratchPath("shared" + std::to_string(version) + ".wrl");
+        EXPECT_EQ(Manager("lgr_wrl")->ExportFile(input, output), S_OK);
+        NoxSetLineicLgrMode(false);
+        EXPECT_EQ(CheckWithOtherProgram(output), "") << version;
+        std::string text;
+        ASSERT_FALSE(NoxReadFile(output, text));
+        EXPECT_NE(text.find("IndexedLineSet"), std::string::npos);
+        const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(output));
+        ASSERT_TRUE(back) << version;
+        const NoxOwnedRep<Nox3DRep> source(NoxReadLgr(input, 0, 32));
+        EXPECT_EQ(CountTriangles(*back), CountTriangles(*source)) << version;
 
-    const std::string empty = GetScratchPath("empty.wrl");
-    ASSERT_EQ(NoxWriteVrml({}, nullptr, empty, 1), 0);
-    EXPECT_EQ(CheckWithOtherProgram(empty), "");
+        const std::string empty = GetScratchPath("empty" + std::to_string(version) + ".wrl");
+        ASSERT_EQ(NoxWriteVrml({}, nullptr, empty, 1), 0);
+        EXPECT_EQ(CheckWithOtherProgram(empty), "") << version;
+    }
+    NoxSetVrmlExportVersion(2);
 }
 
 } // namespace

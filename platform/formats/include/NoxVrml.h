@@ -25,9 +25,10 @@ NOX_API Nox3DBagRep* NoxReadVrml(std::string_view path);
 /// The same, from the text of a file.
 NOX_API Nox3DBagRep* NoxDecodeVrml(std::string_view text);
 
-/// Writes VRML 2.0 that other programs read: one Transform a bag and one Shape a surface, shared ones once, with the
-/// viewer's viewpoint when there is one. Edges and lines are written in lineic mode only. An empty list writes a valid
-/// empty file. The file is replaced whole or not at all; 0 on success. The last argument is the caller's.
+/// Writes VRML that other programs read, 1.0 when NoxGetVrmlExportVersion answers 1 and 2.0 otherwise: one group a bag
+/// and one shape a surface or a vertex buffer, shared ones once, with the viewer's viewpoint when there is one. Edges
+/// and lines are written in lineic mode only. An empty list writes a valid empty file. The file is replaced whole or
+/// not at all; 0 on success. The last argument is the caller's.
 NOX_API int NoxWriteVrml(std::span<NoxRep* const> reps, const Nox3DViewer* viewer, std::string_view path, int mode);
 
 /// Process-wide settings of the export. The version is 1 or 2, 2 by default; edges are saved when asked.

@@ -5,10 +5,12 @@
 #include "NoxFile.h"
 #include "NoxNumberText.h"
 #include "NoxSurfacicRep.h"
+#include "NoxVizVertexBufferRep.h"
 #include "NoxVrml.h"
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,10 +28,12 @@ int exportVersion = kDefaultVersion;
 bool saveEdges = false;
 bool lineicMode = false;
 
-/// The text of a file: one Transform a bag, one Shape a surface, and USE for what is met again.
+/// The text of a file: a group a bag and a shape a surface or a vertex buffer, with USE for what is met again. VRML 2.0
+/// nests Transforms and Shapes; in VRML 1.0 each group is a Separator, so that what it sets holds for it alone.
 class Writer {
 public:
-    explicit Writer(bool withLines) : _withLines(withLines) {}
+    Writer(int version, bool withLines)
+        : _text(version == 1 ? "#VRML V1.0 ascii\n" : "#VRML V2.0 utf8\n"), _one(version == 1), _withLines(withLines) {}
 
     void WriteViewpoint(const Nox3DViewpoint& viewpoint) {
         const NoxMathVector sight = NoxMathVector(viewpoint.GetSightDirection());
@@ -38,7 +42,7 @@ public:
         const NoxMathVector right = sight.Cross(up);
         const std::array<NoxMathVector, kAxes> columns{right, up, -sight};
         const auto [axis, angle] = AxisAngle(columns);
-        _text += "Viewpoint {\n  position";
+        _text += _one ? "PerspectiveCamera {\n  position" : "Viewpoint {\n  position";
         AppendVector(_text, viewpoint.GetOrigin());
         _text += "\n  orientation";
         AppendVector(_text, axis);
@@ -65,20 +69,46 @@ public:
     std::string Take() { return std::move(_text); }
 
 private:
+    static std::optional<Nox4x4Matrix> MatrixOf(const NoxRep& rep) {
+        const auto* const placed = NoxCast<Nox3DPlacedRep>(&rep);
+        return placed ? placed->GetMatrix() : std::nullopt;
+    }
+
     void WriteBag(NoxRep& bag, int depth) {
-        _text += "Transform {\n";
-        if (const auto* const placed = NoxCast<Nox3DPlacedRep>(&bag)) {
-            if (const std::optional<Nox4x4Matrix> matrix = placed->GetMatrix()) {
-                WritePlacement(*matrix, depth + 1);
+        const int inner = OpenGroup("Transform", MatrixOf(bag), depth);
+        for (NoxRep* const child : bag.GetContainer()->GetChildren()) {
+            Write(*child, inner);
+        }
+        CloseGroup(depth);
+    }
+
+    /// Follows a DEF or an indentation; gives the depth of what it holds.
+    int OpenGroup(std::string_view type, const std::optional<Nox4x4Matrix>& placement, int depth) {
+        if (_one) {
+            _text += "Separator {\n";
+            if (placement) {
+                Indent(depth + 1);
+                _text += "Transform {\n";
+                WritePlacement(*placement, depth + 2);
+                Indent(depth + 1);
+                _text += "}\n";
             }
+            return depth + 1;
+        }
+        _text.append(type).append(" {\n");
+        if (placement) {
+            WritePlacement(*placement, depth + 1);
         }
         Indent(depth + 1);
         _text += "children [\n";
-        for (NoxRep* const child : bag.GetContainer()->GetChildren()) {
-            Write(*child, depth + 2);
+        return depth + 2;
+    }
+
+    void CloseGroup(int depth) {
+        if (!_one) {
+            Indent(depth + 1);
+            _text += "]\n";
         }
-        Indent(depth + 1);
-        _text += "]\n";
         Indent(depth);
         _text += "}\n";
     }
@@ -109,117 +139,148 @@ private:
         AppendNumber(_text, angle);
         _text += '\n';
         Indent(depth);
-        _text += "scale";
+        _text += _one ? "scaleFactor" : "scale";
         AppendVector(_text, scale);
         _text += '\n';
     }
 
-    void WriteShape(NoxRep& rep, int depth) {
-        _text += "Group {\n";
-        Indent(depth + 1);
-        _text += "children [\n";
-        if (const auto* const surface = NoxCast<NoxSurfacicRep>(&rep)) {
-            if (const std::optional<Nox4x4Matrix> matrix = surface->GetMatrix()) {
-                Indent(depth + 2);
-                _text += "Transform {\n";
-                WritePlacement(*matrix, depth + 3);
-                Indent(depth + 3);
-                _text += "children [\n";
-                WriteGeometry(*surface, depth + 4);
-                Indent(depth + 3);
-                _text += "]\n";
-                Indent(depth + 2);
-                _text += "}\n";
-            } else {
-                WriteGeometry(*surface, depth + 2);
-            }
-        }
-        Indent(depth + 1);
-        _text += "]\n";
-        Indent(depth);
-        _text += "}\n";
-    }
-
-    void WriteGeometry(const NoxSurfacicRep& surface, int depth) {
-        const NoxSurfaceGeometry& geometry = surface.GetGeometry();
+    /// The triangles and the lines of a leaf, gathered into one face set and one line set.
+    struct Geometry {
         std::vector<NoxMathPointf> vertices;
         std::vector<NoxMathVectorf> normals;
         std::vector<NoxTriangle> triangles;
         std::vector<std::vector<NoxMathPointf>> lines;
+
+        void Add(const NoxMesh& mesh) {
+            const auto first = static_cast<std::uint32_t>(vertices.size());
+            for (std::uint32_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
+                vertices.push_back(mesh.vertices[vertex]);
+                normals.push_back(mesh.normals.empty() ? NoxMathVectorf(0, 0, 1) : mesh.GetNormal(vertex));
+            }
+            for (const NoxTriangle& triangle : mesh.triangles) {
+                triangles.push_back({first + triangle[0], first + triangle[1], first + triangle[2]});
+            }
+        }
+    };
+
+    void WriteShape(NoxRep& rep, int depth) {
+        const std::optional<Nox4x4Matrix> placement = MatrixOf(rep);
+        const int inner = OpenGroup(placement ? "Transform" : "Group", placement, depth);
+        Geometry geometry;
+        if (const auto* const surface = NoxCast<NoxSurfacicRep>(&rep)) {
+            Gather(*surface, geometry);
+            WriteFaceSet(rep.GetGraphicAttributeSet(), geometry, inner);
+            WriteLineSet(surface->GetEdgeAttributeSet(), geometry.lines, inner);
+        } else if (const auto* const buffer = NoxCast<NoxVizVertexBufferRep>(&rep)) {
+            geometry.Add(buffer->GetMesh());
+            WriteFaceSet(rep.GetGraphicAttributeSet(), geometry, inner);
+        }
+        CloseGroup(depth);
+    }
+
+    void Gather(const NoxSurfacicRep& surface, Geometry& gathered) const {
+        const NoxSurfaceGeometry& geometry = surface.GetGeometry();
         for (int index = 0; index < geometry.GetCount(); ++index) {
             NoxGraphicPrimitive* const element = geometry.GetSubElement(index);
             if (const auto* const face = NoxCast<Nox3DFaceGP>(element)) {
-                const NoxMesh mesh = face->GetMesh();
-                const auto first = static_cast<std::uint32_t>(vertices.size());
-                for (std::uint32_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
-                    vertices.push_back(mesh.vertices[vertex]);
-                    normals.push_back(mesh.normals.empty() ? NoxMathVectorf(0, 0, 1) : mesh.GetNormal(vertex));
-                }
-                for (const NoxTriangle& triangle : mesh.triangles) {
-                    triangles.push_back({first + triangle[0], first + triangle[1], first + triangle[2]});
-                }
+                gathered.Add(face->GetMesh());
             } else if (const auto* const line = NoxCast<Nox3DLineGP>(element); line && _withLines) {
-                lines.emplace_back(line->GetPoints().begin(), line->GetPoints().end());
+                gathered.lines.emplace_back(line->GetPoints().begin(), line->GetPoints().end());
             }
-        }
-        if (!triangles.empty()) {
-            OpenShape(surface.GetGraphicAttributeSet(), depth);
-            _text += "IndexedFaceSet {\n";
-            WriteList(depth + 2, "coord Coordinate", "point", vertices);
-            WriteList(depth + 2, "normal Normal", "vector", normals);
-            Indent(depth + 2);
-            _text += "coordIndex [";
-            for (const NoxTriangle& triangle : triangles) {
-                for (const std::uint32_t vertex : triangle) {
-                    AppendNumber(_text, vertex);
-                }
-                _text += " -1";
-            }
-            _text += " ]\n";
-            Indent(depth + 2);
-            _text += "solid FALSE\n";
-            CloseShape(depth);
-        }
-        if (!lines.empty()) {
-            OpenShape(surface.GetEdgeAttributeSet(), depth);
-            _text += "IndexedLineSet {\n";
-            std::vector<NoxMathPointf> points;
-            std::string indexes;
-            for (const std::vector<NoxMathPointf>& polyline : lines) {
-                for (const NoxMathPointf& point : polyline) {
-                    indexes += ' ' + std::to_string(points.size());
-                    points.push_back(point);
-                }
-                indexes += " -1";
-            }
-            WriteList(depth + 2, "coord Coordinate", "point", points);
-            Indent(depth + 2);
-            _text += "coordIndex [" + indexes + " ]\n";
-            CloseShape(depth);
         }
     }
 
-    void OpenShape(const NoxGraphicAttributeSet& attributes, int depth) {
-        const NoxRGBA color = attributes.GetDisplayColor();
+    void WriteFaceSet(const NoxGraphicAttributeSet& attributes, const Geometry& geometry, int depth) {
+        if (geometry.triangles.empty()) {
+            return;
+        }
+        std::string indexes;
+        for (const NoxTriangle& triangle : geometry.triangles) {
+            for (const std::uint32_t vertex : triangle) {
+                indexes += ' ' + std::to_string(vertex) + ',';
+            }
+            indexes += " -1,";
+        }
+        const int inner = OpenShape(attributes, depth);
+        if (_one) {
+            Indent(inner);
+            _text += "ShapeHints { vertexOrdering COUNTERCLOCKWISE }\n";
+            WriteList(inner, "Coordinate3", "point", geometry.vertices);
+            WriteList(inner, "Normal", "vector", geometry.normals);
+            Indent(inner);
+            _text += "NormalBinding { value PER_VERTEX_INDEXED }\n";
+            Indent(inner);
+        }
+        _text += "IndexedFaceSet {\n";
+        if (!_one) {
+            WriteList(inner + 1, "coord Coordinate", "point", geometry.vertices);
+            WriteList(inner + 1, "normal Normal", "vector", geometry.normals);
+        }
+        Indent(inner + 1);
+        _text += "coordIndex [" + indexes + " ]\n";
+        Indent(inner + 1);
+        _text += _one ? "normalIndex [" + indexes + " ]\n" : std::string("solid FALSE\n");
+        Indent(inner);
+        _text += "}\n";
         Indent(depth);
+        _text += "}\n";
+    }
+
+    void WriteLineSet(const NoxGraphicAttributeSet& attributes, const std::vector<std::vector<NoxMathPointf>>& lines,
+                      int depth) {
+        if (lines.empty()) {
+            return;
+        }
+        std::vector<NoxMathPointf> points;
+        std::string indexes;
+        for (const std::vector<NoxMathPointf>& polyline : lines) {
+            for (const NoxMathPointf& point : polyline) {
+                indexes += ' ' + std::to_string(points.size()) + ',';
+                points.push_back(point);
+            }
+            indexes += " -1,";
+        }
+        const int inner = OpenShape(attributes, depth);
+        if (_one) {
+            WriteList(inner, "Coordinate3", "point", points);
+            Indent(inner);
+        }
+        _text += "IndexedLineSet {\n";
+        if (!_one) {
+            WriteList(inner + 1, "coord Coordinate", "point", points);
+        }
+        Indent(inner + 1);
+        _text += "coordIndex [" + indexes + " ]\n";
+        Indent(inner);
+        _text += "}\n";
+        Indent(depth);
+        _text += "}\n";
+    }
+
+    /// A Shape up to its geometry, which follows on the same line, or a Separator and its Material. Gives the depth of
+    /// what follows.
+    int OpenShape(const NoxGraphicAttributeSet& attributes, int depth) {
+        const NoxRGBA color = attributes.GetDisplayColor();
+        std::string material = "Material { diffuseColor";
+        for (const int channel : {color.red, color.green, color.blue}) {
+            AppendNumber(material, channel / kChannel);
+        }
+        material += " transparency";
+        AppendNumber(material, attributes.IsTransparent() ? 1 - color.alpha / kChannel : 0.0);
+        material += " }";
+        Indent(depth);
+        if (_one) {
+            _text += "Separator {\n";
+            Indent(depth + 1);
+            _text += material + '\n';
+            return depth + 1;
+        }
         _text += "Shape {\n";
         Indent(depth + 1);
-        _text += "appearance Appearance { material Material { diffuseColor";
-        for (const int channel : {color.red, color.green, color.blue}) {
-            AppendNumber(_text, channel / kChannel);
-        }
-        _text += " transparency";
-        AppendNumber(_text, attributes.IsTransparent() ? 1 - color.alpha / kChannel : 0.0);
-        _text += " } }\n";
+        _text += "appearance Appearance { material " + material + " }\n";
         Indent(depth + 1);
         _text += "geometry ";
-    }
-
-    void CloseShape(int depth) {
-        Indent(depth + 1);
-        _text += "}\n";
-        Indent(depth);
-        _text += "}\n";
+        return depth + 1;
     }
 
     template <class Vector>
@@ -261,8 +322,9 @@ private:
 
     void Indent(int depth) { _text.append(static_cast<std::size_t>(depth) * 2, ' '); }
 
-    std::string _text = "#VRML V2.0 utf8\n";
+    std::string _text;
     std::unordered_map<const NoxRep*, std::size_t> _names;
+    bool _one;
     bool _withLines;
 };
 
@@ -270,7 +332,7 @@ private:
 
 int NoxWriteVrml(std::span<NoxRep* const> reps, const Nox3DViewer* viewer, std::string_view path, int mode) {
     static_cast<void>(mode);
-    Writer writer(lineicMode);
+    Writer writer(exportVersion, lineicMode);
     if (const Nox3DViewpoint* const viewpoint = viewer ? viewer->GetMain3DViewpoint() : nullptr) {
         writer.WriteViewpoint(*viewpoint);
     }

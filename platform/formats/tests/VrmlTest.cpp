@@ -166,14 +166,21 @@ TEST(VrmlTest, WhatIsWrittenReadsBackWithTheSameTrianglesAndSharing) {
     ASSERT_TRUE(source);
     const std::string wrl = directory.PathOf("plates.wrl");
     NoxRep* const reps[] = {source.get()};
-    ASSERT_EQ(NoxWriteVrml(reps, nullptr, wrl, 1), 0);
-
-    const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(wrl));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(TriangleCount(*back), TriangleCount(*source));
-    std::string text;
-    ASSERT_FALSE(NoxReadFile(wrl, text));
-    EXPECT_EQ(std::ranges::count(text, 'U'), 2) << "one USE for the bag, one for the surface";
+    for (const int version : {1, 2}) {
+        NoxSetVrmlExportVersion(version);
+        ASSERT_EQ(NoxWriteVrml(reps, nullptr, wrl, 1), 0);
+        const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(wrl));
+        ASSERT_TRUE(back) << version;
+        EXPECT_EQ(TriangleCount(*back), TriangleCount(*source)) << version;
+        std::string text;
+        ASSERT_FALSE(NoxReadFile(wrl, text));
+        std::size_t uses = 0;
+        for (std::size_t at = text.find("USE "); at != std::string::npos; at = text.find("USE ", at + 1)) {
+            ++uses;
+        }
+        EXPECT_EQ(uses, 2U) << "one USE for the bag, one for the surface";
+    }
+    NoxSetVrmlExportVersion(2);
 
     const std::string empty = directory.PathOf("empty.wrl");
     ASSERT_EQ(NoxWriteVrml({}, nullptr, empty, 1), 0);
