@@ -453,11 +453,11 @@ NoxMathVectorf FaceNormal(std::span<const NoxMathPointf> corners) {
 
 /// What a face set is made of, wherever it comes from: its own fields in VRML 2.0, the properties in force in VRML 1.0.
 struct FaceSet {
-    std::vector<NoxMathPointf> points = {};
+    std::span<const NoxMathPointf> points = {};
     std::span<const double> coordIndex = {};
-    std::vector<NoxMathPointf> normals = {};
+    std::span<const NoxMathPointf> normals = {};
     std::span<const double> normalIndex = {};
-    std::vector<NoxMathPointf> colors = {};
+    std::span<const NoxMathPointf> colors = {};
     std::span<const double> colorIndex = {};
     bool normalPerVertex = true;
     bool colorPerVertex = true;
@@ -672,11 +672,21 @@ private:
         return NoxMathTransformation(matrix, NoxMathVector(m[12], m[13], m[14]));
     }
 
+    /// The points, vectors or colours of a property node, converted once however many shapes use them.
+    std::span<const NoxMathPointf> PointsOf(const Node* node, std::string_view field) {
+        if (!node) {
+            return {};
+        }
+        const auto [found, added] = _points.try_emplace(node);
+        if (added) {
+            found->second = ToPoints(node->Numbers(field));
+        }
+        return found->second;
+    }
+
     NoxRep* BuildShape1(const Node& shape, const Properties& properties) {
         const Rgba color = MaterialColor(properties.material);
-        const Node* const coordinates = properties.coordinates;
-        const std::vector<NoxMathPointf> points =
-            ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>());
+        const std::span<const NoxMathPointf> points = PointsOf(properties.coordinates, "point");
         if (shape.type == "IndexedFaceSet") {
             return BuildFaceSet1(shape, properties, points, color);
         }
@@ -720,7 +730,7 @@ private:
         return std::nullopt;
     }
 
-    NoxRep* BuildFaceSet1(const Node& set, const Properties& properties, const std::vector<NoxMathPointf>& points,
+    NoxRep* BuildFaceSet1(const Node& set, const Properties& properties, std::span<const NoxMathPointf> points,
                           const Rgba& color) {
         FaceSet faces{.points = points, .coordIndex = set.Numbers("coordIndex")};
         const std::vector<double> corners = CornerNumbers(faces.coordIndex);
@@ -730,13 +740,13 @@ private:
                                                    ? Binding{true, IndexList(set, "normalIndex")}
                                                    : BindingOf(binding, set, "normalIndex", corners);
         if (properties.normals && normals) {
-            faces.normals = ToPoints(properties.normals->Numbers("vector"));
+            faces.normals = PointsOf(properties.normals, "vector");
             faces.normalPerVertex = normals->perVertex;
             faces.normalIndex = normals->indexes;
         }
         const std::optional<Binding> colors = BindingOf(properties.materialBinding, set, "materialIndex", corners);
         if (properties.material && colors) {
-            faces.colors = ToPoints(properties.material->Numbers("diffuseColor"));
+            faces.colors = PointsOf(properties.material, "diffuseColor");
             faces.colorPerVertex = colors->perVertex;
             faces.colorIndex = colors->indexes;
         }
@@ -845,12 +855,18 @@ private:
         const Node* const coordinates = set.FindNode("coord");
         const Node* const normals = set.FindNode("normal");
         const Node* const colors = set.FindNode("color");
+        const std::vector<NoxMathPointf> points =
+            ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>());
+        const std::vector<NoxMathPointf> normalList =
+            ToPoints(normals ? normals->Numbers("vector") : std::span<const double>());
+        const std::vector<NoxMathPointf> colorList =
+            ToPoints(colors ? colors->Numbers("color") : std::span<const double>());
         const FaceSet faces{
-            .points = ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>()),
+            .points = points,
             .coordIndex = set.Numbers("coordIndex"),
-            .normals = ToPoints(normals ? normals->Numbers("vector") : std::span<const double>()),
+            .normals = normalList,
             .normalIndex = set.Numbers("normalIndex"),
-            .colors = ToPoints(colors ? colors->Numbers("color") : std::span<const double>()),
+            .colors = colorList,
             .colorIndex = set.Numbers("colorIndex"),
             .normalPerVertex = set.Boolean("normalPerVertex", true),
             .colorPerVertex = set.Boolean("colorPerVertex", true),
@@ -861,10 +877,10 @@ private:
 
     /// One surface a colour: the polygons of a face set with colours of their own are grouped by them.
     NoxRep* BuildFaces(const FaceSet& faces, const Rgba& material) {
-        const std::vector<NoxMathPointf>& points = faces.points;
+        const std::span<const NoxMathPointf> points = faces.points;
         const std::span<const double> coordIndex = faces.coordIndex;
-        const std::vector<NoxMathPointf>& normalList = faces.normals;
-        const std::vector<NoxMathPointf>& colorList = faces.colors;
+        const std::span<const NoxMathPointf> normalList = faces.normals;
+        const std::span<const NoxMathPointf> colorList = faces.colors;
         const std::span<const double> normalIndex = faces.normalIndex;
         const std::span<const double> colorIndex = faces.colorIndex;
         const bool normalPerVertex = faces.normalPerVertex;
@@ -920,7 +936,7 @@ private:
                           set.Numbers("coordIndex"), material);
     }
 
-    NoxRep* BuildLines(const std::vector<NoxMathPointf>& points, std::span<const double> coordIndex,
+    NoxRep* BuildLines(std::span<const NoxMathPointf> points, std::span<const double> coordIndex,
                        const Rgba& material) {
         NoxSurfaceGeometry::Primitives lines;
         std::vector<NoxMathPointf> polyline;
@@ -1047,6 +1063,7 @@ private:
 
     std::unordered_map<const Node*, NoxRep*> _built;
     std::map<Use, NoxRep*> _uses;
+    std::unordered_map<const Node*, std::vector<NoxMathPointf>> _points;
     std::vector<NoxHandle<NoxRep>> _made;
     std::size_t _budget;
     std::size_t _spent = 0;
