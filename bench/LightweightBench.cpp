@@ -48,11 +48,17 @@ struct Files {
         static_cast<void>(NoxReplaceFile(vrml, text));
         const NoxOwnedRep<Nox3DBagRep> rep(NoxReadVrml(vrml));
         static_cast<void>(NoxWriteLgr(*rep, lgr, 7, nullptr, 0, 32));
+        NoxSetVrmlExportVersion(1);
+        NoxRep* const reps[] = {rep.get()};
+        static_cast<void>(NoxWriteVrml(reps, nullptr, vrml1, 1));
+        NoxSetVrmlExportVersion(2);
     }
 
     NoxTemporaryDirectory directory;
     std::string vrml = directory.PathOf("faces.wrl");
     std::string lgr = directory.PathOf("faces.lgr");
+    /// The same geometry as VRML 1.0 writes it, with a normal a vertex.
+    std::string vrml1 = directory.PathOf("faces1.wrl");
 };
 
 const Files& GetFiles() {
@@ -60,18 +66,15 @@ const Files& GetFiles() {
     return files;
 }
 
-void ReadVrml(benchmark::State& state) {
-    const std::string& path = GetFiles().vrml;
+void ReadVrmlFile(benchmark::State& state, const std::string& path) {
     for ([[maybe_unused]] auto iteration : state) {
         const NoxOwnedRep<Nox3DBagRep> rep(NoxReadVrml(path));
         benchmark::DoNotOptimize(rep.get());
     }
 }
-BENCHMARK(ReadVrml)->Unit(benchmark::kMillisecond);
 
 // The least that a reader does: read the file, and turn each number in it into a double.
-void ConvertVrmlNumbers(benchmark::State& state) {
-    const std::string& path = GetFiles().vrml;
+void ConvertNumbers(benchmark::State& state, const std::string& path) {
     for ([[maybe_unused]] auto iteration : state) {
         std::string text;
         static_cast<void>(NoxReadFile(path, text));
@@ -91,7 +94,26 @@ void ConvertVrmlNumbers(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
+
+void ReadVrml(benchmark::State& state) {
+    ReadVrmlFile(state, GetFiles().vrml);
+}
+BENCHMARK(ReadVrml)->Unit(benchmark::kMillisecond);
+
+void ConvertVrmlNumbers(benchmark::State& state) {
+    ConvertNumbers(state, GetFiles().vrml);
+}
 BENCHMARK(ConvertVrmlNumbers)->Unit(benchmark::kMillisecond);
+
+void ReadVrml1(benchmark::State& state) {
+    ReadVrmlFile(state, GetFiles().vrml1);
+}
+BENCHMARK(ReadVrml1)->Unit(benchmark::kMillisecond);
+
+void ConvertVrml1Numbers(benchmark::State& state) {
+    ConvertNumbers(state, GetFiles().vrml1);
+}
+BENCHMARK(ConvertVrml1Numbers)->Unit(benchmark::kMillisecond);
 
 void ReadLgr(benchmark::State& state) {
     const std::string& path = GetFiles().lgr;
@@ -104,6 +126,8 @@ BENCHMARK(ReadLgr)->Unit(benchmark::kMillisecond);
 
 const Figure kVrml("reading 20 MB of VRML face sets, against converting its numbers", "ReadVrml", "ConvertVrmlNumbers",
                    3);
+const Figure kVrml1("reading the same geometry as VRML 1.0, against converting its numbers", "ReadVrml1",
+                    "ConvertVrml1Numbers", 3);
 const Figure kLgr("reading the same geometry as a light-weight file, against VRML", "ReadLgr", "ReadVrml", 1.0 / 3);
 
 } // namespace

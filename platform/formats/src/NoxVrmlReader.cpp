@@ -605,26 +605,15 @@ private:
         }
     }
 
+    /// Where a property node of that type goes; null for any other type.
     static const Node** PropertyOf(Properties& properties, std::string_view type) {
-        if (type == "Material") {
-            return &properties.material;
-        }
-        if (type == "MaterialBinding") {
-            return &properties.materialBinding;
-        }
-        if (type == "Coordinate3") {
-            return &properties.coordinates;
-        }
-        if (type == "Normal") {
-            return &properties.normals;
-        }
-        if (type == "NormalBinding") {
-            return &properties.normalBinding;
-        }
-        if (type == "ShapeHints") {
-            return &properties.hints;
-        }
-        return nullptr;
+        const std::pair<std::string_view, const Node**> slots[] = {
+            {"Material", &properties.material},           {"MaterialBinding", &properties.materialBinding},
+            {"Coordinate3", &properties.coordinates},     {"Normal", &properties.normals},
+            {"NormalBinding", &properties.normalBinding}, {"ShapeHints", &properties.hints},
+        };
+        const auto* const found = std::ranges::find(slots, type, &std::pair<std::string_view, const Node**>::first);
+        return found == std::end(slots) ? nullptr : found->second;
     }
 
     static bool IsShape1(std::string_view type) {

@@ -74,23 +74,27 @@ int TriangleCount(NoxRep& rep) {
     return count;
 }
 
-TEST(VrmlTest, TheNodesOfEngineeringToolsReadAndTheRestIsPassedBy) {
-    const NoxOwnedRep<Nox3DBagRep> root(NoxDecodeVrml(std::string(kHeader) + std::string(kScene)));
-    ASSERT_TRUE(root);
-    const std::vector<NoxRep*> top = root->GetChildren();
+/// What both versions of the scene give: the plate, shared by the group that uses it again, whose quad makes two
+/// triangles and whose triangle one, in the two colours of `faces`, and a line.
+void ExpectTheScene(const std::vector<NoxRep*>& top, NoxRep& faces) {
     ASSERT_EQ(top.size(), 3U);
-    auto* const plate = NoxCast<Nox3DBagRep>(top[0]);
-    ASSERT_TRUE(plate && plate->GetMatrix());
-    // Used again, shared.
-    EXPECT_THAT(top[1]->GetContainer()->GetChildren(), testing::Contains(plate));
-    // The quad makes two triangles and the triangle one, in two colours.
-    const std::vector<NoxRep*> colours = plate->GetChildren()[0]->GetContainer()->GetChildren();
+    EXPECT_THAT(top[1]->GetContainer()->GetChildren(), testing::Contains(top[0]));
+    const std::vector<NoxRep*> colours = faces.GetContainer()->GetChildren();
     ASSERT_EQ(colours.size(), 2U);
-    EXPECT_EQ(TriangleCount(*plate), 3);
+    EXPECT_EQ(TriangleCount(*top[0]), 3);
     EXPECT_EQ(colours[0]->GetGraphicAttributeSet().GetColorRGBA(), (NoxRGBA{0, 0, 255, 255}));
     auto* const lines = NoxCast<NoxSurfacicRep>(top[2]);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->GetGeometry().GetCount(NoxSubElementGroup::Wires), 1);
+}
+
+TEST(VrmlTest, TheNodesOfEngineeringToolsReadAndTheRestIsPassedBy) {
+    const NoxOwnedRep<Nox3DBagRep> root(NoxDecodeVrml(std::string(kHeader) + std::string(kScene)));
+    ASSERT_TRUE(root);
+    const std::vector<NoxRep*> top = root->GetChildren();
+    auto* const plate = NoxCast<Nox3DBagRep>(top.at(0));
+    ASSERT_TRUE(plate && plate->GetMatrix());
+    ExpectTheScene(top, *plate->GetChildren().at(0));
 }
 
 TEST(VrmlTest, VersionOneReadsWithItsPropertiesInForceAndSharesWhatIsUsedAgain) {
@@ -98,21 +102,13 @@ TEST(VrmlTest, VersionOneReadsWithItsPropertiesInForceAndSharesWhatIsUsedAgain) 
     ASSERT_TRUE(root);
     ASSERT_EQ(root->GetChildren().size(), 1U);
     const std::vector<NoxRep*> top = root->GetChildren()[0]->GetContainer()->GetChildren();
-    ASSERT_EQ(top.size(), 3U);
-    auto* const plate = NoxCast<Nox3DBagRep>(top[0]);
+    auto* const plate = NoxCast<Nox3DBagRep>(top.at(0));
     ASSERT_TRUE(plate);
-    EXPECT_THAT(top[1]->GetContainer()->GetChildren(), testing::Contains(plate));
-    // The face set lies under the plate's translation and rotation, with a colour a face.
+    // The face set lies under the plate's translation and rotation.
     auto* const placed = NoxCast<Nox3DBagRep>(plate->GetChildren().at(0));
     ASSERT_TRUE(placed && placed->GetMatrix());
     EXPECT_NEAR(placed->GetMatrix()->GetValues()[12], 10, 1e-6);
-    const std::vector<NoxRep*> colours = placed->GetChildren().at(0)->GetContainer()->GetChildren();
-    ASSERT_EQ(colours.size(), 2U);
-    EXPECT_EQ(TriangleCount(*plate), 3);
-    EXPECT_EQ(colours[0]->GetGraphicAttributeSet().GetColorRGBA(), (NoxRGBA{0, 0, 255, 255}));
-    auto* const lines = NoxCast<NoxSurfacicRep>(top[2]);
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(lines->GetGeometry().GetCount(NoxSubElementGroup::Wires), 1);
+    ExpectTheScene(top, *placed->GetChildren().at(0));
 }
 
 TEST(VrmlTest, ATruncatedCyclicOrLyingFileGivesNothing) {
