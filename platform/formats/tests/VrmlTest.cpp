@@ -3,6 +3,7 @@
 #include "NoxFile.h"
 #include "NoxLgr.h"
 #include "NoxSurfacicRep.h"
+#include "NoxVizVertexBufferRep.h"
 #include "NoxVrml.h"
 
 #include <gmock/gmock.h>
@@ -161,13 +162,17 @@ TEST(VrmlTest, WhatIsWrittenReadsBackWithTheSameTrianglesAndSharing) {
     const NoxOwnedRep<Nox3DRep> source(NoxReadLgr(lgr, 0, 32));
     ASSERT_TRUE(source);
     const std::string wrl = directory.PathOf("plates.wrl");
-    NoxRep* const reps[] = {source.get()};
+    // A vertex buffer is written as the face set of all its runs.
+    const std::uint32_t runs[] = {1, 1};
+    const NoxOwnedRep<NoxVizVertexBufferRep> buffer(
+        new NoxVizVertexBufferRep({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {}, {{0, 1, 2}, {0, 2, 3}}, runs));
+    NoxRep* const reps[] = {source.get(), buffer.get()};
     for (const int version : {1, 2}) {
         NoxSetVrmlExportVersion(version);
         ASSERT_EQ(NoxWriteVrml(reps, nullptr, wrl, 1), 0);
         const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(wrl));
         ASSERT_TRUE(back) << version;
-        EXPECT_EQ(TriangleCount(*back), TriangleCount(*source)) << version;
+        EXPECT_EQ(TriangleCount(*back), TriangleCount(*source) + 2) << version;
         std::string text;
         ASSERT_FALSE(NoxReadFile(wrl, text));
         std::size_t uses = 0;
