@@ -32,7 +32,6 @@ using nox_lgr::Words;
 constexpr std::size_t kMatrixSize = 12;
 constexpr int kMinCorners = 3;
 constexpr int kMaxChannel = 255;
-constexpr int kMaxLayer = 1023;
 constexpr int kLgrReadAll = 0x20;
 
 struct Color {
@@ -172,7 +171,7 @@ std::optional<Options> ReadOptions(Words& words, std::string_view until = {}) {
             good = options.color.has_value();
         } else if (*word == "layer" && !options.layer) {
             options.layer = words.Number<int>();
-            good = options.layer && *options.layer >= 0 && *options.layer <= kMaxLayer;
+            good = options.layer && *options.layer >= 0 && *options.layer <= nox_lgr::kMaxLayer;
         } else if (*word == "matrix" && !options.matrix) {
             options.matrix = ReadMatrix(words);
             good = options.matrix.has_value();

@@ -18,6 +18,15 @@
 
 namespace nox_lgr {
 
+/// The highest layer that a node may name; 0 is the lowest.
+inline constexpr int kMaxLayer = 1023;
+
+/// Whether a node of this layer is written with it. The reader refuses a layer out of range, so such a node is
+/// written as on no layer.
+inline constexpr bool NamesLayer(int layer, int none) {
+    return layer != none && layer >= 0 && layer <= kMaxLayer;
+}
+
 /// The words of one line, read one at a time.
 class Words {
 public:

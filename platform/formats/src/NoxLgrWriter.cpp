@@ -198,7 +198,7 @@ private:
                 AppendNumber(_text, channel);
             }
         }
-        if (rep.GetLayerNumber() != NoxRep::kNoLayer) {
+        if (nox_lgr::NamesLayer(rep.GetLayerNumber(), NoxRep::kNoLayer)) {
             _text += " layer";
             AppendNumber(_text, rep.GetLayerNumber());
         }

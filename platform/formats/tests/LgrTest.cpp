@@ -167,6 +167,18 @@ TEST_F(LgrTest, AWrittenTreeReadsBackWithItsSharingLayersColoursAndMatrices) {
     EXPECT_EQ(NoxWriteLgr(*root, directory.PathOf("missing/copy.lgr"), 7, nullptr, 0, 0x20), kLgrCannotWrite);
 }
 
+TEST_F(LgrTest, ALayerOutOfRangeIsWrittenAsNoLayerSoThatTheFileReadsBack) {
+    for (const int layer : {-1, 1024, -7}) {
+        const NoxOwnedRep<Nox3DRep> root(Read("NOXLGR 2\nheader\nsurface layer 3\n" + std::string(kTriangle)));
+        ASSERT_TRUE(root);
+        root->SetLayerNumber(layer);
+        ASSERT_EQ(NoxWriteLgr(*root, path, 7, nullptr, 0, 0x20), kLgrWritten);
+        const NoxOwnedRep<Nox3DRep> again(NoxReadLgr(path, 7, 0x20));
+        ASSERT_TRUE(again) << layer;
+        EXPECT_EQ(again->GetLayerNumber(), NoxRep::kNoLayer);
+    }
+}
+
 TEST_F(LgrTest, FilterBagsVertexBuffersAndSemanticLevelsReadAndWriteBack) {
     const std::string text = "NOXLGR 1\nbuffer layer 4 runs 0 1\n" + MeshRecord("3 1 1", TriangleMeshWords()) +
                              "surface level 2\n" + std::string(kTriangle) +
