@@ -40,27 +40,34 @@ private:
 #define NOX_REGISTER_TYPE(Type) static const NoxRegistration registration##Type(NOX_FRAMEWORK, *Type::MetaObject())
 
 /// A class answers the interfaces that its NOX_CLASS lists in any case; this also enters it in ListOfSupportedClass.
-#define NOX_BIND(Interface, Class)                                                                                     \
-    NOX_ADAPTER_CREATOR_(Interface, Class, &object)                                                                    \
+/// The adapter's creator is exported as CreateTIE followed by the interface and the class, or with NOX_BIND_BOA as
+/// CreateBOA: the name tells other libraries whether the class is itself the interface, which here it always is.
+#define NOX_BIND(Interface, Class) NOX_BIND_(CreateTIE##Interface##Class, Interface, Class)
+#define NOX_BIND_BOA(Interface, Class) NOX_BIND_(CreateBOA##Interface##Class, Interface, Class)
+
+#define NOX_BIND_(creator, Interface, Class)                                                                           \
+    NOX_ADAPTER_CREATOR_(creator, Interface, Class, &object)                                                           \
     static const NoxRegistration binding##Interface##Class(NOX_FRAMEWORK, *Class::MetaObject(),                        \
-                                                           *Interface::MetaObject(), CreateTIE##Interface##Class)
+                                                           *Interface::MetaObject(), creator)
 
 /// An extension with several interfaces has one line for each, and is still made once per object.
 #define NOX_BIND_DATA_EXTENSION(Interface, Class, extendedType)                                                        \
-    NOX_BIND_EXTENSION_(Interface, Class, DataExtension, extendedType)
+    NOX_BIND_EXTENSION_(CreateTIE##Interface##Class, Interface, Class, DataExtension, extendedType)
+#define NOX_BIND_DATA_EXTENSION_BOA(Interface, Class, extendedType)                                                    \
+    NOX_BIND_EXTENSION_(CreateBOA##Interface##Class, Interface, Class, DataExtension, extendedType)
 
 /// The same for an extension without fields.
 #define NOX_BIND_CODE_EXTENSION(Interface, Class, extendedType)                                                        \
-    NOX_BIND_EXTENSION_(Interface, Class, CodeExtension, extendedType)
+    NOX_BIND_EXTENSION_(CreateTIE##Interface##Class, Interface, Class, CodeExtension, extendedType)
 
-#define NOX_BIND_EXTENSION_(Interface, Class, kind, extendedType)                                                      \
-    NOX_ADAPTER_CREATOR_(Interface, Class, &object.GetExtension<Class>())                                              \
+#define NOX_BIND_EXTENSION_(creator, Interface, Class, kind, extendedType)                                             \
+    NOX_ADAPTER_CREATOR_(creator, Interface, Class, &object.GetExtension<Class>())                                     \
     static const NoxRegistration binding##Interface##Class(NOX_FRAMEWORK, *Class::MetaObject(),                        \
-                                                           *Interface::MetaObject(), CreateTIE##Interface##Class,      \
+                                                           *Interface::MetaObject(), creator,                          \
                                                            NoxMetaClass::Kind::kind, extendedType)
 
-#define NOX_ADAPTER_CREATOR_(Interface, Class, adapter)                                                                \
+#define NOX_ADAPTER_CREATOR_(creator, Interface, Class, adapter)                                                       \
     static_assert(std::is_base_of_v<Interface, Class>);                                                                \
-    extern "C" NOX_API NoxBaseUnknown* CreateTIE##Interface##Class(NoxBaseUnknown& object) {                           \
+    extern "C" NOX_API NoxBaseUnknown* creator(NoxBaseUnknown& object) {                                               \
         return adapter;                                                                                                \
     }
