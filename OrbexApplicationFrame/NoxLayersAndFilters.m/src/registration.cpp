@@ -36,8 +36,8 @@ NOX_REGISTER_TYPE(NoxVisuFilterEditor);
 NOX_REGISTER_TYPE(NoxVisuFilters);
 NOX_REGISTER_COMMAND(NoxVisuFilters);
 
-NOX_BIND_DATA_EXTENSION(NoxIIniLayer, NoxExtIIniLayer, "NoxLayer");
-NOX_BIND_DATA_EXTENSION(NoxIIniLayersFilter, NoxExtIIniLayersFilter, "NoxLayersFilter");
+NOX_BIND_DATA_EXTENSION_BOA(NoxIIniLayer, NoxExtIIniLayer, "NoxLayer");
+NOX_BIND_DATA_EXTENSION_BOA(NoxIIniLayersFilter, NoxExtIIniLayersFilter, "NoxLayersFilter");
 NOX_BIND_DATA_EXTENSION(NoxIDocumentFiltersDefinition, NoxAfrDocumentFiltersDefinition, "NoxDocument");
 NOX_BIND_DATA_EXTENSION(NoxIDocumentLayersDefinition, NoxAfrDocumentLayersDefinition, "NoxDocument");
 NOX_BIND_DATA_EXTENSION(NoxIIniDocumentFiltersDefinition, NoxAfrDocumentFiltersDefinition, "NoxDocument");
@@ -56,5 +56,7 @@ NOX_BIND_DATA_EXTENSION(NoxISelectShow, NoxDittoSpaceSelectShow, nox::show::kSpa
 NOX_BIND_DATA_EXTENSION(NoxISelectShow, NoxQ7MasterSelectShow, nox::show::kMasterTypeName);
 NOX_BIND_DATA_EXTENSION(NoxISelectShow, NoxWspSelectShow, nox::show::kWorkspaceTypeName);
 
+NOX_REGISTER_TYPE(NoxCmdShow);
+NOX_BIND(NoxIRepeatableCommand, NoxCmdShow);
 NOX_REGISTER_COMMAND(NoxCmdShow);
 NOX_REGISTER_COMMAND(NoxCmdSwapShowSpace);

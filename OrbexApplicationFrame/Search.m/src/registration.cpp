@@ -47,7 +47,7 @@ class NoxSearchNameCriteriaExt final : public NoxSearchComponentCreator<NoxSearc
     NOX_CLASS(NoxSearchNameCriteriaExt, NoxBaseUnknown, NoxICreateInstance);
 };
 
-NOX_BIND_DATA_EXTENSION(NoxISearch, NoxExtISearch, "NoxBaseUnknown");
+NOX_BIND_DATA_EXTENSION_BOA(NoxISearch, NoxExtISearch, "NoxBaseUnknown");
 NOX_BIND(NoxIIniSearchServices, NoxApfSearchServices);
 NOX_BIND_CODE_EXTENSION(NoxICreateInstance, NoxApfSearchServicesExt, "NoxApfSearchServices");
 NOX_BIND(NoxIIniSearchEngine, NoxMultiselManager);
