@@ -1,5 +1,7 @@
+#include "NoxDlgCombo.h"
 #include "OptionsPageTest.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -122,6 +124,24 @@ TEST_F(StatisticsPageTest, TheTimeUnitIsOfferedWhileATimeFieldIsSetOnThePanel) {
     Execute(".set ThemeButton off");
     EXPECT_FALSE(Find("OutputFormatCombo").IsSensitive());
     EXPECT_THAT(TakeFailedChecks(), IsEmpty());
+}
+
+TEST_F(StatisticsPageTest, TheFileAccessThemeAndTheConsoleOutputAreOfferedOnlyUnderTheirVariables) {
+    for (const bool offered : {false, true}) {
+        if (offered) {
+            setenv("NoxFileAccessStat", "1", 1);
+            setenv("TOLMAOUTPUT", "1", 1);
+        }
+        ShowPage();
+        EXPECT_EQ(Find("FILEACCESS").IsShown(), offered);
+        Execute(".press PCS/ExtraPush");
+        EXPECT_EQ(Find<NoxDlgCombo>("ComboFile").GetLineCount(), offered ? 2 : 1);
+        EXPECT_EQ(Value("ComboFile"), "File");
+        Execute(".press ExtraPanel/WindowClose");
+        Execute(".press NoxUserSettingsDialog/Cancel");
+    }
+    unsetenv("NoxFileAccessStat");
+    unsetenv("TOLMAOUTPUT");
 }
 
 } // namespace
