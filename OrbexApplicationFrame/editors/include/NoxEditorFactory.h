@@ -60,14 +60,15 @@ public:
 };
 
 /// Declares the factory interface of an editor class and its factory, in the order of the registration macros
-/// (NOX_REGISTER_PROPERTY_PAGE, NOX_REGISTER_OPTIONS_PAGE), and the interface's published identifier if it has one:
+/// (NOX_REGISTER_PROPERTY_PAGE, NOX_REGISTER_OPTIONS_PAGE), and the interface's published identifier if it has one.
+/// Both are exported with the editor, so that another library can make the editor through them:
 ///
 ///     NOX_EDITOR_FACTORY(NoxFooEditor, NoxIFooEditorFactory, NoxFooEditorFactory);
 #define NOX_EDITOR_FACTORY(Editor, FactoryInterface, Factory, ...)                                                     \
     NOX_DECLARE_INTERFACE(FactoryInterface __VA_OPT__(, ) __VA_ARGS__);                                                \
-    class FactoryInterface : public virtual NoxIGenericFactory {                                                       \
+    class NOX_API FactoryInterface : public virtual NoxIGenericFactory {                                               \
         NOX_INTERFACE(FactoryInterface, NoxIGenericFactory);                                                           \
     };                                                                                                                 \
-    class Factory final : public NoxEditorFactoryOf<Editor, FactoryInterface> {                                        \
+    class NOX_API Factory final : public NoxEditorFactoryOf<Editor, FactoryInterface> {                                \
         NOX_CLASS(Factory, NoxEditorFactory, FactoryInterface);                                                        \
     }
