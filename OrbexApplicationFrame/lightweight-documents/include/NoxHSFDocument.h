@@ -2,6 +2,7 @@
 
 #include "LifeCycleObject.h"
 #include "NoxIPersistent.h"
+#include "NoxIUuid.h"
 #include "NoxIVisu.h"
 #include "NoxInit.h"
 
@@ -18,8 +19,9 @@ class NoxDocument;
 class NOX_API NoxHSFDocument final : public NoxI3DGeoVisu,
                                      public NoxIPersistent,
                                      public LifeCycleObject,
+                                     public NoxIUuid,
                                      public NoxInit {
-    NOX_CLASS(NoxHSFDocument, NoxBaseUnknown, NoxI3DGeoVisu, NoxIPersistent, LifeCycleObject, NoxInit);
+    NOX_CLASS(NoxHSFDocument, NoxBaseUnknown, NoxI3DGeoVisu, NoxIPersistent, LifeCycleObject, NoxIUuid, NoxInit);
 
     ~NoxHSFDocument() override;
 
@@ -41,6 +43,11 @@ class NOX_API NoxHSFDocument final : public NoxI3DGeoVisu,
     void Load(std::string_view storageName) override;
 
     HRESULT Remove(NoxRemoveMode mode) override;
+
+    // NoxIUuid: an HSF document has no identifier of its own.
+    HRESULT ResetUuid() override { return S_OK; }
+    HRESULT GetUuid(IID&) override { return E_FAIL; }
+    HRESULT SetUuid(const IID&) override { return E_FAIL; }
 
     // NoxInit: the contents are the file's, and the root is the document's.
     void InitializeContents() override {}

@@ -54,6 +54,7 @@ static const NoxRegistration modelsToVrml[] = {NOX_VRML_EXPORT_OF("model_wrl"), 
 NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxHSFDocument, "hsf");
 NOX_BIND_DATA_EXTENSION(NoxIPersistent, NoxHSFDocument, "hsf");
 NOX_BIND_DATA_EXTENSION(LifeCycleObject, NoxHSFDocument, "hsf");
+NOX_BIND_DATA_EXTENSION(NoxIUuid, NoxHSFDocument, "hsf");
 NOX_BIND_DATA_EXTENSION(NoxInit, NoxHSFDocument, "hsf");
 
 // The reporter of the light-weight readers' and writers' errors, made by name.

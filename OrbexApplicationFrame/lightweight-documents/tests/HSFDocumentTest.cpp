@@ -34,8 +34,14 @@ TEST_F(HSFDocumentTest, TheReaderLibraryReadsEveryWaitingFileAndTheFilterReaches
     Execute(R"(.filter Ends "layer=1 + layer=5")");
     EXPECT_TRUE(IsFilteredOut(*plates[1]));
     EXPECT_FALSE(NoxQuery<NoxIPersistent>(&second)->IsModified());
-    // The file's contents are all it has, and its root is the document's.
+    // The file's contents are all it has, its root is the document's, and it has no identifier of its own.
     EXPECT_TRUE(NoxCast<NoxHSFDocument>(NoxQuery<NoxInit>(&second).get()));
+    const auto uuid = NoxQuery<NoxIUuid>(&second);
+    ASSERT_TRUE(uuid);
+    IID id;
+    EXPECT_EQ(uuid->ResetUuid(), S_OK);
+    EXPECT_EQ(uuid->GetUuid(id), E_FAIL);
+    EXPECT_EQ(uuid->SetUuid(id), E_FAIL);
 }
 
 TEST_F(HSFDocumentTest, AFileThatTheReaderRefusesLeavesTheDocumentEmptySilentlyUntilItReads) {
