@@ -44,7 +44,8 @@ class NOX_API NoxIUVRUnstream : public virtual NoxBaseUnknown {
     /// Holds the source, which may be null, in place of the one held before. Answers S_OK.
     virtual HRESULT SetStreamSource(NoxILockBytes2* source) = 0;
 
-    /// Reads the source held into the document's representation, and lets the source go; a failure without one.
+    /// Reads the source held into the document's representation, in place of the one it had, and lets the source go;
+    /// a failure without one.
     virtual HRESULT Unstream(NoxVizUVRStreamOptions& options) = 0;
 };
 

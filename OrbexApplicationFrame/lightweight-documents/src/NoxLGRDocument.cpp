@@ -370,6 +370,10 @@ HRESULT NoxLGRDocument::Unstream(NoxVizUVRStreamOptions& options) {
     NoxRep* rep = nullptr;
     const HRESULT result = NoxReadUVR(_streamSource.get(), options, rep);
     if (Succeeded(result) && rep) {
+        // What the document had goes, as on a replacement, so that no window keeps drawing what it no longer holds.
+        if (_rep) {
+            DestroyRep();
+        }
         Attach(*rep);
         // The file's content is not what the document shows, so the batch read must not bring it back.
         NoxLGRBatch::Leave(*this);

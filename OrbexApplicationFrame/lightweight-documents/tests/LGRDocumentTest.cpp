@@ -466,6 +466,16 @@ TEST_F(LGRDocumentTest, AStreamGivesTheRepresentationInPlaceOfTheWaitingFile) {
     unstream->SetStreamSource(NoxNew<BytesStream>("NOXLGR 1\nsurface\n").get());
     EXPECT_TRUE(Failed(unstream->Unstream(options)));
     EXPECT_EQ(Shown(document), streamed);
+
+    // A stream onto a shown document takes the place of what the window drew, which goes.
+    NoxApplicationFrame::GetFrame()->ShowDocument(document);
+    const NoxHandle<NoxRep> drawn(streamed);
+    ASSERT_FALSE(drawn->GetViewpoints().empty());
+    unstream->SetStreamSource(NoxNew<BytesStream>(std::string(kPlates)).get());
+    EXPECT_EQ(unstream->Unstream(options), S_OK);
+    EXPECT_TRUE(drawn->IsDestroyed());
+    EXPECT_TRUE(drawn->GetViewpoints().empty());
+    EXPECT_EQ(Plates(document).size(), 3U);
 }
 
 TEST_F(LGRDocumentTest, TheHostForcesWhatTheWriterAnswersAndASecondTryIsMadeOnce) {
