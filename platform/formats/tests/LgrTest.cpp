@@ -2,7 +2,9 @@
 #include "Nox3DFilterBagRep.h"
 #include "Nox3DPrimitives.h"
 #include "NoxFile.h"
+#include "NoxILockBytes2.h"
 #include "NoxLgr.h"
+#include "NoxLgrStream.h"
 #include "NoxResources.h"
 #include "NoxSurfacicRep.h"
 #include "NoxVizVertexBufferRep.h"
@@ -289,6 +291,43 @@ TEST_F(LgrTest, AFileReadInPiecesReadsAsItsTextDoes) {
     ASSERT_FALSE(NoxReplaceFile(path, text.substr(0, text.size() / 2) + "\n"));
     EXPECT_FALSE(NoxOwnedRep<Nox3DRep>(NoxReadLgrWithStatus(path, 7, 0x20, status)));
     EXPECT_EQ(status, kLgrDamaged);
+}
+
+/// The bytes of a text, behind a size that may claim more.
+class ClaimingStream final : public NoxILockBytes2 {
+    NOX_CLASS(ClaimingStream, NoxBaseUnknown, NoxILockBytes2);
+
+    ClaimingStream(std::string bytes, std::uint64_t claimed) : _bytes(std::move(bytes)), _claimed(claimed) {}
+
+    HRESULT ReadAt(std::uint64_t offset, void* data, std::uint32_t size, std::uint32_t& read) override {
+        read = offset < _bytes.size()
+                   ? static_cast<std::uint32_t>(std::min<std::uint64_t>(size, _bytes.size() - offset))
+                   : 0;
+        std::copy_n(_bytes.data() + std::min<std::uint64_t>(offset, _bytes.size()), read, static_cast<char*>(data));
+        return S_OK;
+    }
+
+    HRESULT GetSize(std::uint64_t& size) override {
+        size = _claimed;
+        return S_OK;
+    }
+
+private:
+    std::string _bytes;
+    std::uint64_t _claimed;
+};
+
+TEST_F(LgrTest, AStreamReadsAsItsTextAndOneThatClaimsMoreThanItHoldsGivesNothingWithoutAllocatingIt) {
+    const std::string text = "NOXLGR 1\nsurface layer 7\nface 0 0 1 0 0 0 1 0 0 0 1 0\n";
+    NoxRep* rep = nullptr;
+    NoxVizUVRStreamOptions options;
+    ASSERT_EQ(NoxReadUVR(NoxNew<ClaimingStream>(text, text.size()).get(), options, rep), S_OK);
+    EXPECT_EQ(NoxOwnedRep<NoxRep>(rep)->GetLayerNumber(), 7);
+
+    // A mesh of a hundred billion vertices fits in what the stream claims, four terabytes, but not in what it holds.
+    const std::string lying = "NOXLGR 1\nsurface\nmesh 100000000000 0 1\n" + std::string(64, '\0');
+    EXPECT_EQ(NoxReadUVR(NoxNew<ClaimingStream>(lying, std::uint64_t{1} << 42).get(), options, rep), E_FAIL);
+    EXPECT_FALSE(rep);
 }
 
 TEST(LgrSample, TheInstallationsSampleModelReads) {
