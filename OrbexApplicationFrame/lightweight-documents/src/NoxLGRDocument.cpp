@@ -37,11 +37,8 @@ constexpr int kUnstreamWhole = 0;
 constexpr const char* kMainContainer = "MAIN";
 constexpr const char* kApplicativeContainers = "Applicative Containers";
 constexpr int kLgrAccessMode = 32;
-/// The second try of a write that answered kLgrWriteAgain.
+/// The second try of a write that answered nox::kWriteAgain.
 constexpr int kLgrRewriteMode = 16;
-constexpr int kLgrWriteAgain = 20;
-/// The reporter's kind of error for a file that could not be read.
-constexpr int kReadErrorType = 3;
 
 nox::PendingList<NoxLGRDocument>& Pending() {
     static nox::PendingList<NoxLGRDocument> pending;
@@ -61,7 +58,7 @@ void ReportReadError(int status, const std::string& path) {
         return;
     }
     NoxInternalError error(NoxLgrStatusKey(status), kLgrCatalog);
-    error.SetInformationOnErrorType(kReadErrorType);
+    error.SetInformationOnErrorType(nox::kReadErrorType);
     error.SetNLSParameters({path});
     reporter->Publish(std::move(error));
 }
@@ -272,7 +269,7 @@ NoxFrmEditor* NoxLGRDocument::GetEditor() {
 bool NoxLGRDocument::Write(NoxRep& rep, std::string_view path) {
     const std::string target(path);
     int result = NoxWriteLgr(rep, target, kLgrSetting, nullptr, 0, kLgrAccessMode);
-    if (result == kLgrWriteAgain) {
+    if (result == nox::kWriteAgain) {
         result = NoxWriteLgr(rep, target, kLgrSetting, nullptr, 0, kLgrRewriteMode);
         if (result != kLgrWritten) {
             nox::PublishSaveError(Document(), nox::kRewriteFailed);

@@ -1,6 +1,7 @@
 #include "NoxLGRErrorReporter.h"
 
 #include "NoxIReporter.h"
+#include "NoxLightweightSaving.h"
 #include "NoxSession.h"
 
 #include <string>
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr const char* kReportedId = "2";
-constexpr int kReadErrorType = 3;
 
 } // namespace
 
@@ -16,7 +16,7 @@ HRESULT NoxLGRErrorReporter::ReportSaveLoadError(std::string_view key, std::stri
                                                  std::string_view parameter) {
     if (const auto errors = NoxQuery<NoxISaveLoadError>(NoxSession::GetPtrSession())) {
         NoxSaveLoadError error(kReportedId, std::string(key), std::string(catalog));
-        error.SetInformationOnErrorType(kReadErrorType);
+        error.SetInformationOnErrorType(nox::kReadErrorType);
         error.SetNLSParameters({std::string(parameter)});
         errors->PublishSaveLoadError(std::move(error));
     }

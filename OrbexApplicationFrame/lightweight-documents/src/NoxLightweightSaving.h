@@ -16,6 +16,10 @@ struct SaveError {
     const char* id;
     const char* key;
 };
+/// The kind of error of a file that could not be read or written, for the session's reporters.
+inline constexpr int kReadErrorType = 3;
+/// What a writer answers to be asked again; only a light-weight file is written a second time.
+inline constexpr int kWriteAgain = 20;
 inline constexpr SaveError kWriteFailed{"1", "ERR_0001"};
 inline constexpr SaveError kRewriteFailed{"2", "ERR_0002"};
 

@@ -14,7 +14,6 @@ namespace {
 constexpr int kWriteMode = 1;
 /// VRML scenes may carry levels of detail, which the viewers are to use.
 constexpr int kLODInUse = 1;
-constexpr int kWriteAgain = 20;
 
 } // namespace
 
@@ -80,7 +79,7 @@ void NoxVRMLDocument::SaveAs(std::string_view path) {
         }
         return;
     }
-    nox::PublishSaveError(document, result == kWriteAgain ? nox::kRewriteFailed : nox::kWriteFailed);
+    nox::PublishSaveError(document, result == nox::kWriteAgain ? nox::kRewriteFailed : nox::kWriteFailed);
 }
 
 NoxFrmEditor* NoxVRMLDocument::GetEditor() {
