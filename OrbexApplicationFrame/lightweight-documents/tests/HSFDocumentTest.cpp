@@ -36,12 +36,7 @@ TEST_F(HSFDocumentTest, TheReaderLibraryReadsEveryWaitingFileAndTheFilterReaches
     EXPECT_FALSE(NoxQuery<NoxIPersistent>(&second)->IsModified());
     // The file's contents are all it has, its root is the document's, and it has no identifier of its own.
     EXPECT_TRUE(NoxCast<NoxHSFDocument>(NoxQuery<NoxInit>(&second).get()));
-    const auto uuid = NoxQuery<NoxIUuid>(&second);
-    ASSERT_TRUE(uuid);
-    IID id;
-    EXPECT_EQ(uuid->ResetUuid(), S_OK);
-    EXPECT_EQ(uuid->GetUuid(id), E_FAIL);
-    EXPECT_EQ(uuid->SetUuid(id), E_FAIL);
+    ExpectNoIdentifier(second);
 }
 
 TEST_F(HSFDocumentTest, AFileThatTheReaderRefusesLeavesTheDocumentEmptySilentlyUntilItReads) {

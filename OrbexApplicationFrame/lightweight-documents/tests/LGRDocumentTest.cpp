@@ -403,12 +403,7 @@ TEST_F(LGRDocumentTest, TheFilesContainersAndHeaderAreAnsweredWithoutTheFile) {
     EXPECT_EQ(NoxLGRDocument::GetTypeName(), "lgr");
 
     // The rest of what the type answers.
-    const auto uuid = NoxQuery<NoxIUuid>(&document);
-    ASSERT_TRUE(uuid);
-    IID id;
-    EXPECT_EQ(uuid->ResetUuid(), S_OK);
-    EXPECT_EQ(uuid->GetUuid(id), E_FAIL);
-    EXPECT_EQ(uuid->SetUuid(id), E_FAIL);
+    ExpectNoIdentifier(document);
     EXPECT_EQ(NoxQuery<NoxInit>(&document)->FindRoot(IID_NoxBaseUnknown), document.FindRoot(IID_NoxBaseUnknown));
 
     // What was answered needs neither the file nor the document; a save as does not move the containers.

@@ -5,6 +5,7 @@
 #include "NoxDocument.h"
 #include "NoxFile.h"
 #include "NoxFrmEditor.h"
+#include "NoxIUuid.h"
 #include "NoxIVisu.h"
 #include "NoxLGRDocument.h"
 #include "NoxRep.h"
@@ -58,6 +59,16 @@ protected:
 
     /// The document's representation's children.
     static std::vector<NoxRep*> Plates(NoxDocument& document) { return Shown(document)->GetContainer()->GetChildren(); }
+
+    /// A view-only document answers NoxIUuid, but has no identifier to give or take.
+    static void ExpectNoIdentifier(NoxDocument& document) {
+        const auto uuid = NoxQuery<NoxIUuid>(&document);
+        ASSERT_TRUE(uuid);
+        IID id;
+        EXPECT_EQ(uuid->ResetUuid(), S_OK);
+        EXPECT_EQ(uuid->GetUuid(id), E_FAIL);
+        EXPECT_EQ(uuid->SetUuid(id), E_FAIL);
+    }
 
     static bool IsFilteredOut(const NoxRep& rep) {
         return rep.GetGraphicAttributeSet().IsHidden() && rep.GetGraphicAttributeSet().IsShowFree();
