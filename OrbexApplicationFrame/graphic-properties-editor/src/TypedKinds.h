@@ -20,9 +20,10 @@ inline constexpr TypedKind kTypedKinds[] = {
     {NoxGraphicPropertiesEditor::kPoint, NoxVPPoint, IID_NoxIPointGraphicProperties},
 };
 
-/// The object's older interface of that kind; null when it has none.
-inline NoxIGeometryGraphicProperties_var FindOlderForm(NoxBaseUnknown& object, const TypedKind& kind) {
-    return NoxQuery<NoxIGeometryGraphicProperties>(object.FindAdapter(kind.olderInterface));
+/// The object's older interface of that kind; null when it has none. It is asked of the adapter that serves that kind:
+/// the object may serve each kind with an extension of its own, and asking the object would give any of them.
+inline NoxIGeometryGraphicProperties* FindOlderForm(NoxBaseUnknown& object, const TypedKind& kind) {
+    return NoxCast<NoxIGeometryGraphicProperties>(object.FindAdapter(kind.olderInterface));
 }
 
 } // namespace nox::graphic_tab

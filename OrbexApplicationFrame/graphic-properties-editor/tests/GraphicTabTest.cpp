@@ -14,9 +14,11 @@
 #include "NoxGPFrame.h"
 #include "NoxGraphicPropertiesEditor.h"
 #include "NoxIGraphicProperties.h"
+#include "NoxIProperty.h"
 #include "NoxIVisProperties.h"
 #include "NoxPixelImage.h"
 #include "NoxRecord.h"
+#include "NoxRegistration.h"
 #include "NoxSettingRepository.h"
 #include "NoxVisDefaults.h"
 
@@ -266,6 +268,74 @@ TEST_F(OlderTab, TheFirstObjectDecidesWhatIsShownAndOneChangeWritesAllValuesOfIt
 
     Undo();
     EXPECT_THAT(Show("Root/Second"), HasSubstr("color=0,0,255")) << "the older interfaces keep no undo";
+}
+
+/// A plate of a kind older still: it has no NoxIVisProperties at all, and its faces and its edges each have an older
+/// interface of their own, so each has its own colour.
+class OlderPlate final : public NoxIProperty {
+    NOX_CLASS(OlderPlate, NoxBaseUnknown, NoxIProperty);
+
+    OlderPlate() { SetLateType("OlderPlate"); }
+    bool HasProperty(std::string_view /*name*/) override { return false; }
+    CORBAAny GetPropertyValue(std::string_view /*name*/) override { return {}; }
+    void RemoveProperty(std::string_view /*name*/) override {}
+};
+
+class PlateGeometry : public NoxExtensionAdapter {
+public:
+    int GetShow() { return NoxIGraphicProperties::kShown; }
+    void SetShow(int /*show*/) {}
+    void SetPick(int /*pick*/) {}
+    void GetColor(int& red, int& green, int& blue) { std::tie(red, green, blue) = color; }
+    void SetColor(int red, int green, int blue) { color = {red, green, blue}; }
+
+    std::tuple<int, int, int> color;
+};
+
+class PlateFaces final : public PlateGeometry, public NoxIMeshGraphicProperties {
+    NOX_CLASS(PlateFaces, NoxExtensionAdapter, NoxIMeshGraphicProperties);
+
+    PlateFaces() { color = {255, 0, 0}; }
+    int GetShow() override { return PlateGeometry::GetShow(); }
+    void SetShow(int show) override { PlateGeometry::SetShow(show); }
+    void SetPick(int pick) override { PlateGeometry::SetPick(pick); }
+    void GetColor(int& red, int& green, int& blue) override { PlateGeometry::GetColor(red, green, blue); }
+    void SetColor(int red, int green, int blue) override { PlateGeometry::SetColor(red, green, blue); }
+    unsigned GetOpacity() override { return NoxVisPropertiesValues::kOpaque; }
+    void SetOpacity(unsigned /*opacity*/) override {}
+};
+
+class PlateEdges final : public PlateGeometry, public NoxIEdgeGraphicProperties {
+    NOX_CLASS(PlateEdges, NoxExtensionAdapter, NoxIEdgeGraphicProperties);
+
+    PlateEdges() { color = {0, 255, 0}; }
+    int GetShow() override { return PlateGeometry::GetShow(); }
+    void SetShow(int show) override { PlateGeometry::SetShow(show); }
+    void SetPick(int pick) override { PlateGeometry::SetPick(pick); }
+    void GetColor(int& red, int& green, int& blue) override { PlateGeometry::GetColor(red, green, blue); }
+    void SetColor(int red, int green, int blue) override { PlateGeometry::SetColor(red, green, blue); }
+    unsigned GetLineType() override { return lineType; }
+    unsigned GetWidth() override { return 1; }
+    void SetLineType(unsigned value) override { lineType = value; }
+    void SetWidth(unsigned /*width*/) override {}
+
+    unsigned lineType = 1;
+};
+
+} // namespace
+
+NOX_BIND_DATA_EXTENSION(NoxIMeshGraphicProperties, PlateFaces, "OlderPlate");
+NOX_BIND_DATA_EXTENSION(NoxIEdgeGraphicProperties, PlateEdges, "OlderPlate");
+
+namespace {
+
+TEST_F(GraphicTab, AnObjectWhoseKindsHaveOlderInterfacesOfTheirOwnShowsEachKindsValues) {
+    const auto plate = NoxNew<OlderPlate>();
+    GetEditor().GetCSO()->AddElement(
+        NoxNew<NoxPathElement>(std::initializer_list<NoxBaseUnknown*>{GetPath("Root")->GetLeaf(), plate.get()}).get());
+    OpenAgain();
+    EXPECT_EQ(Combo("CTFrame/NoxVisComboColor").GetField(), NoxUnicodeString("Red"));
+    EXPECT_EQ(Combo("CDWEdgeFrame/NoxVisComboColor").GetField(), NoxUnicodeString("Green"));
 }
 
 } // namespace
