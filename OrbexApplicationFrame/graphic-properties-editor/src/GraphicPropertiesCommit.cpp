@@ -143,14 +143,22 @@ private:
 void NoxGraphicPropertiesEditor::Commit::WritePath(NoxPathElement& path) {
     _path = &path;
     _object = EventObjectOf(path);
+    path.InitToLeafElement();
+    NoxBaseUnknown* const leaf = path.NextFatherElement();
+    if (!leaf) {
+        return;
+    }
+    // The leaf was read, so the leaf says which route it takes: an object above it that has properties of its own
+    // must not receive what the page shows of the leaf.
+    const NoxIVisProperties_var leafProperties = NoxQuery<NoxIVisProperties>(leaf);
+    if (!leafProperties || leafProperties->HasGeometry(NoxVPGlobal) == kNoxVisUseOlderInterfaces) {
+        WriteOlder(*leaf);
+        return;
+    }
     const NoxHandle<NoxPathElement> carrierPath = path.GetSubPath(NoxIVisProperties::ClassId());
     const NoxIVisProperties_var properties =
         carrierPath ? NoxQuery<NoxIVisProperties>(carrierPath->GetLeaf()) : nullptr;
-    if (!properties || properties->HasGeometry(NoxVPGlobal) == kNoxVisUseOlderInterfaces) {
-        path.InitToLeafElement();
-        if (NoxBaseUnknown* const leaf = path.NextFatherElement()) {
-            WriteOlder(*leaf);
-        }
+    if (!properties) {
         return;
     }
     WriteGlobal(*properties, path);

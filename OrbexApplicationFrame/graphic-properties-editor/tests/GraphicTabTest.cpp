@@ -329,13 +329,21 @@ NOX_BIND_DATA_EXTENSION(NoxIEdgeGraphicProperties, PlateEdges, "OlderPlate");
 
 namespace {
 
-TEST_F(GraphicTab, AnObjectWhoseKindsHaveOlderInterfacesOfTheirOwnShowsEachKindsValues) {
+TEST_F(GraphicTab, AnObjectWithoutNewerPropertiesIsReadAndWrittenKindByKindThroughItsOlderInterfaces) {
     const auto plate = NoxNew<OlderPlate>();
     GetEditor().GetCSO()->AddElement(
         NoxNew<NoxPathElement>(std::initializer_list<NoxBaseUnknown*>{GetPath("Root")->GetLeaf(), plate.get()}).get());
     OpenAgain();
     EXPECT_EQ(Combo("CTFrame/NoxVisComboColor").GetField(), NoxUnicodeString("Red"));
     EXPECT_EQ(Combo("CDWEdgeFrame/NoxVisComboColor").GetField(), NoxUnicodeString("Green"));
+
+    SetWidget("CTFrame/NoxVisComboColor", "Blue");
+    PressWidget("NoxPropertyDialog/OK");
+    auto& faces = plate->GetExtension<PlateFaces>();
+    auto& edges = plate->GetExtension<PlateEdges>();
+    EXPECT_EQ(faces.color, std::tuple(0, 0, 255));
+    EXPECT_EQ(edges.color, std::tuple(0, 255, 0)) << "the edges keep their own colour";
+    EXPECT_THAT(Show("Root"), Not(HasSubstr("color=0,0,255"))) << "nor is the part above written";
 }
 
 } // namespace
