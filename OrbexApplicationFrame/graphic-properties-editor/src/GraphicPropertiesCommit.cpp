@@ -112,6 +112,7 @@ private:
         const Combined& combined = _editor._combined[slot];
         return _page.GetChange(type, geometry) && value && (combined.code != S_OK || *value != combined.value);
     }
+    void WriteLayer(NoxPathElement& path);
     void WriteGlobal(NoxIVisProperties& properties, NoxPathElement& path);
     bool WriteAssembly(NoxIVisProperties& properties);
     bool WriteTyped(NoxIVisProperties& properties, NoxVisGeomType geometry);
@@ -152,6 +153,7 @@ void NoxGraphicPropertiesEditor::Commit::WritePath(NoxPathElement& path) {
     // must not receive what the page shows of the leaf.
     const NoxIVisProperties_var leafProperties = NoxQuery<NoxIVisProperties>(leaf);
     if (!leafProperties || leafProperties->HasGeometry(NoxVPGlobal) == kNoxVisUseOlderInterfaces) {
+        WriteLayer(path);
         WriteOlder(*leaf);
         return;
     }
@@ -213,11 +215,16 @@ void NoxGraphicPropertiesEditor::Commit::SaveDefaults(NoxVisGeomType geometry) c
     }
 }
 
-void NoxGraphicPropertiesEditor::Commit::WriteGlobal(NoxIVisProperties& properties, NoxPathElement& path) {
+// The layer is set on the path, whatever interfaces its object has.
+void NoxGraphicPropertiesEditor::Commit::WriteLayer(NoxPathElement& path) {
     if (Asks(kLayer, NoxVPLayer, NoxVPGlobal, _page.GetLayer())) {
         NoxGraphicPropertiesHeader::SetLayerOnPath(&path, _page.GetLayer());
         _refresh = true;
     }
+}
+
+void NoxGraphicPropertiesEditor::Commit::WriteGlobal(NoxIVisProperties& properties, NoxPathElement& path) {
+    WriteLayer(path);
     if (properties.HasGeometry(NoxVPGlobal) == E_FAIL) {
         return;
     }

@@ -259,9 +259,11 @@ TEST_F(OlderTab, TheFirstObjectDecidesWhatIsShownAndOneChangeWritesAllValuesOfIt
     PressWidget("NoxPropertyDialog/Apply");
     EXPECT_THAT(Show("Root/Second"), HasSubstr("opacity=128")) << "nothing differs from what is shown";
     SetWidget("CTFrame/NoxVisComboColor", "Blue");
+    SetWidget("LayerComboEditProperties", "5");
     PressWidget("NoxPropertyDialog/OK");
     EXPECT_THAT(Show("Root/First"), HasSubstr("color=0,0,255"));
     EXPECT_THAT(Show("Root/Second"), HasSubstr("color=0,0,255"));
+    EXPECT_THAT(Show("Root/Second"), HasSubstr("layer=5")) << "a layer is set on the path, whatever the object";
     EXPECT_THAT(Show("Root/Second"), HasSubstr("opacity=255")) << "the transparency shown, the first one's";
     EXPECT_EQ(Combo("ChangeColor/NoxVisComboColor").GetField(), NoxUnicodeString("Blue"));
     EXPECT_TRUE(IsMostly(Drawn(second), &NoxRGBA::blue));
