@@ -29,7 +29,8 @@ NOX_DECLARE_INTERFACE(NoxIPointGraphicProperties);
 NOX_DECLARE_INTERFACE(NoxIAsmGraphicProperties);
 
 /// What the older forms for one kind of geometry share. A component of kUnset is not set. The values are numbered as
-/// the newer properties number them.
+/// the newer properties number them. A class that derives from two of the forms has one colour for both: an object
+/// whose kinds have colours of their own serves each form with an extension of its own.
 class NOX_API NoxIGeometryGraphicProperties : public virtual NoxIGraphicProperties {
     NOX_INTERFACE(NoxIGeometryGraphicProperties, NoxIGraphicProperties);
 
