@@ -83,10 +83,13 @@ std::optional<Layout> ReadLayout(const Reader& file) {
     if (IsPaletted(layout.bitsPerPixel)) {
         const std::size_t most = std::size_t{1} << layout.bitsPerPixel;
         layout.paletteCount = *colorsUsed == 0 ? most : *colorsUsed;
-        if (layout.paletteCount > most ||
-            layout.paletteOffset + layout.paletteCount * kPaletteEntrySize > file.GetSize()) {
+        if (layout.paletteCount > most) {
             return std::nullopt;
         }
+    }
+    // The pixels come after the headers and the palette, never over them.
+    if (layout.dataOffset < layout.paletteOffset + layout.paletteCount * kPaletteEntrySize) {
+        return std::nullopt;
     }
     layout.rowSize =
         (static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.bitsPerPixel) + 31) / 32 * 4;

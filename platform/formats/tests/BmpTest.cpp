@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,6 +74,15 @@ TEST(BmpTest, ABadOrCutFileGivesNothing) {
     std::vector<std::uint8_t> compressed = file;
     compressed[30] = 1;
     EXPECT_FALSE(DecodeBMPPixelImage(compressed));
+    std::vector<std::uint8_t> overlapping = file;
+    overlapping[10] = 40;
+    EXPECT_FALSE(DecodeBMPPixelImage(overlapping)) << "pixels that begin inside the headers";
+    // Pixels at the start of the file, which is shorter than its headers.
+    constexpr std::string_view kPixelsOverHeaders =
+        "\x42\x4D\x46\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x02\x00\x00\x00\x02\x00\x00"
+        "\x00\x01\x00\x18\x00\x00\x00\x00\x00\x00\x02\x4D\x00\x00\x00\x00\x00\x2F\x00\x00\x0B\x00\x00\x00\x00";
+    EXPECT_FALSE(DecodeBMPPixelImage(
+        std::span(reinterpret_cast<const std::uint8_t*>(kPixelsOverHeaders.data()), kPixelsOverHeaders.size())));
     EXPECT_FALSE(DecodeBMPPixelImage({}));
     EXPECT_FALSE(ReadBMPPixelImage("glyphs", "../NoSuchFile.bmp"));
 }
