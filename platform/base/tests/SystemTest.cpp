@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +35,34 @@ TEST_F(Files, AReplacementThatFailsLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(failure, std::errc::file_too_large);
     EXPECT_EQ(Get("file"), "old");
     EXPECT_THAT(List(""), ElementsAre("file"));
+}
+
+TEST_F(Files, AReplacementKilledWhileItWritesLeavesTheOldFileOrTheNewWhole) {
+    constexpr std::size_t kSize = std::size_t{4} << 20;
+    constexpr int kKills = 8;
+    constexpr useconds_t kPause = 3000;
+    const std::string versions[] = {std::string(kSize, 'a'), std::string(kSize, 'b')};
+    Put("file", versions[0]);
+    for (int attempt = 0; attempt < kKills; ++attempt) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int round = 1;; ++round) {
+                (void)NoxReplaceFile(PathOf("file"), versions[round % 2]);
+            }
+        }
+        // At moments spread over the time that a save takes.
+        usleep(kPause * (attempt + 1));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const std::string contents = Get("file");
+        EXPECT_TRUE(contents == versions[0] || contents == versions[1]) << contents.size() << " bytes";
+        for (const std::string& name : List("")) {
+            if (name != "file") {
+                fs::remove(PathOf(name));
+            }
+        }
+    }
 }
 
 TEST_F(Files, AReplacementFollowsLinksAndKeepsPermissions) {
