@@ -2,6 +2,7 @@
 #include "ModelObject.h"
 #include "NoxCmdWorkshop.h"
 #include "NoxDocument.h"
+#include "NoxFile.h"
 #include "NoxFrmEditor.h"
 #include "NoxIPersistent.h"
 #include "NoxInPlaceSite.h"
@@ -10,8 +11,11 @@
 #include "NoxPathElementAgent.h"
 #include "NoxStateCommand.h"
 
+#include <csignal>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -120,6 +124,32 @@ TEST_F(ModelTest, SavingKeepsWhatTheUserHasChanged) {
     const auto reread = GetPath("P/New\n\"name\"");
     reread->FindElement<NoxIAlias>()->SetAlias("B");
     EXPECT_THAT(Execute(".show P/B"), HasSubstr("color=1,2,3\nlayer=none\nhidden=1\n"));
+}
+
+TEST_F(ModelTest, ASaveThatFailsMidwayLeavesTheFileAsItWasAndTheChangesToSave) {
+    NoxDocument& document = *Open("Part \"P\"\n  Box \"B\"").GetDocument();
+    const std::string file = document.GetStoragePath();
+    std::string saved;
+    ASSERT_FALSE(NoxReadFile(file, saved));
+    Execute(".add P Group G");
+
+    // A disk that fills up after a few bytes of the new file.
+    rlimit former{};
+    getrlimit(RLIMIT_FSIZE, &former);
+    const rlimit fullDisk{4, former.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    EXPECT_THAT([&] { Execute(".save"); }, testing::ThrowsMessage<std::exception>(HasSubstr("too large")));
+    setrlimit(RLIMIT_FSIZE, &former);
+
+    std::string after;
+    ASSERT_FALSE(NoxReadFile(file, after));
+    EXPECT_EQ(after, saved);
+    EXPECT_TRUE(NoxQuery<NoxIPersistent>(&document)->IsModified());
+    Execute(".save");
+    GetSession().Close(GetEditor());
+    GetSession().Open(file);
+    EXPECT_TRUE(GetPath("P/G"));
 }
 
 TEST_F(ModelTest, TheHostAddsOnlyWhatASavedFileCanHold) {
