@@ -24,8 +24,8 @@ constexpr std::string_view kHeader = "#VRML V2.0";
 constexpr std::string_view kVersion1Header = "#VRML V1.0";
 /// VRML 1.0 nodes hold their children directly, and the parser gathers them under this name, which no field has.
 constexpr std::string_view kChildren;
-/// Reading may build no more representations, and visit no more nodes, than this many a byte of the file: nodes used
-/// again can multiply what a few bytes make.
+/// Reading may build no more representations, visit no more nodes and take no more corners of faces and lines than
+/// this many a byte of the file: nodes used again can multiply what a few bytes make.
 constexpr std::size_t kBuildsPerByte = 8;
 constexpr std::size_t kLeastBuilds = 4096;
 /// Deeper nesting than any tool writes; the reader recurses, so it stops there.
@@ -485,7 +485,7 @@ std::vector<double> CornerNumbers(std::span<const double> coordIndex) {
 /// Turns the file's nodes into representations; a node used twice gives one representation.
 class Builder {
 public:
-    /// It may build and visit at most `budget` times.
+    /// It may build, visit and take corners at most `budget` times.
     explicit Builder(std::size_t budget) : _budget(budget) {}
     Builder(const Builder&) = delete;
     Builder& operator=(const Builder&) = delete;
@@ -552,8 +552,9 @@ private:
         auto operator<=>(const Use&) const = default;
     };
 
-    void Spend() {
-        if (++_spent > _budget) {
+    void Spend(std::size_t amount = 1) {
+        _spent += amount;
+        if (_spent > _budget) {
             throw Failure{};
         }
     }
@@ -661,7 +662,7 @@ private:
         return NoxMathTransformation(matrix, NoxMathVector(m[12], m[13], m[14]));
     }
 
-    /// The points, vectors or colours of a property node, converted once however many shapes use them.
+    /// The points, vectors or colours of a node, converted once however many shapes use them.
     std::span<const NoxMathPointf> PointsOf(const Node* node, std::string_view field) {
         if (!node) {
             return {};
@@ -844,18 +845,12 @@ private:
         const Node* const coordinates = set.FindNode("coord");
         const Node* const normals = set.FindNode("normal");
         const Node* const colors = set.FindNode("color");
-        const std::vector<NoxMathPointf> points =
-            ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>());
-        const std::vector<NoxMathPointf> normalList =
-            ToPoints(normals ? normals->Numbers("vector") : std::span<const double>());
-        const std::vector<NoxMathPointf> colorList =
-            ToPoints(colors ? colors->Numbers("color") : std::span<const double>());
         const FaceSet faces{
-            .points = points,
+            .points = PointsOf(coordinates, "point"),
             .coordIndex = set.Numbers("coordIndex"),
-            .normals = normalList,
+            .normals = PointsOf(normals, "vector"),
             .normalIndex = set.Numbers("normalIndex"),
-            .colors = colorList,
+            .colors = PointsOf(colors, "color"),
             .colorIndex = set.Numbers("colorIndex"),
             .normalPerVertex = set.Boolean("normalPerVertex", true),
             .colorPerVertex = set.Boolean("colorPerVertex", true),
@@ -875,6 +870,8 @@ private:
         const bool normalPerVertex = faces.normalPerVertex;
         const bool colorPerVertex = faces.colorPerVertex;
         const bool counterClockwise = faces.counterClockwise;
+        // A face set used again under other properties is built again, so its corners count each time.
+        Spend(coordIndex.size());
 
         std::map<Rgba, MeshBuilder> meshes;
         std::vector<NoxMathPointf> corners;
@@ -921,12 +918,12 @@ private:
 
     NoxRep* BuildLineSet(const Node& set, const Rgba& material) {
         const Node* const coordinates = set.FindNode("coord");
-        return BuildLines(ToPoints(coordinates ? coordinates->Numbers("point") : std::span<const double>()),
-                          set.Numbers("coordIndex"), material);
+        return BuildLines(PointsOf(coordinates, "point"), set.Numbers("coordIndex"), material);
     }
 
     NoxRep* BuildLines(std::span<const NoxMathPointf> points, std::span<const double> coordIndex,
                        const Rgba& material) {
+        Spend(coordIndex.size());
         NoxSurfaceGeometry::Primitives lines;
         std::vector<NoxMathPointf> polyline;
         for (const auto& [start, end] : SplitPolygons(coordIndex)) {

@@ -124,6 +124,17 @@ TEST(VrmlTest, ATruncatedCyclicOrLyingFileGivesNothing) {
         doubling += "DEF G" + std::to_string(i) + " Group { USE G" + std::to_string(i - 1) + " USE G" +
                     std::to_string(i - 1) + " }\n";
     }
+    // A face set of a thousand triangles used again under ever new materials, each of which builds it again: fifty
+    // kilobytes for two million triangles.
+    std::string rebuilt = "#VRML V1.0 ascii\nCoordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\nDEF F IndexedFaceSet { "
+                          "coordIndex [ ";
+    for (int i = 0; i < 1000; ++i) {
+        rebuilt += "0 1 2 -1 ";
+    }
+    rebuilt += "] }\n";
+    for (int i = 0; i < 2000; ++i) {
+        rebuilt += "Material { } USE F\n";
+    }
     for (const std::string& text : std::vector<std::string>{
              "",
              "#VRML V1.0 ascii\nSeparator { Cube { }",
@@ -131,6 +142,7 @@ TEST(VrmlTest, ATruncatedCyclicOrLyingFileGivesNothing) {
              "#VRML V1.0 ascii\nCoordinate3 { point [ 0 0 0 ] } IndexedFaceSet { coordIndex [ 0, 0, 7 ] }",
              "#VRML V1.0 ascii\nMatrixTransform { matrix 1 0 0 0 0 1 0 0 0 0 1 0 3e110 0 0 1 } Cube { }",
              doubling,
+             rebuilt,
              std::string(kHeader) + "Transform { children [ Shape { } ",
              std::string(kHeader) + "DEF A Group { children [ USE A ] }",
              std::string(kHeader) + "Group { children [ USE Nothing ] }",
