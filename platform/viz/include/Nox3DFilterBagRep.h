@@ -32,8 +32,8 @@ public:
     /// 0 takes the filter away.
     void SetFilterNumber(int filterType, int number);
 
-    /// Copies the table, or shows every child when it is null. A child on no layer, or on a negative one, is never
-    /// hidden. It asks for a new picture.
+    /// Copies the table, or shows every child when it is null. A child on no layer, on a negative one or on one above
+    /// NoxLayerNumber::GetMaxLayerNumber is never hidden. It asks for a new picture.
     void UpdateLayerFilter(const std::uint8_t* table);
     /// Null when it shows every child.
     const LayerTable* GetLayerFilter() const { return _layers.get(); }

@@ -5,6 +5,7 @@
 #include "Nox3DWireReps.h"
 #include "NoxCallbackManager.h"
 #include "NoxCheck.h"
+#include "NoxLayerNumber.h"
 #include "NoxPick.h"
 #include "NoxPickPath.h"
 #include "NoxSupport.h"
@@ -127,18 +128,23 @@ TEST_F(Scene, AFilterBagHidesTheChildrenOfHiddenLayersButNotTheirDescendants) {
     inside.SetLayerNumber(3);
     onFive.AddChild(inside);
     NoxRep& onNone = *MakeCube({}, 20);
+    // Above the highest layer that a filter can name, as on none.
+    NoxRep& aboveTheLast = *MakeCube({0, 0, 50}, 20);
+    aboveTheLast.SetLayerNumber(static_cast<int>(NoxLayerNumber::GetMaxLayerNumber()) + 1);
     filtered.AddChild(onThree);
     filtered.AddChild(onNone);
+    filtered.AddChild(aboveTheLast);
 
     Nox3DFilterBagRep::LayerTable table{};
     table[5] = 1;
     filtered.UpdateLayerFilter(table.data());
     table[5] = 0;
-    const auto picks = [this] { return std::vector{Pick(-50, 0), Pick(0, 0), Pick(50, 0)}; };
-    EXPECT_THAT(picks(), testing::ElementsAre(nullptr, &onNone, &inside)) << "the table was copied";
-    EXPECT_THAT(filtered.GetChildren(), testing::ElementsAre(&onFive, &onThree, &onNone)) << "all are still its own";
+    const auto picks = [this] { return std::vector{Pick(-50, 0), Pick(0, 0), Pick(50, 0), Pick(0, 50)}; };
+    EXPECT_THAT(picks(), testing::ElementsAre(nullptr, &onNone, &inside, &aboveTheLast)) << "the table was copied";
+    EXPECT_THAT(filtered.GetChildren(), testing::ElementsAre(&onFive, &onThree, &onNone, &aboveTheLast))
+        << "all are still its own";
     filtered.UpdateLayerFilter(nullptr);
-    EXPECT_THAT(picks(), testing::ElementsAre(&onThree, &onNone, &inside));
+    EXPECT_THAT(picks(), testing::ElementsAre(&onThree, &onNone, &inside, &aboveTheLast));
 }
 
 TEST_F(Scene, TheSemanticLevelChoosesTheChildrenThatBagsAnswerAndWalksReach) {

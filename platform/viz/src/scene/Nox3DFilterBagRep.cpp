@@ -1,5 +1,7 @@
 #include "Nox3DFilterBagRep.h"
 
+#include "NoxLayerNumber.h"
+
 #include <algorithm>
 
 int Nox3DFilterBagRep::GetFilterNumber(int filterType) const {
@@ -26,7 +28,8 @@ void Nox3DFilterBagRep::UpdateLayerFilter(const std::uint8_t* table) {
 }
 
 bool Nox3DFilterBagRep::LetsThrough(const NoxRep& child) const {
+    // A layer above the highest that a filter can name is filtered no more than the none layer.
     const int layer = child.GetLayerNumber();
-    return !_layers || layer < 0 || layer == kNoLayer || static_cast<std::size_t>(layer) >= kLayerCount ||
+    return !_layers || layer < 0 || layer > static_cast<int>(NoxLayerNumber::GetMaxLayerNumber()) ||
            (*_layers)[static_cast<std::size_t>(layer)] != 0;
 }
