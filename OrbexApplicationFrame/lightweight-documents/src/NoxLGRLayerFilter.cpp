@@ -7,7 +7,6 @@
 #include "NoxLayerNumber.h"
 #include "NoxList.h"
 #include "NoxRep.h"
-#include "NoxScopeGuard.h"
 #include "NoxVisManager.h"
 
 #include <array>
@@ -99,8 +98,7 @@ std::vector<NoxRep*> ChildrenAtLevel(NoxRep& bag) {
 
 /// A light-weight file holds the children of every level, and each of them is filtered.
 std::vector<NoxRep*> ChildrenOfEveryLevel(NoxRep& bag) {
-    const NoxScopeGuard restore([level = NoxRep::GetSemanticLevel()] { NoxRep::SetSemanticLevel(level); });
-    NoxRep::SetSemanticLevel(NoxRep::kEverySemanticLevel);
+    const NoxEverySemanticLevel everyLevel;
     return bag.GetContainer()->GetChildren();
 }
 

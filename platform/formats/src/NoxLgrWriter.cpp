@@ -7,7 +7,6 @@
 #include "NoxLgrFraming.h"
 #include "NoxLgrMesh.h"
 #include "NoxNumberText.h"
-#include "NoxScopeGuard.h"
 #include "NoxSurfacicRep.h"
 #include "NoxVizVertexBufferRep.h"
 
@@ -34,8 +33,7 @@ public:
     /// False when something in the tree has no form in the file.
     bool Write(NoxRep& root) {
         // The file holds the children of every level.
-        const NoxScopeGuard restore([level = NoxRep::GetSemanticLevel()] { NoxRep::SetSemanticLevel(level); });
-        NoxRep::SetSemanticLevel(NoxRep::kEverySemanticLevel);
+        const NoxEverySemanticLevel everyLevel;
         // An explicit stack, since a file may nest deeper than the call stack reaches. A node is written once all its
         // children are; a shared one once in all.
         std::vector<std::pair<NoxRep*, bool>> stack{{&root, false}};

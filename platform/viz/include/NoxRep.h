@@ -158,6 +158,20 @@ private:
     bool _markedNoShow = false;
 };
 
+/// While it lives, bags answer the children of every semantic level; then the level in force before comes back.
+class NoxEverySemanticLevel {
+public:
+    NoxEverySemanticLevel() : _saved(NoxRep::GetSemanticLevel()) {
+        NoxRep::SetSemanticLevel(NoxRep::kEverySemanticLevel);
+    }
+    ~NoxEverySemanticLevel() { NoxRep::SetSemanticLevel(_saved); }
+    NoxEverySemanticLevel(const NoxEverySemanticLevel&) = delete;
+    NoxEverySemanticLevel& operator=(const NoxEverySemanticLevel&) = delete;
+
+private:
+    int _saved;
+};
+
 class NOX_API Nox3DRep : public NoxRep {
     NOX_CLASS(Nox3DRep, NoxRep);
 };
