@@ -8,6 +8,7 @@
 #include "NoxVizVertexBufferRep.h"
 #include "NoxVrml.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -23,6 +24,7 @@ using nox_text::AppendVector;
 constexpr int kDefaultVersion = 2;
 constexpr double kChannel = 255.0;
 constexpr std::size_t kAxes = 3;
+constexpr int kDeepestIndent = 32;
 
 int exportVersion = kDefaultVersion;
 bool saveEdges = false;
@@ -50,19 +52,42 @@ public:
         _text += "\n}\n";
     }
 
-    void Write(NoxRep& rep, int depth) {
-        Indent(depth);
-        if (const auto found = _names.find(&rep); found != _names.end()) {
-            _text += "USE N" + std::to_string(found->second) + '\n';
-            return;
-        }
-        const std::size_t number = _names.size();
-        _names.emplace(&rep, number);
-        _text += "DEF N" + std::to_string(number) + ' ';
-        if (rep.GetContainer()) {
-            WriteBag(rep, depth);
-        } else {
-            WriteShape(rep, depth);
+    /// With the children of every semantic level, and an explicit stack, since a tree may nest deeper than the call
+    /// stack reaches.
+    void Write(NoxRep& root) {
+        const NoxEverySemanticLevel everyLevel;
+        // A bag's entry with `close` set ends its group once its children are written.
+        struct Step {
+            NoxRep* rep;
+            int depth;
+            bool close;
+        };
+        std::vector<Step> stack{{&root, 0, false}};
+        while (!stack.empty()) {
+            const Step step = stack.back();
+            stack.pop_back();
+            if (step.close) {
+                CloseGroup(step.depth);
+                continue;
+            }
+            Indent(step.depth);
+            if (const auto found = _names.find(step.rep); found != _names.end()) {
+                _text += "USE N" + std::to_string(found->second) + '\n';
+                continue;
+            }
+            const std::size_t number = _names.size();
+            _names.emplace(step.rep, number);
+            _text += "DEF N" + std::to_string(number) + ' ';
+            if (!step.rep->GetContainer()) {
+                WriteShape(*step.rep, step.depth);
+                continue;
+            }
+            const int inner = OpenGroup("Transform", MatrixOf(*step.rep), step.depth);
+            stack.push_back({step.rep, step.depth, true});
+            const std::vector<NoxRep*> children = step.rep->GetContainer()->GetChildren();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                stack.push_back({*child, inner, false});
+            }
         }
     }
 
@@ -72,14 +97,6 @@ private:
     static std::optional<Nox4x4Matrix> MatrixOf(const NoxRep& rep) {
         const auto* const placed = NoxCast<Nox3DPlacedRep>(&rep);
         return placed ? placed->GetMatrix() : std::nullopt;
-    }
-
-    void WriteBag(NoxRep& bag, int depth) {
-        const int inner = OpenGroup("Transform", MatrixOf(bag), depth);
-        for (NoxRep* const child : bag.GetContainer()->GetChildren()) {
-            Write(*child, inner);
-        }
-        CloseGroup(depth);
     }
 
     /// Follows a DEF or an indentation; gives the depth of what it holds.
@@ -320,7 +337,8 @@ private:
         return {half * (1 / half.Norm()), angle};
     }
 
-    void Indent(int depth) { _text.append(static_cast<std::size_t>(depth) * 2, ' '); }
+    /// Deeper lines are indented no further, or the blanks of a deep tree would grow as the square of its depth.
+    void Indent(int depth) { _text.append(static_cast<std::size_t>(std::min(depth, kDeepestIndent)) * 2, ' '); }
 
     std::string _text;
     std::unordered_map<const NoxRep*, std::size_t> _names;
@@ -338,7 +356,7 @@ int NoxWriteVrml(std::span<NoxRep* const> reps, const Nox3DViewer* viewer, std::
     }
     for (NoxRep* const rep : reps) {
         if (rep) {
-            writer.Write(*rep, 0);
+            writer.Write(*rep);
         }
     }
     return NoxReplaceFile(path, writer.Take()) ? 1 : 0;

@@ -201,4 +201,35 @@ TEST(VrmlTest, WhatIsWrittenReadsBackWithTheSameTrianglesAndSharing) {
     EXPECT_NE(NoxWriteVrml({}, nullptr, directory.PathOf("missing/x.wrl"), 1), 0);
 }
 
+TEST(VrmlTest, ATreeDeeperThanTheCallStackAndTheChildrenOfEveryLevelAreWritten) {
+    const NoxTemporaryDirectory directory;
+    const std::string wrl = directory.PathOf("deep.wrl");
+    const std::uint32_t runs[] = {1};
+    const auto triangle = [&] {
+        return new NoxVizVertexBufferRep({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {}, {{0, 1, 2}}, runs);
+    };
+    NoxRep* deep = triangle();
+    for (int level = 0; level < 50'000; ++level) {
+        auto* const bag = new Nox3DBagRep;
+        bag->AddChild(*deep);
+        deep = bag;
+    }
+    const NoxOwnedRep<NoxRep> chain(deep);
+    EXPECT_EQ(NoxWriteVrml(std::span(&deep, 1), nullptr, wrl, 1), 0);
+
+    const NoxOwnedRep<Nox3DBagRep> levels(new Nox3DBagRep);
+    levels->AddChild(*triangle());
+    levels->AddChild(*triangle());
+    levels->GetChildren()[1]->SetOwnSemanticLevel(2);
+    NoxRep* const reps[] = {levels.get()};
+    NoxRep::SetSemanticLevel(1);
+    const int written = NoxWriteVrml(reps, nullptr, wrl, 1);
+    EXPECT_EQ(NoxRep::GetSemanticLevel(), 1);
+    NoxRep::SetSemanticLevel(NoxRep::kEverySemanticLevel);
+    ASSERT_EQ(written, 0);
+    const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(wrl));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(TriangleCount(*back), 2);
+}
+
 } // namespace
