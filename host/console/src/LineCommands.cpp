@@ -19,6 +19,7 @@
 #include "NoxUnicodeString.h"
 #include "NoxVR.h"
 #include "NoxViewer.h"
+#include "NoxVisDefaults.h"
 #include "Png.h"
 #include "Reports.h"
 #include "Require.h"
@@ -217,6 +218,14 @@ void ForceLgr(LineContext&, Words arguments) {
     }
 }
 
+// The application's display option: with it off, an object is drawn either opaque or half transparent.
+void SwitchTransparency(LineContext&, Words arguments) {
+    if (arguments[0] != "on" && arguments[0] != "off") {
+        throw WrongUsage();
+    }
+    NoxSetTransparencyMode(arguments[0] == "on" ? 1 : 0);
+}
+
 void PrintSelection(LineContext& context, Words) {
     for (const std::string& names : context.user.GetSelection()) {
         context.output << names << '\n';
@@ -331,6 +340,8 @@ constexpr LineCommand kLineCommands[] = {
      [](LineContext& context, Words arguments) { context.session.Export(GetDocument(context), arguments[0]); }},
     {".lgr-force", "read|write [N...]", "make the next light-weight reads give these statuses, or the writes answer these",
      1, kAny, ForceLgr},
+    {".transparency", "on|off", "draw opacities as they are, or only opaque and half transparent", 1, 1,
+     SwitchTransparency},
     {".add", "PATH KIND NAME [TYPE]", "add an object below another", 3, 4, AddObject},
     {".add-type", "NAME [SUPERTYPE]", "add a type to the workbench Shapes", 1, 2, AddType},
 
