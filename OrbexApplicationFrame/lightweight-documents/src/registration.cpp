@@ -58,5 +58,5 @@ NOX_BIND_DATA_EXTENSION(NoxIUuid, NoxHSFDocument, "hsf");
 NOX_BIND_DATA_EXTENSION(NoxInit, NoxHSFDocument, "hsf");
 
 // The reporter of the light-weight readers' and writers' errors, made by name.
-NOX_BIND(NoxILGRErrorReporter, NoxLGRErrorReporter);
+NOX_BIND_BOA(NoxILGRErrorReporter, NoxLGRErrorReporter);
 NOX_BIND_CODE_EXTENSION(NoxICreateInstance, NoxLGRErrorReporterCreateInstance, "LGRErrorReporter");
