@@ -3,11 +3,13 @@
 #include "NoxGestureResult.h"
 #include "NoxMouseEvent.h"
 #include "NoxPixel.h"
+#include "NoxString.h"
 #include "NoxWeak.h"
 
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class NoxManipulator;
 class NoxPathElement;
@@ -60,6 +62,8 @@ public:
     std::optional<NoxPixel> Aim(const NoxManipulator& manipulator) const;
     /// The same for the oldest manipulator of that name that can be reached.
     std::optional<NoxPixel> AimAtManipulator(std::string_view name) const;
+    /// The names of the manipulators that have something to grab, oldest first and each once: those to aim at.
+    static std::vector<NoxString> GetManipulatorNames();
 
 private:
     using Handler = void (nox::GestureRouter::*)();

@@ -89,6 +89,7 @@ TEST_F(ManipulatorTest, TheFrontViewpointWinsThenTheInnermostThenTheOlder) {
     EXPECT_EQ(WhoIsPressedAt(At(10, 100)), "Outer");
     EXPECT_EQ(WhoIsPressedAt(mouse.AimAtManipulator("Outer").value()), "Outer");
     EXPECT_FALSE(mouse.AimAtManipulator("Younger"));
+    EXPECT_THAT(NoxViewerMouse::GetManipulatorNames(), ElementsAre("Outer", "Inner", "Younger"));
 
     inner.Destroy();
     EXPECT_EQ(WhoIsPressedAt(At(0, 100)), "Younger");

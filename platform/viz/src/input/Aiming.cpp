@@ -142,3 +142,13 @@ std::optional<NoxPixel> NoxViewerMouse::AimAtManipulator(std::string_view name) 
     }
     return std::nullopt;
 }
+
+std::vector<NoxString> NoxViewerMouse::GetManipulatorNames() {
+    std::vector<NoxString> names;
+    for (const NoxManipulator* const manipulator : nox::GetPickableManipulators()) {
+        if (std::ranges::find(names, manipulator->GetName()) == names.end()) {
+            names.push_back(manipulator->GetName());
+        }
+    }
+    return names;
+}
