@@ -114,7 +114,7 @@ std::optional<NoxPixel> NoxViewerMouse::Aim(const NoxManipulator& manipulator) c
     const NoxSupport& support = _viewer->GetSupport();
     const nox::PointerPicker picker(support);
     const Reaches reaches = [&](NoxPixel pixel) {
-        return !IsUnderPane(*_viewer.get(), pixel) && picker.Pick(pixel).manipulator == &manipulator;
+        return !IsUnderPane(*_viewer.get(), pixel) && picker.Grabs(pixel, manipulator);
     };
 
     std::vector<std::pair<const NoxRep*, NoxExtent>> pending{{grabbable, grabbable->GetExtent()}};

@@ -72,6 +72,12 @@ PointerTarget PointerPicker::Pick(NoxPixel pixel) const {
     return target;
 }
 
+bool PointerPicker::Grabs(NoxPixel pixel, const NoxManipulator& manipulator) const {
+    const std::optional<Grip> grip = PickManipulator(pixel);
+    return grip && grip->manipulator == &manipulator &&
+           !IsBehind(grip->pick.GetViewpoint(), PickModel(_support, pixel).viewpoint.get());
+}
+
 std::optional<PointerPicker::Grip> PointerPicker::PickManipulator(NoxPixel pixel) const {
     if (_manipulatorOf.empty()) {
         return std::nullopt;

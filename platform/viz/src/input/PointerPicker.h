@@ -46,6 +46,8 @@ public:
     explicit PointerPicker(const NoxSupport& support);
 
     PointerTarget Pick(NoxPixel pixel) const;
+    /// Whether Pick gives that manipulator, found without looking at the model where it does not.
+    bool Grabs(NoxPixel pixel, const NoxManipulator& manipulator) const;
 
 private:
     struct Grip {
