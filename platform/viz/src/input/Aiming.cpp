@@ -84,11 +84,16 @@ std::optional<NoxPixel> NoxViewerMouse::Aim(const NoxPathElement& path) const {
         if (IsUnderPane(*_viewer.get(), pixel)) {
             return false;
         }
-        const nox::PointerTarget target = picker.Pick(pixel);
-        // A handle that borrows the object's representation passes the press on.
+        // Where the model does not show the object no handle can pass the press on to it, so only then is one
+        // looked for: a handle that borrows the object's representation passes the press on.
+        nox::ModelHit model = nox::PickModel(support, pixel);
+        if (!model.path || !model.path->StartsWith(path)) {
+            return false;
+        }
+        const nox::PointerTarget target = picker.Pick(pixel, std::move(model));
         const NoxHandle<NoxPathElement> pressed =
             target.manipulator ? nox::ToModelPath(target.grip) : target.model.path;
-        return pressed && pressed->StartsWith(path) && target.model.path && target.model.path->StartsWith(path);
+        return pressed && pressed->StartsWith(path);
     };
     for (const NoxViewpoint* const viewpoint : support.GetViewpoints()) {
         const NoxRepPath reps = NoxVisManager::GetVisManager()->GenerateRepPathFromPathElement(path, *viewpoint);

@@ -61,9 +61,9 @@ PointerPicker::PointerPicker(const NoxSupport& support) : _support(support) {
     }
 }
 
-PointerTarget PointerPicker::Pick(NoxPixel pixel) const {
+PointerTarget PointerPicker::Pick(NoxPixel pixel, ModelHit model) const {
     PointerTarget target;
-    target.model = PickModel(_support, pixel);
+    target.model = std::move(model);
     std::optional<Grip> grip = PickManipulator(pixel);
     if (grip && !IsBehind(grip->pick.GetViewpoint(), target.model.viewpoint.get())) {
         target.manipulator = grip->manipulator;

@@ -45,7 +45,9 @@ class PointerPicker {
 public:
     explicit PointerPicker(const NoxSupport& support);
 
-    PointerTarget Pick(NoxPixel pixel) const;
+    PointerTarget Pick(NoxPixel pixel) const { return Pick(pixel, PickModel(_support, pixel)); }
+    /// The same, for what PickModel has found at that pixel.
+    PointerTarget Pick(NoxPixel pixel, ModelHit model) const;
     /// Whether Pick gives that manipulator, found without looking at the model where it does not.
     bool Grabs(NoxPixel pixel, const NoxManipulator& manipulator) const;
 
