@@ -4,6 +4,7 @@
 #include "NoxNavigController.h"
 #include "NoxSettingRepository.h"
 #include "NoxSettingsTree.h"
+#include "SettingsDialogRepository.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ NoxHandle<NoxSTNodeNavigModifyImpl>& Marked() {
 /// How the tree shows its nodes: no frame, no fill, and the style of the options tree.
 constexpr NoxNodeDisplay kOptionsNodeDisplay{false, false, 6};
 
-constexpr std::string_view kRepository = "SettingsDialog";
 constexpr std::string_view kGeneralSolution = "General_Solution";
 
 NoxSettingsTreeNode* NodeOf(NoxNavigInstance* instance) {
@@ -50,7 +50,8 @@ void NoxSTNodeNavigModifyImpl::UpdateElem(NoxNavigInstance* instance) {
             graph->SetIcon(NoxSettingsTreeNode::kNoIcon);
         }
     }
-    const NoxSettingRepository& repository = *NoxSettingRepository::GetRepository(kRepository);
+    const NoxSettingRepository& repository =
+        *NoxSettingRepository::GetRepository(nox::editors::kSettingsDialogRepository);
     const NoxString solutionKey =
         repository.ReadSettingOr("SolutionName", NoxString("General")) + NoxSettingsTreeNode::kSolutionSuffix;
     const NoxString workbench = repository.ReadSettingOr("WorkbenchName", NoxString());

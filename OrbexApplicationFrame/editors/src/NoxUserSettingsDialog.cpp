@@ -27,6 +27,7 @@
 #include "NoxTrace.h"
 #include "NoxUserSettingsManager.h"
 #include "NoxWorkbenchServices.h"
+#include "SettingsDialogRepository.h"
 
 #include <algorithm>
 #include <iostream>
@@ -38,7 +39,6 @@ constexpr NoxDlgStyle kDialogStyle = 0x1041e01;
 constexpr NoxDlgStyle kFrameStyle = 0x80001;
 constexpr NoxDlgStyle kViewerStyle = 0xc0000;
 
-constexpr std::string_view kPositionRepository = "SettingsDialog";
 constexpr std::string_view kDefaultSolution = "General";
 constexpr std::string_view kZoomRepository = "ToolsOptions";
 constexpr std::string_view kDefaultRepository = "FrameGeneral";
@@ -317,9 +317,10 @@ void NoxUserSettingsDialog::InitializationAndLastSetUp(const NoxString& startPag
     if (!startPage.IsEmpty()) {
         _registry->GetEditorParametersFromName(startPage, _solution, _workbench, _page);
     } else {
-        SetSolutionWorkbenchAndEditor(ReadText(kPositionRepository, "SolutionName", kDefaultSolution),
-                                      ReadText(kPositionRepository, "WorkbenchName"),
-                                      ReadText(kPositionRepository, "EditorName"));
+        SetSolutionWorkbenchAndEditor(
+            ReadText(nox::editors::kSettingsDialogRepository, "SolutionName", kDefaultSolution),
+            ReadText(nox::editors::kSettingsDialogRepository, "WorkbenchName"),
+            ReadText(nox::editors::kSettingsDialogRepository, "EditorName"));
     }
     const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor();
     const NoxDocument* const document = editor ? editor->GetDocument() : nullptr;
@@ -711,7 +712,7 @@ void NoxUserSettingsDialog::SaveSolutionWorkbenchEditorParameters() const {
             page = _registry->GetEditorName(_solution, _workbench, _page);
         }
     }
-    NoxSettingRepository& repository = *NoxSettingRepository::GetRepository(kPositionRepository);
+    NoxSettingRepository& repository = *NoxSettingRepository::GetRepository(nox::editors::kSettingsDialogRepository);
     repository.WriteSetting("SolutionName", solution);
     repository.WriteSetting("WorkbenchName", workbench);
     repository.WriteSetting("EditorName", page);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SettingsDialogRepository.h"
+
 #include <array>
 #include <string_view>
 
@@ -8,7 +10,7 @@ namespace nox {
 /// Where the Properties dialog keeps the rectangle of its first built page, which sizes the pages of the next one
 /// (NoxEditorTabPage::SetPageSize): the repository, and its four attributes in the order x, y, width, height.
 struct SavedPageRectangle {
-    static constexpr std::string_view kRepository = "SettingsDialog";
+    static constexpr std::string_view kRepository = editors::kSettingsDialogRepository;
     static constexpr std::array<std::string_view, 4> kAttributes{"EditX", "EditY", "EditDX", "EditDY"};
     static constexpr std::size_t kX = 0;
     static constexpr std::size_t kY = 1;
