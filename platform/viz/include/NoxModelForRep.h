@@ -16,6 +16,8 @@ class NOX_API NoxModelForRep : public NoxModelStandIn {
     NOX_CLASS(NoxModelForRep, NoxModelStandIn);
 
     void SetRep(NoxRep* rep);
+    /// What SetRep keeps: stands for nothing when the representation is already gone.
+    void SetRepWeakRef(const NoxWeak<NoxRep>& rep);
 
     /// Null once the representation has been destroyed.
     NoxRep* GiveRep() const;
@@ -61,6 +63,8 @@ class NOX_API NoxModelForSubElement : public NoxModelForRep {
     /// From the coordinates of the geometry to those of the viewpoint.
     const NoxMathTransformation& GetPlacement() const { return _placement; }
     const NoxHit& GetHit() const { return _hit; }
+    /// Takes the placement and the hit of a pick, which the pick constructor takes too.
+    void SetPickPoint(const NoxPickPath& pick);
 
     std::size_t Hash() const override;
     bool StandsForSameAs(const NoxModelStandIn& other) const override;

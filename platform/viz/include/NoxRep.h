@@ -7,6 +7,7 @@
 #include "NoxHandle.h"
 #include "NoxMathFwd.h"
 #include "NoxModelIdentificator.h"
+#include "NoxWeak.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,8 @@ public:
     /// hold a count it is then out of the scene for good, and destroying it again does nothing.
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
+    /// Watches it without keeping it alive, for those who stand for it.
+    NoxWeak<NoxRep> GetRepWeakRef() { return this; }
 
     bool HasParent() const { return _firstParent != nullptr; }
     /// The bags that hold it, in no particular order.

@@ -9,8 +9,12 @@
 #include <functional>
 
 void NoxModelForRep::SetRep(NoxRep* rep) {
+    SetRepWeakRef(rep ? rep->GetRepWeakRef() : NoxWeak<NoxRep>());
+}
+
+void NoxModelForRep::SetRepWeakRef(const NoxWeak<NoxRep>& rep) {
     _rep = rep;
-    _address = rep;
+    _address = rep.get();
 }
 
 NoxRep* NoxModelForRep::GiveRep() const {
@@ -29,16 +33,20 @@ bool NoxModelForRep::StandsForSameAs(const NoxModelStandIn& other) const {
 
 NoxModelForSubElement::NoxModelForSubElement() = default;
 
-NoxModelForSubElement::NoxModelForSubElement(const NoxPickPath& pick)
-    : _placement(pick.GetPlacement()), _hit{pick.GetGlobalIntersection(), pick.GetGlobalNormal()},
-      _index(pick.GetCurrentSubElement()) {
+NoxModelForSubElement::NoxModelForSubElement(const NoxPickPath& pick) : _index(pick.GetCurrentSubElement()) {
     SetRep(pick.GetLeafRep());
+    SetPickPoint(pick);
     if (const auto* const body = NoxCast<NoxSurfacicRep>(pick.GetLeafRep())) {
         _primitive = body->GetGeometry().GetSubElement(_index);
     }
 }
 
 NoxModelForSubElement::~NoxModelForSubElement() = default;
+
+void NoxModelForSubElement::SetPickPoint(const NoxPickPath& pick) {
+    _placement = pick.GetPlacement();
+    _hit = {pick.GetGlobalIntersection(), pick.GetGlobalNormal()};
+}
 
 void NoxModelForSubElement::SetGraphicalObject(NoxGraphicPrimitive* primitive) {
     _primitive = primitive;
