@@ -2,6 +2,7 @@
 
 #include "NoxApi.h"
 
+#include <cstdint>
 #include <span>
 
 class NoxBaseUnknown;
@@ -13,12 +14,17 @@ class NoxRep;
 /// none layer, or a negative one, is never hidden. Each walk visits a shared representation once and keeps no stack of
 /// calls, however deep the file nests.
 
-/// The light-weight pass: a hidden bag is hidden whole, and a layer above the maximum is unfiltered. A bag with a layer
-/// filter (Nox3DFilterBagRep) is handed the table of visible layers, null without one, and filters its children itself.
-/// Bags are walked through their children of every semantic level. It asks the
-/// visible layers of the visualization manager's NoxIVisuFilterOnLGR once; without one, the manager's NoxIVisuFilter
-/// once a layer, and without that every layer is visible. The document is only passed on.
+/// The light-weight pass over representations read together: it asks the visible layers of the visualization
+/// manager's NoxIVisuFilterOnLGR once and filters each representation with that table, or with none when the manager
+/// cannot give one. The document is only passed on.
 NOX_API void ApplyLayerFilter(NoxBaseUnknown* document, std::span<NoxRep* const> reps);
+
+/// The light-weight walk of one representation and its descendants: a hidden bag is hidden whole, and a layer above
+/// the maximum is unfiltered. `visibleLayers` holds one byte a layer number (Nox3DFilterBagRep::kLayerCount of them),
+/// 1 for visible; without it the manager's NoxIVisuFilter is asked once a layer, and without that every layer is
+/// visible. A bag with a layer filter (Nox3DFilterBagRep) is handed the table, null or not, and filters its children
+/// itself. Bags are walked through their children of every semantic level.
+NOX_API void FilterLGRRepresentation(NoxBaseUnknown* document, NoxRep* rep, const std::uint8_t* visibleLayers);
 
 /// The HSF pass: a hidden bag stays shown and its children are tested one by one, and every layer number is asked of
 /// the manager's NoxIVisuFilter, once a pass. It takes the children of the current semantic level and hands no table to

@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr std::size_t kLayerCount = 1024;
+constexpr std::size_t kLayerCount = Nox3DFilterBagRep::kLayerCount;
 constexpr int kNoneLayer = static_cast<int>(NoxLayerNumber::GetNoneLayerNumber());
 constexpr int kMaxLayer = static_cast<int>(NoxLayerNumber::GetMaxLayerNumber());
 
 /// One byte a layer number: 1 visible, 0 hidden.
-using VisibleLayers = std::array<std::uint8_t, kLayerCount>;
+using VisibleLayers = Nox3DFilterBagRep::LayerTable;
 
 static_assert(kNoneLayer < static_cast<int>(kLayerCount) && kMaxLayer < static_cast<int>(kLayerCount));
 
@@ -128,26 +128,33 @@ void Walk(std::span<NoxRep* const> roots, Visit visit, Children children) {
 } // namespace
 
 void ApplyLayerFilter(NoxBaseUnknown* document, std::span<NoxRep* const> reps) {
-    static_cast<void>(document);
     const std::optional<VisibleLayers> table = ReadVisibleLayers();
+    for (NoxRep* const rep : reps) {
+        FilterLGRRepresentation(document, rep, table ? table->data() : nullptr);
+    }
+}
+
+void FilterLGRRepresentation(NoxBaseUnknown* document, NoxRep* rep, const std::uint8_t* visibleLayers) {
+    static_cast<void>(document);
     std::optional<LayerQuestions> questions;
-    if (!table) {
+    if (!visibleLayers) {
         questions.emplace();
     }
+    NoxRep* const roots[] = {rep};
     Walk(
-        reps,
-        [&](NoxRep& rep) {
-            const int layer = rep.GetLayerNumber();
+        roots,
+        [&](NoxRep& node) {
+            const int layer = node.GetLayerNumber();
             if (IsFilterable(layer) && layer <= kMaxLayer &&
-                !(table ? (*table)[layer] != 0 : questions->IsVisible(layer))) {
-                Hide(rep);
+                !(visibleLayers ? visibleLayers[layer] != 0 : questions->IsVisible(layer))) {
+                Hide(node);
                 return false;
             }
-            Nox3DFilterBagRep* const filterBag = AsLayerFilterBag(rep);
+            Nox3DFilterBagRep* const filterBag = AsLayerFilterBag(node);
             if (filterBag) {
-                filterBag->UpdateLayerFilter(table ? table->data() : nullptr);
+                filterBag->UpdateLayerFilter(visibleLayers);
             }
-            ShowIfFilterHid(rep);
+            ShowIfFilterHid(node);
             return !filterBag;
         },
         ChildrenOfEveryLevel);

@@ -32,8 +32,16 @@ NoxHandle<NoxModelForSubElement> MakeSubElementStandIn(const NoxPickPath& pick, 
     if (const auto* const surface = NoxCast<NoxSurfacicRep>(leaf)) {
         return surface->GetGeometry().GetSubElement(number) ? NoxNew<NoxModelForSubElement>(pick) : nullptr;
     }
+    if (!lightweight || !NoxCast<NoxVizVertexBufferRep>(leaf)) {
+        return {};
+    }
     // A vertex buffer has no graphical objects; its stand-in keeps the number alone.
-    return lightweight && NoxCast<NoxVizVertexBufferRep>(leaf) ? NoxNew<NoxLightModelForSubElement>(pick) : nullptr;
+    const auto run = NoxNew<NoxLightModelForSubElement>();
+    run->SetIndex(number);
+    run->SetRepWeakRef(leaf->GetRepWeakRef());
+    run->SetGraphicalObject(nullptr);
+    run->SetPickPoint(pick);
+    return run;
 }
 
 } // namespace

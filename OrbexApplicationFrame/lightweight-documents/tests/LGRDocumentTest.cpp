@@ -6,6 +6,7 @@
 #include "NoxFrmWindow.h"
 #include "NoxILGRErrorReporter.h"
 #include "NoxLGREditor.h"
+#include "NoxLGRLayerFilter.h"
 #include "NoxLgr.h"
 #include "NoxLgrStorage.h"
 #include "NoxLgrStream.h"
@@ -152,6 +153,31 @@ TEST_F(LGRDocumentTest, TheCurrentFilterHidesLayersWithoutANewRead) {
     EXPECT_EQ(Shown(document), root);
 }
 
+TEST_F(LGRDocumentTest, AWalkWithTheCallersTableHidesABagOfAHiddenLayerWhole) {
+    const NoxOwnedRep<Nox3DBagRep> root = NoxMakeRep<Nox3DBagRep>();
+    auto& hiddenBag = root->AddNewChild<Nox3DBagRep>();
+    hiddenBag.SetLayerNumber(3);
+    auto& inside = hiddenBag.AddNewChild<Nox3DBagRep>();
+    inside.SetLayerNumber(2);
+    auto& shown = root->AddNewChild<Nox3DBagRep>();
+    shown.SetLayerNumber(1);
+    auto& hidden = root->AddNewChild<Nox3DBagRep>();
+    hidden.SetLayerNumber(2);
+
+    Nox3DFilterBagRep::LayerTable layers{};
+    layers[1] = 1;
+    FilterLGRRepresentation(nullptr, root.get(), layers.data());
+    EXPECT_TRUE(IsFilteredOut(hiddenBag));
+    EXPECT_FALSE(IsFilteredOut(inside)) << "below a hidden bag nothing is visited";
+    EXPECT_FALSE(IsFilteredOut(shown));
+    EXPECT_TRUE(IsFilteredOut(hidden));
+
+    layers.fill(1);
+    FilterLGRRepresentation(nullptr, root.get(), layers.data());
+    EXPECT_FALSE(IsFilteredOut(hiddenBag));
+    EXPECT_FALSE(IsFilteredOut(hidden));
+}
+
 TEST_F(LGRDocumentTest, AFilterBagFiltersItsOwnChildrenAndEveryLevelIsFiltered) {
     // A filter bag of plates on the layers 1 and 3, and a plate of level 2 on layer 3.
     NoxDocument& document =
@@ -208,6 +234,7 @@ TEST_F(LGRDocumentTest, AClickOnARunOfAVertexBufferSelectsItByLightModels) {
     EXPECT_EQ(run->GetIndex(), 1);
     EXPECT_EQ(run->GiveRep(), buffer);
     EXPECT_FALSE(run->GetGraphicalObject());
+    EXPECT_EQ(run->GetHit().normal, NoxMathVector(0, 0, 1)) << "it holds the hit";
     EXPECT_TRUE(path.GetSubElementFlag());
 
     NoxRepPath light;
