@@ -59,7 +59,9 @@ void NoxHSFDocument::Load(std::string_view storageName) {
         _path = std::move(*real);
     }
     if (!_root) {
+        // No controller answers for the root: the document does.
         _root = new Nox3DBagRep;
+        _root->SetControllerId(nullptr);
     }
     Pending().Add(this);
     if (NoxStorageManager::GetLoadMode() == NoxLoadMode::Immediate) {

@@ -135,7 +135,9 @@ void NoxLGRDocument::Load(std::string_view storageName) {
         _loadedPath = _path;
     }
     if (!_root) {
+        // No controller answers for the root: the document does.
         _root = new Nox3DBagRep;
+        _root->SetControllerId(nullptr);
     }
     NoxLGRBatch::Wait(*this);
     if (NoxStorageManager::GetLoadMode() == NoxLoadMode::Immediate) {

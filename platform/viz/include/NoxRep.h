@@ -80,6 +80,9 @@ public:
     /// Whether its material is imposed on its descendants: kept only, as the material is.
     bool GetMaterialInheritance() const;
     void SetMaterialInheritance(bool imposed);
+    /// The controller that answers for it, kept only and not held; null at first.
+    const NoxBaseUnknown* GetControllerId() const;
+    void SetControllerId(const NoxBaseUnknown* controller);
 
     /// The hide/show swap marks each representation that a viewpoint shows with the space that it is entering. Nothing
     /// is cached by space, so a mark is only kept; invalidating asks the viewpoints that show it for a new picture.

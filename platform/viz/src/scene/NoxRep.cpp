@@ -19,6 +19,7 @@ struct NoxRep::Rare {
     std::optional<Nox3DBoundingSphere> bounds;
     NoxHandle<NoxGraphicMaterial> material;
     bool materialImposed = false;
+    const NoxBaseUnknown* controller = nullptr;
 };
 
 namespace {
@@ -224,6 +225,16 @@ bool NoxRep::GetMaterialInheritance() const {
 void NoxRep::SetMaterialInheritance(bool imposed) {
     if (imposed || _rare) {
         GetRare().materialImposed = imposed;
+    }
+}
+
+const NoxBaseUnknown* NoxRep::GetControllerId() const {
+    return _rare ? _rare->controller : nullptr;
+}
+
+void NoxRep::SetControllerId(const NoxBaseUnknown* controller) {
+    if (controller || _rare) {
+        GetRare().controller = controller;
     }
 }
 
