@@ -1,13 +1,11 @@
 #include "Figure.h"
-#include "NoxFile.h"
 #include "NoxMultiselManager.h"
 #include "NoxSearchGrammaticalAnalyser.h"
-#include "Session.h"
-#include "User.h"
+#include "Workload.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -23,29 +21,28 @@ constexpr const char* kBoxHoleKeys = " color=255,0,0 layer=3 hidden Holes=3 Leng
 
 /// Groups of 100 boxes. Every tenth one is a hole, named "Hole.N", that every criterion below tells from the others. A
 /// hole may be another kind, with other keys, for the criteria of what a box is not.
-class Holes {
+class Holes : public Workload {
 public:
-    explicit Holes(const char* kind = kBoxHole, const char* keys = kBoxHoleKeys) {
-        const std::string path = _directory.PathOf("holes.prt");
-        std::ofstream file(path);
-        file << "Part \"Root\"\n";
-        for (int i = 0; i < kObjects; ++i) {
-            if (i % kGroupSize == 0) {
-                file << "  Group \"Group." << i << "\"\n";
-            }
-            if (i % kOneHoleIn == 0) {
-                file << "    " << kind << " \"Hole." << i << "\"" << keys << "\n";
-            } else {
-                file << "    Box \"Pad." << i << "\" Holes=0 Length=10mm\n";
-            }
-        }
-        file.close();
-        _session.Open(path);
+    explicit Holes(const char* kind = kBoxHole, const char* keys = kBoxHoleKeys) : Workload(Describe(kind, keys)) {
+        Open();
     }
 
 private:
-    NoxTemporaryDirectory _directory;
-    orbex::Session _session{{}};
+    static Model Describe(const char* kind, const char* keys) {
+        std::ostringstream text;
+        text << "Part \"Root\"\n";
+        for (int i = 0; i < kObjects; ++i) {
+            if (i % kGroupSize == 0) {
+                text << "  Group \"Group." << i << "\"\n";
+            }
+            if (i % kOneHoleIn == 0) {
+                text << "    " << kind << " \"Hole." << i << "\"" << keys << "\n";
+            } else {
+                text << "    Box \"Pad." << i << "\" Holes=0 Length=10mm\n";
+            }
+        }
+        return {text.str()};
+    }
 };
 
 void CriterionFind(benchmark::State& state, const char* query, const char* kind = kBoxHole,

@@ -49,9 +49,11 @@ void HideSelection(benchmark::State& state) {
     }
     state.counters["redraws"] = redraws;
 }
-BENCHMARK(HideSelection)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(HideSelection)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kHide("hiding 100,000 selected objects, against 10,000", "HideSelection/100000", "HideSelection/10000",
                    15);
+const Figure kHideWhole("hiding 1,000,000 selected objects, against 100,000", "HideSelection/1000000",
+                        "HideSelection/100000", 15);
 
 void UndoHide(benchmark::State& state) {
     Workload workload(state.range());
@@ -65,8 +67,10 @@ void UndoHide(benchmark::State& state) {
     }
     state.counters["redraws"] = redraws;
 }
-BENCHMARK(UndoHide)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoHide)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kUndoHide("undoing that hide, against 10,000", "UndoHide/100000", "UndoHide/10000", 15);
+const Figure kUndoHideWhole("undoing the hide of 1,000,000, against 100,000", "UndoHide/1000000", "UndoHide/100000",
+                            15);
 
 /// Each activation of a viewer highlights the selected paths again and looks for dead ones among them.
 void ActivateViewer(benchmark::State& state) {

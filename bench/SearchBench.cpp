@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,21 +24,9 @@ std::string NameOf(int index) {
 }
 
 /// A session on a model whose holes are its only spheres.
-class Holes : public orbex::User {
+class Holes : public Workload {
 public:
-    explicit Holes(std::int64_t count) {
-        const std::string path = _directory.PathOf("holes.prt");
-        std::ofstream file(path);
-        file << "Part \"Root\"\n";
-        for (int i = 0; i < count; ++i) {
-            if (i % kGroupSize == 0) {
-                file << "  Group \"Group." << i << "\"\n";
-            }
-            file << (i % kOneHoleIn == 0 ? "    Sphere \"" : "    Box \"") << NameOf(i) << "\"\n";
-        }
-        file.close();
-        _session.Open(path);
-    }
+    explicit Holes(std::int64_t count) : Workload(Describe(count)) { Open(); }
 
     void Select(const char* query, std::int64_t expected) {
         EnterPowerInput(query);
@@ -48,8 +36,17 @@ public:
     }
 
 private:
-    NoxTemporaryDirectory _directory;
-    orbex::Session _session{{}};
+    static Model Describe(std::int64_t count) {
+        std::ostringstream text;
+        text << "Part \"Root\"\n";
+        for (int i = 0; i < count; ++i) {
+            if (i % kGroupSize == 0) {
+                text << "  Group \"Group." << i << "\"\n";
+            }
+            text << (i % kOneHoleIn == 0 ? "    Sphere \"" : "    Box \"") << NameOf(i) << "\"\n";
+        }
+        return {text.str()};
+    }
 };
 
 struct Node {
@@ -126,8 +123,10 @@ void SearchSelection(benchmark::State& state) {
         holes.Select("t:Solid,sel", state.range());
     }
 }
-BENCHMARK(SearchSelection)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchSelection)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kSelection("a search below 100,000 selected objects, against 10,000", "SearchSelection/100000",
                         "SearchSelection/10000", 15);
+const Figure kWholeSelection("a search below 1,000,000 selected objects, against 100,000", "SearchSelection/1000000",
+                             "SearchSelection/100000", 15);
 
 } // namespace

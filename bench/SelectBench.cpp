@@ -55,8 +55,10 @@ void UndoTrap(benchmark::State& state) {
         RequireSelected(workload, 0);
     }
 }
-BENCHMARK(UndoTrap)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoTrap)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kUndo("undoing that trap, against 10,000", "UndoTrap/100000", "UndoTrap/10000", 15);
+const Figure kUndoWhole("undoing a trap that selected 1,000,000, against 100,000", "UndoTrap/1000000",
+                        "UndoTrap/100000", 15);
 
 void ControlClick(benchmark::State& state) {
     Workload workload(state.range());

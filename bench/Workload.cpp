@@ -3,6 +3,8 @@
 #include "NoxCSO.h"
 #include "NoxCallbackManager.h"
 #include "NoxFrmEditor.h"
+#include "NoxFrmNavigGraphicWindow.h"
+#include "NoxGraphicPropertiesToolbarManager.h"
 #include "NoxINavigateObject.h"
 #include "NoxInteraction.h"
 #include "NoxSO.h"
@@ -55,10 +57,28 @@ std::vector<NoxHandle<NoxPathElement>> GetChildPaths(const NoxPathElement& fathe
 
 } // namespace
 
-Workload::Workload(std::int64_t boxCount, std::string_view boxAttributes) {
-    if (const std::error_code error = NoxReplaceFile(_file, DescribeBoxes(boxCount, boxAttributes))) {
+Workload::Workload(std::int64_t boxCount, std::string_view boxAttributes)
+    : Workload(Model{DescribeBoxes(boxCount, boxAttributes)}) {}
+
+Workload::Workload(const Model& model) {
+    if (const std::error_code error = NoxReplaceFile(_file, model.description)) {
         throw std::system_error(error, _file);
     }
+}
+
+NoxFrmEditor& Workload::Open() {
+    NoxFrmEditor& editor = _session.Open(_file);
+    const auto* const window = NoxCast<NoxFrmNavigGraphicWindow>(&GetWindow());
+    if (!window || !window->GetNavigViewer()) {
+        throw std::logic_error("the document opened without its tree");
+    }
+    if (!editor.GetCompass()) {
+        throw std::logic_error("the document opened without its compass");
+    }
+    if (!NoxGraphicPropertiesToolbarManager::GetManager()) {
+        throw std::logic_error("the document opened without the graphic-properties toolbar");
+    }
+    return editor;
 }
 
 NoxFrmEditor& Workload::OpenOther() {

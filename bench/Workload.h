@@ -11,13 +11,23 @@
 #include <string_view>
 #include <vector>
 
-/// A session, its user, and the file of a model: groups of 100 boxes, all laid out side by side on one plane.
+/// A session, its user, and the file of a model: by default groups of 100 boxes, all laid out side by side on one
+/// plane.
+///
+/// Every benchmark opens its document here, so that each runs with the whole library loaded: the document in a window
+/// with its tree, its compass, and the graphic-properties toolbar following the selection.
 class Workload : public orbex::User {
 public:
     /// Each box line ends with `boxAttributes`, such as " Holes=2".
     explicit Workload(std::int64_t boxCount, std::string_view boxAttributes = {});
+    /// The model that the file describes in the `.prt` form.
+    struct Model {
+        std::string description;
+    };
+    explicit Workload(const Model& model);
 
-    NoxFrmEditor& Open() { return _session.Open(_file); }
+    /// Throws unless the tree, the compass and the toolbar all listen to the document.
+    NoxFrmEditor& Open();
     /// Opens a second, small document beside the first; its editor becomes the current one.
     NoxFrmEditor& OpenOther();
     void Close() { _session.Close(GetEditor()); }
