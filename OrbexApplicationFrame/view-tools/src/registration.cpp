@@ -1,18 +1,13 @@
 #include "NoxApfCmdViewSelector.h"
 #include "NoxCmdQuickSnapView.h"
 #include "NoxCommandFactory.h"
-#include "NoxNormalViewCmd.h"
 #include "NoxRegistration.h"
-#include "NoxRotateAroundAxisCmd.h"
 #include "NoxVRCommands.h"
 #include "NoxVqCmdViewAngleManip.h"
 
-NOX_REGISTER_COMMAND(NoxNormalViewCmd);
-NOX_REGISTER_COMMAND(NoxPlaneAcquisitionCmd);
 NOX_REGISTER_COMMAND(NoxCmdQuickSnapView);
 NOX_REGISTER_COMMAND(NoxApfCmdViewSelector);
 NOX_REGISTER_COMMAND(NoxVqCmdViewAngleManip);
-NOX_REGISTER_COMMAND(NoxRotateAroundAxisCmd);
 NOX_REGISTER_COMMAND(NoxVRRestart);
 NOX_REGISTER_COMMAND(NoxVRMonitor);
 NOX_REGISTER_COMMAND(NoxVRViewTracking);

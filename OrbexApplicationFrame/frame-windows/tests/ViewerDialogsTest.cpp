@@ -23,7 +23,7 @@ constexpr const char* kModel = R"(
       Box "C" at=60,0,0 size=20,20,20 color=0,0,255
       Box "D" at=0,-60,0 size=20,20,20)";
 
-class ViewToolsTest : public FrameTest {
+class ViewerDialogsTest : public FrameTest {
 protected:
     void SetUp() override { Open(kModel); }
 
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(ViewToolsTest, TheHighlightedObjectsAreShownApartAsTheyWereAtTheOpening) {
+TEST_F(ViewerDialogsTest, TheHighlightedObjectsAreShownApartAsTheyWereAtTheOpening) {
     Navigate({400, 500}, {450, 520});
     GetViewer().SetBackgroundColor({0.2F, 0.3F, 0.4F});
     auto& source = *NoxCast<Nox3DViewer>(&GetViewer());
@@ -83,7 +83,7 @@ TEST_F(ViewToolsTest, TheHighlightedObjectsAreShownApartAsTheyWereAtTheOpening) 
     EXPECT_TRUE(IsDrawnAt(GetViewer(), placed));
 }
 
-TEST_F(ViewToolsTest, TheViewerIsTitledFromItsCatalogAndByDefaultWhenTheTitleIsEmpty) {
+TEST_F(ViewerDialogsTest, TheViewerIsTitledFromItsCatalogAndByDefaultWhenTheTitleIsEmpty) {
     Click("Root/A");
     Command("HSOViewer");
     EXPECT_EQ(NoxDialog::FindWidget("HSOViewer")->GetTitle(), "Current Selection");
@@ -99,13 +99,13 @@ TEST_F(ViewToolsTest, TheViewerIsTitledFromItsCatalogAndByDefaultWhenTheTitleIsE
     EXPECT_EQ(NoxDialog::FindWidget("HSOViewer")->GetTitle(), "Current Selection toto");
 }
 
-TEST_F(ViewToolsTest, WithNothingHighlightedNoViewerStays) {
+TEST_F(ViewerDialogsTest, WithNothingHighlightedNoViewerStays) {
     Command("HSOViewer");
     Execute(".print idle");
     EXPECT_FALSE(NoxDialog::FindWidget("HSOViewer"));
 }
 
-TEST_F(ViewToolsTest, ADrawingShowsItsHighlightedElementsIn2D) {
+TEST_F(ViewerDialogsTest, ADrawingShowsItsHighlightedElementsIn2D) {
     Execute(".close");
     Open(R"(
         Drawing "Sheet"
@@ -118,7 +118,7 @@ TEST_F(ViewToolsTest, ADrawingShowsItsHighlightedElementsIn2D) {
     EXPECT_EQ(viewer->GetMain2DViewpoint()->GetRepList().size(), 1U);
 }
 
-TEST_F(ViewToolsTest, TheDrawTimeTestTurnsTheViewOnceRound) {
+TEST_F(ViewerDialogsTest, TheDrawTimeTestTurnsTheViewOnceRound) {
     const NoxMathPoint origin = GetViewer().GetMain3DViewpoint()->GetOrigin();
     Command("TestVisuPerfoDraw");
     NoxDialog* const panel = NoxDialog::FindWidget("TestVisuPerfoDrawPanel");

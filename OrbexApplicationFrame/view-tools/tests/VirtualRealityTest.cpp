@@ -22,7 +22,7 @@ constexpr const char* kModel = R"(
 
 constexpr double kTolerance = 1e-6;
 
-class AxisAndDevicesTest : public FrameTest {
+class VirtualRealityTest : public FrameTest {
 protected:
     void SetUp() override { Open(kModel); }
     void TearDown() override {
@@ -49,45 +49,7 @@ protected:
     }
 };
 
-TEST_F(AxisAndDevicesTest, APickedLineInAPlacedAssemblyIsTheAxisOfTheNextRotationOnly) {
-    const NoxMathPoint onAxis(0, 60, 30);
-    const NoxMathPoint2D seen = GetPixelOf(onAxis);
-    const NoxMathPoint target = GetViewpoint().GetTarget();
-    Start("NoxRotateAroundAxisCmd");
-    EXPECT_EQ(GetStatus(), "Select a line or an edge to turn the view about");
-    Click("Root/Site/Axis");
-    Turn();
-    EXPECT_LT((GetPixelOf(onAxis) - seen).Norm(), kTolerance);
-    EXPECT_GT((GetViewpoint().GetTarget() - target).Norm(), 1);
-
-    // The next rotation turns about the target again, and moves the axis on the screen.
-    const NoxMathPoint turnedTarget = GetViewpoint().GetTarget();
-    const NoxMathPoint2D before = GetPixelOf(onAxis);
-    Turn();
-    EXPECT_LT((GetViewpoint().GetTarget() - turnedTarget).Norm(), kTolerance);
-    EXPECT_GT((GetPixelOf(onAxis) - before).Norm(), 1);
-}
-
-TEST_F(AxisAndDevicesTest, AHitOnAFaceGivesTheLineThroughItAlongItsNormalAndNothingGivesNone) {
-    Start("NoxRotateAroundAxisCmd");
-    Click({5, 595});
-    const NoxMathPoint target = GetViewpoint().GetTarget();
-    Turn();
-    EXPECT_LT((GetViewpoint().GetTarget() - target).Norm(), kTolerance);
-
-    Start("NoxRotateAroundAxisCmd");
-    const NoxPixel hit = GetPixel("Root/Block");
-    Click(hit);
-    const NoxHandle<NoxPathElement> picked = GetViewer().PickModel(hit);
-    ASSERT_TRUE(picked);
-    const auto point = picked->FindHitData<NoxGraphicElementIntersection>();
-    ASSERT_TRUE(point);
-    const NoxMathPoint2D seen = GetPixelOf(point->GetPoint());
-    Turn();
-    EXPECT_LT((GetPixelOf(point->GetPoint()) - seen).Norm(), 1e-3);
-}
-
-TEST_F(AxisAndDevicesTest, TrackingIsToggledWithAMessageAndARefusedSwitchEndsSilently) {
+TEST_F(VirtualRealityTest, TrackingIsToggledWithAMessageAndARefusedSwitchEndsSilently) {
     Start("NoxVRViewTracking");
     EXPECT_TRUE(GetNavigationViewer().IsViewpointTracking());
     EXPECT_THAT(TakeMessageTexts(), ElementsAre("VR viewpoint tracking started"));
@@ -108,7 +70,7 @@ TEST_F(AxisAndDevicesTest, TrackingIsToggledWithAMessageAndARefusedSwitchEndsSil
     EXPECT_FALSE(NoxDialog::FindWidget("VRViewTracking"));
 }
 
-TEST_F(AxisAndDevicesTest, ARestartResumesTrackingAndPickingAndAlsoStartsAStoppedLauncher) {
+TEST_F(VirtualRealityTest, ARestartResumesTrackingAndPickingAndAlsoStartsAStoppedLauncher) {
     ASSERT_TRUE(GetNavigationViewer().ViewpointTracking(true));
     ASSERT_TRUE(GetNavigationViewer().Get3DPicking().Start3DPicking());
     const std::uint64_t generation = NoxVRLauncher::GetGeneration();
@@ -128,7 +90,7 @@ TEST_F(AxisAndDevicesTest, ARestartResumesTrackingAndPickingAndAlsoStartsAStoppe
     EXPECT_THAT(TakeFailedChecks(), IsEmpty());
 }
 
-TEST_F(AxisAndDevicesTest, EachMonitorActivationOpensItsOwnPanel) {
+TEST_F(VirtualRealityTest, EachMonitorActivationOpensItsOwnPanel) {
     Start("NoxVRMonitor");
     Start("NoxVRMonitor");
     Execute(".print idle");

@@ -1,6 +1,5 @@
 #include "NoxCenterGraph.h"
 
-#include "MenuItems.h"
 #include "NodeFinder.h"
 #include "NoxCSO.h"
 #include "NoxCenterGraphCmd.h"
@@ -12,6 +11,7 @@
 #include "NoxNavigViewer.h"
 #include "NoxSubTreeDlgManager.h"
 #include "NoxVisContextualManager.h"
+#include "tree-commands/MenuItems.h"
 
 #include <vector>
 

@@ -1,0 +1,95 @@
+#include "FrameTest.h"
+#include "Nox3DViewpoint.h"
+#include "NoxFrmEvents.h"
+#include "NoxFrmLayout.h"
+#include "NoxFrmWindow.h"
+#include "NoxMathAxis.h"
+#include "NoxMathPlane.h"
+#include "NoxMostSeenPlaneOper.h"
+#include "NoxViewer.h"
+
+#include <cmath>
+
+namespace {
+
+using testing::ElementsAre;
+
+// The plane leans 45 degrees about Y, so that its normal runs along (1, 0, 1).
+constexpr const char* kModel = R"(
+    Part "Root"
+      Assembly "A" at=0,0,0
+        Assembly "B" at=0,0,0
+          Box "C" at=0,0,-40 size=20,20,20
+      Plane "Leaning" turn=0,45,0 size=40,40,0
+      Assembly "Site" at=0,0,30
+        Plane "Flat" size=30,30,0
+      Sketch "Sketch" at=0,-60,0 turn=90,0,0
+        Box "Pad" size=10,10,2)";
+
+constexpr double kTolerance = 1e-3;
+/// Pixels from the middle of the view, where a box shows an edge.
+constexpr int kAside = 20;
+
+MATCHER_P(Near, expected, "") {
+    return (arg - expected).Norm() < kTolerance;
+}
+
+class QuickSnapTest : public FrameTest {
+protected:
+    void SetUp() override { Open(kModel); }
+
+    Nox3DViewpoint& GetViewpoint() const { return *GetViewer().GetMain3DViewpoint(); }
+
+    void SetCamera(const NoxMathPoint& eye, const NoxMathPoint& target, const NoxMathVector& up) const {
+        GetViewpoint().Set(eye, target - eye, up);
+        GetViewpoint().SetFocus(eye.DistanceTo(target));
+    }
+};
+
+TEST_F(QuickSnapTest, QuickSnapLooksStraightAtTheMostSeenPlaneKeepingItsSideFocusAndUp) {
+    SetCamera({60, 0, 80}, {0, 0, 0}, {-0.8, 0, 0.6});
+    Start("NoxCmdQuickSnapView");
+    EXPECT_THAT(GetViewpoint().GetOrigin(), Near(NoxMathPoint(0, 0, 100)));
+    EXPECT_THAT(NoxMathVector(GetViewpoint().GetUpDirection()), Near(NoxMathVector(-1, 0, 0)));
+    EXPECT_THAT(GetViewpoint().GetTarget(), Near(NoxMathPoint(0, 0, 0)));
+
+    // Turned axes, and a centre of the caller's.
+    const NoxMathAxis turned({0, 0, 0}, NoxMathDirection(0, 1, 0), NoxMathDirection(0, 0, 1),
+                             NoxMathDirection(1, 0, 0));
+    const NoxMathPoint centre(10, 20, 30);
+    SetCamera({0, -50, 0}, {0, 0, 0}, {0, 0, 1});
+    ASSERT_EQ(CreateQuickSnapViewCmd(&turned, &centre), S_OK);
+    Execute(".print idle");
+    EXPECT_THAT(GetViewpoint().GetTarget(), Near(centre));
+    EXPECT_THAT(GetViewpoint().GetOrigin(), Near(NoxMathPoint(10, -30, 30)));
+    EXPECT_THAT(NoxMathVector(GetViewpoint().GetUpDirection()), Near(NoxMathVector(0, 0, 1)));
+}
+
+TEST_F(QuickSnapTest, TheMostSeenPlaneGoesToTheHigherNumberedNormalOnATie) {
+    struct Case {
+        NoxMathVector sight;
+        std::int16_t first, second;
+    };
+    const Case cases[] = {
+        {{0, 0, -1}, 1, 2}, {{1, 0, 0}, 2, 3}, {{0, -1, 0}, 1, 3},
+        {{1, 1, 0}, 1, 3},  {{1, 0, 1}, 1, 2}, {{1, 1, 1}, 1, 2},
+    };
+    const std::unique_ptr<NoxMostSeenPlaneOper> oper(NoxCreateMostSeenPlaneOper());
+    std::int16_t first = -1;
+    std::int16_t second = -1;
+    ASSERT_EQ(oper->GetPlaneAxes(first, second), S_OK);
+    EXPECT_EQ(first + second, 0);
+    oper->SetAxis(NoxMathAxis());
+    for (const Case& test : cases) {
+        SetCamera(NoxMathPoint() - 100 * test.sight, {0, 0, 0}, {0, 0, 1});
+        ASSERT_EQ(oper->Compute(), S_OK);
+        oper->GetPlaneAxes(first, second);
+        EXPECT_EQ(std::pair(first, second), std::pair(test.first, test.second)) << test.sight.x << test.sight.y;
+    }
+    Execute(".close");
+    EXPECT_EQ(oper->Compute(), E_FAIL);
+    Start("NoxCmdQuickSnapView");
+    EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
+}
+
+} // namespace
