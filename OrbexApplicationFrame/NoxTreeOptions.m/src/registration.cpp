@@ -1,6 +1,9 @@
 #include "NoxApfTreeSettingCtrl.h"
 #include "NoxApfTreeVizManipSettingCtrl.h"
+#include "NoxOptionsPageRegistration.h"
 #include "NoxRegistration.h"
+#include "NoxTreeManipSettings.h"
+#include "NoxTreeVizSettings.h"
 
 NOX_BIND_DATA_EXTENSION(OrbexTreeVizManipSettingAtt, NoxApfTreeVizManipAutoSettingCtrl,
                         NoxIApfTreeVizManipSettingAtt::kComponent);
@@ -14,3 +17,9 @@ NOX_BIND_DATA_EXTENSION(NoxIApfTreeSettingAtt, NoxEApfTreeSettingAtt, "NoxApfTre
 NOX_BIND_DATA_EXTENSION(NoxIIniSettingManagment, NoxEApfTreeSettingManagment, "NoxApfTreeSettingCtrl");
 
 NOX_REGISTER_TYPE(NoxIApfTreeVizManipSettingAtt);
+
+NOX_REGISTER_TYPE(NoxTreeManipSettingsDialog);
+NOX_REGISTER_OPTIONS_PAGE(NoxTreeManipSettings, NoxITreeManipSettingsFactory, NoxTreeManipSettingsFactory);
+
+NOX_REGISTER_TYPE(NoxTreeVizSettingsDialog);
+NOX_REGISTER_OPTIONS_PAGE(NoxTreeVizSettings, NoxITreeVizSettingsFactory, NoxTreeVizSettingsFactory);

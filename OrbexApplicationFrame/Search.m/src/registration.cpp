@@ -5,6 +5,7 @@
 #include "NoxISearchEditor.h"
 #include "NoxISearchInformation.h"
 #include "NoxMultiselManager.h"
+#include "NoxOptionsPageRegistration.h"
 #include "NoxRegistration.h"
 #include "NoxSearchAttributeCriteria.h"
 #include "NoxSearchColorCriteria.h"
@@ -24,6 +25,7 @@
 #include "NoxSpeechSearchInterface.h"
 #include "NoxTypeCriteriaForTopology.h"
 #include "power-input/NoxAnalyserCommand.h"
+#include "settings/NoxApfSearchPPEditor.h"
 #include "settings/NoxApfSearchSettingCtrl.h"
 
 template <class Component>
@@ -112,3 +114,6 @@ NoxBaseUnknown* CreateSpeechSearchInterface(void*) {
 }
 } // namespace
 NOX_REGISTER_CREATOR(NoxSpeechSearchInterface, void, CreateSpeechSearchInterface);
+
+NOX_REGISTER_TYPE(NoxApfSearchPPDialog);
+NOX_REGISTER_OPTIONS_PAGE(NoxApfSearchPPEditor, NoxIApfSearchPPEditorFactory, NoxApfSearchPPEditorFactory);

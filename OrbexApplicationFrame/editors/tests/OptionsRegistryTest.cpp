@@ -211,7 +211,7 @@ TEST_F(OptionsRegistryTest, TheFlatListKeepsItsFirstPageFirstAndSortsTheOthersBy
     EXPECT_EQ(list.GetEditorNLSTitle(1), "General , NoxGeneralSettings") << "the first stays";
     EXPECT_EQ(list.GetEditorNLSTitle(2), "Edges , ShapesEdgesSettings");
     EXPECT_EQ(list.GetEditorNLSTitle(13), "TestWrongWorkbench , TestWrongWorkbench");
-    EXPECT_THAT(list.GetIndexArray(), ElementsAre(15, 1, 8, 6, 5, 10, 2, 9, 7, 14, 12, 15, 11, 13, 4, 3));
+    EXPECT_THAT(list.GetIndexArray(), ElementsAre(15, 1, 8, 3, 6, 10, 2, 9, 7, 14, 12, 15, 11, 13, 5, 4));
 
     EXPECT_TRUE(list.GetEditor(15)) << "TestTwice, through its factory";
     EXPECT_FALSE(list.GetEditor(11)) << "TestUnplaced has no factory token";
