@@ -1,6 +1,6 @@
 #include "NoxApfTreeLinks.h"
 
-#include "NoxApfOptionsPage.h"
+#include "NoxAutomation.h"
 #include "NoxCheck.h"
 #include "NoxMsgCatalog.h"
 #include "NoxObject.h"
@@ -15,12 +15,35 @@ NoxApfTreeLinks NoxApfTreeLinks::Obtain() {
     return links;
 }
 
-NoxHandle<OrbexSettingController> NoxApfTreeController() {
-    return NoxInstantiateComponent<OrbexSettingController>(NoxIApfTreeVizManipSettingAtt::kComponent);
+NoxApfTreeOptionsEditor::NoxApfTreeOptionsEditor(std::string_view catalog, std::span<const std::string_view> resetNames)
+    : _controller(NoxInstantiateComponent<OrbexSettingController>(NoxIApfTreeVizManipSettingAtt::kComponent)),
+      _catalog(catalog), _resetNames(resetNames) {}
+
+NoxUnicodeString NoxApfTreeOptionsEditor::GetEditorTitle() {
+    return NoxMsgCatalog::BuildMessage(_catalog, "Tree.Title", {}, NoxUnicodeString("Tree"));
 }
 
-NoxUnicodeString NoxApfTreePageTitle(std::string_view catalog) {
-    return NoxMsgCatalog::BuildMessage(catalog, "Tree.Title", {}, NoxUnicodeString("Tree"));
+void NoxApfTreeOptionsEditor::ResetUserSettingsValue() {
+    if (!_controller) {
+        return;
+    }
+    NoxSafeArrayVariant names;
+    for (const std::string_view name : _resetNames) {
+        names.push_back(NoxToBSTR(NoxUnicodeString(name)));
+    }
+    _controller->ResetToAdminValuesByName(names);
+}
+
+void NoxApfTreeOptionsEditor::CommitModification(NoxSettingRepository* /*repository*/) {
+    if (_controller) {
+        _controller->SaveRepository();
+    }
+}
+
+void NoxApfTreeOptionsEditor::CancelModification(NoxSettingRepository* /*repository*/) {
+    if (_controller) {
+        _controller->Rollback();
+    }
 }
 
 void NoxApfShowTreeWarning(NoxApfOptionsFrame& frame, std::string_view catalog, std::string_view key) {

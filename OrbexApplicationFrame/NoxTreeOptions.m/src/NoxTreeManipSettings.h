@@ -1,6 +1,5 @@
 #pragma once
 
-#include "NoxApfOptionsPage.h"
 #include "NoxApfTreeLinks.h"
 #include "NoxEditorFactory.h"
 
@@ -28,26 +27,18 @@ private:
     NoxApfTreeLinks _links;
 };
 
-/// The tree manipulation page. OK saves the tree settings and has every tree window of the current layout read them
-/// again; its reset returns only its own four settings to the administrator's values.
-class NoxTreeManipSettings final : public NoxApfOptionsEditor {
-    NOX_CLASS(NoxTreeManipSettings, NoxApfOptionsEditor, NoxIUserSettings);
+/// The tree manipulation page. Its OK also has every tree window of the current layout read the tree settings again;
+/// its reset returns only its own four settings to the administrator's values.
+class NoxTreeManipSettings final : public NoxApfTreeOptionsEditor {
+    NOX_CLASS(NoxTreeManipSettings, NoxApfTreeOptionsEditor, NoxIUserSettings);
 
-    NoxTreeManipSettings() : _controller(NoxApfTreeController()) {}
+    NoxTreeManipSettings();
 
-    NoxUnicodeString GetEditorTitle() override;
-    void ResetUserSettingsValue() override;
     void CommitModification(NoxSettingRepository* repository) override;
-    void CancelModification(NoxSettingRepository* repository) override;
-    using NoxApfOptionsEditor::CancelModification;
-    using NoxApfOptionsEditor::CommitModification;
+    using NoxApfTreeOptionsEditor::CommitModification;
 
 protected:
-    bool IsLinked() const override { return _controller != nullptr; }
     NoxApfOptionsFrame* MakeFrame(NoxEditorPage* page) const override;
-
-private:
-    NoxHandle<OrbexSettingController> _controller;
 };
 
 NOX_EDITOR_FACTORY(NoxTreeManipSettings, NoxITreeManipSettingsFactory, NoxTreeManipSettingsFactory,

@@ -1,6 +1,5 @@
 #include "NoxTreeManipSettings.h"
 
-#include "NoxAutomation.h"
 #include "NoxCheck.h"
 #include "NoxDlgButtons.h"
 #include "NoxDlgLock.h"
@@ -17,6 +16,10 @@ constexpr std::uint32_t kFlags = NoxApfOptionsFrame::kGroupFlags;
 
 using Attributes = NoxIApfTreeVizManipSettingAtt;
 using Twin = OrbexTreeVizManipSettingAtt;
+
+/// The page's four settings, as scripts name them.
+constexpr std::string_view kResetNames[] = {"ArcSelectionActivation", "AutoExpandActivation", "AutoScrollActivation",
+                                            "DisplayGeomOnScrolling"};
 
 } // namespace
 
@@ -110,27 +113,14 @@ void NoxTreeManipSettingsDialog::OnSwitched(const Switch& setting, NoxDlgCheckBu
     }
 }
 
-NoxUnicodeString NoxTreeManipSettings::GetEditorTitle() {
-    return NoxApfTreePageTitle(kCatalog);
-}
+NoxTreeManipSettings::NoxTreeManipSettings() : NoxApfTreeOptionsEditor(kCatalog, kResetNames) {}
 
 NoxApfOptionsFrame* NoxTreeManipSettings::MakeFrame(NoxEditorPage* page) const {
     return new NoxTreeManipSettingsDialog(page);
 }
 
-void NoxTreeManipSettings::ResetUserSettingsValue() {
-    if (_controller) {
-        _controller->ResetToAdminValuesByName({NoxToBSTR(NoxUnicodeString("ArcSelectionActivation")),
-                                               NoxToBSTR(NoxUnicodeString("AutoExpandActivation")),
-                                               NoxToBSTR(NoxUnicodeString("AutoScrollActivation")),
-                                               NoxToBSTR(NoxUnicodeString("DisplayGeomOnScrolling"))});
-    }
-}
-
-void NoxTreeManipSettings::CommitModification(NoxSettingRepository* /*repository*/) {
-    if (_controller) {
-        _controller->SaveRepository();
-    }
+void NoxTreeManipSettings::CommitModification(NoxSettingRepository* repository) {
+    NoxApfTreeOptionsEditor::CommitModification(repository);
     const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
     if (!layout) {
         return;
@@ -139,11 +129,5 @@ void NoxTreeManipSettings::CommitModification(NoxSettingRepository* /*repository
         if (auto* const tree = NoxCast<NoxFrmNavigGraphicWindow>(window)) {
             tree->ReadTreeSettings();
         }
-    }
-}
-
-void NoxTreeManipSettings::CancelModification(NoxSettingRepository* /*repository*/) {
-    if (_controller) {
-        _controller->Rollback();
     }
 }

@@ -1,7 +1,6 @@
 #include "NoxTreeVizSettings.h"
 
 #include "NoxApplication.h"
-#include "NoxAutomation.h"
 #include "NoxCheck.h"
 #include "NoxDlgButtons.h"
 #include "NoxDlgEditor.h"
@@ -25,6 +24,10 @@ constexpr int kSizeCharacters = 2;
 constexpr int kRestrictedUIClass = 3;
 
 using Attributes = NoxIApfTreeVizManipSettingAtt;
+
+/// The page's display settings, as scripts name them. "Size" has no map of its own: the size is reset with
+/// "SizeType".
+constexpr std::string_view kResetNames[] = {"Orientation", "Type", "Size", "SizeType", "ShowActivation"};
 
 constexpr std::string_view kRepository = "Tree";
 constexpr std::string_view kLeavesSize = "LeavesSize";
@@ -295,32 +298,8 @@ void NoxTreeVizSettingsDialog::OnShow() {
     }
 }
 
-NoxUnicodeString NoxTreeVizSettings::GetEditorTitle() {
-    return NoxApfTreePageTitle(kCatalog);
-}
+NoxTreeVizSettings::NoxTreeVizSettings() : NoxApfTreeOptionsEditor(kCatalog, kResetNames) {}
 
 NoxApfOptionsFrame* NoxTreeVizSettings::MakeFrame(NoxEditorPage* page) const {
     return new NoxTreeVizSettingsDialog(page);
-}
-
-void NoxTreeVizSettings::ResetUserSettingsValue() {
-    if (_controller) {
-        // "Size" has no map of its own: the size is reset with "SizeType".
-        _controller->ResetToAdminValuesByName({NoxToBSTR(NoxUnicodeString("Orientation")),
-                                               NoxToBSTR(NoxUnicodeString("Type")), NoxToBSTR(NoxUnicodeString("Size")),
-                                               NoxToBSTR(NoxUnicodeString("SizeType")),
-                                               NoxToBSTR(NoxUnicodeString("ShowActivation"))});
-    }
-}
-
-void NoxTreeVizSettings::CommitModification(NoxSettingRepository* /*repository*/) {
-    if (_controller) {
-        _controller->SaveRepository();
-    }
-}
-
-void NoxTreeVizSettings::CancelModification(NoxSettingRepository* /*repository*/) {
-    if (_controller) {
-        _controller->Rollback();
-    }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "NoxApfOptionsPage.h"
 #include "NoxApfTreeLinks.h"
 #include "NoxEditorFactory.h"
 
@@ -68,24 +67,13 @@ private:
 
 /// The tree visualization page. OK saves the tree settings, which the tree windows follow; its reset returns only
 /// its own display settings to the administrator's values.
-class NoxTreeVizSettings final : public NoxApfOptionsEditor {
-    NOX_CLASS(NoxTreeVizSettings, NoxApfOptionsEditor, NoxIUserSettings);
+class NoxTreeVizSettings final : public NoxApfTreeOptionsEditor {
+    NOX_CLASS(NoxTreeVizSettings, NoxApfTreeOptionsEditor, NoxIUserSettings);
 
-    NoxTreeVizSettings() : _controller(NoxApfTreeController()) {}
-
-    NoxUnicodeString GetEditorTitle() override;
-    void ResetUserSettingsValue() override;
-    void CommitModification(NoxSettingRepository* repository) override;
-    void CancelModification(NoxSettingRepository* repository) override;
-    using NoxApfOptionsEditor::CancelModification;
-    using NoxApfOptionsEditor::CommitModification;
+    NoxTreeVizSettings();
 
 protected:
-    bool IsLinked() const override { return _controller != nullptr; }
     NoxApfOptionsFrame* MakeFrame(NoxEditorPage* page) const override;
-
-private:
-    NoxHandle<OrbexSettingController> _controller;
 };
 
 NOX_EDITOR_FACTORY(NoxTreeVizSettings, NoxITreeVizSettingsFactory, NoxTreeVizSettingsFactory,

@@ -1,3 +1,4 @@
+#include "NoxApfTreeLinks.h"
 #include "NoxApfTreeSettingCtrl.h"
 #include "NoxApfTreeVizManipSettingCtrl.h"
 #include "NoxOptionsPageRegistration.h"
@@ -17,6 +18,8 @@ NOX_BIND_DATA_EXTENSION(NoxIApfTreeSettingAtt, NoxEApfTreeSettingAtt, "NoxApfTre
 NOX_BIND_DATA_EXTENSION(NoxIIniSettingManagment, NoxEApfTreeSettingManagment, "NoxApfTreeSettingCtrl");
 
 NOX_REGISTER_TYPE(NoxIApfTreeVizManipSettingAtt);
+
+NOX_REGISTER_TYPE(NoxApfTreeOptionsEditor);
 
 NOX_REGISTER_TYPE(NoxTreeManipSettingsDialog);
 NOX_REGISTER_OPTIONS_PAGE(NoxTreeManipSettings, NoxITreeManipSettingsFactory, NoxTreeManipSettingsFactory);
