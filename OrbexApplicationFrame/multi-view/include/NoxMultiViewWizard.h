@@ -144,7 +144,6 @@ private:
     void Publish();
 
     NoxDlgTabPage* PageWidget(int page) const;
-    NoxViewer* FindCurrentViewer() const;
 
     NoxDlgTabContainer* _tabContainer = nullptr;
     NoxDlgTabPage* _autoPage = nullptr;

@@ -1,9 +1,8 @@
 #include "NoxCmdSelectAxis.h"
 
+#include "CurrentWindow.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCallbackManager.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxGeoAxis.h"
 #include "NoxGestureNotifications.h"
 #include "NoxIAlias.h"
@@ -20,12 +19,6 @@ namespace {
 constexpr NoxBehaviorBits kAxisAgentBehavior = 0x800804;
 /// How far the third direction may stray from first x second, as a dot product.
 constexpr double kHandednessTolerance = 0.001;
-
-NoxViewer* FindCurrentViewer() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? window->GetViewer() : nullptr;
-}
 
 /// From the coordinates of the representation at the end of a path to those of its viewpoint: the matrices of the
 /// bags above it, each applied after those below it.
@@ -123,7 +116,7 @@ bool NoxCmdSelectAxis::AcceptAxis() {
     if (const NoxHandle<NoxGeoAxis> geometry = NoxQuery<NoxGeoAxis>(leaf)) {
         geometry->GetAxisSystem(_axis);
     }
-    const NoxViewer* const viewer = FindCurrentViewer();
+    const NoxViewer* const viewer = nox::view::GetCurrentViewer();
     if (const Nox3DViewpoint* const viewpoint = viewer ? viewer->GetMain3DViewpoint() : nullptr) {
         const NoxRepPath reps = NoxVisManager::GetVisManager()->GenerateRepPathFromPathElement(*path, *viewpoint);
         _axis = BagsAbove(reps) * _axis;

@@ -1,9 +1,8 @@
 #include "NoxMultiViewAutoConfig.h"
 
+#include "CurrentWindow.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCamera.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxI3DMultiViewpointViewer.h"
 #include "NoxSettingRepository.h"
 #include "NoxViewConfig.h"
@@ -138,10 +137,8 @@ void NoxMultiViewAutoConfig::WriteSettings() {
 }
 
 NoxViewer* NoxMultiViewAutoConfig::FindViewer() {
-    if (const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout()) {
-        if (const NoxFrmWindow* const window = layout->GetCurrentWindow()) {
-            _viewer = window->GetViewer();
-        }
+    if (const NoxFrmWindow* const window = nox::view::GetCurrentWindow()) {
+        _viewer = window->GetViewer();
     }
     // The viewer of an earlier call is not ours: it may have gone with its window.
     return _viewer.get();

@@ -1,9 +1,8 @@
 #include "NoxMultiViewManualConfig.h"
 
+#include "CurrentWindow.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCamera.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxI3DMultiViewpointViewer.h"
 #include "NoxSettingRepository.h"
 #include "NoxViewConfig.h"
@@ -338,10 +337,8 @@ void NoxMultiViewManualConfig::SightAndUp(const NoxMultiViewCell& cell, NoxMathV
 }
 
 void NoxMultiViewManualConfig::ApplyToViewer() {
-    if (const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout()) {
-        if (const NoxFrmWindow* const window = layout->GetCurrentWindow()) {
-            _viewer = window->GetViewer();
-        }
+    if (const NoxFrmWindow* const window = nox::view::GetCurrentWindow()) {
+        _viewer = window->GetViewer();
     }
     // The viewer of an earlier call is not ours: it may have gone with its window.
     NoxViewer* const viewer = _viewer.get();

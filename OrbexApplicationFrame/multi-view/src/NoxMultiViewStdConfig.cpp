@@ -1,8 +1,7 @@
 #include "NoxMultiViewStdConfig.h"
 
+#include "CurrentWindow.h"
 #include "NoxCamera.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxMathTransformation.h"
 #include "NoxPreviewDrawing.h"
 #include "NoxSettingRepository.h"
@@ -24,12 +23,6 @@ NoxSettingRepository* Repository() {
 
 int Truncated(double value) {
     return static_cast<int>(value);
-}
-
-NoxViewer* FindCurrentViewer() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? window->GetViewer() : nullptr;
 }
 
 } // namespace
@@ -163,7 +156,7 @@ void NoxMultiViewStdConfig::SightAndUp(NoxMathVector& sight, NoxMathVector& up) 
 }
 
 void NoxMultiViewStdConfig::ApplyToViewer() {
-    NoxViewer* const viewer = FindCurrentViewer();
+    NoxViewer* const viewer = nox::view::GetCurrentViewer();
     const NoxICamera_var camera = viewer ? CreateCameraFromViewer(*viewer) : nullptr;
     const NoxI3DCamera_var view = NoxQuery<NoxI3DCamera>(camera.get());
     if (!view) {

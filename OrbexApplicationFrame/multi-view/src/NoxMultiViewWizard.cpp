@@ -1,6 +1,7 @@
 #include "NoxMultiViewWizard.h"
 #include "NoxViewButtons.h"
 
+#include "CurrentWindow.h"
 #include "Nox2DReps.h"
 #include "Nox2DViewer.h"
 #include "Nox3DViewpoint.h"
@@ -15,7 +16,6 @@
 #include "NoxDlgLineList.h"
 #include "NoxDlgNotify.h"
 #include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxI3DMultiViewpointViewer.h"
 #include "NoxManipulator.h"
 #include "NoxMsgCatalog.h"
@@ -494,14 +494,8 @@ void NoxMultiViewWizard::ApplyToViewer() {
     Publish();
 }
 
-NoxViewer* NoxMultiViewWizard::FindCurrentViewer() const {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? window->GetViewer() : nullptr;
-}
-
 void NoxMultiViewWizard::Reset() {
-    NoxViewer* const viewer = FindCurrentViewer();
+    NoxViewer* const viewer = nox::view::GetCurrentViewer();
     const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
     if (!split) {
         return;
