@@ -99,10 +99,16 @@ void NoxApfSearchPPDialog::Build() {
     AddAnalyseNotificationCB(_priority, _priority->GetModifyNotification(), [this] { OnPriorityModified(); });
     AddAnalyseNotificationCB(_deepSearch, _deepSearch->GetModifyNotification(), [this] { OnDeepSearchModified(); });
     for (NoxNotification* const moved : {_maxDisplay->GetModifyNotification(), _maxDisplay->GetDragNotification()}) {
-        AddAnalyseNotificationCB(_maxDisplay, moved, [this] { OnMaxDisplayMoved(); });
+        AddAnalyseNotificationCB(_maxDisplay, moved, [this] {
+            OnLimitMoved(_maxDisplay, &OrbexSearchSettingAtt::put_MaxDisplayedResults, __ApfSearchMaxLinesToDisplay,
+                         " __ApfSearchMaxLinesToDisplay");
+        });
     }
     for (NoxNotification* const moved : {_maxPSO->GetModifyNotification(), _maxPSO->GetDragNotification()}) {
-        AddAnalyseNotificationCB(_maxPSO, moved, [this] { OnMaxPSOMoved(); });
+        AddAnalyseNotificationCB(_maxPSO, moved, [this] {
+            OnLimitMoved(_maxPSO, &OrbexSearchSettingAtt::put_MaxPreHighlightedElements,
+                         __ApfSearchMaxLinesToPutIntoPSO, " __ApfSearchMaxLinesToPutIntoPSO");
+        });
     }
 }
 
@@ -230,27 +236,16 @@ void NoxApfSearchPPDialog::OnDeepSearchModified() {
     }
 }
 
-void NoxApfSearchPPDialog::OnMaxDisplayMoved() {
-    if (!_maxDisplay || !_links.automation) {
+void NoxApfSearchPPDialog::OnLimitMoved(NoxDlgSlider* slider, HRESULT (OrbexSearchSettingAtt::*put)(unsigned),
+                                        unsigned& exported, const char* traced) {
+    if (!slider || !_links.automation) {
         return;
     }
-    const auto count = static_cast<unsigned>(_maxDisplay->GetValue());
-    _links.automation->put_MaxDisplayedResults(count);
-    __ApfSearchMaxLinesToDisplay = count;
+    const auto count = static_cast<unsigned>(slider->GetValue());
+    ((*_links.automation).*put)(count);
+    exported = count;
     if (NoxSearchTracing()) {
-        NoxSearchTraceValue(" __ApfSearchMaxLinesToDisplay", static_cast<int>(count));
-    }
-}
-
-void NoxApfSearchPPDialog::OnMaxPSOMoved() {
-    if (!_maxPSO || !_links.automation) {
-        return;
-    }
-    const auto count = static_cast<unsigned>(_maxPSO->GetValue());
-    _links.automation->put_MaxPreHighlightedElements(count);
-    __ApfSearchMaxLinesToPutIntoPSO = count;
-    if (NoxSearchTracing()) {
-        NoxSearchTraceValue(" __ApfSearchMaxLinesToPutIntoPSO", static_cast<int>(count));
+        NoxSearchTraceValue(traced, static_cast<int>(count));
     }
 }
 

@@ -46,8 +46,9 @@ private:
     void OnScopeSelected();
     void OnPriorityModified();
     void OnDeepSearchModified();
-    void OnMaxDisplayMoved();
-    void OnMaxPSOMoved();
+    /// Writes the slider's limit, and copies it into the integer exported for other libraries.
+    void OnLimitMoved(NoxDlgSlider* slider, HRESULT (OrbexSearchSettingAtt::*put)(unsigned), unsigned& exported,
+                      const char* traced);
 
     NoxDlgCombo* _prefix = nullptr;
     NoxDlgCombo* _scope = nullptr;
