@@ -14,7 +14,7 @@
 #include "NoxEditorTabPage.h"
 #include "NoxEnvironment.h"
 #include "NoxFrmEditor.h"
-#include "NoxJournal.h"
+#include "NoxIScriptManager.h"
 #include "NoxMsgCatalog.h"
 #include "NoxNavigController.h"
 #include "NoxNavigViewer.h"
@@ -269,7 +269,7 @@ void NoxUserSettingsDialog::BuildButtons() {
     _dump = dump;
     dump->SetFather(this);
     AddAnalyseNotificationCB(dump, dump->GetActivateNotification(), [this] { DumpCB(); });
-    if (NoxIExecLogEnv::IsLogActive()) {
+    if (NoxScriptUtilities::IsMacroRecorderOn()) {
         dump->SetSensitive(false);
     }
     if (application->GetName() == kAdministrationApplication) {

@@ -7,8 +7,10 @@
 #include "NoxEditorFactory.h"
 #include "NoxFile.h"
 #include "NoxIUserSettings.h"
+#include "NoxJournal.h"
 #include "NoxOptionsPageRegistration.h"
 #include "NoxResources.h"
+#include "NoxScopeGuard.h"
 #include "NoxSettingRepository.h"
 #include "NoxUserSettingsDialog.h"
 #include "NoxUserSettingsManager.h"
@@ -151,6 +153,15 @@ TEST_F(ResetAndDumpTest, TheScopesOfTheBoxFollowWhatIsShown) {
     EXPECT_FALSE(Widget("Radio2").IsSensitive()) << "a workbench is shown";
     EXPECT_FALSE(Widget("ResetLabelE").IsShown());
     EXPECT_EQ(Widget("DumpBox").GetTitle(), "Dump");
+}
+
+TEST_F(ResetAndDumpTest, WhileAMacroIsRecordedNoDumpIsOffered) {
+    // A dump journals the pages' resets: it would mix them into the macro being recorded.
+    NoxIExecLogEnv::SetJournal(std::make_shared<NoxJournal>());
+    const NoxScopeGuard stop([] { NoxIExecLogEnv::SetJournal(nullptr); });
+    Execute(".start OpenSettings2");
+    EXPECT_FALSE(Widget("DumpButton").IsSensitive());
+    EXPECT_TRUE(Widget("Reset").IsSensitive());
 }
 
 TEST_F(ResetAndDumpTest, WithNothingShownOnlyEveryPageIsAScopeThatHoldsAnything) {
