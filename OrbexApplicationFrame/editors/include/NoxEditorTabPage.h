@@ -16,7 +16,8 @@ class NOX_API NoxEditorTabPage : public NoxDlgTabPage {
     /// Null once the page has been destroyed.
     NoxEditorPage* GetPage() const;
 
-    /// Sizes the page for an editor's size code, or as the last Properties dialog left it (see SetPageSize.cpp).
+    /// Sizes the page for an editor's size code, 1 small and any other large, unless the last Properties dialog saved
+    /// a whole rectangle ("SettingsDialog"), whose size it takes. The page is always placed at 1, 1.
     void SetPageSize(int sizeCode);
 
     /// In the order of the rectangle setter: position, position, height, width.
