@@ -73,6 +73,7 @@ constexpr Header kHeaders[] = {
     {"VPPainter", "NoxCmdVPPainter"},
     {"MigrateGraphicProperties", "NoxCmdMigrateGraphicProperties"},
     {"ToolsOptions", "OpenSettings2"},
+    {"OpenProperty", "OpenProperty"},
     {"CenterGraph", "NoxCenterGraphCmd", "OnCSO"},
     {"NoxApfCenterGraphOnPSOHdr", "NoxCenterGraphCmd", "OnPSO"},
     {"ReorderChildren", "NoxReorderChildrenGraphCmd"},
