@@ -17,7 +17,6 @@ constexpr NoxDlgStyle kColorComboStyle = 0x40000;
 constexpr unsigned kWhite = 255;
 constexpr int kColorContent = 0;
 constexpr unsigned kFirstValue = 1;
-constexpr const char* kSelect = "NoxDlgComboSelectNotification";
 
 /// The tab's colour combos: white, without an automatic or a none line at first.
 NoxComboColor* CreateColorCombo(NoxDialog* parent, const NoxString& name) {
@@ -100,9 +99,9 @@ NoxColorAndDashedAndWeightFrame::NoxColorAndDashedAndWeightFrame(NoxDialog* pare
         {_color, NoxVPColor}, {_dashed, NoxVPLineType}, {_weight, NoxVPWidth}};
     for (const auto& [combo, chosen] : combos) {
         const NoxVisPropertyType type = chosen;
-        AddAnalyseNotificationCB(combo, kSelect, [this, type](NoxCommand* sender, NoxNotification* notification) {
-            Choose(type, sender, notification);
-        });
+        AddAnalyseNotificationCB(
+            combo, NoxDlgComboSelectNotification::ClassName(),
+            [this, type](NoxCommand* sender, NoxNotification* notification) { Choose(type, sender, notification); });
     }
 }
 
@@ -223,10 +222,11 @@ NoxColorAndSymbolFrame::NoxColorAndSymbolFrame(NoxDialog* parent, const NoxStrin
     const std::pair<NoxCommand*, NoxVisPropertyType> combos[] = {{_color, NoxVPColor}, {_symbol, NoxVPSymbol}};
     for (const auto& [combo, chosen] : combos) {
         const NoxVisPropertyType type = chosen;
-        AddAnalyseNotificationCB(combo, kSelect, [this, type](NoxCommand*, NoxNotification* notification) {
-            _changes |= Bit(type);
-            SendNotification(GetFather(), notification);
-        });
+        AddAnalyseNotificationCB(combo, NoxDlgComboSelectNotification::ClassName(),
+                                 [this, type](NoxCommand*, NoxNotification* notification) {
+                                     _changes |= Bit(type);
+                                     SendNotification(GetFather(), notification);
+                                 });
     }
 }
 
@@ -269,10 +269,11 @@ NoxColorAndTransparencyFrame::NoxColorAndTransparencyFrame(NoxDialog* parent, co
     AttachVertically(1, kLeft, {colorLabel, _color});
     AttachVertically(2, kLeft, {sliderLabel, _transparency});
     AttachVertically(3, kRight, {_transparency});
-    AddAnalyseNotificationCB(_color, kSelect, [this](NoxCommand*, NoxNotification* notification) {
-        _changes |= Bit(NoxVPColor);
-        SendNotification(GetFather(), notification);
-    });
+    AddAnalyseNotificationCB(_color, NoxDlgComboSelectNotification::ClassName(),
+                             [this](NoxCommand*, NoxNotification* notification) {
+                                 _changes |= Bit(NoxVPColor);
+                                 SendNotification(GetFather(), notification);
+                             });
     for (NoxNotification* const notification :
          {_transparency->GetDragNotification(), _transparency->GetModifyNotification()}) {
         AddAnalyseNotificationCB(_transparency, notification, &NoxColorAndTransparencyFrame::SelectTransparency);

@@ -96,13 +96,13 @@ NoxShowAndPickAndInheritanceFrame::NoxShowAndPickAndInheritanceFrame(NoxDialog* 
     _renderingStyleLabel->SetGridConstraints(1, 2, 1, 1, kTop);
     _renderingStyle->SetGridConstraints(2, 2, 1, 1, kLeft);
 
-    Follow(_pick, "NoxDlgCheckModifyNotification", kPick, false);
-    Follow(_show, "NoxDlgCheckModifyNotification", 0, true);
-    Follow(_lowInt, "NoxDlgCheckModifyNotification", kLowInt, false);
-    Follow(_inheritance, "NoxDlgCheckModifyNotification", 0, false);
-    Follow(_layer, "NoxDlgComboSelectNotification", kLayer, true);
-    Follow(_layer, "NoxDlgComboModifyNotification", kLayer, true);
-    Follow(_renderingStyle, "NoxDlgComboSelectNotification", kRenderingStyle, false);
+    Follow(_pick, NoxDlgCheckModifyNotification::ClassName(), kPick, false);
+    Follow(_show, NoxDlgCheckModifyNotification::ClassName(), 0, true);
+    Follow(_lowInt, NoxDlgCheckModifyNotification::ClassName(), kLowInt, false);
+    Follow(_inheritance, NoxDlgCheckModifyNotification::ClassName(), 0, false);
+    Follow(_layer, NoxDlgComboSelectNotification::ClassName(), kLayer, true);
+    Follow(_layer, NoxDlgComboModifyNotification::ClassName(), kLayer, true);
+    Follow(_renderingStyle, NoxDlgComboSelectNotification::ClassName(), kRenderingStyle, false);
 }
 
 NoxString NoxShowAndPickAndInheritanceFrame::GetResourceFilename(int level) const {
@@ -205,8 +205,8 @@ NoxGPFrame::NoxGPFrame(NoxGraphicPropertiesEditor* editor, NoxEditorPage* page, 
     : NoxDlgFrame(page, name, style), _editor(editor), _page(page) {
     _showPick = new NoxShowAndPickAndInheritanceFrame(this, withInheritance ? "SPFrame" : "SPIFrame", kSubFrameStyle,
                                                       withInheritance);
-    SelectOn(_showPick, "NoxDlgCheckModifyNotification");
-    SelectOn(_showPick, "NoxDlgComboSelectNotification");
+    SelectOn(_showPick, NoxDlgCheckModifyNotification::ClassName());
+    SelectOn(_showPick, NoxDlgComboSelectNotification::ClassName());
 }
 
 NoxString NoxGPFrame::GetResourceFilename(int level) const {

@@ -4,6 +4,7 @@
 #include "NoxColorAndDashedAndWeightFrame.h"
 #include "NoxCommand.h"
 #include "NoxDlgButtons.h"
+#include "NoxDlgCombo.h"
 #include "NoxDlgRangedValue.h"
 #include "NoxGraphicPropertiesEditor.h"
 #include "NoxVisDefaults.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr NoxDlgStyle kSubFrameStyle = 0xC0000;
 constexpr NoxDlgStyle kSeparatorStyle = 0x40000;
-constexpr const char* kComboSelect = "NoxDlgComboSelectNotification";
-constexpr const char* kSliderModify = "NoxDlgSliderModifyNotification";
-constexpr const char* kSliderDrag = "NoxDlgSliderDragNotification";
 
 // The attachments of a page's lines.
 constexpr int kLeft = 1;
@@ -77,10 +75,10 @@ NoxGraphicPropertiesFrame::NoxGraphicPropertiesFrame(NoxGraphicPropertiesEditor*
     _point = AddGroup<NoxColorAndSymbolFrame>(this, "CSLabel", "CSSep", "CSFrame", 7);
     for (NoxDialog* const group : std::initializer_list<NoxDialog*>{_fill, _edge, _line, _point}) {
         group->SetSensitive(false);
-        SelectOn(group, kComboSelect);
+        SelectOn(group, NoxDlgComboSelectNotification::ClassName());
     }
-    SelectOn(_fill, kSliderModify);
-    SelectOn(_fill, kSliderDrag);
+    SelectOn(_fill, NoxDlgSliderModifyNotification::ClassName());
+    SelectOn(_fill, NoxDlgSliderDragNotification::ClassName());
 
     NoxShowAndPickAndInheritanceFrame* const showPick = GetShowPickFrame();
     showPick->SetSensitive(false);
@@ -262,10 +260,11 @@ NoxGraphicPropertiesAsmFrame::NoxGraphicPropertiesAsmFrame(NoxGraphicPropertiesE
     AttachVertically(1, kLeft, {title, _colorAndLine, transparencyTitle, _transparencyImposed, showPick});
     AttachVertically(2, kRight, {rule, _colorAndLine, _transparency, showPick});
 
-    SelectOn(_colorAndLine, kComboSelect);
-    AddAnalyseNotificationCB(_transparency, kSliderDrag, [this] { SelectSlider(); });
-    AddAnalyseNotificationCB(_transparency, kSliderModify, [this] { SelectSlider(); });
-    AddAnalyseNotificationCB(_transparencyImposed, "NoxDlgCheckModifyNotification", [this] { SelectButton(); });
+    SelectOn(_colorAndLine, NoxDlgComboSelectNotification::ClassName());
+    AddAnalyseNotificationCB(_transparency, NoxDlgSliderDragNotification::ClassName(), [this] { SelectSlider(); });
+    AddAnalyseNotificationCB(_transparency, NoxDlgSliderModifyNotification::ClassName(), [this] { SelectSlider(); });
+    AddAnalyseNotificationCB(_transparencyImposed, NoxDlgCheckModifyNotification::ClassName(),
+                             [this] { SelectButton(); });
 }
 
 NoxGraphicPropertiesAsmFrame::~NoxGraphicPropertiesAsmFrame() {
