@@ -107,7 +107,7 @@ bool IsKnownSubcategory(std::string_view entry) {
 bool IsOutdatedTreePage(std::string_view page) {
     static const bool oldRecord = [] {
         int level = 0;
-        NoxRecord::GetMain()->GetSoftwareRecordLevel("KvuRecordLevel", level);
+        NoxRecord::GetMain()->GetSoftwareRecordLevel(NoxRecord::kViewerLevelName, level);
         return NoxCommand::IsReplay() && level <= kLastOldTreeRecordLevel;
     }();
     return oldRecord ? page == "NoxTreeManipSettings" || page == "NoxTreeVizSettings" : page == "NoxTreeSettings";
