@@ -4,6 +4,8 @@
 #include "NoxCSO.h"
 #include "NoxEnvironment.h"
 #include "NoxFrmEditor.h"
+#include "NoxIEditProperties.h"
+#include "NoxIProperty.h"
 #include "NoxIRootProperties.h"
 #include "NoxLoadTabPagesCmd.h"
 #include "NoxMetaClass.h"
@@ -19,8 +21,6 @@ namespace {
 
 enum Mode : int { kLight = 0, kFullScanToDo = 1, kLightAfterNormal = 2, kFullScanDone = 3 };
 
-constexpr std::string_view kEditorInterface = "NoxIEditProperties";
-constexpr std::string_view kPropertiesInterface = "NoxIProperty";
 /// Set, each scan also revisits the loaded classes and brings their editors to the front.
 constexpr std::string_view kReorderVariable = "ManikinProp";
 /// The manager goes after the editors' own exit calls.
@@ -128,7 +128,7 @@ HRESULT NoxEditorManager::RunFullScan() {
 NoxListValNoxString NoxEditorManager::NamesToScan() const {
     NoxListValNoxString names;
     if (_Mode == kFullScanToDo) {
-        for (const std::string& name : NoxMetaClass::ListOfSupportedClass(kEditorInterface)) {
+        for (const std::string& name : NoxMetaClass::ListOfSupportedClass(NoxIEditProperties::ClassName())) {
             names.Append(NoxString(name));
         }
     } else if (_Mode != kFullScanDone) {
@@ -169,7 +169,7 @@ HRESULT NoxEditorManager::ScanDictionary(NoxIProgressTaskUI* display) {
         if (progress) {
             progress->SetProgress(i);
         }
-        const NoxBaseUnknown_var editor = nox::CreateEditor(*this, name.Str(), kEditorInterface);
+        const NoxBaseUnknown_var editor = nox::CreateEditor(*this, name.Str(), NoxIEditProperties::ClassName());
         if (!editor) {
             continue;
         }
@@ -204,7 +204,7 @@ NoxBaseUnknown_var NoxEditorManager::GetEditor(int index) const {
 NoxListValNoxBaseUnknown_var NoxEditorManager::GetSelectedObjects() {
     for (NoxBaseUnknown_var& object : _selectedObjects) {
         NoxPathElement* const path = AsPath(object);
-        if (NoxHandle<NoxPathElement> cut = path ? path->GetSubPath(kPropertiesInterface) : nullptr) {
+        if (NoxHandle<NoxPathElement> cut = path ? path->GetSubPath(NoxIProperty::ClassId()) : nullptr) {
             object = NoxBaseUnknown_var(cut.get());
         }
     }
