@@ -21,6 +21,7 @@
 #include "NoxRegistration.h"
 #include "NoxSettingRepository.h"
 #include "NoxVisDefaults.h"
+#include "NoxXSO.h"
 
 #include <gmock/gmock.h>
 
@@ -452,6 +453,24 @@ TEST_F(AssemblyTab, AnOlderAssemblyKeepsItsImposedColourOnAnUntouchedPageAndUndo
     Redo();
     EXPECT_EQ(older->color, std::tuple(0, 0, 255));
     EXPECT_EQ(older->colorInheritance, OlderAssembly::kImposed);
+}
+
+TEST_F(GraphicTab, AHighlightedFaceIsHighlightedAsItsSolidButIsItselfWhatTheTabExamines) {
+    Open(R"(
+        Part "Top"
+          Box "Cube" size=30,30,30 color=0,0,255 topology)");
+    const NoxHandle<NoxPathElement> face = GetPath("Top/Cube/Face.1");
+    NoxHSO& highlighted = *GetEditor().GetHSO();
+    highlighted.AddElement(face.get());
+    const auto editor = NoxNew<NoxGraphicPropertiesEditor>();
+    NoxListValNoxBaseUnknown_var selected{NoxBaseUnknown_var(face.get())};
+    NoxListValNoxBaseUnknown_var accepted;
+    editor->ExtractFromSelection(accepted, &selected);
+
+    EXPECT_EQ(*face, *GetPath("Top/Cube")) << "the path is cut where the properties are";
+    EXPECT_TRUE(highlighted.IsMember(GetPath("Top/Cube").get()));
+    EXPECT_EQ(highlighted.GetSize(), 1);
+    EXPECT_TRUE(accepted.IsEmpty()) << "a face has no graphic properties of its own";
 }
 
 TEST(GraphicTabHelpers, ACodeGivesASensitivityAndAnUnknownOneLeavesItAlone) {
