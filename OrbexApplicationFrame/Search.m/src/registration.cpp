@@ -12,7 +12,9 @@
 #include "NoxSearchCombinationCriteria.h"
 #include "NoxSearchEditor.h"
 #include "NoxSearchInformationAdapter.h"
+#include "NoxSearchInsideCriteria.h"
 #include "NoxSearchLayerCriteria.h"
+#include "NoxSearchNOTCriteria.h"
 #include "NoxSearchNameCriteria.h"
 #include "NoxSearchObjectChooser.h"
 #include "NoxSearchProductCriteria.h"
@@ -98,6 +100,10 @@ NOX_REGISTER_TYPE(NoxTopologySearch);
 NOX_REGISTER_TYPE(NoxISearchEditor);
 NOX_REGISTER_TYPE(NoxISearchInformation);
 NOX_REGISTER_TYPE(NoxSearchEditor);
+// The criteria that have no interface of their own.
+NOX_REGISTER_TYPE(NoxSearchNOTCriteria);
+NOX_REGISTER_TYPE(NoxSearchInsideCriteria);
+NOX_REGISTER_TYPE(NoxSearchNameCriteriaBase);
 NOX_REGISTER_TYPE(NoxSearchProductCriteria);
 NOX_REGISTER_TYPE(NoxSearchEditorFactory);
 NOX_REGISTER_TYPE(NoxApfSearchInformationAdapter);

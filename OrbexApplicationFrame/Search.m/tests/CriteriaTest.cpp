@@ -231,4 +231,43 @@ TEST_F(Criteria, AListIsFilteredIntoANewSetOrNone) {
     EXPECT_EQ(everything->GetSelectedList(nullptr, output), E_FAIL);
 }
 
+TEST_F(Criteria, EveryClassOfTheFamilyIsKnownToTheObjectModelByItsName) {
+    const char* const classes[] = {
+        "NoxSearchCriteria",
+        "NoxSearchCOMBINATIONCriteria",
+        "NoxSearchINTERCriteria",
+        "NoxSearchUNIONCriteria",
+        "NoxSearchSOUSTCriteria",
+        "NoxSearchNOTCriteria",
+        "NoxSearchInsideCriteria",
+        "NoxSearchNameCriteriaBase",
+        "NoxSearchNameCriteria",
+        "NoxSearchGraphNameCriteria",
+        "NoxSearchColorCriteria",
+        "NoxSearchProductCriteria",
+        "NoxSearchDashedCriteria",
+        "NoxSearchLayerCriteria",
+        "NoxSearchBooleanAttributeCriteria",
+        "NoxSearchIntAttributeCriteria",
+        "NoxSearchRealAttributeCriteria",
+        "NoxSearchEnumereAttributeCriteria",
+        "NoxSearchDimensionedAttributeCriteria",
+        "NoxSearchStringAttributeCriteria",
+        "NoxSearchUserAttributeCriteria",
+        "NoxSearchSetCriteria",
+        "NoxSearchSVisibilityCriteria",
+        "NoxSearchVisibilityCriteria",
+        "NoxSearchSymbolCriteria",
+        "NoxSearchWeightCriteria",
+        "NoxSearchTypeCriteria",
+        "NoxTypeCriteriaForTopology",
+        "NoxTypeCriteriaForQ7Model",
+        "NoxSearchType",
+    };
+    for (const char* const name : classes) {
+        const NoxMetaClass* const type = NoxMetaClass::Find(name);
+        EXPECT_EQ(type ? type->GetFramework() : "unknown", "OrbexApplicationFrame") << name;
+    }
+}
+
 } // namespace
