@@ -1,6 +1,7 @@
 #include "ModelObject.h"
 #include "NoxDlgNotify.h"
 #include "NoxPathElement.h"
+#include "NoxRecord.h"
 #include "NoxSO.h"
 #include "NoxSearchAttributeCriteria.h"
 #include "NoxSearchGrammaticalAnalyser.h"
@@ -214,6 +215,27 @@ TEST_F(AttributeCriteria, AMagnitudeOfAnotherKindThanTheUnitTypedIsNeverSelected
         ASSERT_EQ(Analyser::ConvertFromNLSToTransFormat(query, written), S_OK);
         EXPECT_EQ(Select(written.Str()), names) << written.Str();
     }
+}
+
+TEST_F(AttributeCriteria, ARecordMadeBeforeMagnitudesWereCheckedIsReplayedAsItWasMade) {
+    const char* const otherKind = "Shapes.Box.Length>1deg";
+    const char* const sameStep = "Shapes.Box.Length<20.0005mm";
+    NoxRecord& record = *NoxRecord::GetMain();
+    record.SetMode(NoxRecord::Mode::Capture);
+    EXPECT_EQ(Select(otherKind), "");
+    EXPECT_EQ(Select(sameStep), "") << "20mm lies in the step of the accuracy that 20.0005mm is in";
+    int level = 0;
+    EXPECT_TRUE(record.GetSoftwareRecordLevel("SearchIncludingDimension", level));
+    EXPECT_EQ(level, 1);
+
+    record = NoxRecord();
+    record.SetMode(NoxRecord::Mode::Replay);
+    EXPECT_EQ(Select(otherKind), "Plate,Top Plate") << "compared by number";
+    EXPECT_EQ(Select(sameStep), "Top Plate");
+    record.SetSoftwareRecordLevel("SearchIncludingDimension", 1);
+    EXPECT_EQ(Select(otherKind), "");
+    EXPECT_EQ(Select(sameStep), "");
+    record = NoxRecord();
 }
 
 TEST_F(AttributeCriteria, AUserAttributeIsReadAsTheFirstObjectHasItAndItsTextReadsBack) {
