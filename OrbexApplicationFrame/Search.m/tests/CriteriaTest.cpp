@@ -7,6 +7,7 @@
 #include "NoxSO.h"
 #include "NoxScopeGuard.h"
 #include "NoxSearchCombinationCriteria.h"
+#include "NoxSearchInsideCriteria.h"
 #include "NoxSearchNameCriteria.h"
 #include "NoxSearchState.h"
 #include "NoxSearchTypeCriteria.h"
@@ -229,6 +230,34 @@ TEST_F(Criteria, AListIsFilteredIntoANewSetOrNone) {
     EXPECT_EQ(output, kept);
     output = nullptr;
     EXPECT_EQ(everything->GetSelectedList(nullptr, output), E_FAIL);
+}
+
+TEST_F(Criteria, InsideGoesByTheWalkAndKeepsThePathsOfAListAsTheyAre) {
+    Open(R"(
+        Part "Frame"
+          Body "Body.1"
+            Box "Plate"
+          Sphere "Ball")");
+    NoxSearchInsideCriteria inside(GetPath("Frame/Body.1").get(), "f:*pbd");
+    const NoxHandle<NoxPathElement> plate = GetPath("Frame/Body.1/Plate");
+    EXPECT_EQ(inside.IsSelected(plate->GetLeaf()), E_FAIL) << "outside a walk";
+
+    NoxSO input;
+    input.AddElement(plate.get());
+    input.AddElement(GetPath("Frame/Ball").get());
+    NoxHandle<NoxSO> output;
+    ASSERT_EQ(inside.GetSelectedList(&input, output), S_OK);
+    ASSERT_EQ(output->GetPaths().size(), 1U);
+    EXPECT_EQ(output->GetPaths().front(), plate);
+    EXPECT_FALSE(__ApfSearchCurrentFatherPath);
+
+    NoxUnicodeString text;
+    EXPECT_EQ(inside.GetTransFormatQuery(text), S_OK);
+    EXPECT_EQ(text, "f:*pbd");
+    NoxSearchInsideCriteria nowhere(nullptr, "");
+    EXPECT_THAT(TakeFailedChecks(), testing::ElementsAre("ExpressionCheck:RefPath"));
+    output = nullptr;
+    EXPECT_EQ(nowhere.GetSelectedList(&input, output), E_FAIL);
 }
 
 TEST_F(Criteria, EveryClassOfTheFamilyIsKnownToTheObjectModelByItsName) {
