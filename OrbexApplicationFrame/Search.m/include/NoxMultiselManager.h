@@ -26,7 +26,8 @@ class NOX_API NoxMultiselManager : public NoxCommand, public virtual NoxIIniSear
     explicit NoxMultiselManager(NoxCommand* father = nullptr) : NoxCommand(father, "MultiselManager") {}
     ~NoxMultiselManager() override;
 
-    void SetCriteria(NoxSearchCriteria* criterion) { _criterion = criterion; }
+    /// With traces on, it writes the criterion's query.
+    void SetCriteria(NoxSearchCriteria* criterion);
     void SetContext(NoxSearchContext* context) { _context = context; }
     /// The paths of the scope InList.
     void SetFirstSO(NoxSO* input) { _input = input; }

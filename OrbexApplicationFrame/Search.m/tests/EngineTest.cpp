@@ -367,6 +367,7 @@ TEST_F(Engine, TracesNameEveryStepAndCanLeaveOutAddresses) {
     EXPECT_THAT(GetSelection(),
                 ElementsAre("Frame/Plate", "Frame/Spares/Bolt-1", "Frame/Spares/bolt2", "Frame/Motor/Shaft"));
 
+    EXPECT_THAT(trace, testing::HasSubstr(" SetCriteria[(name=Plate + Shapes.Rod)]\n"));
     EXPECT_THAT(trace, testing::HasSubstr(" NoxMultiselManager[00000000]::SearchSO\n"));
     EXPECT_THAT(trace, testing::HasSubstr("  >>> criteria is Selected.\n"));
     EXPECT_THAT(trace, testing::HasSubstr(" /Frame"));

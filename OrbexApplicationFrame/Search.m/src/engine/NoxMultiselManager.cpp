@@ -32,6 +32,13 @@ NoxMultiselManager::~NoxMultiselManager() {
     EmptySharedLists();
 }
 
+void NoxMultiselManager::SetCriteria(NoxSearchCriteria* criterion) {
+    if (NoxUnicodeString query; criterion && NoxSearchTracing() && Succeeded(criterion->GetQuery(query))) {
+        NoxSearchTraceValue("SetCriteria", query.Str());
+    }
+    _criterion = criterion;
+}
+
 HRESULT NoxMultiselManager::SetCriterionAndContext(const NoxIIniSearchCriterion* criterion,
                                                    const NoxIIniSearchContext* context) {
     auto* const ownCriterion = criterion ? NoxCast<NoxSearchCriteria>(criterion->GetImpl()) : nullptr;
