@@ -136,6 +136,11 @@ TEST_F(PowerInput, APlainTextTakesThePrefixOfTheSettings) {
     EXPECT_EQ(NoxKeyboardAnalyser::GetPowerInputDefaultPrefix().Str(), "command:");
     EXPECT_EQ(Type(":Box"), "Plate,Top Plate");
     EXPECT_THAT(TakeMessage(), HasSubstr("Syntax error"));
+
+    Execute(".setting Search Prefix nonsense");
+    EXPECT_EQ(Type("n:Axis"), "Axis");
+    EXPECT_EQ(Type("Shapes.Box"), "Plate,Top Plate");
+    EXPECT_EQ(TakeMessage(), "");
 }
 
 TEST_F(PowerInput, AProgramSearchesFromAnyPathWithoutTouchingTheSelection) {

@@ -114,8 +114,13 @@ NoxKeyboardAnalyser::Prefix NoxKeyboardAnalyser::SupplyPrefix(const NoxUnicodeSt
         return Prefix::None;
     }
     if (setting != kLastPrefix) {
-        _lastPrefixNLS = LocalizePrefix(setting);
-        ChangePowerInputLabel(_lastPrefixNLS);
+        // A word that names no prefix, as a file or a script may store, supplies none.
+        const NoxUnicodeString word = LocalizePrefix(setting);
+        if (word.IsEmpty()) {
+            return Prefix::None;
+        }
+        _lastPrefixNLS = word;
+        ChangePowerInputLabel(word);
     }
     if (prefix == kCommandPrefix) {
         return Prefix::Command;
