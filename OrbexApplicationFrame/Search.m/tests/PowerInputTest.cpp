@@ -54,6 +54,11 @@ TEST_F(PowerInput, AQueryReplacesTheSelectionWithWhatItsScopeHolds) {
         EXPECT_EQ(Type(text), selected) << text;
         EXPECT_EQ(TakeMessage(), "") << text;
     }
+    // A stored scope that no text names stands for the default one.
+    for (const char* const scope : {"7", "99"}) {
+        Execute(std::string(".setting Search ContextScope ") + scope);
+        EXPECT_EQ(Type("n:Plate"), "Plate") << scope;
+    }
 }
 
 TEST_F(PowerInput, AWrongQueryLeavesTheSelectionAndOnlyGoodOnesAreJournaled) {

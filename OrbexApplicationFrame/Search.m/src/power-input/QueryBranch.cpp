@@ -35,8 +35,14 @@ std::optional<ScopedQuery> SplitOffScope(const NoxUnicodeString& text) {
     return position < 0 ? ScopedQuery{text} : ScopedQuery{text.SubString(0, position), text.SubString(position + 1)};
 }
 
-/// An unknown scope word counts as none. Unless the settings' scope has priority, favourites that share a scope
-/// impose it.
+/// Those that a text can name. The others want a list or an object that the power input has not got.
+bool IsTypedScope(int scope) {
+    using Scope = NoxSearchContext::Scope;
+    return scope >= static_cast<int>(Scope::Everywhere) && scope <= static_cast<int>(Scope::FromLastScope);
+}
+
+/// An unknown scope word counts as none, and so does a stored scope that no text names. Unless the settings' scope
+/// has priority, favourites that share a scope impose it.
 NoxHandle<NoxSearchContext> MakeContext(const NoxUnicodeString& scopeWord) {
     NoxHandle<NoxSearchContext> context;
     if (!scopeWord.IsEmpty() && Succeeded(NoxSearchContext::CreateContext(scopeWord, context))) {
@@ -47,6 +53,9 @@ NoxHandle<NoxSearchContext> MakeContext(const NoxUnicodeString& scopeWord) {
     if (const auto settings = NoxInstantiateComponent<NoxIApfSearchSettingAtt>(NoxIApfSearchSettingAtt::kComponent)) {
         settings->GetContextScope(&scope);
         settings->GetContextPriority(&priority);
+    }
+    if (!IsTypedScope(scope)) {
+        scope = static_cast<int>(NoxSearchContext::Scope::InWorkbench);
     }
     if (!priority && Parser::GetUniqueContextInFavorites()) {
         scope = Parser::GetScopeInFavorites();
