@@ -9,6 +9,7 @@
 #include "NoxLayer.h"
 #include "NoxLayersCmd.h"
 #include "NoxLayersFilter.h"
+#include "NoxLayersTraces.h"
 #include "NoxRegistration.h"
 #include "NoxVisMgrVisuFilter.h"
 #include "NoxVisuFilterEditor.h"
@@ -21,6 +22,9 @@
 #include "show/NoxHideShowManager.h"
 #include "show/NoxHideShowViewer.h"
 #include "show/NoxPreviousGenerationSelectShow.h"
+
+NoxTrace NoxVisuFiltersTrace("VisuFilters", "Visualization filters");
+NoxTrace NoxLayersTrace("Layers", "Current layer");
 
 NOX_REGISTER_TYPE(NoxLayer);
 NOX_REGISTER_TYPE(NoxLayersFilter);

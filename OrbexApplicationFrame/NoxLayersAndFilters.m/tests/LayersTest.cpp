@@ -1,6 +1,9 @@
 #include "FrameTest.h"
 #include "NoxLayer.h"
 #include "NoxLayerNumber.h"
+#include "NoxLayersFilter.h"
+#include "NoxLayersTraces.h"
+#include "NoxScopeGuard.h"
 
 #include <algorithm>
 #include <vector>
@@ -88,6 +91,32 @@ TEST_F(LayersTest, ARemovedCurrentLayerLeavesTheNoneStateAndAReloadTheGeneralLay
     EXPECT_EQ(general->GetNumber(), 0);
     EXPECT_EQ(general->GetName(), "General");
     EXPECT_EQ(NoxLayer::GetLayerFromGlobalList(6), nullptr);
+}
+
+TEST_F(LayersTest, TheTraceChannelsFollowTheCurrentLayerAndTheCurrentFilter) {
+    NoxLayersTrace.SetOn(true);
+    NoxVisuFiltersTrace.SetOn(true);
+    const NoxScopeGuard off([] {
+        NoxLayersTrace.SetOn(false);
+        NoxVisuFiltersTrace.SetOn(false);
+    });
+    testing::internal::CaptureStderr();
+    NoxLayer::SetCurrentLayer(7, 0);
+    NoxLayer::SetCurrentLayer(7, 0);
+    NoxLayer::Remove(NoxLayer::GetCurrentLayer(), 1);
+    NoxLayer::SetCurrentLayer(6, 0);
+    NoxLayer::RemoveAll();
+    NoxLayer::GetCurrentLayer();
+    NoxLayersFilter::SetCurrentFilter(NoxLayersFilter::GetAllFilter(nullptr), 0, 0);
+    const std::string trace = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(trace, "Layers: Current layer\n"
+                     "current layer 7 \"Layer 7\" (set)\n"
+                     "current layer none (removed)\n"
+                     "current layer 6 \"Layer 6\" (set)\n"
+                     "current layer 0 \"General\" (general)\n"
+                     "VisuFilters: Visualization filters\n"
+                     "current filter \"All visible\": \"*\"\n");
 }
 
 } // namespace

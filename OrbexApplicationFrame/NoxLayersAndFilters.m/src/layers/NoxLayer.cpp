@@ -6,6 +6,7 @@
 #include "NoxLayerNumber.h"
 #include "NoxLayerPersistence.h"
 #include "NoxLayersFilter.h"
+#include "NoxLayersTraces.h"
 #include "NoxModelNotifications.h"
 #include "NoxMsgCatalog.h"
 #include "NoxVisManager.h"
@@ -35,6 +36,17 @@ NoxUnicodeString CatalogText(std::string_view key, const NoxUnicodeString& fallb
 
 NoxUnicodeString GeneralName() {
     return CatalogText("GeneralLayer.Title", "General");
+}
+
+void TraceCurrentLayer(const NoxLayer* layer, const char* cause) {
+    if (!NoxLayersTrace.IsOn()) {
+        return;
+    }
+    if (layer) {
+        NoxLayersTrace.Print("current layer %d \"%s\" (%s)\n", layer->GetNumber(), layer->GetName().CStr(), cause);
+    } else {
+        NoxLayersTrace.Print("current layer none (%s)\n", cause);
+    }
 }
 
 } // namespace
@@ -240,10 +252,12 @@ void NoxLayer::FollowCurrentDocument() {
         if (_CurrentLayer) {
             _LayerNoneIsCurrent = 1;
             _CurrentLayer = nullptr;
+            TraceCurrentLayer(nullptr, "document");
         }
     } else if (_LayerNoneIsCurrent || !_CurrentLayer || _CurrentLayer->_number != layer->_number) {
         _LayerNoneIsCurrent = 0;
         _CurrentLayer = layer;
+        TraceCurrentLayer(layer, "document");
     }
 }
 
@@ -254,6 +268,7 @@ NoxLayer* NoxLayer::GetCurrentLayer() {
     }
     if (!_CurrentLayer) {
         _CurrentLayer = GetGeneralLayer();
+        TraceCurrentLayer(_CurrentLayer.get(), "general");
     }
     return _CurrentLayer.get();
 }
@@ -293,6 +308,7 @@ void NoxLayer::SetCurrentLayer(NoxLayer* layer, int notify) {
         _LayerNoneIsCurrent = 1;
         _CurrentLayer = nullptr;
     }
+    TraceCurrentLayer(layer, "set");
     if (notify) {
         CommitLayerFilterChange();
     }
@@ -316,6 +332,7 @@ void NoxLayer::Remove(NoxLayer* layer, int fromList) {
     if (_CurrentLayer == layer) {
         _LayerNoneIsCurrent = 1;
         _CurrentLayer = nullptr;
+        TraceCurrentLayer(nullptr, "removed");
     }
     if (_GeneralLayer == layer) {
         _GeneralLayer = nullptr;
