@@ -10,6 +10,7 @@
 #include "NoxPathElement.h"
 #include "NoxSettingRepository.h"
 #include "NoxVisManager.h"
+#include "apply/ApplyMode.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,16 +26,6 @@ constexpr int kLastTableLayer = 254;
 constexpr std::uint8_t kTableVisible = 255;
 
 bool settingsOnly = false;
-
-int ReadApplyMode() {
-    void* result = nullptr;
-    if (Failed(GetNoxApfFilterSettingCtrl(IID_NoxIApfFilterSettingAtt, &result)) || !result) {
-        return NoxIApfFilterSettingAtt::kGlobalFilters;
-    }
-    const auto settings = NoxAdopt(static_cast<NoxIApfFilterSettingAtt*>(result));
-    int mode = NoxIApfFilterSettingAtt::kGlobalFilters;
-    return Succeeded(settings->GetApplyFilterMode(&mode)) ? mode : NoxIApfFilterSettingAtt::kGlobalFilters;
-}
 
 // Byte n tells whether layer n is visible, for a picture made without an editor.
 std::vector<std::uint8_t> ModelFilterTable(NoxLayersFilter& filter) {
@@ -82,6 +73,16 @@ bool IsListed(NoxIDocumentFiltersDefinition& definition, const NoxLayersFilter* 
 
 } // namespace
 
+std::optional<int> nox::layers::ReadApplyFilterMode() {
+    void* result = nullptr;
+    if (Failed(GetNoxApfFilterSettingCtrl(IID_NoxIApfFilterSettingAtt, &result)) || !result) {
+        return std::nullopt;
+    }
+    const auto settings = NoxAdopt(static_cast<NoxIApfFilterSettingAtt*>(result));
+    int mode = NoxIApfFilterSettingAtt::kGlobalFilters;
+    return Succeeded(settings->GetApplyFilterMode(&mode)) ? mode : NoxIApfFilterSettingAtt::kGlobalFilters;
+}
+
 bool NoxApfIsSettingsOnly() {
     return settingsOnly;
 }
@@ -94,7 +95,8 @@ NoxDocument* NoxGetFiltersTargetDocument() {
         return nullptr;
     }
     NoxDocument* const document = editor->GetDocument();
-    if (document && ReadApplyMode() == NoxIApfFilterSettingAtt::kGlobalFilters) {
+    if (document && nox::layers::ReadApplyFilterMode().value_or(NoxIApfFilterSettingAtt::kGlobalFilters) ==
+                        NoxIApfFilterSettingAtt::kGlobalFilters) {
         return document;
     }
     if (const auto linkable = editor->GetUIActiveObject().FindElement<NoxILinkableObject>()) {

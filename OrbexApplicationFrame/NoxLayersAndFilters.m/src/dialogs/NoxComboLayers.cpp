@@ -14,10 +14,14 @@
 #include "NoxMsgCatalog.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxVisMgrVisuFilter.h"
+#include "layers/LayerNumbers.h"
 
 #include <algorithm>
 
 NoxWeak<NoxLayersCmd> NoxComboLayers::_Chooser;
+
+using nox::layers::MaxNumber;
+using nox::layers::NoneNumber;
 
 namespace {
 
@@ -33,14 +37,6 @@ constexpr int kSettingsHeldBit = 1;
 
 NoxUnicodeString Message(std::string_view key, std::string_view fallback) {
     return NoxMsgCatalog::BuildMessage(kCatalog, key, {}, NoxUnicodeString(fallback));
-}
-
-int NoneNumber() {
-    return static_cast<int>(NoxLayerNumber::GetNoneLayerNumber());
-}
-
-int MaxNumber() {
-    return static_cast<int>(NoxLayerNumber::GetMaxLayerNumber());
 }
 
 /// The characters of a layer number in a line or a typed text.

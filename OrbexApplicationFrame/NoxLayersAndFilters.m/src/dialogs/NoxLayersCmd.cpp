@@ -22,9 +22,13 @@
 #include "NoxSearchLayerCriteria.h"
 #include "NoxXSO.h"
 #include "dialogs/LockCharacter.h"
+#include "layers/LayerNumbers.h"
 
 #include <algorithm>
 #include <span>
+
+using nox::layers::MaxNumber;
+using nox::layers::NoneNumber;
 
 namespace {
 
@@ -46,14 +50,6 @@ constexpr std::uint32_t kTopAligned = 0x02;
 
 NoxUnicodeString Message(std::string_view key, std::string_view fallback) {
     return NoxMsgCatalog::BuildMessage(kCatalog, key, {}, NoxUnicodeString(fallback));
-}
-
-int NoneNumber() {
-    return static_cast<int>(NoxLayerNumber::GetNoneLayerNumber());
-}
-
-int MaxNumber() {
-    return static_cast<int>(NoxLayerNumber::GetMaxLayerNumber());
 }
 
 bool IsListed(const NoxLayer& layer) {

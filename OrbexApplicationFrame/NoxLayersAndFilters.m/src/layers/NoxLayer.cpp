@@ -10,9 +10,13 @@
 #include "NoxModelNotifications.h"
 #include "NoxMsgCatalog.h"
 #include "NoxVisManager.h"
+#include "layers/LayerNumbers.h"
 
 #include <algorithm>
 #include <memory>
+
+using nox::layers::MaxNumber;
+using nox::layers::NoneNumber;
 
 namespace {
 
@@ -21,13 +25,6 @@ constexpr int kGeneralNumber = 0;
 
 // What the global list's first load has reached.
 enum LoadState : int { kNotLoaded = 0, kLoaded = 1, kLoading = 2 };
-
-int MaxNumber() {
-    return static_cast<int>(NoxLayerNumber::GetMaxLayerNumber());
-}
-int NoneNumber() {
-    return static_cast<int>(NoxLayerNumber::GetNoneLayerNumber());
-}
 
 NoxUnicodeString CatalogText(std::string_view key, const NoxUnicodeString& fallback) {
     NoxUnicodeString text = NoxMsgCatalog::BuildMessage(kCatalog, key, {}, fallback);

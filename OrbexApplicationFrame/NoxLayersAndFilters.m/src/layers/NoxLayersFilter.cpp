@@ -16,10 +16,13 @@
 #include "NoxSearchLayerCriteria.h"
 #include "NoxVisManager.h"
 #include "NoxVisuFilters.h"
+#include "layers/LayerNumbers.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
+
+using nox::layers::MaxNumber;
 
 namespace {
 
@@ -27,10 +30,6 @@ constexpr std::string_view kAllVisible = "*";
 constexpr std::string_view kCurrentLayerOnly = "$";
 constexpr std::string_view kNoLayerVisible = " ";
 constexpr std::string_view kListSeparator = " + \n";
-
-int MaxNumber() {
-    return static_cast<int>(NoxLayerNumber::GetMaxLayerNumber());
-}
 
 NoxUnicodeString LayerKeyword() {
     NoxUnicodeString keyword = NoxMsgCatalog::BuildMessage("NoxVisuFilterEditor", "Layer", {}, "layer");

@@ -17,19 +17,19 @@
 #include "NoxSettingRepository.h"
 #include "NoxVisManager.h"
 #include "NoxWeak.h"
+#include "apply/ApplyMode.h"
+#include "layers/LayerNumbers.h"
 
 #include <algorithm>
 #include <optional>
+
+using nox::layers::NoneNumber;
 
 namespace {
 
 constexpr std::string_view kAllVisible = "*";
 constexpr std::string_view kCurrentLayerOnly = "$";
 constexpr int kUnknownLayer = -1;
-
-int NoneNumber() {
-    return static_cast<int>(NoxLayerNumber::GetNoneLayerNumber());
-}
 
 /// The filter and current layer that apply, neither with a reference.
 struct Applicable {
@@ -104,23 +104,13 @@ public:
 
     std::optional<int> Get() {
         if (_stale) {
-            _mode = ReadNow();
+            _mode = nox::layers::ReadApplyFilterMode();
             _stale = false;
         }
         return _mode;
     }
 
 private:
-    static std::optional<int> ReadNow() {
-        void* result = nullptr;
-        if (Failed(GetNoxApfFilterSettingCtrl(IID_NoxIApfFilterSettingAtt, &result)) || !result) {
-            return std::nullopt;
-        }
-        const auto settings = NoxAdopt(static_cast<NoxIApfFilterSettingAtt*>(result));
-        int mode = NoxIApfFilterSettingAtt::kGlobalFilters;
-        return Succeeded(settings->GetApplyFilterMode(&mode)) ? mode : NoxIApfFilterSettingAtt::kGlobalFilters;
-    }
-
     NoxEventSubscriber _subscriber;
     bool _stale = true;
     std::optional<int> _mode;
