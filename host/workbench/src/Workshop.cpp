@@ -46,6 +46,10 @@ constexpr Header kHeaders[] = {
     {"NormalView", "NoxNormalViewCmd"},
     {"HideShow", "NoxCmdShow"},
     {"NoxCmdShow", "NoxCmdShow", "contextual"},
+    // The contextual menus' swap: of the selection, which Select has just set to the object under the menu, or else of
+    // that object alone.
+    {"SwapHideShow", "NoxCmdShow"},
+    {"ImmediatSwapHideShow", "NoxCmdShow", "contextual"},
     {"SwapShowSpace", "NoxCmdSwapShowSpace"},
     {"PlaneAcquisition", "NoxPlaneAcquisitionCmd"},
     {"QuickSnapView", "NoxCmdQuickSnapView"},
