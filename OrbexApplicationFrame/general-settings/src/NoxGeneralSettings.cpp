@@ -88,7 +88,7 @@ bool IsOldRecordReplayed() {
     }
     int level = 0;
     if (const NoxRecord* const record = NoxRecord::GetMain()) {
-        record->GetSoftwareRecordLevel("KvuRecordLevel", level);
+        record->GetSoftwareRecordLevel(NoxRecord::kViewerLevelName, level);
     }
     return level <= kOldestIntervalRecord;
 }
