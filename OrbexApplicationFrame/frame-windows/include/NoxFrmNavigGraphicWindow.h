@@ -10,6 +10,8 @@
 #include <vector>
 
 class Nox2DViewpoint;
+class Nox3DViewpoint;
+class NoxDefinedViewpoint;
 class NoxDlgSplitter;
 class NoxGliderAgent;
 class NoxFrmLayout;
@@ -141,12 +143,14 @@ private:
     bool IsCombined() const;
     bool IsSingleViewer() const;
     void SwitchFrames(ItemStateEnum state);
+    bool ShowsCells() const;
     void SwitchViewpoints(ItemStateEnum state, NoxViewer& viewer);
     void AnnounceTree(ItemStateEnum state);
     void ShowFrame(NoxDialog* frame);
     void HideFrame(NoxDialog* frame);
     void AddGeomViewPoint();
     void RemoveGeomViewPoint();
+    static Nox3DViewpoint* FindMainCell(const std::vector<NoxDefinedViewpoint*>& cells);
     void AddGraphViewPoint();
     void RemoveGraphViewPoint();
 

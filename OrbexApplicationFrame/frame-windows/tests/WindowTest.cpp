@@ -13,6 +13,7 @@
 #include "NoxFrmLayout.h"
 #include "NoxGliderAgent.h"
 #include "NoxGraphViewer.h"
+#include "NoxI3DMultiViewpointViewer.h"
 #include "NoxIApfTreeVizManipSettingAtt.h"
 #include "NoxInteraction.h"
 #include "NoxObject.h"
@@ -417,6 +418,30 @@ TEST_P(AnyWindowTest, WithSnapATurnEndsOnTheNearestStandardViewAndTiesGoToTheFir
 
     Start("NewWindow");
     EXPECT_FALSE(IsMarked("ViewpointSnap"));
+}
+
+TEST_F(WindowTest, ASplitViewerHidesItsCellsWithTheGeometryAndKeepsThemWithoutTheTree) {
+    Start("MultiViewWizard");
+    PressWidget("MVPTabPageManual");
+    SetWidget("MVWConfigSelect", "#1");
+    PressWidget("OK");
+    NoxI3DMultiViewpointViewer& split = *NoxQuery<NoxI3DMultiViewpointViewer>(&GetViewer());
+    ASSERT_EQ(split.GetViewpointCount(), 4);
+
+    Command("GeometryDisplayOff");
+    EXPECT_EQ(split.GetViewpointCount(), 0);
+    EXPECT_FALSE(IsDrawnIn({460, 290}, 20));
+    EXPECT_TRUE(IsTreeDrawn());
+    Command("GeometryDisplayOn");
+    EXPECT_EQ(split.GetViewpointCount(), 4);
+    Command("TreeDisplayOff");
+    EXPECT_EQ(split.GetViewpointCount(), 4);
+    EXPECT_FALSE(IsTreeDrawn());
+    Command("TreeDisplayOn");
+    EXPECT_TRUE(IsTreeDrawn());
+    EXPECT_EQ(split.GetViewpointCount(), 4);
+    Click("Root/Assembly/B/C");
+    EXPECT_THAT(GetSelection(), ElementsAre("Root/Assembly/B/C"));
 }
 
 TEST_F(WindowTest, SubTreesOpenFromTheTreesMenuAndAreHiddenWithTheirWindow) {

@@ -12,6 +12,8 @@
 #include "NoxViewConfig.h"
 #include "WindowSupport.h"
 
+#include <algorithm>
+
 using namespace nox::windows;
 
 const char* NoxFrmNavigGraphicWindow::TREE_DISPLAY_ON() {
@@ -84,7 +86,20 @@ void NoxFrmNavigGraphicWindow::ShowFrame(NoxDialog* frame) {
     }
 }
 
+/// Whether the viewer is split into cells that show the geometry now.
+bool NoxFrmNavigGraphicWindow::ShowsCells() const {
+    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(GetGraphicViewer());
+    return split && split->GetViewpointCount() > 0;
+}
+
 void NoxFrmNavigGraphicWindow::SwitchViewpoints(ItemStateEnum state, NoxViewer& viewer) {
+    // The cells stay as they are while only the tree comes or goes over them.
+    if (ShowsGeometry(state) == ShowsGeometry(_state) && ShowsCells()) {
+        ShowsTree(state) ? AddGraphViewPoint() : RemoveGraphViewPoint();
+        AnnounceTree(state);
+        viewer.Draw();
+        return;
+    }
     RemoveGraphViewPoint();
     RemoveGeomViewPoint();
     if (ShowsTree(state) && _graphViewpoint) {
@@ -126,11 +141,34 @@ void NoxFrmNavigGraphicWindow::AddGeomViewPoint() {
     if (split) {
         split->SetMode(split->GetMode());
     }
-    viewer->SetMainViewpoint(*_mainViewpoint.get());
+    viewer->SetMainViewpoint(FindMainCell(cells) ? *FindMainCell(cells) : *_mainViewpoint.get());
 }
 
+/// The viewpoint of the cell that holds the viewer's main view, if any.
+Nox3DViewpoint* NoxFrmNavigGraphicWindow::FindMainCell(const std::vector<NoxDefinedViewpoint*>& cells) {
+    const auto main = std::ranges::find_if(
+        cells, [](const NoxDefinedViewpoint* cell) { return cell->GetMainFlag() != 0 && cell->GetViewpoint(); });
+    return main == cells.end() ? nullptr : (*main)->GetViewpoint();
+}
+
+/// A split takes all its cells out, so that nothing of the geometry is left to see.
 void NoxFrmNavigGraphicWindow::RemoveGeomViewPoint() {
-    if (NoxViewer* const viewer = GetGraphicViewer(); viewer && _mainViewpoint) {
+    NoxViewer* const viewer = GetGraphicViewer();
+    if (!viewer || !_mainViewpoint) {
+        return;
+    }
+    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
+    const std::vector<NoxDefinedViewpoint*> cells =
+        split ? split->GetViewpointCells() : std::vector<NoxDefinedViewpoint*>{};
+    if (Nox3DViewpoint* const main = FindMainCell(cells)) {
+        viewer->SetMainViewpoint(*main);
+    }
+    for (NoxDefinedViewpoint* const cell : cells) {
+        if (Nox3DViewpoint* const viewpoint = cell->GetViewpoint()) {
+            viewer->RemoveViewpoint(*viewpoint);
+        }
+    }
+    if (cells.empty()) {
         viewer->RemoveViewpoint(*_mainViewpoint.get());
     }
 }
