@@ -156,6 +156,7 @@ private:
 
     void RunWindowCommand(std::string_view command);
     void RunSwitch(std::string_view name, bool on);
+    void Reframe();
     void OpenMultiViewWizard(bool standardViews);
     void SwitchMultiViewpoint(bool on);
     void PassCommandOn(std::string_view command);

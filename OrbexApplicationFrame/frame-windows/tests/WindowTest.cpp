@@ -19,6 +19,7 @@
 #include "NoxObject.h"
 #include "NoxPixelImage.h"
 #include "NoxSubTreeDlgManager.h"
+#include "NoxViewConfig.h"
 
 namespace {
 
@@ -442,6 +443,32 @@ TEST_F(WindowTest, ASplitViewerHidesItsCellsWithTheGeometryAndKeepsThemWithoutTh
     EXPECT_EQ(split.GetViewpointCount(), 4);
     Click("Root/Assembly/B/C");
     EXPECT_THAT(GetSelection(), ElementsAre("Root/Assembly/B/C"));
+}
+
+TEST_F(WindowTest, ReframeFitsEveryCellOfASplitWhoseCellsMoveTogetherAndOtherwiseTheMainOne) {
+    for (const bool synchronised : {false, true}) {
+        SCOPED_TRACE(synchronised);
+        Start("MultiViewWizard");
+        PressWidget("MVPTabPageManual");
+        SetWidget("MVWConfigSelect", "#1");
+        if (synchronised) {
+            PressWidget("MVWSyncCheckButton");
+        }
+        PressWidget("OK");
+        NoxI3DMultiViewpointViewer& split = *NoxQuery<NoxI3DMultiViewpointViewer>(&GetViewer());
+        ASSERT_EQ(split.GetMode(), synchronised ? 1 : 0);
+        const NoxMathVector away(500, 500, 500);
+        for (NoxDefinedViewpoint* const cell : split.GetViewpointCells()) {
+            cell->GetViewpoint()->SetOrigin(cell->GetViewpoint()->GetOrigin() + away);
+        }
+        Command("Reframe");
+        const NoxMathPoint centre = GetViewer().GetMain3DViewpoint()->GetTarget();
+        for (NoxDefinedViewpoint* const cell : split.GetViewpointCells()) {
+            const bool fitted = cell->GetViewpoint()->GetTarget().DistanceTo(centre) < 1e-6;
+            EXPECT_EQ(fitted, synchronised || cell->GetViewpoint() == GetViewer().GetMain3DViewpoint());
+        }
+        Command("MultiViewpointOff");
+    }
 }
 
 TEST_F(WindowTest, SubTreesOpenFromTheTreesMenuAndAreHiddenWithTheirWindow) {

@@ -162,7 +162,7 @@ void NoxFrmNavigGraphicWindow::RunWindowCommand(std::string_view command) {
     } else if (command.ends_with(kOff)) {
         RunSwitch(command.substr(0, command.size() - kOff.size()), false);
     } else if (command == kReframe) {
-        NoxFrmWindow::ExecuteCommand(command);
+        Reframe();
     } else if (command == kCompassReset) {
         if (NoxGliderAgent* const compass = GetCompass()) {
             compass->ResetCompass();
@@ -178,6 +178,18 @@ void NoxFrmNavigGraphicWindow::RunWindowCommand(std::string_view command) {
         auto* const panel =
             new NoxTestVisuTimePanel(NoxFrmLayout::applicationWindow, *viewer, "TestVisuPerfoDrawPanel", kPanelStyle);
         panel->SetVisibility(Visibility::Shown);
+    }
+}
+
+/// A split whose cells move together fits them all; one whose cells move apart fits its main cell alone, as the frame
+/// does after every command.
+void NoxFrmNavigGraphicWindow::Reframe() {
+    if (const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(GetViewer())) {
+        if (split->GetMode() != 0) {
+            split->Reframe(1);
+        }
+    } else {
+        NoxFrmWindow::ExecuteCommand(kReframe);
     }
 }
 
