@@ -179,6 +179,7 @@ private:
     void WindowCB(const NoxEvent& event);
     void FollowLayout(bool viewerActivated);
     void FollowViewpointConfiguration();
+    void FollowMainViewpoint();
     void AttachPassiveSets(NoxViewpoint& viewpoint);
     void AttachCells();
     void DropCells();

@@ -15,6 +15,7 @@
 #include "NoxGraphViewer.h"
 #include "NoxI3DMultiViewpointViewer.h"
 #include "NoxIApfTreeVizManipSettingAtt.h"
+#include "NoxISO.h"
 #include "NoxInteraction.h"
 #include "NoxObject.h"
 #include "NoxPixelImage.h"
@@ -443,6 +444,23 @@ TEST_F(WindowTest, ASplitViewerHidesItsCellsWithTheGeometryAndKeepsThemWithoutTh
     EXPECT_EQ(split.GetViewpointCount(), 4);
     Click("Root/Assembly/B/C");
     EXPECT_THAT(GetSelection(), ElementsAre("Root/Assembly/B/C"));
+}
+
+TEST_F(WindowTest, TheFurtiveAndBackgroundSetsOfASplitAreShownInItsMainCellAlone) {
+    Start("MultiViewWizard");
+    PressWidget("MVPTabPageManual");
+    SetWidget("MVWConfigSelect", "#1");
+    PressWidget("OK");
+    const std::vector<NoxDefinedViewpoint*> cells =
+        NoxQuery<NoxI3DMultiViewpointViewer>(&GetViewer())->GetViewpointCells();
+    ASSERT_EQ(cells.size(), 4U);
+    for (NoxISO* const set : {GetEditor().GetFurtiveISO(), GetEditor().GetBackgrdISO()}) {
+        const std::vector<NoxViewpoint*> shown = set->GetBag(true).GetViewpoints();
+        for (const NoxDefinedViewpoint* const cell : cells) {
+            const bool main = cell->GetViewpoint() == GetViewer().GetMain3DViewpoint();
+            EXPECT_EQ(std::ranges::count(shown, cell->GetViewpoint()), main ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(WindowTest, ReframeFitsEveryCellOfASplitWhoseCellsMoveTogetherAndOtherwiseTheMainOne) {

@@ -122,11 +122,33 @@ void NoxFrmNavigGraphicWindow::WindowCB(const NoxEvent& event) {
     } else if (event.name == NoxMultiViewWizard::VIEWPOINT_CONFIGURATION_CHANGED()) {
         FollowViewpointConfiguration();
     } else if (event.name == VIEWPOINT_CHANGED()) {
-        if (GetEditor() && NoxCast<Nox3DViewer>(GetViewer())) {
-            AttachPassiveSets(*GetViewer()->GetMain3DViewpoint());
-        }
+        FollowMainViewpoint();
     } else if (_frameLayout) {
         FollowLayout(event.name == VIEWER_ACTIVATED());
+    }
+}
+
+/// Feedback and handles are drawn in the main viewpoint alone, which in a split is one of its cells.
+void NoxFrmNavigGraphicWindow::FollowMainViewpoint() {
+    NoxFrmEditor* const editor = GetEditor();
+    NoxViewer* const viewer = NoxCast<Nox3DViewer>(GetViewer());
+    if (!editor || !viewer) {
+        return;
+    }
+    Nox3DViewpoint& main = *viewer->GetMain3DViewpoint();
+    AttachPassiveSets(main);
+    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
+    const std::vector<NoxDefinedViewpoint*> cells =
+        split ? split->GetViewpointCells() : std::vector<NoxDefinedViewpoint*>{};
+    if (cells.size() < 2) {
+        return;
+    }
+    NoxVisManager& manager = *NoxVisManager::GetVisManager();
+    for (const NoxDefinedViewpoint* const cell : cells) {
+        if (Nox3DViewpoint* const viewpoint = cell->GetViewpoint(); viewpoint && viewpoint != &main) {
+            manager.DetachFrom(NoxPathElement(editor->GetFurtiveISO()), *viewpoint, false);
+            manager.DetachFrom(NoxPathElement(editor->GetBackgrdISO()), *viewpoint, false);
+        }
     }
 }
 
