@@ -15,7 +15,7 @@ class OrbexSettingController;
 
 namespace nox::navigation {
 class KeptOccurrences;
-class SelectedLeaves;
+class SelectedAncestries;
 } // namespace nox::navigation
 
 /// The tree of a model. It follows the user's tree settings, marks the nodes of the selected and the preselected
@@ -74,7 +74,7 @@ private:
     NoxWeak<NoxCommand> _data;
     NoxHandle<NoxSubTreeDlgManager> _subTrees;
     NoxHandle<OrbexSettingController> _settings;
-    std::unique_ptr<nox::navigation::SelectedLeaves> _selectedLeaves;
+    std::unique_ptr<nox::navigation::SelectedAncestries> _selectedAncestries;
     std::unique_ptr<nox::navigation::KeptOccurrences> _keptOccurrences;
     /// Off until the interaction ends, by ChangeUnmarked.
     bool _highlightPaused = false;

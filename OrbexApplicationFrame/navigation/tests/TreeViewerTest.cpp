@@ -149,8 +149,9 @@ TEST_F(TreeViewerTest, EachSetKeepsItsOwnMark) {
     EXPECT_EQ(GetMark("Root/A"), 1);
 }
 
-TEST_F(TreeViewerTest, AnAncestorOutlivesTheMarkOfADescendantOnlyWhenItIsSelectedItself) {
+TEST_F(TreeViewerTest, ACollapsedAncestorKeepsItsMarkWhileItOrAnObjectBelowItIsSelected) {
     const auto a = GetPath("Root/A");
+    const auto c = GetPath("Root/A/B/C");
     const auto d = GetPath("Root/A/D");
     for (const bool fatherToo : {true, false, true}) {
         Highlight(*a, fatherToo);
@@ -158,6 +159,13 @@ TEST_F(TreeViewerTest, AnAncestorOutlivesTheMarkOfADescendantOnlyWhenItIsSelecte
         Highlight(*d, false);
         EXPECT_EQ(GetMark("Root/A"), fatherToo ? 2 : 0);
     }
+    Highlight(*a, false);
+    Highlight(*c);
+    Highlight(*d);
+    Highlight(*d, false);
+    EXPECT_EQ(GetMark("Root/A"), 2);
+    Highlight(*c, false);
+    EXPECT_EQ(GetMark("Root/A"), 0);
 }
 
 TEST_F(TreeViewerTest, OnlyTheNodesWhoseAncestryAgreesWithThePathAreMarked) {
@@ -218,6 +226,8 @@ TEST_F(TreeViewerTest, AnObjectShownManyTimesIsMarkedWhereTheAncestryAgreesAfter
     }
     EXPECT_THAT(GetMarks(*box), ElementsAre(2, 2, 2));
     Highlight({box.get(), nut.get()}, false);
+    EXPECT_THAT(GetMarks(*box), ElementsAre(2, 2, 2));
+    Highlight({box.get(), bolt.get()}, false);
     EXPECT_THAT(GetMarks(*box), ElementsAre(0, 0, 0));
 }
 

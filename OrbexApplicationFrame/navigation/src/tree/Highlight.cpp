@@ -6,6 +6,7 @@
 #include "NoxXSO.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace nox::navigation {
@@ -27,6 +28,17 @@ void Announce(NoxIGraphNode& node, NoxNodeMark mark) {
     }
 }
 
+/// Mixes one more object into the hash of a path: the step of splitmix64, so that paths do not meet by chance.
+std::uint64_t HashNext(std::uint64_t hash, const NoxBaseUnknown* object) {
+    constexpr std::uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ULL;
+    constexpr std::uint64_t kFirstMultiplier = 0xBF58476D1CE4E5B9ULL;
+    constexpr std::uint64_t kSecondMultiplier = 0x94D049BB133111EBULL;
+    std::uint64_t mixed = hash + kGoldenGamma + reinterpret_cast<std::uintptr_t>(object);
+    mixed = (mixed ^ (mixed >> 30U)) * kFirstMultiplier;
+    mixed = (mixed ^ (mixed >> 27U)) * kSecondMultiplier;
+    return mixed ^ (mixed >> 31U);
+}
+
 } // namespace
 
 void RemoveMark(NoxIGraphNode& node, NoxNodeMark bit) {
@@ -38,31 +50,43 @@ void RemoveMark(NoxIGraphNode& node, NoxNodeMark bit) {
 
 // A census that is taken while notifications still wait sees their changes twice, so both are harmless when repeated.
 
-void SelectedLeaves::Census::Add(const NoxBaseUnknown& element) {
-    const auto* const path = NoxCast<NoxPathElement>(&element);
-    const NoxBaseUnknown* const leaf = path ? path->GetLeaf() : element.GetImpl();
-    if (leafOf.try_emplace(&element, leaf).second) {
-        ++countOf[leaf];
+void SelectedAncestries::Census::Add(NoxBaseUnknown& element) {
+    if (elements.insert(&element).second) {
+        Count(element, 1);
     }
 }
 
-void SelectedLeaves::Census::Remove(const NoxBaseUnknown& element) {
-    if (const auto entry = leafOf.extract(&element); entry && --countOf[entry.mapped()] == 0) {
-        countOf.erase(entry.mapped());
+void SelectedAncestries::Census::Remove(NoxBaseUnknown& element) {
+    if (elements.erase(&element) != 0) {
+        Count(element, -1);
     }
 }
 
-bool SelectedLeaves::Contains(const NoxSO& highlighted, const NoxBaseUnknown& object) {
+void SelectedAncestries::Census::Count(NoxBaseUnknown& element, int change) {
+    std::uint64_t hash = 0;
+    for (NoxBaseUnknown* const object : *AsPath(element)) {
+        hash = HashNext(hash, object);
+        if ((countOf[hash] += change) == 0) {
+            countOf.erase(hash);
+        }
+    }
+}
+
+bool SelectedAncestries::Contains(const NoxSO& highlighted, std::span<NoxBaseUnknown* const> ancestry) {
     if (!_census) {
         _census.emplace();
-        for (const NoxBaseUnknown* const element : highlighted) {
+        for (NoxBaseUnknown* const element : highlighted) {
             _census->Add(*element);
         }
     }
-    return _census->countOf.contains(object.GetImpl());
+    std::uint64_t hash = 0;
+    for (const NoxBaseUnknown* const object : ancestry) {
+        hash = HashNext(hash, object);
+    }
+    return _census->countOf.contains(hash);
 }
 
-void SelectedLeaves::Follow(const NoxCsoNotification& change) {
+void SelectedAncestries::Follow(const NoxCsoNotification& change) {
     if (NoxCast<NoxEmptyElements>(&change)) {
         Forget();
     } else if (_census) {
@@ -161,6 +185,10 @@ void Marker::ForEachNode(const NoxPathElement& path, bool redirected, Change cha
             found = &entry->second;
         }
         const std::vector<NoxIGraphNode_var> nodes = FindNodes(path, index, redirected);
+        _ancestry.clear();
+        for (int above = 0; above <= index; ++above) {
+            _ancestry.push_back(path[above]);
+        }
         for (const NoxIGraphNode_var& node : nodes) {
             (this->*change)(*node, leaf - index);
         }
@@ -255,12 +283,10 @@ void Marker::UnmarkNodes(const std::vector<NoxIGraphNode_var>& nodes) {
     }
 }
 
-/// A node that stood in for the element keeps its mark only when its own object is selected.
+/// A node that stood in for the element keeps its mark while it stands in for another selected element, or shows one.
 void Marker::UnmarkNode(NoxIGraphNode& node, int distance) {
     const NoxHSO* const highlighted = _mark == NoxNodeMark::Selected && distance > 0 ? _controller->GetHSO() : nullptr;
-    const NoxNavigInstance* const instance = highlighted ? GetInstance(node) : nullptr;
-    if (NoxHasMark(node.GetMark(), _mark) &&
-        !(instance && _selectedLeaves.Contains(*highlighted, *instance->GetReference()))) {
+    if (NoxHasMark(node.GetMark(), _mark) && !(highlighted && _selected.Contains(*highlighted, _ancestry))) {
         Announce(node, NoxWithoutMark(node.GetMark(), _mark));
         RemoveMark(node, _mark);
     }

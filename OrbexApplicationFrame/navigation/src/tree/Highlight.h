@@ -10,25 +10,29 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace nox::navigation {
 
-/// The objects that are the leaves of the highlighted set's elements. They are counted at the first question, and the
-/// count then follows the set's notifications.
-class SelectedLeaves {
+/// The ancestries that the highlighted set's elements go through: the path of each element and every path above it.
+/// They are counted at the first question, and the count then follows the set's notifications.
+class SelectedAncestries {
 public:
-    bool Contains(const NoxSO& highlighted, const NoxBaseUnknown& object);
+    /// Whether an element of the set has this path, or lies below it.
+    bool Contains(const NoxSO& highlighted, std::span<NoxBaseUnknown* const> ancestry);
     void Follow(const NoxCsoNotification& change);
     void Forget() { _census.reset(); }
 
 private:
     struct Census {
-        std::unordered_map<const NoxBaseUnknown*, const NoxBaseUnknown*> leafOf;
-        std::unordered_map<const NoxBaseUnknown*, int> countOf;
+        std::unordered_set<const NoxBaseUnknown*> elements;
+        /// By the hash of an ancestry's objects.
+        std::unordered_map<std::uint64_t, int> countOf;
 
-        void Add(const NoxBaseUnknown& element);
-        void Remove(const NoxBaseUnknown& element);
+        void Add(NoxBaseUnknown& element);
+        void Remove(NoxBaseUnknown& element);
+        void Count(NoxBaseUnknown& element, int change);
     };
 
     std::optional<Census> _census;
@@ -75,8 +79,8 @@ private:
 /// found for one ancestry once, however many elements lie below it.
 class Marker {
 public:
-    Marker(NoxNavigController& controller, NoxNodeMark mark, SelectedLeaves& selectedLeaves, KeptOccurrences& kept)
-        : _controller(&controller), _mark(mark), _selectedLeaves(selectedLeaves), _kept(kept) {}
+    Marker(NoxNavigController& controller, NoxNodeMark mark, SelectedAncestries& selected, KeptOccurrences& kept)
+        : _controller(&controller), _mark(mark), _selected(selected), _kept(kept) {}
 
     void Mark(NoxBaseUnknown& element) { ForEachNode(element, &Marker::MarkNode); }
     void Unmark(NoxBaseUnknown& element) { ForEachNode(element, &Marker::UnmarkNode); }
@@ -110,7 +114,9 @@ private:
 
     NoxHandle<NoxNavigController> _controller;
     NoxNodeMark _mark;
-    SelectedLeaves& _selectedLeaves;
+    SelectedAncestries& _selected;
+    /// The objects from the top of the path being changed down to the object whose nodes are changed.
+    std::vector<NoxBaseUnknown*> _ancestry;
     KeptOccurrences& _kept;
     std::unordered_map<NoxBaseUnknown_var, Occurrences> _occurrences;
     /// Whether nodes were found there.

@@ -72,7 +72,8 @@ NoxNavigViewer::NoxNavigViewer(NoxDialog* parent, const NoxString& name, const c
                      viewpoint) {}
 
 NoxNavigViewer::NoxNavigViewer(NoxViewer* viewer, const NoxString& name, const char* graphId, Nox2DViewpoint* viewpoint)
-    : NoxGraphViewer(viewer, name, viewpoint), _selectedLeaves(std::make_unique<nox::navigation::SelectedLeaves>()),
+    : NoxGraphViewer(viewer, name, viewpoint),
+      _selectedAncestries(std::make_unique<nox::navigation::SelectedAncestries>()),
       _keptOccurrences(std::make_unique<nox::navigation::KeptOccurrences>()) {
     Init(graphId);
 }
@@ -233,12 +234,12 @@ void NoxNavigViewer::FollowSet(NoxCommand*, NoxNotification* offer) {
         _controller->SetPSO(preselected);
     } else if (NoxHSO* const highlighted = NoxCast<NoxHSO>(set)) {
         RemoveCallbacksOn(this, _controller->GetHSO());
-        _selectedLeaves->Forget();
+        _selectedAncestries->Forget();
         AddCallback(this, set, NoxXSO::GetConnexion(), [this, set](const NoxEvent& event) {
             if (set->IsEmpty()) {
-                _selectedLeaves->Forget();
+                _selectedAncestries->Forget();
             } else if (const auto* const change = NoxCast<NoxCsoNotification>(event.notification)) {
-                _selectedLeaves->Follow(*change);
+                _selectedAncestries->Follow(*change);
             }
             CSOElement(event.notification, NoxNodeMark::Selected);
         });
@@ -294,7 +295,7 @@ void NoxNavigViewer::CSOElement(NoxNotification* change, NoxNodeMark mark) {
         return;
     }
     const NoxGraphUpdateLock lock(*this);
-    nox::navigation::Marker marker(*_controller, mark, *_selectedLeaves, *_keptOccurrences);
+    nox::navigation::Marker marker(*_controller, mark, *_selectedAncestries, *_keptOccurrences);
     if (const auto* const added = NoxCast<NoxAddElements>(change)) {
         for (const NoxBaseUnknown_var& element : added->GetElements()) {
             marker.Mark(*element);
