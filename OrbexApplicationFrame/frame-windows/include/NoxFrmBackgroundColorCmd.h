@@ -8,14 +8,13 @@ class NoxFrmLayout;
 class NoxViewer;
 
 /// Opens the colour chooser. OK and Apply give its colour, as a background, to the window that is current at that
-/// moment. Make it with `new`: it ends when the panel closes.
+/// moment, and to the viewer given, which shows the choice. Make it with `new`: it ends when the panel closes.
 class NOX_API NoxFrmBackgroundColorCmd : public NoxCommand {
     NOX_CLASS(NoxFrmBackgroundColorCmd, NoxCommand);
 
     /// The panel that was opened last, until it closes.
     static NoxColorChooserPanel* CurrentColorChooser;
 
-    /// The viewer is not coloured.
     explicit NoxFrmBackgroundColorCmd(NoxViewer* viewer = nullptr);
     ~NoxFrmBackgroundColorCmd() override;
 
@@ -27,5 +26,6 @@ private:
     void ClosePanel();
 
     NoxWeak<NoxFrmLayout> _layout;
+    NoxWeak<NoxViewer> _viewer;
     NoxWeak<NoxColorChooserPanel> _panel;
 };

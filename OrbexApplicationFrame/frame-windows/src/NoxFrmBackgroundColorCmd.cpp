@@ -5,6 +5,7 @@
 #include "NoxDlgDocument.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
+#include "NoxViewer.h"
 
 #include <utility>
 
@@ -20,9 +21,9 @@ float ToFraction(int component) {
 
 NoxColorChooserPanel* NoxFrmBackgroundColorCmd::CurrentColorChooser = nullptr;
 
-NoxFrmBackgroundColorCmd::NoxFrmBackgroundColorCmd(NoxViewer*)
+NoxFrmBackgroundColorCmd::NoxFrmBackgroundColorCmd(NoxViewer* viewer)
     : NoxCommand(NoxFrmLayout::GetCurrentLayout(), "NoxFrmBackgroundColorCmd"),
-      _layout(NoxFrmLayout::GetCurrentLayout()),
+      _layout(NoxFrmLayout::GetCurrentLayout()), _viewer(viewer),
       _panel(new NoxColorChooserPanel(NoxFrmLayout::applicationWindow, "ColorChooser", kPanelStyle)) {
     NoxColorChooserPanel* const panel = _panel.get();
     panel->SetFather(this);
@@ -53,6 +54,9 @@ void NoxFrmBackgroundColorCmd::BKGColor() {
     const auto [red, green, blue] = _panel->GetSelectedColor();
     if (NoxFrmWindow* const window = _layout ? _layout->GetCurrentWindow() : nullptr) {
         window->SetBackgroundColor(ToFraction(red), ToFraction(green), ToFraction(blue));
+    }
+    if (NoxViewer* const viewer = _viewer.get()) {
+        viewer->SetBackgroundColor({ToFraction(red), ToFraction(green), ToFraction(blue)});
     }
 }
 

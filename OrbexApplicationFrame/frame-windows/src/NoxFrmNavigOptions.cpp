@@ -123,6 +123,9 @@ void NoxFrmNavigOptions::Apply() {
     }
 }
 
+/// One colour chooser is open at a time.
 void NoxFrmNavigOptions::SetColorChooserCB() {
-    new NoxFrmBackgroundColorCmd(_colorViewer);
+    if (!NoxFrmBackgroundColorCmd::CurrentColorChooser) {
+        new NoxFrmBackgroundColorCmd(_colorViewer);
+    }
 }

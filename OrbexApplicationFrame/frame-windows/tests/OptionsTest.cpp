@@ -78,8 +78,18 @@ TEST_F(TreeOptionsFrameTest, ItShowsAndStoresTheSettings) {
     EXPECT_EQ(Execute(".setting FrameGeneral BkgColorRVal_Graph"), "0.2\n");
     EXPECT_EQ(GetTree().GetLayout(), NoxGraphLayout::VerticalCentered);
 
+    // The colour chosen shows in the frame, and is what it stores; one panel is open at a time.
     PressWidget("BackgroundColor");
-    EXPECT_TRUE(NoxFrmBackgroundColorCmd::CurrentColorChooser);
+    PressWidget("BackgroundColor");
+    SetWidget("ColorChooser/Red", "0");
+    SetWidget("ColorChooser/Green", "255");
+    SetWidget("ColorChooser/Blue", "0");
+    PressWidget("ColorChooser/OK");
+    EXPECT_FALSE(NoxDialog::FindWidget("ColorChooser"));
+    EXPECT_EQ(NoxCast<NoxViewer>(&GetWidget("ColorViewer"))->GetBackgroundColor(), (NoxBackgroundColor{0, 1, 0}));
+    EXPECT_EQ(GetViewer().GetBackgroundColor(), (NoxBackgroundColor{0, 1, 0}));
+    options.SaveSettings();
+    EXPECT_EQ(Execute(".setting FrameGeneral BkgColorGVal_Graph"), "1\n");
 }
 
 TEST_F(TreeOptionsFrameTest, SavingKeepsTheStructureThatHasNoRadio) {
