@@ -3,9 +3,7 @@
 #include "NoxFrmEvents.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
-#include "NoxMathAxis.h"
 #include "NoxMathPlane.h"
-#include "NoxMostSeenPlaneOper.h"
 #include "NoxViewer.h"
 
 #include <cmath>

@@ -1,17 +1,9 @@
 #include "FrameTest.h"
 #include "Nox3DViewpoint.h"
-#include "NoxCommandFactory.h"
-#include "NoxDialog.h"
-#include "NoxDlgNotify.h"
 #include "NoxGraphicElements.h"
-#include "NoxNavigation3DViewer.h"
-#include "NoxVRLauncher.h"
 #include "NoxViewer.h"
 
 namespace {
-
-using testing::ElementsAre;
-using testing::IsEmpty;
 
 // The axis lies in a placed assembly, so that it only reaches the viewer's coordinates through the placement.
 constexpr const char* kModel = R"(
@@ -25,13 +17,7 @@ constexpr double kTolerance = 1e-6;
 class RotationAxisTest : public FrameTest {
 protected:
     void SetUp() override { Open(kModel); }
-    void TearDown() override {
-        NoxVRLauncher::Instantiate();
-        FrameTest::TearDown();
-    }
-
     Nox3DViewpoint& GetViewpoint() const { return *GetViewer().GetMain3DViewpoint(); }
-    NoxNavigation3DViewer& GetNavigationViewer() const { return dynamic_cast<NoxNavigation3DViewer&>(GetViewer()); }
 
     NoxMathPoint2D GetPixelOf(const NoxMathPoint& point) const {
         const NoxGraphicSize size = GetViewer().GetGraphicSize();
@@ -39,14 +25,6 @@ protected:
     }
 
     void Turn() { Navigate(NoxPixel{400, 300}, NoxPixel{480, 320}); }
-
-    std::vector<NoxUnicodeString> TakeMessageTexts() {
-        std::vector<NoxUnicodeString> texts;
-        for (const NoxDlgNotify::Message& message : NoxDlgNotify::TakeMessages()) {
-            texts.push_back(message.text);
-        }
-        return texts;
-    }
 };
 
 TEST_F(RotationAxisTest, APickedLineInAPlacedAssemblyIsTheAxisOfTheNextRotationOnly) {

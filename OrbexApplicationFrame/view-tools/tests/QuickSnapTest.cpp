@@ -1,34 +1,16 @@
 #include "FrameTest.h"
 #include "Nox3DViewpoint.h"
-#include "NoxFrmEvents.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxMathAxis.h"
-#include "NoxMathPlane.h"
 #include "NoxMostSeenPlaneOper.h"
 #include "NoxViewer.h"
 
-#include <cmath>
-
 namespace {
 
-using testing::ElementsAre;
-
-// The plane leans 45 degrees about Y, so that its normal runs along (1, 0, 1).
 constexpr const char* kModel = R"(
     Part "Root"
-      Assembly "A" at=0,0,0
-        Assembly "B" at=0,0,0
-          Box "C" at=0,0,-40 size=20,20,20
-      Plane "Leaning" turn=0,45,0 size=40,40,0
-      Assembly "Site" at=0,0,30
-        Plane "Flat" size=30,30,0
-      Sketch "Sketch" at=0,-60,0 turn=90,0,0
-        Box "Pad" size=10,10,2)";
+      Box "Block" at=0,0,0 size=40,40,40)";
 
 constexpr double kTolerance = 1e-3;
-/// Pixels from the middle of the view, where a box shows an edge.
-constexpr int kAside = 20;
 
 MATCHER_P(Near, expected, "") {
     return (arg - expected).Norm() < kTolerance;

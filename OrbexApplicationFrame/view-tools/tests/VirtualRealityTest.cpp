@@ -1,9 +1,7 @@
 #include "FrameTest.h"
-#include "Nox3DViewpoint.h"
 #include "NoxCommandFactory.h"
 #include "NoxDialog.h"
 #include "NoxDlgNotify.h"
-#include "NoxGraphicElements.h"
 #include "NoxNavigation3DViewer.h"
 #include "NoxVRLauncher.h"
 #include "NoxViewer.h"
@@ -13,14 +11,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The axis lies in a placed assembly, so that it only reaches the viewer's coordinates through the placement.
 constexpr const char* kModel = R"(
     Part "Root"
-      Box "Block" at=0,0,0 size=40,40,40
-      Assembly "Site" at=0,60,0
-        Line "Axis" size=0,0,80)";
-
-constexpr double kTolerance = 1e-6;
+      Box "Block" at=0,0,0 size=40,40,40)";
 
 class VirtualRealityTest : public FrameTest {
 protected:
@@ -30,15 +23,7 @@ protected:
         FrameTest::TearDown();
     }
 
-    Nox3DViewpoint& GetViewpoint() const { return *GetViewer().GetMain3DViewpoint(); }
     NoxNavigation3DViewer& GetNavigationViewer() const { return dynamic_cast<NoxNavigation3DViewer&>(GetViewer()); }
-
-    NoxMathPoint2D GetPixelOf(const NoxMathPoint& point) const {
-        const NoxGraphicSize size = GetViewer().GetGraphicSize();
-        return GetViewpoint().ComputePixelFromModel(point, size.width, size.height);
-    }
-
-    void Turn() { Navigate(NoxPixel{400, 300}, NoxPixel{480, 320}); }
 
     std::vector<NoxUnicodeString> TakeMessageTexts() {
         std::vector<NoxUnicodeString> texts;
