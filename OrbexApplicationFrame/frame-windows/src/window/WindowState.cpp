@@ -127,8 +127,7 @@ void NoxFrmNavigGraphicWindow::AddGeomViewPoint() {
         return;
     }
     const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
-    const std::vector<NoxDefinedViewpoint*> cells =
-        split ? split->GetViewpointCells() : std::vector<NoxDefinedViewpoint*>{};
+    const std::vector<NoxDefinedViewpoint*> cells = GetCells(viewer);
     // A split gets its cells back, each into the cell that shows it.
     for (NoxDefinedViewpoint* const cell : cells) {
         if (Nox3DViewpoint* const viewpoint = cell->GetViewpoint()) {
@@ -157,9 +156,7 @@ void NoxFrmNavigGraphicWindow::RemoveGeomViewPoint() {
     if (!viewer || !_mainViewpoint) {
         return;
     }
-    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
-    const std::vector<NoxDefinedViewpoint*> cells =
-        split ? split->GetViewpointCells() : std::vector<NoxDefinedViewpoint*>{};
+    const std::vector<NoxDefinedViewpoint*> cells = GetCells(viewer);
     if (Nox3DViewpoint* const main = FindMainCell(cells)) {
         viewer->SetMainViewpoint(*main);
     }

@@ -3,6 +3,7 @@
 #include "NoxApplication.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmNavigGraphicWindow.h"
+#include "NoxI3DMultiViewpointViewer.h"
 #include "NoxIHideShow.h"
 #include "NoxSettingRepository.h"
 
@@ -46,6 +47,12 @@ inline int GetLookLevel() {
 inline bool ShowsNoShowSpace(NoxFrmEditor* editor) {
     const NoxIHideShow_var space = NoxQuery<NoxIHideShow>(editor);
     return space && !space->IsShowSpace();
+}
+
+/// The cells of a split viewer, depth first; none when it is not split.
+inline std::vector<NoxDefinedViewpoint*> GetCells(NoxViewer* viewer) {
+    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
+    return split ? split->GetViewpointCells() : std::vector<NoxDefinedViewpoint*>{};
 }
 
 inline NoxSettingRepository& NoxFrmGenSettings() {

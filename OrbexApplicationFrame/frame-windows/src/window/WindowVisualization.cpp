@@ -137,9 +137,7 @@ void NoxFrmNavigGraphicWindow::FollowMainViewpoint() {
     }
     Nox3DViewpoint& main = *viewer->GetMain3DViewpoint();
     AttachPassiveSets(main);
-    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
-    const std::vector<NoxDefinedViewpoint*> cells =
-        split ? split->GetViewpointCells() : std::vector<NoxDefinedViewpoint*>{};
+    const std::vector<NoxDefinedViewpoint*> cells = GetCells(viewer);
     if (cells.size() < 2) {
         return;
     }
