@@ -434,7 +434,15 @@ TEST_F(WindowTest, ASplitViewerHidesItsCellsWithTheGeometryAndKeepsThemWithoutTh
     EXPECT_EQ(split.GetViewpointCount(), 0);
     EXPECT_FALSE(IsDrawnIn({460, 290}, 20));
     EXPECT_TRUE(IsTreeDrawn());
+    // Without the geometry there is nothing to split or to make whole.
+    EXPECT_FALSE(IsAvailable("MultiViewpoint"));
+    for (const char* command : {"MultiViewpointOn", "MultiViewpointOff"}) {
+        Command(command);
+        EXPECT_EQ(split.GetViewpointCount(), 0);
+        EXPECT_FALSE(IsDrawnIn({460, 290}, 20));
+    }
     Command("GeometryDisplayOn");
+    EXPECT_TRUE(IsAvailable("MultiViewpoint"));
     EXPECT_EQ(split.GetViewpointCount(), 4);
     Command("TreeDisplayOff");
     EXPECT_EQ(split.GetViewpointCount(), 4);

@@ -283,10 +283,11 @@ void NoxFrmNavigGraphicWindow::OpenMultiViewWizard(bool standardViews) {
     }
 }
 
-/// On splits the viewer as stored, off leaves it whole; each only from the other state.
+/// On splits the viewer as stored, off leaves it whole; each only from the other state, and while the geometry shows.
 void NoxFrmNavigGraphicWindow::SwitchMultiViewpoint(bool on) {
-    const NoxI3DMultiViewpointViewer_var split =
-        GetUIClass() != kImmersiveUI ? NoxQuery<NoxI3DMultiViewpointViewer>(GetViewer()) : nullptr;
+    const NoxI3DMultiViewpointViewer_var split = GetUIClass() != kImmersiveUI && ShowsGeometry(_state)
+                                                     ? NoxQuery<NoxI3DMultiViewpointViewer>(GetViewer())
+                                                     : nullptr;
     if (!split) {
         return;
     }
@@ -337,6 +338,7 @@ void NoxFrmNavigGraphicWindow::UpdateCommand() {
     Mark(kViewpointSnap, _viewpointSnap);
     UpdateOverviewCommands();
     if (const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(GetViewer())) {
+        SetAvailable(kMultiViewpoint, ShowsGeometry(_state));
         Mark(kMultiViewpoint, split->GetViewpointCount() > 0);
     }
 }
