@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+using testing::HasSubstr;
+using testing::Not;
+
 namespace {
 
 /// The user's units, when a test turns them on: lengths in metres, angles in radians, each with its magnitude.
@@ -131,6 +134,62 @@ TEST_F(CompassDragTest, WithoutASelectMoveAgentADragPublishesTheMoveEventsAndOne
     EXPECT_GT(Position().GetOrigin().x, start.x);
     EXPECT_EQ(Position().GetOrigin().y, start.y) << "along its X axis only";
     EXPECT_TRUE(Glider().GetFeedbackTexts().empty());
+}
+
+/// A workbench that has its say in every drag of the compass: it may put the compass on an axis of its own, or take
+/// the steps of the drag over.
+class Sniffer final : public NoxI3DCompassSniff {
+    NOX_CLASS(Sniffer, NoxBaseUnknown, NoxI3DCompassSniff);
+
+public:
+    enum class Say { Nothing, Replace, TakeOver };
+    static inline Say say = Say::Nothing;
+    static inline int steps = 0;
+    static inline const NoxMathAxis kWanted{NoxMathPoint(0, 0, 50), NoxMathJ, NoxMathK, NoxMathI};
+
+    HRESULT BeginDragPreview() override { return S_OK; }
+    HRESULT DragPreview(const NoxPathElement*, const NoxMathDirection&, NoxMathAxis&, int&) override { return S_OK; }
+    HRESULT EndDragPreview() override { return S_OK; }
+    HRESULT BeginManipulate(bool*) override { return S_OK; }
+    HRESULT Manipulate(const NoxPathElement&, const NoxMathVector&, const NoxMathAxis&, NoxCompassTransformationType,
+                       NoxMathAxis& compassAxis, bool* replace, bool* handled) override {
+        ++steps;
+        if (say == Say::Replace) {
+            compassAxis = kWanted;
+            *replace = true;
+        }
+        *handled = say == Say::TakeOver;
+        return S_OK;
+    }
+    HRESULT EndManipulate() override { return S_OK; }
+};
+
+NOX_BIND_CODE_EXTENSION(NoxI3DCompassSniff, Sniffer, "Sniffing_Move");
+
+TEST_F(CompassDragTest, AWorkbenchTakesTheStepsOfADragOverOrPutsTheCompassWhereItWants) {
+    Drag({"@DockHandle", kB});
+    EnterWorkshop("Workshop", "Sniffing");
+    const NoxPixel grip = GetPixel("@XRotationAxis");
+    const NoxMathPoint before = Position().GetOrigin();
+
+    // Taken over from the first step: nothing moves until the release, which ends the move where the drag has come.
+    Sniffer::say = Sniffer::Say::TakeOver;
+    PressButton(grip);
+    Move(NoxPixel{grip.x + 1, grip.y});
+    Move(NoxPixel{grip.x + 2, grip.y});
+    ASSERT_EQ(Sniffer::steps, 2) << "the pointer stays over B";
+    EXPECT_EQ(Position().GetOrigin(), before);
+    EXPECT_THAT(Execute(".show Assembly/B"), HasSubstr("at=0,0,0\n"));
+    ReleaseButton(NoxPixel{grip.x + 2, grip.y});
+    EXPECT_GT((Position().GetOrigin() - before).x, 0);
+    EXPECT_THAT(Execute(".show Assembly/B"), Not(HasSubstr("at=0,0,0\n"))) << "the selection goes along at the end";
+
+    Sniffer::say = Sniffer::Say::Replace;
+    Drag({grip, NoxPixel{grip.x + 2, grip.y}});
+    EXPECT_EQ(Position().GetOrigin(), Sniffer::kWanted.GetOrigin());
+    EXPECT_LT((Position().GetDirection(0) - NoxMathJ).Norm(), 1e-9);
+    EXPECT_THAT(Execute(".show Assembly/B"), HasSubstr("turn=0,0,90")) << "the selection goes along";
+    Sniffer::say = Sniffer::Say::Nothing;
 }
 
 NOX_BIND_CODE_EXTENSION(NoxIUnitConverter, Units, "AfrUnitConverter");
