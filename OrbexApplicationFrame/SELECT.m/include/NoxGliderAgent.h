@@ -142,7 +142,8 @@ private:
     /// The first step of a move: the selection's and the compass's begin.
     void OpenMove();
     void StepMove();
-    void CloseMove();
+    /// Ends the move of the selection, or publishes its end, before the compass ends its own move, or after it.
+    void CloseMove(bool endsBeforeCompass);
     /// The sniffer of the current workbench, bound to its name followed by "_Move".
     void UpdateCompassSniffer();
 

@@ -564,26 +564,10 @@ HRESULT NoxGliderAgent::Move(NoxMathTransformation* transformation) {
     }
     // Subscribers read the identity at the begin and the whole transformation after it.
     _currentTransformation = NoxMathTransformation();
-    if (_selectMoveAgent) {
-        _selectMoveAgent->Set3DMoveOriginator(this);
-        _selectMoveAgent->BeginMove3D(_currentTransformation);
-    } else {
-        NoxPublish(*this, NoxGliderAgentBEGIN_MOVEEvt::ClassName());
-    }
-    _handle->BeginMove(_currentTransformation);
+    OpenMove();
     _currentTransformation = *transformation;
-    if (_selectMoveAgent) {
-        _selectMoveAgent->Move3D(_currentTransformation);
-    } else {
-        NoxPublish(*this, NoxGliderAgentMOVEEvt::ClassName());
-    }
-    _handle->Move(_currentTransformation);
-    if (_selectMoveAgent) {
-        _selectMoveAgent->EndMove3D(_currentTransformation);
-    } else {
-        NoxPublish(*this, NoxGliderAgentEND_MOVEEvt::ClassName());
-    }
-    _handle->EndMove(_currentTransformation);
+    StepMove();
+    CloseMove(true); // whatever the order of the drags
     return S_OK;
 }
 

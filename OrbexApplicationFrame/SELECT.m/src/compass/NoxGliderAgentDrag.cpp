@@ -120,9 +120,8 @@ void NoxGliderAgent::StepMove() {
     _handle->Move(_currentTransformation);
 }
 
-void NoxGliderAgent::CloseMove() {
-    const bool old = UsesOldOrder();
-    if (!old) {
+void NoxGliderAgent::CloseMove(bool endsBeforeCompass) {
+    if (!endsBeforeCompass) {
         _handle->EndMove(_currentTransformation);
     }
     if (_selectMoveAgent) {
@@ -130,7 +129,7 @@ void NoxGliderAgent::CloseMove() {
     } else {
         NoxPublish(*this, NoxGliderAgentEND_MOVEEvt::ClassName());
     }
-    if (old) {
+    if (endsBeforeCompass) {
         _handle->EndMove(_currentTransformation);
     }
 }
@@ -143,7 +142,7 @@ void NoxGliderAgent::GliderEndManipulate(NoxCommand* /*sender*/, NoxNotification
         _sniffer->EndManipulate();
     }
     if (!_firstStepPending && _handle) {
-        CloseMove();
+        CloseMove(UsesOldOrder());
     }
     _snifferHandled = false;
 }
