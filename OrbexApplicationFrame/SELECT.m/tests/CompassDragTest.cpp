@@ -148,7 +148,12 @@ public:
     static inline const NoxMathAxis kWanted{NoxMathPoint(0, 0, 50), NoxMathJ, NoxMathK, NoxMathI};
 
     HRESULT BeginDragPreview() override { return S_OK; }
-    HRESULT DragPreview(const NoxPathElement*, const NoxMathDirection&, NoxMathAxis&, int&) override { return S_OK; }
+    HRESULT DragPreview(const NoxPathElement*, const NoxMathDirection&, NoxMathAxis& axis, int&) override {
+        if (say == Say::Replace) {
+            axis = kWanted;
+        }
+        return S_OK;
+    }
     HRESULT EndDragPreview() override { return S_OK; }
     HRESULT BeginManipulate(bool*) override { return S_OK; }
     HRESULT Manipulate(const NoxPathElement&, const NoxMathVector&, const NoxMathAxis&, NoxCompassTransformationType,
@@ -164,7 +169,40 @@ public:
     HRESULT EndManipulate() override { return S_OK; }
 };
 
+/// A part that stands the compass dropped on it a little above where it was dropped.
+class Lifter final : public NoxI3DCompassSnap {
+    NOX_CLASS(Lifter, NoxBaseUnknown, NoxI3DCompassSnap);
+
+public:
+    static inline bool on = false;
+
+    HRESULT SnapCompass(const NoxPathElement&, const NoxMathDirection&, NoxMathAxis& axis, int&) override {
+        if (on) {
+            axis.SetOrigin(axis.GetOrigin() + NoxMathVector(0, 0, 1));
+        }
+        return S_OK;
+    }
+};
+
 NOX_BIND_CODE_EXTENSION(NoxI3DCompassSniff, Sniffer, "Sniffing_Move");
+NOX_BIND_CODE_EXTENSION(NoxI3DCompassSnap, Lifter, "ModelComponent");
+
+TEST_F(CompassDragTest, WhereTheCompassIsDroppedThePartAndThenTheWorkbenchHaveTheirSay) {
+    Drag({"@DockHandle", kB});
+    const NoxMathPoint dropped = Position().GetOrigin();
+    Drag({"@DockHandle", kNowhere});
+
+    Lifter::on = true;
+    Drag({"@DockHandle", kB});
+    EXPECT_EQ(Position().GetOrigin(), dropped + NoxMathVector(0, 0, 1));
+    Lifter::on = false;
+
+    EnterWorkshop("Workshop", "Sniffing");
+    Sniffer::say = Sniffer::Say::Replace;
+    Drag({"@DockHandle", kA});
+    Sniffer::say = Sniffer::Say::Nothing;
+    EXPECT_EQ(Position().GetOrigin(), Sniffer::kWanted.GetOrigin());
+}
 
 TEST_F(CompassDragTest, AWorkbenchTakesTheStepsOfADragOverOrPutsTheCompassWhereItWants) {
     Drag({"@DockHandle", kB});
