@@ -14,11 +14,11 @@
 #include "NoxIModelEvents.h"
 #include "NoxIVisProperties.h"
 #include "NoxModelNotifications.h"
+#include "NoxPackedColor.h"
 #include "NoxPathElement.h"
 #include "NoxPropertyCombo.h"
 #include "NoxUndoStep.h"
 #include "NoxVisManager.h"
-#include "PackedColor.h"
 #include "TypedKinds.h"
 
 #include <algorithm>
@@ -32,8 +32,6 @@ constexpr unsigned kOpaque = NoxVisPropertiesValues::kOpaque;
 
 using nox::graphic_tab::FindOlderForm;
 using nox::graphic_tab::kTypedKinds;
-using nox::graphic_tab::PackColor;
-using nox::graphic_tab::Rgb;
 using nox::graphic_tab::TypedKind;
 
 /// The colour that a page shows, or nothing when its combo shows no colour.
@@ -45,7 +43,7 @@ std::optional<unsigned> ColorOf(const Page& page, Getter getter) {
     if ((page.*getter)(&red, &green, &blue) != NoxComboColor::kColorChosen) {
         return std::nullopt;
     }
-    return PackColor(red, green, blue);
+    return NoxPackColor(red, green, blue);
 }
 
 /// What one undo step holds: its share of the editing's undo data.
@@ -189,7 +187,7 @@ void NoxGraphicPropertiesEditor::Commit::SaveDefaults(NoxVisGeomType geometry) c
     const auto& page = static_cast<const NoxGraphicPropertiesFrame&>(_page);
     const auto setColor = [&](std::optional<unsigned> color) {
         if (color) {
-            const auto [red, green, blue] = Rgb(*color);
+            const auto [red, green, blue] = NoxUnpackColor(*color);
             NoxSetColor(geometry, red, green, blue);
         }
     };
@@ -372,7 +370,7 @@ bool NoxGraphicPropertiesEditor::Commit::WriteOlderAssembly(NoxIAsmGraphicProper
         return false;
     }
     const int inheritance = imposed ? NoxIAsmGraphicProperties::kImposed : NoxIAsmGraphicProperties::kNotImposed;
-    const auto [red, green, blue] = Rgb(color);
+    const auto [red, green, blue] = NoxUnpackColor(color);
     const unsigned opacity = kOpaque - std::min(transparency, kOpaque);
     assembly.SetColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue), inheritance);
     assembly.SetLineType(lineType, inheritance);
@@ -393,7 +391,7 @@ bool NoxGraphicPropertiesEditor::Commit::WriteOlderAssembly(NoxIAsmGraphicProper
 bool NoxGraphicPropertiesEditor::Commit::WriteOlderTyped(Kind kind, NoxIGeometryGraphicProperties& form) {
     const auto& page = static_cast<const NoxGraphicPropertiesFrame&>(_page);
     const auto writeColor = [&](unsigned color) {
-        const auto [red, green, blue] = Rgb(color);
+        const auto [red, green, blue] = NoxUnpackColor(color);
         form.SetColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
     };
     switch (kind) {

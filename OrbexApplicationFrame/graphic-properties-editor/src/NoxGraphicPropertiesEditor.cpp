@@ -9,9 +9,9 @@
 #include "NoxIProperty.h"
 #include "NoxIVisProperties.h"
 #include "NoxMsgCatalog.h"
+#include "NoxPackedColor.h"
 #include "NoxPathElement.h"
 #include "NoxXSO.h"
-#include "PackedColor.h"
 #include "TypedKinds.h"
 
 #include <algorithm>
@@ -27,7 +27,6 @@ namespace {
 using Editor = NoxGraphicPropertiesEditor;
 using nox::graphic_tab::FindOlderForm;
 using nox::graphic_tab::kTypedKinds;
-using nox::graphic_tab::Rgb;
 using nox::graphic_tab::TypedKind;
 
 constexpr NoxDlgStyle kPageStyle = 0xC0000;
@@ -136,9 +135,9 @@ unsigned OlderColor(NoxIGeometryGraphicProperties& form) {
     int blue = 0;
     form.GetColor(red, green, blue);
     const auto channel = [](int value) {
-        return static_cast<unsigned>(std::clamp(value, 0, static_cast<int>(nox::graphic_tab::kChannel)));
+        return static_cast<unsigned>(std::clamp(value, 0, static_cast<int>(kNoxColorChannelMask)));
     };
-    return nox::graphic_tab::PackColor(channel(red), channel(green), channel(blue));
+    return NoxPackColor(channel(red), channel(green), channel(blue));
 }
 
 HRESULT LayerCode(unsigned sensitivity) {
@@ -515,27 +514,27 @@ void NoxGraphicPropertiesEditor::FillTyped(NoxGraphicPropertiesFrame& page) {
     const auto code = [&](Slot slot) { return _combined[slot].code; };
     const auto value = [&](Slot slot) { return _combined[slot].value; };
     if (_kinds[kMesh]) {
-        const auto [red, green, blue] = Rgb(value(kFillColor));
+        const auto [red, green, blue] = NoxUnpackColor(value(kFillColor));
         page.SetFillColor(red, green, blue, code(kFillColor));
         page.SetTransparency(value(kFillTransparency), code(kFillTransparency));
     }
     page.SetFillSensitivity(_kinds[kMesh]);
     if (_kinds[kEdge]) {
-        const auto [red, green, blue] = Rgb(value(kEdgeColor));
+        const auto [red, green, blue] = NoxUnpackColor(value(kEdgeColor));
         page.SetEdgeColor(red, green, blue, code(kEdgeColor));
         page.SetEdgeDashed(value(kEdgeLineType), code(kEdgeLineType));
         page.SetEdgeWeight(value(kEdgeWidth), code(kEdgeWidth));
     }
     page.SetEdgeSensitivity(_kinds[kEdge]);
     if (_kinds[kLine]) {
-        const auto [red, green, blue] = Rgb(value(kLineColor));
+        const auto [red, green, blue] = NoxUnpackColor(value(kLineColor));
         page.SetLineColor(red, green, blue, code(kLineColor));
         page.SetLineDashed(value(kLineType), code(kLineType));
         page.SetLineWeight(value(kLineWidth), code(kLineWidth));
     }
     page.SetLineSensitivity(_kinds[kLine]);
     if (_kinds[kPoint]) {
-        const auto [red, green, blue] = Rgb(value(kPointColor));
+        const auto [red, green, blue] = NoxUnpackColor(value(kPointColor));
         page.SetPointColor(red, green, blue, code(kPointColor));
         page.SetPointSymbol(value(kPointSymbol), code(kPointSymbol));
     }
@@ -545,7 +544,7 @@ void NoxGraphicPropertiesEditor::FillTyped(NoxGraphicPropertiesFrame& page) {
 }
 
 void NoxGraphicPropertiesEditor::FillAssembly(NoxGraphicPropertiesAsmFrame& page) {
-    const auto [red, green, blue] = Rgb(_combined[kAsmColor].value);
+    const auto [red, green, blue] = NoxUnpackColor(_combined[kAsmColor].value);
     page.SetColor(red, green, blue, _combined[kAsmColor].code);
     page.SetDashed(_combined[kAsmLineType].value, _combined[kAsmLineType].code);
     page.SetWeight(_combined[kAsmWidth].value, _combined[kAsmWidth].code);

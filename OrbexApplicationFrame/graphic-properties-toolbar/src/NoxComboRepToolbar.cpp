@@ -4,6 +4,7 @@
 #include "NoxDlgCombo.h"
 #include "NoxLayer.h"
 #include "NoxMsgCatalog.h"
+#include "NoxPackedColor.h"
 
 namespace {
 
@@ -102,8 +103,10 @@ void NoxComboColorRepToolbar::DestroyNoneLine() {
 }
 
 void NoxComboColorRepToolbar::ShowValue(unsigned color) {
-    With(
-        [color](NoxComboColor& combo) { combo.SetSelectedColor(color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF); });
+    With([color](NoxComboColor& combo) {
+        const auto [red, green, blue] = NoxUnpackColor(color);
+        combo.SetSelectedColor(red, green, blue);
+    });
 }
 
 void NoxComboColorRepToolbar::ShowAutomatic() {

@@ -14,6 +14,7 @@
 #include "NoxLayer.h"
 #include "NoxLayerNumber.h"
 #include "NoxMsgCatalog.h"
+#include "NoxPackedColor.h"
 #include "NoxPathElement.h"
 #include "NoxVisDefaults.h"
 
@@ -63,10 +64,6 @@ constexpr unsigned kHalfTransparent = 127;
 
 unsigned WithoutTransparencyMode(unsigned opacity) {
     return opacity == kHalfTransparent || opacity == NoxVisPropertiesValues::kOpaque ? opacity : kHalfTransparent;
-}
-
-constexpr unsigned Rgb(unsigned red, unsigned green, unsigned blue) {
-    return (red & 0xFF) << 16 | (green & 0xFF) << 8 | (blue & 0xFF);
 }
 
 /// Colour, opacity, line type and width can be imposed by an assembly; their headers read the flag that says so.
@@ -461,7 +458,8 @@ void NoxGraphicPropertiesHeader::ShowDefaults() {
     case NoxGptbColor: {
         unsigned red = 0, green = 0, blue = 0;
         _manager->GetDefaultCreationColor(red, green, blue, set);
-        SetKind(_kind, Rgb(red, green, blue), kSensitive, 1, set ? kColorValue : kColorAutomatic, kDestroyNoneLine);
+        SetKind(_kind, NoxPackColor(red, green, blue), kSensitive, 1, set ? kColorValue : kColorAutomatic,
+                kDestroyNoneLine);
         return;
     }
     case NoxGptbOpacity:
@@ -549,7 +547,7 @@ HRESULT NoxGraphicPropertiesHeader::GetKind(NoxGptbTypeEnum kind, unsigned& valu
 
 HRESULT NoxGraphicPropertiesHeader::SetColor(unsigned red, unsigned green, unsigned blue, int sensitivity, int update,
                                              unsigned state, int noneLine) {
-    return SetKind(NoxGptbColor, Rgb(red, green, blue), sensitivity, update, state, noneLine);
+    return SetKind(NoxGptbColor, NoxPackColor(red, green, blue), sensitivity, update, state, noneLine);
 }
 
 HRESULT NoxGraphicPropertiesHeader::SetOpacity(unsigned opacity, int sensitivity, int update, unsigned state,
@@ -587,9 +585,7 @@ HRESULT NoxGraphicPropertiesHeader::GetColor(unsigned& red, unsigned& green, uns
     unsigned color = 0;
     const HRESULT result = GetKind(NoxGptbColor, color, sensitivity);
     if (Succeeded(result)) {
-        red = color >> 16 & 0xFF;
-        green = color >> 8 & 0xFF;
-        blue = color & 0xFF;
+        std::tie(red, green, blue) = NoxUnpackColor(color);
     }
     return result;
 }
@@ -663,10 +659,11 @@ void NoxGraphicPropertiesHeader::ApplyDefault() {
     }
     const unsigned valueSet = chosen.state == kValue;
     switch (_kind) {
-    case NoxGptbColor:
-        _manager->SetDefaultCreationColor(chosen.value >> 16 & 0xFF, chosen.value >> 8 & 0xFF, chosen.value & 0xFF,
-                                          chosen.state == kColorValue, 0);
+    case NoxGptbColor: {
+        const auto [red, green, blue] = NoxUnpackColor(chosen.value);
+        _manager->SetDefaultCreationColor(red, green, blue, chosen.state == kColorValue, 0);
         break;
+    }
     case NoxGptbOpacity:
         _manager->SetDefaultCreationOpacity(chosen.value, valueSet, 0);
         break;

@@ -13,6 +13,7 @@
 #include "NoxGraphicPropertiesTransactionManager.h"
 #include "NoxIVPToolbarPainter.h"
 #include "NoxLayerNumber.h"
+#include "NoxPackedColor.h"
 #include "NoxPathElement.h"
 #include "NoxSO.h"
 #include "NoxVisDefaults.h"
@@ -340,10 +341,11 @@ constexpr GlobalDefault kGlobalDefaults[] = {
     {[](unsigned& value, unsigned& set) {
          unsigned red = 0, green = 0, blue = 0;
          NoxGetDefaultCreationColor(red, green, blue, set);
-         value = red << 16 | green << 8 | blue;
+         value = NoxPackColor(red, green, blue);
      },
      [](unsigned value, unsigned set) {
-         NoxSetDefaultCreationColor(value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF, set);
+         const auto [red, green, blue] = NoxUnpackColor(value);
+         NoxSetDefaultCreationColor(red, green, blue, set);
      }},
     {&NoxGetDefaultCreationOpacity, &NoxSetDefaultCreationOpacity},
     {&NoxGetDefaultCreationLineType, &NoxSetDefaultCreationLineType},
@@ -356,10 +358,6 @@ constexpr GlobalDefault kGlobalDefaults[] = {
      },
      [](unsigned value, unsigned set) { NoxSetDefaultCreationRS(static_cast<int>(value), set); }},
 };
-
-constexpr unsigned Rgb(unsigned red, unsigned green, unsigned blue) {
-    return (red & 0xFF) << 16 | (green & 0xFF) << 8 | (blue & 0xFF);
-}
 
 } // namespace
 
@@ -387,10 +385,12 @@ void NoxGraphicPropertiesToolbarManager::SetDefault(DefaultSlot slot, unsigned v
     const unsigned valueState = set ? Header::kValue : Header::kAutomatic;
     for (NoxGraphicPropertiesHeader* const header : GetHeaders(kKinds[slot], -1)) {
         switch (slot) {
-        case ColorDefault:
-            header->SetColor(value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF, Header::kSensitive, 1,
+        case ColorDefault: {
+            const auto [red, green, blue] = NoxUnpackColor(value);
+            header->SetColor(red, green, blue, Header::kSensitive, 1,
                              set ? Header::kColorValue : Header::kColorAutomatic, Header::kDestroyNoneLine);
             break;
+        }
         case OpacityDefault:
             header->SetOpacity(value, Header::kSensitive, 1, valueState, Header::kDestroyNoneLine);
             break;
@@ -414,9 +414,7 @@ HRESULT NoxGraphicPropertiesToolbarManager::GetDefaultCreationColor(unsigned& re
                                                                     unsigned& set) {
     unsigned color = 0;
     GetDefault(ColorDefault, color, set);
-    red = color >> 16 & 0xFF;
-    green = color >> 8 & 0xFF;
-    blue = color & 0xFF;
+    std::tie(red, green, blue) = NoxUnpackColor(color);
     return S_OK;
 }
 
@@ -449,7 +447,7 @@ HRESULT NoxGraphicPropertiesToolbarManager::GetDefaultCreationRenderingStyle(int
 
 HRESULT NoxGraphicPropertiesToolbarManager::SetDefaultCreationColor(unsigned red, unsigned green, unsigned blue,
                                                                     unsigned set, unsigned refresh) {
-    SetDefault(ColorDefault, Rgb(red, green, blue), set, refresh);
+    SetDefault(ColorDefault, NoxPackColor(red, green, blue), set, refresh);
     return S_OK;
 }
 

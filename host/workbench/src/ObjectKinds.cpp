@@ -14,6 +14,7 @@
 #include "NoxMathConstants.h"
 #include "NoxMathTransformation.h"
 #include "NoxModelForRep.h"
+#include "NoxPackedColor.h"
 #include "NoxPlane.h"
 #include "NoxPoint.h"
 #include "NoxSurfacicRep.h"
@@ -194,11 +195,11 @@ class ModelOlderBox final : public ModelSolid, public NoxIMeshGraphicProperties 
 
     void GetColor(int& red, int& green, int& blue) override {
         const unsigned color = Read(NoxVPColor);
-        std::tie(red, green, blue) = std::tuple(color >> 16 & kChannel, color >> 8 & kChannel, color & kChannel);
+        std::tie(red, green, blue) = NoxUnpackColor(color);
     }
     void SetColor(int red, int green, int blue) override {
         Write(NoxVPColor,
-              static_cast<unsigned>(red) << 16 | static_cast<unsigned>(green) << 8 | static_cast<unsigned>(blue));
+              NoxPackColor(static_cast<unsigned>(red), static_cast<unsigned>(green), static_cast<unsigned>(blue)));
     }
     unsigned GetOpacity() override { return Read(NoxVPOpacity); }
     void SetOpacity(unsigned opacity) override { Write(NoxVPOpacity, opacity); }
@@ -208,7 +209,6 @@ protected:
 
 private:
     static constexpr std::string_view kTypeName = "Box";
-    static constexpr unsigned kChannel = 0xFF;
 
     unsigned Read(NoxVisPropertyType type) {
         NoxVisPropertiesValues values;

@@ -1,5 +1,6 @@
 #include "NoxDefaultColors.h"
 
+#include "NoxPackedColor.h"
 #include "NoxSettingRepository.h"
 
 #include <array>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr std::string_view kRepository = "DefaultColors";
 constexpr std::size_t kGeometryCount = NoxVPAssembly + 1;
-constexpr unsigned kChannel = 0xFF;
 
 /// The repository's keys of one geometry type's values, "Mesh.Color" and so on.
 constexpr std::array<std::string_view, kGeometryCount> kGeometryNames = {"Global", "Mesh",  "Edge",
@@ -62,7 +62,7 @@ NoxGeometryDefaults NoxGetGeometryDefaults(NoxVisGeomType geometry) {
 }
 
 void NoxSetColor(NoxVisGeomType geometry, unsigned red, unsigned green, unsigned blue) {
-    Set(geometry, &NoxGeometryDefaults::color, (red & kChannel) << 16 | (green & kChannel) << 8 | (blue & kChannel));
+    Set(geometry, &NoxGeometryDefaults::color, NoxPackColor(red, green, blue));
 }
 
 void NoxSetOpacity(NoxVisGeomType geometry, unsigned opacity) {

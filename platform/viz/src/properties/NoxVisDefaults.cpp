@@ -1,5 +1,6 @@
 #include "NoxVisDefaults.h"
 
+#include "NoxPackedColor.h"
 #include "NoxSettingRepository.h"
 
 #include <array>
@@ -80,13 +81,11 @@ int defaultActivation = 0;
 void NoxGetDefaultCreationColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& set) {
     unsigned color = 0;
     Read(Color, color, set);
-    red = color >> 16 & 0xFF;
-    green = color >> 8 & 0xFF;
-    blue = color & 0xFF;
+    std::tie(red, green, blue) = NoxUnpackColor(color);
 }
 
 void NoxSetDefaultCreationColor(unsigned red, unsigned green, unsigned blue, unsigned set) {
-    Write(Color, (red & 0xFF) << 16 | (green & 0xFF) << 8 | (blue & 0xFF), set);
+    Write(Color, NoxPackColor(red, green, blue), set);
 }
 
 void NoxGetDefaultCreationOpacity(unsigned& opacity, unsigned& set) {

@@ -1,20 +1,13 @@
 #include "NoxVisPropertiesValues.h"
 
 #include "NoxCheck.h"
+#include "NoxPackedColor.h"
 
 #include <algorithm>
 
-namespace {
-
-constexpr unsigned kComponentMask = 0xFF;
-constexpr int kRedShift = 16;
-constexpr int kGreenShift = 8;
-
-} // namespace
-
 void NoxVisPropertiesValues::SetColor(unsigned red, unsigned green, unsigned blue, Flag imposed) {
-    const auto clamp = [](unsigned component) { return std::min(component, kComponentMask); };
-    Set(NoxVPColor, clamp(red) << kRedShift | clamp(green) << kGreenShift | clamp(blue), imposed);
+    const auto clamp = [](unsigned component) { return std::min(component, kNoxColorChannelMask); };
+    Set(NoxVPColor, NoxPackColor(clamp(red), clamp(green), clamp(blue)), imposed);
 }
 
 HRESULT NoxVisPropertiesValues::GetColor(unsigned& red, unsigned& green, unsigned& blue) const {
@@ -22,9 +15,7 @@ HRESULT NoxVisPropertiesValues::GetColor(unsigned& red, unsigned& green, unsigne
     if (!color) {
         return E_FAIL;
     }
-    red = *color >> kRedShift & kComponentMask;
-    green = *color >> kGreenShift & kComponentMask;
-    blue = *color & kComponentMask;
+    std::tie(red, green, blue) = NoxUnpackColor(*color);
     return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "NoxVisPropertyCombos.h"
 
 #include "NoxMsgCatalog.h"
+#include "NoxPackedColor.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,30 +38,8 @@ NoxUnicodeString WeightText(unsigned weight) {
     return NoxUnicodeString(std::string(text));
 }
 
-// Colours are values packed as 0xRRGGBB.
-constexpr unsigned kChannelMask = 0xFF;
-
-unsigned PackColor(unsigned red, unsigned green, unsigned blue) {
-    return (red & kChannelMask) << 16 | (green & kChannelMask) << 8 | (blue & kChannelMask);
-}
-
-void UnpackColor(unsigned color, unsigned* red, unsigned* green, unsigned* blue) {
-    if (red) {
-        *red = color >> 16 & kChannelMask;
-    }
-    if (green) {
-        *green = color >> 8 & kChannelMask;
-    }
-    if (blue) {
-        *blue = color & kChannelMask;
-    }
-}
-
 NoxUnicodeString ColorText(unsigned color) {
-    unsigned red = 0;
-    unsigned green = 0;
-    unsigned blue = 0;
-    UnpackColor(color, &red, &green, &blue);
+    const auto [red, green, blue] = NoxUnpackColor(color);
     return NoxUnicodeString(std::to_string(red) + ", " + std::to_string(green) + ", " + std::to_string(blue));
 }
 
@@ -71,10 +50,10 @@ std::optional<unsigned> ParseColorText(const NoxUnicodeString& text) {
     const std::string& utf8 = text.Str();
     if (std::sscanf(utf8.c_str(), " %u , %u , %u %n", &channels[0], &channels[1], &channels[2], &end) != 3 ||
         end != static_cast<int>(utf8.size()) ||
-        std::ranges::any_of(channels, [](unsigned channel) { return channel > kChannelMask; })) {
+        std::ranges::any_of(channels, [](unsigned channel) { return channel > kNoxColorChannelMask; })) {
         return std::nullopt;
     }
-    return PackColor(channels[0], channels[1], channels[2]);
+    return NoxPackColor(channels[0], channels[1], channels[2]);
 }
 
 constexpr std::string_view kColorCatalog = "NoxComboColor";
@@ -301,7 +280,7 @@ NoxVisComboColor::NoxVisComboColor(NoxDialog* parent, unsigned red, unsigned gre
     if (none) {
         CreateNoneLine();
     }
-    const unsigned color = PackColor(red, green, blue);
+    const unsigned color = NoxPackColor(red, green, blue);
     ShowValue(color, ColorText(color));
 }
 
@@ -328,13 +307,13 @@ void NoxVisComboColor::AddColorLines() {
     NoxGetBasicColors(basic);
     for (int index = 0; index < kBasicColorCount; ++index) {
         const auto& [red, green, blue] = basic[static_cast<std::size_t>(index)];
-        AddValueLine(PackColor(red, green, blue), NumberedText(kColorCatalog, "TextComboColor", index + 1));
+        AddValueLine(NoxPackColor(red, green, blue), NumberedText(kColorCatalog, "TextComboColor", index + 1));
     }
     ReadCustomColors();
     for (int entry = 0; entry < kCustomCount; ++entry) {
         const auto& [red, green, blue, used] = _customColors[static_cast<std::size_t>(entry)];
         if (used) {
-            AddValueLine(PackColor(red, green, blue),
+            AddValueLine(NoxPackColor(red, green, blue),
                          NumberedText(kColorCatalog, "TextComboColor", kBasicColorCount + entry + 1));
         }
     }
@@ -364,7 +343,15 @@ bool NoxVisComboColor::Choose(const std::function<int()>& find) {
 }
 
 int NoxVisComboColor::GetSelectedColor(unsigned* red, unsigned* green, unsigned* blue, NoxUnicodeString* name) const {
-    UnpackColor(GetValue(), red, green, blue);
+    const auto give = [](unsigned* output, unsigned channel) {
+        if (output) {
+            *output = channel;
+        }
+    };
+    const auto [redChannel, greenChannel, blueChannel] = NoxUnpackColor(GetValue());
+    give(red, redChannel);
+    give(green, greenChannel);
+    give(blue, blueChannel);
     if (name) {
         *name = GetField();
     }
@@ -383,7 +370,7 @@ void NoxVisComboColor::SetSelectedColor(unsigned red, unsigned green, unsigned b
 }
 
 int NoxVisComboColor::SetSelectedColor(unsigned red, unsigned green, unsigned blue, int notify) {
-    const unsigned color = PackColor(red, green, blue);
+    const unsigned color = NoxPackColor(red, green, blue);
     const bool listed = ShowValue(color, ColorText(color));
     if (notify) {
         Notify(GetSelectNotification());
