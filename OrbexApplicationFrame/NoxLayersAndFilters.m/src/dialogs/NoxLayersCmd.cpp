@@ -210,8 +210,13 @@ std::vector<int> NoxLayersCmd::SelectedNumbers() const {
 }
 
 void NoxLayersCmd::GetSelectedNumber(NoxUnicodeString& number) const {
-    const std::vector<int> rows = _list ? _list->GetSelectedRows() : std::vector<int>{};
-    number = rows.size() == 1 ? _list->GetCell({rows.front(), kNumberColumn}) : NoxUnicodeString();
+    number = NoxUnicodeString();
+    if (!_list) {
+        return;
+    }
+    if (const std::vector<int> rows = _list->GetSelectedRows(); rows.size() == 1) {
+        number = _list->GetCell({rows.front(), kNumberColumn});
+    }
 }
 
 NoxLayer* NoxLayersCmd::GetSelectedLayer() {

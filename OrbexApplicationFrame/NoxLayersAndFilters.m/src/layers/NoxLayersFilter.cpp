@@ -393,7 +393,7 @@ NoxLayersFilter* NoxLayersFilter::GetCurrentFilter(unsigned char settingsFree) {
     NoxLayersFilter* const kept =
         Succeeded(NoxFilterPersistence::ReadCurrentNameInSettings(name)) ? GetFilterFromName(&stored, name) : nullptr;
     for (NoxLayersFilter* const filter : stored) {
-        if (filter == kept) {
+        if (kept && filter == kept) {
             filter->ForgetOwnerList();
             if (!_listForCurrentFilters) {
                 _listForCurrentFilters = new NoxList<NoxHandle<NoxLayersFilter>>;

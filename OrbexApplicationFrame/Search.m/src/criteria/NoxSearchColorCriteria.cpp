@@ -295,7 +295,10 @@ HRESULT NoxSearchColorCriteria::FindRGBColorCode(const NoxBaseUnknown_var& objec
         return E_FAIL;
     }
     // The caller frees it with free(), as the interface says.
-    rgb = static_cast<unsigned int*>(std::malloc(sizeof(Rgb)));
+    rgb = static_cast<unsigned int*>(std::malloc(color->size() * sizeof(unsigned int)));
+    if (!rgb) {
+        return E_OUTOFMEMORY;
+    }
     std::copy(color->begin(), color->end(), rgb);
     return S_OK;
 }

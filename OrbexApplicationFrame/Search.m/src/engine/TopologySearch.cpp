@@ -36,7 +36,7 @@ const ClassKinds& KindsOf(const NoxBaseUnknown& implementation) {
     // Most objects are of the class of the one before.
     static std::pair<const NoxMetaClass*, const ClassKinds*> last;
     const NoxMetaClass* const meta = implementation.GetMetaObject();
-    if (meta == last.first) {
+    if (last.second && meta == last.first) {
         return *last.second;
     }
     auto found = known.find(meta);
