@@ -20,7 +20,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr const char* kModel = R"(
     Part "Root"

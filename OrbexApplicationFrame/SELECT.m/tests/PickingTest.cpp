@@ -103,6 +103,7 @@ TEST_F(SelectTest, AfterAControlPressInEmptySpacePicksToggleUntilTheRelease) {
 TEST_F(SelectTest, UndoGivesWhatWasSelectedAfterTheStepBefore) {
     const std::vector<const char*> objects = {kA, kB, kC, kScrew};
     std::vector<NoxPixel> pixels;
+    pixels.reserve(objects.size());
     for (const char* const object : objects) {
         pixels.push_back(GetPixel(object));
     }

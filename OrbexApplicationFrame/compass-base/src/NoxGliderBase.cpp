@@ -266,6 +266,29 @@ NoxHandle<NoxPixelImage> MakeLabelPicture(std::string_view name) {
     return picture;
 }
 
+/// The shaded plates of the XY, YZ and ZX planes, new and uncounted, for the plate groups to adopt.
+std::array<Nox3DNoZCustomRep*, 3> MakePlates(const NoxMathPointf& top) {
+    const NoxMathVectorf lifted(0, 0, kPlateLift);
+    auto* const xyPlate = new Nox3DNoZCustomRep(
+        MakePlate(lifted, kFrameZ, kBaseRadius, kFrameX, -kEighthTurn, 3 * kEighthTurn), PlateAttributes());
+    const std::array<NoxMathPointf, 3> corner{NoxMathPointf(-kCorner, -kCorner, kPlateLift),
+                                              NoxMathPointf(kCorner, -kCorner, kPlateLift),
+                                              NoxMathPointf(-kCorner, kCorner, kPlateLift)};
+    auto triangle = NoxNew<Nox3DFixedTriangleGP>(corner, kFrameZ, kAnchor);
+    triangle->SetFrontColor(kPlateFront);
+    triangle->SetBackColor(kPlateBack);
+    xyPlate->AddGP(triangle, PlateAttributes());
+    const NoxMathVectorf topOffset = top.AsVector();
+    const std::array plates = {
+        xyPlate,
+        new Nox3DNoZCustomRep(MakePlate(topOffset, kFrameX, kAxisLength, kFrameY, 0, kQuarterTurn), PlateAttributes()),
+        new Nox3DNoZCustomRep(MakePlate(topOffset, kFrameY, kAxisLength, kFrameZ, 0, kQuarterTurn), PlateAttributes())};
+    for (Nox3DNoZCustomRep* const plate : plates) {
+        plate->KeepZMode();
+    }
+    return plates;
+}
+
 } // namespace
 
 NoxGliderBase::NoxGliderBase(NoxCommand* father) : NoxCommand(father, "GliderHandle") {
@@ -351,31 +374,13 @@ void NoxGliderBase::BuildParts() {
                                                                  static_cast<int>(NoxAnchorPoint::MiddleLeft), 0, 0));
     }
 
-    const NoxMathVectorf lifted(0, 0, kPlateLift);
-    auto& xyPlate = *new Nox3DNoZCustomRep(
-        MakePlate(lifted, kFrameZ, kBaseRadius, kFrameX, -kEighthTurn, 3 * kEighthTurn), PlateAttributes());
-    const std::array<NoxMathPointf, 3> corner{NoxMathPointf(-kCorner, -kCorner, kPlateLift),
-                                              NoxMathPointf(kCorner, -kCorner, kPlateLift),
-                                              NoxMathPointf(-kCorner, kCorner, kPlateLift)};
-    auto triangle = NoxNew<Nox3DFixedTriangleGP>(corner, kFrameZ, kAnchor);
-    triangle->SetFrontColor(kPlateFront);
-    triangle->SetBackColor(kPlateBack);
-    xyPlate.AddGP(triangle, PlateAttributes());
-    const NoxMathVectorf topOffset = top.AsVector();
-    auto& yzPlate =
-        *new Nox3DNoZCustomRep(MakePlate(topOffset, kFrameX, kAxisLength, kFrameY, 0, kQuarterTurn), PlateAttributes());
-    auto& zxPlate =
-        *new Nox3DNoZCustomRep(MakePlate(topOffset, kFrameY, kAxisLength, kFrameZ, 0, kQuarterTurn), PlateAttributes());
-    for (Nox3DNoZCustomRep* const plate : {&xyPlate, &yzPlate, &zxPlate}) {
-        plate->KeepZMode();
-    }
-
+    const auto [xyPlate, yzPlate, zxPlate] = MakePlates(top);
     group(Part::XAxisGroup, {Part::XAxisLine});
     group(Part::YAxisGroup, {Part::YAxisLine});
     group(Part::ZAxisGroup, {Part::ZStem, Part::ZAxisSegment, Part::ZTip});
-    group(Part::XYPlateGroup, {}).AddChild(xyPlate);
-    group(Part::YZPlateGroup, {}).AddChild(yzPlate);
-    group(Part::ZXPlateGroup, {}).AddChild(zxPlate);
+    group(Part::XYPlateGroup, {}).AddChild(*xyPlate);
+    group(Part::YZPlateGroup, {}).AddChild(*yzPlate);
+    group(Part::ZXPlateGroup, {}).AddChild(*zxPlate);
 
     for (const Part part : {Part::XAxisGroup, Part::YAxisGroup, Part::ZStem, Part::ZAxisSegment, Part::ZTip,
                             Part::XBaseLine, Part::YBaseLine, Part::XYArc, Part::YZArc, Part::ZXArc, Part::XLabel,
@@ -721,7 +726,7 @@ void NoxGliderBase::UpdateAxisLabels() {
         std::string name = _localNaming ? kLocal[static_cast<std::size_t>(i)] : kGlobal[static_cast<std::size_t>(i)];
         for (std::size_t model = 0; _localNaming && model < kModelAxes.size(); ++model) {
             if (IsAlong(direction, kModelAxes[model]) && direction.Dot(kModelAxes[model]) > 0) {
-                name = name + "|" + kGlobal[model];
+                name.append("|").append(kGlobal[model]);
                 break;
             }
         }

@@ -24,7 +24,7 @@ NoxMigrOptionsDialog::NoxMigrOptionsDialog(NoxDialog* parent, const NoxString& n
                                            NoxListValNoxString classNames)
     : NoxDlgDialog(parent, name, kStyle) {
     _tabs = std::make_unique<nox::editors::OptionsPageTabs>(
-        *this, classNames.IsEmpty() ? GetMigrationPages() : std::move(classNames),
+        *this, classNames.IsEmpty() ? GetMigrationPages() : classNames,
         NoxMsgCatalog::BuildMessage(kCatalog, "NoxMigrOptionsDialog.Title", {}, NoxUnicodeString("Batch Options")));
     Build();
     ShowPageList();

@@ -268,7 +268,7 @@ void NoxPropertyDialog::ShowPageList() {
     SetLongHelpId();
 }
 
-void NoxPropertyDialog::PushMORE() {
+void NoxPropertyDialog::PushMORE() { // NOLINT(readability-function-size): one pass over the editors, in order
     if (!_tabs) {
         return;
     }

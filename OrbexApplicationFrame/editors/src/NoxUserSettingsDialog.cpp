@@ -127,7 +127,7 @@ std::pair<NoxListValNoxUnicodeString, NoxListValNoxString> EntryLabels(const Nox
         Label label{NoxUnicodeString(entry), NoxString(NoxSettingsTreeNode::kNoIcon)};
         if (text == NoxUserSettingsManager::kSubcategoryEnd) {
             insideSubcategory = false;
-        } else if (insideSubcategory) {
+        } else if (insideSubcategory) { // NOLINT(bugprone-branch-clone): there, any entry is a workbench's
             NoxWorkbenchServices::GetWorkbenchTitleAndIconName(text, label.title, label.icon);
         } else if (text.size() > marker.size() && text.starts_with(marker)) {
             const NoxWorkbenchSubcategory* const subcategory =
@@ -609,7 +609,7 @@ void NoxUserSettingsDialog::ShowPageList() {
         _slot = before + _page;
     }
     for (int p = 1; p <= count; ++p) {
-        NoxWeak<NoxEditorTabPage>& tab = _tabPages[static_cast<std::size_t>(before + p)];
+        NoxWeak<NoxEditorTabPage>& tab = _tabPages[before + p];
         if (!tab) {
             auto* const page = new NoxEditorTabPage(_tabs.get(), kTabPagePrefix + classes[p]);
             page->SetTitle(titles[p]);

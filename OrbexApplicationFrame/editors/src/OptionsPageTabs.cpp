@@ -65,7 +65,7 @@ void OptionsPageTabs::ShowPageList() {
             new NoxEditorTabPage(_tabs.get(), NoxString(kTabPagePrefix) + ImplementationName(editor.get()));
         page->SetTitle(_registry->GetEditorsTitlesList(placement.solution, placement.workbench)[placement.index]);
         page->SetPageRectangle(kPageRectangle[0], kPageRectangle[1], kPageRectangle[2], kPageRectangle[3]);
-        _placements.push_back(placement);
+        _placements.emplace_back(placement);
         _pages.emplace_back(page);
     }
     for (int position = 1; position <= _classes.Size(); ++position) {

@@ -111,6 +111,8 @@ class NOX_API NoxBaseUnknown : public virtual IUnknown {
 public:
     NoxBaseUnknown() noexcept;
     NoxBaseUnknown(const NoxBaseUnknown&) noexcept : NoxBaseUnknown() {}
+    /// A copy has a count of its own, so assignment leaves the count alone.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     NoxBaseUnknown& operator=(const NoxBaseUnknown&) noexcept { return *this; }
     ~NoxBaseUnknown() override;
 

@@ -12,6 +12,8 @@ template <class From, class To>
 inline constexpr bool kNarrows = sizeof(From) > sizeof(To);
 
 /// What points and vectors share: `x`, `y`, in space `z`, and nothing else in memory.
+/// (The static analyzer loses the coordinates that a vector's constructor gives this base in braces: the NOLINTs on the
+/// readers below, and on NoxBasicVector::Cross, stand for that alone.)
 template <class T, int N>
 struct Coordinates;
 
@@ -21,8 +23,12 @@ struct Coordinates<T, 2> {
     T y = 0;
 
     constexpr T& operator[](int index) { return index == 0 ? x : y; }
-    constexpr T operator[](int index) const { return index == 0 ? x : y; }
-    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
+    constexpr T operator[](int index) const {
+        return index == 0 ? x : y; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+    }
+    bool IsFinite() const {
+        return std::isfinite(x) && std::isfinite(y); // NOLINT(clang-analyzer-core.CallAndMessage)
+    }
 
 protected:
     constexpr bool Equals(const Coordinates& other) const { return x == other.x && y == other.y; }
@@ -35,8 +41,12 @@ struct Coordinates<T, 3> {
     T z = 0;
 
     constexpr T& operator[](int index) { return index == 0 ? x : index == 1 ? y : z; }
-    constexpr T operator[](int index) const { return index == 0 ? x : index == 1 ? y : z; }
-    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+    constexpr T operator[](int index) const {
+        return index == 0 ? x : index == 1 ? y : z; // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+    }
+    bool IsFinite() const {
+        return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); // NOLINT(clang-analyzer-core.CallAndMessage)
+    }
 
 protected:
     constexpr bool Equals(const Coordinates& other) const { return x == other.x && y == other.y && z == other.z; }

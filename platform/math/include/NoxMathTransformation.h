@@ -45,7 +45,7 @@ public:
     using Axis = NoxBasicAxis<N>;
     using Box = NoxBasicBox<T, N>;
 
-    static constexpr std::size_t kCoefficientCount = N * (N + 1);
+    static constexpr std::size_t kCoefficientCount = static_cast<std::size_t>(N) * (N + 1);
 
     constexpr NoxBasicTransformation() = default;
     constexpr explicit NoxBasicTransformation(const Vector& translation) : _translation(translation) {}

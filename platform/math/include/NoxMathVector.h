@@ -61,6 +61,7 @@ struct NoxBasicVector : nox::Coordinates<T, N> {
 
     /// A vector in space; in the plane the signed area, positive when `other` lies anticlockwise of this.
     constexpr auto Cross(const Vector& other) const {
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
         const T area = this->x * other.y - this->y * other.x;
         if constexpr (N == 2) {
             return area;

@@ -65,7 +65,9 @@ NoxFrameBasicFilterDefinition::NoxFrameBasicFilterDefinition(NoxDialog* parent, 
     AddResourcePath(kCatalog);
 }
 
-NoxFrameBasicFilterDefinition::NoxFrameBasicFilterDefinition(const NoxFrameBasicFilterDefinition& other)
+// A copy is a new frame under the same parent, with widgets of its own.
+NoxFrameBasicFilterDefinition::NoxFrameBasicFilterDefinition( // NOLINT(bugprone-copy-constructor-init)
+    const NoxFrameBasicFilterDefinition& other)
     : NoxBaseUnknown(), NoxDlgFrame(other.GetParent(), other.GetName(), other.GetStyle()),
       _parentDialog(other._parentDialog) {
     AddResourcePath(kCatalog);

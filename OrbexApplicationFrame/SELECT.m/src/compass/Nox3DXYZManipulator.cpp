@@ -28,10 +28,10 @@ NoxMathTransformation FromValues(const NoxVRValues& values) {
     for (int column = 0; column < 3; ++column) {
         NoxMathVector axis;
         for (int row = 0; row < 3; ++row) {
-            axis[row] = values[static_cast<std::size_t>(4 * column + row)];
+            axis[row] = values[4 * column + row];
         }
         matrix.SetColumn(column, axis);
-        translation[column] = values[static_cast<std::size_t>(12 + column)];
+        translation[column] = values[12 + column];
     }
     return {matrix, translation};
 }
@@ -280,11 +280,12 @@ void Nox3DXYZManipulator::SendStep(const NoxMathTransformation& step) {
     auto notification = NoxNew<NoxTransformationNotification>();
     notification->SetTransformation(step);
     event->SetBasicNotification(notification);
+    // A typed step has no mouse: it skips the 3D manipulator's drag, which reads one.
     if (_nextEventBegins) {
-        NoxManipulator::BeginManipulate(*event);
+        NoxManipulator::BeginManipulate(*event); // NOLINT(bugprone-parent-virtual-call)
         _running = true;
     } else {
-        NoxManipulator::Manipulate(*event);
+        NoxManipulator::Manipulate(*event); // NOLINT(bugprone-parent-virtual-call)
     }
     _nextEventBegins = false;
 }

@@ -452,6 +452,19 @@ void NoxGliderHandle::CancelDock() {
     }
 }
 
+namespace {
+
+/// The preview lists the compass's axes; the compass keeps its directions in the order of the model's.
+NoxMathAxis InModelOrder(const NoxMathAxis& preview, const std::array<int, 3>& order) {
+    NoxMathAxis placed(preview.GetOrigin());
+    for (int i = 0; i < 3; ++i) {
+        placed.SetDirection(order[static_cast<std::size_t>(i)], preview.GetDirection(i));
+    }
+    return placed;
+}
+
+} // namespace
+
 void NoxGliderHandle::EndDock(bool publish) {
     if (_preSnapper) {
         _preSnapper->RemoveFeedback();
@@ -477,13 +490,7 @@ void NoxGliderHandle::EndDock(bool publish) {
                        GetLocalAxis().GetDirection(2)};
         }
     }
-    // The preview lists the compass's axes; the compass keeps its directions in the order of the model's.
-    const std::array<int, 3>& order = GetDisplayOrder();
-    NoxMathAxis placed(preview.GetOrigin());
-    for (int i = 0; i < 3; ++i) {
-        placed.SetDirection(order[static_cast<std::size_t>(i)], preview.GetDirection(i));
-    }
-    preview = placed;
+    preview = InModelOrder(preview, GetDisplayOrder());
 
     const bool goesHome = !path || droppedHome;
     if (GetState() == State::Placed) {

@@ -10,6 +10,7 @@
 #include "manipulators/ScaleStep.h"
 
 #include <algorithm>
+#include <compare>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -509,5 +510,5 @@ int Nox2DManipulatorAgent::CompareScaleManipulator(NoxBaseUnknown* first, NoxBas
         return 0;
     }
     const auto order = std::pair(-PlaceOf(a).y, PlaceOf(a).x) <=> std::pair(-PlaceOf(b).y, PlaceOf(b).x);
-    return (order > 0) - (order < 0);
+    return static_cast<int>(std::is_gt(order)) - static_cast<int>(std::is_lt(order));
 }

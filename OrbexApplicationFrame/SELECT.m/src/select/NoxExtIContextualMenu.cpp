@@ -5,7 +5,9 @@
 
 NoxExtIContextualMenu::NoxExtIContextualMenu() : _container(NoxExtIUIActivate::GetInitialContextualMenu()) {}
 
-NoxExtIContextualMenu::NoxExtIContextualMenu(const NoxExtIContextualMenu& other)
+// The interfaces hold no state; a copy has its own count and its own container.
+NoxExtIContextualMenu::NoxExtIContextualMenu(
+    const NoxExtIContextualMenu& other) // NOLINT(bugprone-copy-constructor-init)
     : NoxBaseUnknown(other), _container(other._container->Clone()) {}
 
 NoxExtIContextualMenu& NoxExtIContextualMenu::operator=(const NoxExtIContextualMenu& other) {

@@ -56,7 +56,7 @@ NoxUnicodeString DescribeTwoFailures(const Errors& localized, const Errors& neut
     if (std::ranges::is_permutation(localized, neutral)) {
         return AsLines(neutral);
     }
-    const NoxUnicodeString second =
+    NoxUnicodeString second =
         Section(Header("ForTFQuery", "If the query is trans-format, here are the mistakes:"), neutral);
     if (localized.empty()) {
         return second;
