@@ -7,6 +7,7 @@
 #include "NoxMultiselManager.h"
 #include "NoxObject.h"
 #include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSearchNameCriteria.h"
 #include "NoxSearchState.h"
 #include "SearchTest.h"
 
@@ -68,6 +69,26 @@ TEST_F(PowerInput, AWrongQueryLeavesTheSelectionAndOnlyGoodOnesAreJournaled) {
     EXPECT_THAT(TakeMessage(), HasSubstr("* Unknown type: Cone"));
     EXPECT_EQ(Execute(".journal show"), "OrbexSelection.Search(\"(ShapesSearch.ShpSolid - ShapesSearch.ShpBox)\")\n");
     Execute(".journal off");
+}
+
+TEST_F(PowerInput, AnOrderSignBeforeAValueWithoutOrderIsASyntaxError) {
+    const char* const terms[] = {"n", "NAME", "graph", "s", "col", "vis", "d", "symb", "f", "t"};
+    const char* const signs[] = {"<", "<=", ">", ">="};
+    EXPECT_EQ(Type("n:Axis"), "Axis");
+    for (const char* const term : terms) {
+        for (const char* const sign : signs) {
+            const std::string query = std::string(term) + sign + "1";
+            EXPECT_EQ(Type(query), "Axis") << query;
+            EXPECT_EQ(TakeMessage(), "* Syntax error.") << query;
+        }
+    }
+    EXPECT_EQ(Type("w>=1"), "Axis");
+    Type("l<3");
+    EXPECT_EQ(TakeMessage(), "");
+
+    // A program that asks a criterion for one has made a mistake.
+    const NoxSearchNameCriteria orderedName("Axis", false, false, NoxSearchCriteria::Comparison::Less);
+    EXPECT_THAT(TakeFailedChecks(), ElementsAre("ExpressionCheck:NULL"));
 }
 
 TEST_F(PowerInput, ACommandIsFoundByItsTitleAndGetsTheRestOfTheLine) {

@@ -221,11 +221,6 @@ TEST_F(Query, ATypeCriterionForgetsItsAnswersWhenItsTypesChange) {
     EXPECT_THAT(TakeFailedChecks(), ElementsAre("ExpressionCheck:NULL"));
 }
 
-TEST_F(Query, ANameComparedByOrderIsAFailedCheckAndCountsAsEqual) {
-    EXPECT_EQ(Select("n<Axis"), "Axis");
-    EXPECT_THAT(TakeFailedChecks(), ElementsAre("ExpressionCheck:NULL"));
-}
-
 TEST_F(Query, InsideSelectsWhatLiesBelowAlsoAsAnOperand) {
     const auto inside = NoxNew<NoxSearchInsideCriteria>(GetPath("Frame/Spares").get(), "inside");
     EXPECT_EQ(Select(*inside), "Bolt-1,a:b");

@@ -83,10 +83,14 @@ Criteria CreateFavorite(const NoxUnicodeString& value, Comparison comparison) {
     return Analyser::DecodeFavoriteToCriteria(value, comparison);
 }
 
+/// Which signs a keyword takes. A value that has no order is only equal to another or not.
+enum class Signs { All, EqualityOnly };
+
 /// Each criterion reads its own value, and notes what is wrong with it. The first row that fits decides.
 struct KeywordRow {
     Analyser::PrefixIndex keyword;
     Criteria (*create)(const NoxUnicodeString& value, Comparison comparison);
+    Signs signs = Signs::EqualityOnly;
 };
 
 constexpr KeywordRow kKeywordRows[] = {
@@ -98,9 +102,9 @@ constexpr KeywordRow kKeywordRows[] = {
     {Analyser::kSet, CreateSet<false>},
     {Analyser::kColor, CreateByValue<NoxSearchColorCriteria>},
     {Analyser::kVisibility, CreateByValue<NoxSearchSVisibilityCriteria>},
-    {Analyser::kLayer, CreateByValue<NoxSearchLayerCriteria>},
+    {Analyser::kLayer, CreateByValue<NoxSearchLayerCriteria>, Signs::All},
     {Analyser::kDashed, CreateByValue<NoxSearchDashedCriteria>},
-    {Analyser::kWeight, CreateByValue<NoxSearchWeightCriteria>},
+    {Analyser::kWeight, CreateByValue<NoxSearchWeightCriteria>, Signs::All},
     {Analyser::kSymbol, CreateByValue<NoxSearchSymbolCriteria>},
     {Analyser::kFavorite, CreateFavorite},
 };
@@ -230,11 +234,19 @@ Criteria ReadPrefixTerm(const NoxUnicodeString& term, const Sign& sign, int dept
     if (Analyser::_firstPrefix.IsEmpty()) {
         Analyser::_firstPrefix = keyword;
     }
-    Criteria criteria;
     const auto fits = [&](const KeywordRow& row) { return IsKeyword(keyword, row.keyword); };
-    if (const auto row = std::ranges::find_if(kKeywordRows, fits); row != std::end(kKeywordRows)) {
+    const auto row = std::ranges::find_if(kKeywordRows, fits);
+    const bool isRow = row != std::end(kKeywordRows);
+    const bool isType = !isRow && IsKeyword(keyword, Analyser::kType);
+    const Signs signs = isRow ? row->signs : isType ? Signs::EqualityOnly : Signs::All;
+    // The criteria take an order sign for a mistake of the program, which the user's text is not.
+    if (signs == Signs::EqualityOnly && !IsEquality(sign.comparison)) {
+        return Refuse(VagueSyntaxError());
+    }
+    Criteria criteria;
+    if (isRow) {
         criteria = row->create(value, sign.comparison);
-    } else if (!IsKeyword(keyword, Analyser::kType)) {
+    } else if (!isType) {
         criteria = CreateProductProperty(keyword, value, sign.comparison);
     } else {
         if (value == "*") {
