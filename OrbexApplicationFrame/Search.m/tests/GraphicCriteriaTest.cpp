@@ -123,7 +123,7 @@ TEST_F(GraphicQuery, AWrongColourIsExplainedAndLeavesTheSelection) {
         {"col='(-,2,3)'", "* Problem in color query"},
         {"col='x(1,2,3)'", "* Problem in color query"},
         {"col='1,2,3('", "* Problem in color query"},
-        {"col=basic 49", "* Unknown color: basic' '49"},
+        {"col=basic 49", "* Unknown color: basic 49\n"},
     };
     for (const auto& [query, message] : cases) {
         EXPECT_EQ(Type(query), "Plate") << query;

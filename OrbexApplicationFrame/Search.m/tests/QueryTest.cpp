@@ -154,6 +154,7 @@ TEST_F(Query, AWrongOneIsExplainedInOneMessage) {
         {"Shapes.Box=1.5", "* Syntax error"},
         {"t:Cone", "* Unknown type: Cone"},
         {"Nowhere.Box", "* Unknown workbench: Nowhere"},
+        {"Far Away.Box", "* Unknown workbench: Far Away\n"},
         {"*.*.Nothing=1", "* Unknown attribute: Nothing"},
         {"Shapes.Box.Length", "must contain an operator"},
         {"Shapes.Box.Length=10", "* Dimensioned attribute"},

@@ -338,7 +338,7 @@ HRESULT NoxSearchColorCriteria::CreateCriteria(const NoxUnicodeString& text, Com
     const int found = FindColor(Analyser::SurroundString(text, " "), reds, greens, blues, names);
     if (found == 0) {
         NoxSearchTraceValue("  ********* unknown color", text);
-        RefuseForUser(Message("UnknownColor", "Unknown color: ") + text);
+        RefuseForUser(Message("UnknownColor", "Unknown color: ") + AsTyped(text));
         return E_FAIL;
     }
     bool different = false;

@@ -54,6 +54,13 @@ NoxUnicodeString ToWorkingForm(const NoxUnicodeString& text) {
     return Analyser::SurroundString(text.Strip(), NoxUnicodeString(Analyser::_BLANK_STRING));
 }
 
+NoxUnicodeString AsTyped(const NoxUnicodeString& workingForm) {
+    const NoxUnicodeString blank(Analyser::_BLANK_STRING);
+    NoxUnicodeString typed = workingForm;
+    typed.ReplaceAll(Quote() + blank + Quote(), blank);
+    return typed;
+}
+
 bool IsPattern(const NoxUnicodeString& name) {
     return name.Contains("*") || name.Contains(Quote());
 }

@@ -29,6 +29,9 @@ inline bool IsOperator(char32_t character) {
 /// A name or a value as it travels inside the parser: trimmed, with its inner blanks quoted.
 NoxUnicodeString ToWorkingForm(const NoxUnicodeString& text);
 
+/// A name or value in working form as the user typed it, for a message.
+NoxUnicodeString AsTyped(const NoxUnicodeString& workingForm);
+
 /// Whether a name in working form has to be matched, and cannot simply be compared.
 bool IsPattern(const NoxUnicodeString& name);
 

@@ -173,19 +173,19 @@ struct Lookup {
     bool FindWorkbench(const NoxUnicodeString& name) {
         Analyser::FindWorkshop(name, workbenches);
         if (workbenches.IsEmpty() && !Analyser::_transFormatQuery) {
-            Refuse(Message("UnknownWorkbench", "Unknown workbench: ") + name);
+            Refuse(Message("UnknownWorkbench", "Unknown workbench: ") + AsTyped(name));
         }
         return !workbenches.IsEmpty();
     }
 
     bool FindType(const NoxUnicodeString& name, const NoxUnicodeString& shownName) {
         types = Analyser::FindType(name, workbenches);
-        return Require(Message("UnknownType", "Unknown type: ") + shownName);
+        return Require(Message("UnknownType", "Unknown type: ") + AsTyped(shownName));
     }
 
     bool FindTypesWith(const NoxUnicodeString& attribute, const NoxUnicodeString& workbench) {
         types = Analyser::FindTypeThroughAttribute(workbench, workbenches, attribute);
-        return Require(Message("UnknownAttribute", "Unknown attribute: ") + attribute);
+        return Require(Message("UnknownAttribute", "Unknown attribute: ") + AsTyped(attribute));
     }
 
     /// Every workbench that was named must have a type.
