@@ -67,6 +67,9 @@ private:
     NoxLayersFilter* FindFilter(const NoxUnicodeString& name) const;
     std::vector<NoxUnicodeString> SelectedNames() const;
     void CloseFilterEditor();
+    /// A filter of its own for the name, even where another holds the same contents; null when none can be made.
+    static NoxLayersFilter* AddNewFilter(NoxIDocumentFiltersDefinition& definition, const NoxUnicodeString& name,
+                                         const NoxUnicodeString& contents);
     /// Writes the definition's filters as they stand.
     void SaveFilters() const;
 

@@ -173,6 +173,19 @@ TEST_F(FiltersDialogTest, ALockIsStoredAndTheContentsStay) {
     EXPECT_FALSE(GetWidget("deleteFilter").IsSensitive()) << "a locked filter is not deleted by a user";
 }
 
+TEST_F(FiltersDialogTest, ANewFilterWithTheQueryOfAnotherLeavesThatOneAsItWas) {
+    NoxLayersFilter* const wheels = Add("Wheels", "layer= 3");
+    wheels->SetLock('o');
+    Start("NoxVisuFilters");
+    PressWidget("newFilter");
+    SetWidget("Editor", "layer= 3");
+    PressWidget("FilterEditor/OK");
+    EXPECT_THAT(Rows(),
+                ElementsAre("All visible", "Only current layer visible", "Wheels", testing::StartsWith("Filter")));
+    EXPECT_EQ(wheels->GetLock(), 'o');
+    EXPECT_EQ(wheels->GetContents(0), "layer= 3");
+}
+
 TEST_F(FiltersDialogTest, TheSelectedFilterIsRenamedAndStaysCurrent) {
     Add("Wheels", "layer=3");
     Filters()->SetCurrentFilter(Add("Plate", "layer=1"));

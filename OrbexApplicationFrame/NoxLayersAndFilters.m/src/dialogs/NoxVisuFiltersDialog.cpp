@@ -330,7 +330,7 @@ void NoxVisuFilters::filterEditorOkCB() {
         editor->GetFilter(name, contents);
         NoxLayersFilter* filter = FindFilter(name);
         if (!filter) {
-            definition->AddFilter(filter, name, contents, NoxLayersFilter::kDecode, 1);
+            filter = AddNewFilter(*definition, name, contents);
             const char unlocked = nox::layers::LockCharacter(false);
             SetLock(unlocked);
             if (filter) {
@@ -348,6 +348,21 @@ void NoxVisuFilters::filterEditorOkCB() {
     }
     RefreshListOfFilters();
     CloseFilterEditor();
+}
+
+NoxLayersFilter* NoxVisuFilters::AddNewFilter(NoxIDocumentFiltersDefinition& definition, const NoxUnicodeString& name,
+                                              const NoxUnicodeString& contents) {
+    NoxListPtrNoxLayersFilter* list = nullptr;
+    if (Failed(definition.GetListOfFilters(list)) || !list) {
+        return nullptr;
+    }
+    // The definition would give the name to the filter that holds these contents, locked or not.
+    if (NoxLayersFilter::GetFilterFromContent(list, contents)) {
+        return new NoxLayersFilter(list, name, contents, NoxLayersFilter::kDecode, 1);
+    }
+    NoxLayersFilter* filter = nullptr;
+    definition.AddFilter(filter, name, contents, NoxLayersFilter::kDecode, 1);
+    return filter;
 }
 
 void NoxVisuFilters::filterEditorCancelCB() {
