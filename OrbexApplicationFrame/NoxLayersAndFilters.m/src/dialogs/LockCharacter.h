@@ -4,9 +4,13 @@
 
 namespace nox::layers {
 
+inline bool IsAdministrator() {
+    return NoxSettingRepository::GetMode() == NoxSettingRepository::Mode::Administrator;
+}
+
 /// The lock character that the dialogs write: a capital letter when set in administrator mode.
 inline char LockCharacter(bool locked) {
-    const bool administrator = NoxSettingRepository::GetMode() == NoxSettingRepository::Mode::Administrator;
+    const bool administrator = IsAdministrator();
     if (locked) {
         return administrator ? 'O' : 'o';
     }
@@ -15,6 +19,10 @@ inline char LockCharacter(bool locked) {
 
 inline bool IsLockedCharacter(char lock) {
     return lock == 'O' || lock == 'o';
+}
+
+inline bool IsUnlockedCharacter(char lock) {
+    return lock == 'V' || lock == 'v';
 }
 
 } // namespace nox::layers

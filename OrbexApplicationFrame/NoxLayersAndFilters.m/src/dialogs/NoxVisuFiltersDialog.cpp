@@ -11,7 +11,6 @@
 #include "NoxFrmLayout.h"
 #include "NoxLayersFilter.h"
 #include "NoxMsgCatalog.h"
-#include "NoxSettingRepository.h"
 #include "NoxVisuFilterEditor.h"
 #include "NoxVisuFilters.h"
 #include "definitions/NoxAfrDocumentFiltersDefinition.h"
@@ -37,17 +36,9 @@ NoxUnicodeString Message(std::string_view key, std::string_view fallback) {
     return NoxMsgCatalog::BuildMessage(kCatalog, key, {}, NoxUnicodeString(fallback));
 }
 
-bool IsAdministrator() {
-    return NoxSettingRepository::GetMode() == NoxSettingRepository::Mode::Administrator;
-}
-
-bool IsUnlockedCharacter(char lock) {
-    return lock == 'V' || lock == 'v';
-}
-
 /// A user deletes only a filter that is neither current, built-in nor locked; an administrator locked ones too.
 bool IsDeletable(int status) {
-    return status == 0 || (IsAdministrator() && (status & NoxVisuFilters::kLocked));
+    return status == 0 || (nox::layers::IsAdministrator() && (status & NoxVisuFilters::kLocked));
 }
 
 /// The special contents that are no query: all visible, only the current layer, no filter applied.
@@ -191,7 +182,7 @@ int NoxVisuFilters::FilterStatus(NoxLayersFilter* filter) const {
     }
     if (nox::layers::IsLockedCharacter(filter->GetLock())) {
         status |= kLocked;
-    } else if (!IsUnlockedCharacter(filter->GetLock())) {
+    } else if (!nox::layers::IsUnlockedCharacter(filter->GetLock())) {
         status |= kOddLock;
     }
     return status;
@@ -337,7 +328,7 @@ void NoxVisuFilters::filterEditorOkCB() {
                 filter->SetLock(unlocked);
                 SaveFilters();
             }
-        } else if (IsUnlockedCharacter(filter->GetLock())) {
+        } else if (nox::layers::IsUnlockedCharacter(filter->GetLock())) {
             definition->AddFilter(filter, name, contents, NoxLayersFilter::kDecode, 1);
             if (filter) {
                 filter->SetLock(nox::layers::LockCharacter(_lock->IsChecked()));
