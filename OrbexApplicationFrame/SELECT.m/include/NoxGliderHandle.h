@@ -2,6 +2,7 @@
 
 #include "Nox3DCustomRep.h"
 #include "Nox3DWireReps.h"
+#include "NoxExtIVisu.h"
 #include "NoxGliderBase.h"
 #include "NoxGuid.h"
 #include "NoxHandle.h"
@@ -121,4 +122,19 @@ private:
     IID _snapInterface;
     Feedback _feedback;
     bool _moving = false;
+};
+
+/// Hands the compass's drawing to whoever shows the compass through the visualization, such as an editor's interactive
+/// set. Whoever releases it takes the drawing over: the compass no longer destroys it.
+class NOX_API NoxGliderHandleVisu final : public NoxExtIVisu, public NoxI3DGeoVisu {
+    NOX_CLASS(NoxGliderHandleVisu, NoxExtIVisu, NoxI3DGeoVisu);
+
+    NoxRep* BuildRep() override;
+    NoxRep* GetRep() override;
+    /// The handles follow the drawing.
+    bool ModifyRep(const NoxNotification& notification) override;
+    void UnreferenceRep() override;
+
+private:
+    NoxGliderHandle& GetHandle() const { return *NoxCast<NoxGliderHandle>(GetImpl()); }
 };

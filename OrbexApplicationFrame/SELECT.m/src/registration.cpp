@@ -1,5 +1,6 @@
 #include "NoxCommandFactory.h"
 #include "NoxEnvironment.h"
+#include "NoxGliderHandle.h"
 #include "NoxI3DCompass.h"
 #include "NoxIAlternateSelection.h"
 #include "NoxIContextualMenu.h"
@@ -32,6 +33,7 @@ NOX_BIND(NoxI3DMoveContext, Nox3DMoveAgent);
 NOX_BIND_DATA_EXTENSION(NoxICmdSelect, NoxECmdSelect, "NoxSelectArrowHeader");
 NOX_BIND_DATA_EXTENSION(NoxIVisuAlias, NoxExtIVisuAliasPElt, "NoxPathElement");
 NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxPreSnapperVisu, "NoxPreSnapper");
+NOX_BIND_DATA_EXTENSION(NoxI3DGeoVisu, NoxGliderHandleVisu, "NoxGliderHandle");
 NOX_BIND_DATA_EXTENSION(NoxIFrmEditorOtherSelection, NoxFrmEditorOtherSelection, "NoxFrmEditor");
 
 NOX_REGISTER_TYPE(NoxI2DCustomHandle);

@@ -7,6 +7,7 @@
 #include "NoxCallbackManager.h"
 #include "NoxFrmEditor.h"
 #include "NoxGliderHandle.h"
+#include "NoxISO.h"
 #include "NoxInteraction.h"
 #include "NoxMath.h"
 #include "NoxSettingRepository.h"
@@ -250,6 +251,20 @@ TEST_F(CompassAgentTest, ItFollowsTheMainViewpointThatItsViewerTakes) {
     const NoxCompassState placed = NoxCompassState::Placed;
     ASSERT_EQ(compass.SetState(&placed), S_OK);
     EXPECT_TRUE(main->HasRep(*compass.GetGlider()->GetRootRep()));
+}
+
+TEST_F(CompassAgentTest, AnInteractiveSetShowsTheCompassesOwnDrawingAndTakesItOverWhenItLetsItGo) {
+    NoxGliderHandle& glider = *Compass().GetGlider();
+    Nox3DBagRep* const root = glider.GetRootRep();
+    const auto visu = NoxQuery<NoxI3DGeoVisu>(&glider);
+    ASSERT_TRUE(visu);
+    const NoxInteraction interaction;
+    NoxISO set;
+    set.AddElement(&glider);
+    EXPECT_EQ(visu->GiveRep(), root);
+    set.RemoveElement(&glider);
+    EXPECT_EQ(glider.GetRootRep(), nullptr) << "the set destroyed it";
+    EXPECT_EQ(visu->GetRep(), nullptr);
 }
 
 TEST_F(CompassAgentTest, OnceCancelledOnlyTheEventNamesAndItsOwnFlagsAnswer) {

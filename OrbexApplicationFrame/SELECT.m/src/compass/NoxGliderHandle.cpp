@@ -748,3 +748,22 @@ void NoxGliderHandle::MoveViewpoint(const NoxMathTransformation& transformation)
     camera->Set(target - camera->GetFocusDistance() * sight.Normalized(), sight, up);
     viewer->Draw();
 }
+
+NoxRep* NoxGliderHandleVisu::BuildRep() {
+    SetRep(GetRep());
+    return GetRep();
+}
+
+NoxRep* NoxGliderHandleVisu::GetRep() {
+    return GetHandle().GetRootRep();
+}
+
+bool NoxGliderHandleVisu::ModifyRep(const NoxNotification& /*notification*/) {
+    GetHandle().UpdateHandles();
+    return true;
+}
+
+void NoxGliderHandleVisu::UnreferenceRep() {
+    NoxExtIVisu::UnreferenceRep();
+    GetHandle().ForgetRootRep();
+}
