@@ -342,6 +342,19 @@ TEST_F(CompassDragTest, ItsFreeTranslationIsGrabbedBesideTheBaseAndShowsItsDispl
     EXPECT_NE(Position().GetOrigin(), moved);
 }
 
+TEST_F(CompassDragTest, WithItsOrientationLockedADockDragShowsTheLockedAxesInTheOrderOfThePrivilegedPlane) {
+    Glider().SetPrivilegedPlane(1);
+    Glider().ToggleLockOrientation();
+    PressButton("@DockHandle");
+    Move(kNowhere);
+    const NoxMathAxis& preview = *Glider().GetDragPreviewAxis();
+    EXPECT_TRUE(preview.GetFirstDirection() == NoxMathJ);
+    EXPECT_TRUE(preview.GetThirdDirection() == NoxMathI) << "the compass's third axis, normal to its base";
+    ReleaseButton(kNowhere);
+    EXPECT_EQ(State(), NoxCompassState::Docked);
+    EXPECT_TRUE(Position().GetFirstDirection() == NoxMathI);
+}
+
 TEST_F(CompassDragTest, CancelledDuringADockDragTheCompassTakesThePreSnapperAway) {
     PressButton("@DockHandle");
     Move(GetPixel(kB));

@@ -405,7 +405,7 @@ void NoxGliderHandle::DockStep(NoxCommand* sender, NoxNotification* notification
     if (GetLockOrientation()) {
         const NoxMathAxis& locked = GetLockedOrientation();
         for (int i = 0; i < 3; ++i) {
-            axis.SetDirection(i, locked.GetDirection(i));
+            axis.SetDirection(i, locked.GetDirection(order[static_cast<std::size_t>(i)]));
         }
     }
     if (_preSnapper) {
