@@ -510,8 +510,8 @@ void NoxGliderBase::Refresh() {
     }
     UpdateAxisLabels();
     UpdateHandles();
-    const bool stillDocked = _state == State::Docked && _screenPlane;
-    if (_viewer && _visible && !_dockedDrag && !stillDocked) {
+    const bool dockedInScreenPlane = _state == State::Docked && _screenPlane;
+    if (_viewer && _visible && !_dockedDrag && !dockedInScreenPlane) {
         _viewer->Draw();
     }
     SendNotification(GetFather(), new NoxGliderModify(NoxNotification::Deletion::OnTransactionEnd));
