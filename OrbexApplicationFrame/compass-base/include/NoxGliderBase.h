@@ -339,6 +339,8 @@ private:
     void ReadStepValues();
     void DestroyRootRep();
     void BuildParts();
+    /// Holds each part once; drawn above the model.
+    void BuildRoot();
     void BuildHandles();
     /// The axis handles and base lines that take a translation step along compass axis k.
     void DispatchTranslation(int modelAxis, double value);

@@ -387,7 +387,10 @@ void NoxGliderBase::BuildParts() {
                             Part::YLabel, Part::ZLabel, Part::Point}) {
         GetPart(part)->SetInheritanceMode(NoxInheritance::kColor);
     }
+    BuildRoot();
+}
 
+void NoxGliderBase::BuildRoot() {
     _root = new Nox3DBagRep;
     for (const Part part :
          {Part::XYPlateGroup, Part::YZPlateGroup, Part::ZXPlateGroup, Part::XYArc, Part::YZArc, Part::ZXArc,
