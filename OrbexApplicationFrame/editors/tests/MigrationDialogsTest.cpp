@@ -18,7 +18,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// What the pages were asked, in order: "A.Build", "B.Commit".
 std::vector<std::string> calls;
