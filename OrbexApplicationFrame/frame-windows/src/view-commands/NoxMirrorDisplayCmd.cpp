@@ -129,6 +129,7 @@ Nox3DBagRep* MakeMirrorCopy(NoxRep& rep) {
 
 std::vector<NoxRep*> Expose(const std::vector<NoxOwnedRep<Nox3DRep>>& reps) {
     std::vector<NoxRep*> exposed;
+    exposed.reserve(reps.size());
     for (const NoxOwnedRep<Nox3DRep>& rep : reps) {
         exposed.push_back(rep.get());
     }

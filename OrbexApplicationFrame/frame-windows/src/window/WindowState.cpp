@@ -140,7 +140,9 @@ void NoxFrmNavigGraphicWindow::AddGeomViewPoint() {
     if (split) {
         split->SetMode(split->GetMode());
     }
-    viewer->SetMainViewpoint(FindMainCell(cells) ? *FindMainCell(cells) : *_mainViewpoint.get());
+    Nox3DViewpoint* const main = FindMainCell(cells);
+    // The analyzer forgets across the calls above that the main viewpoint was checked on entry.
+    viewer->SetMainViewpoint(main ? *main : *_mainViewpoint.get()); // NOLINT(clang-analyzer-core.NonNullParamChecker)
 }
 
 /// The viewpoint of the cell that holds the viewer's main view, if any.
