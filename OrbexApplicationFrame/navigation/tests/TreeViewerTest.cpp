@@ -185,9 +185,11 @@ TEST_F(TreeViewerTest, OnlyTheNodesWhoseAncestryAgreesWithThePathAreMarked) {
 /// Enough uses for the nodes of the screw to be kept from one notification to the next.
 TEST_F(TreeViewerTest, AnObjectShownManyTimesIsMarkedWhereTheAncestryAgreesAfterEveryChange) {
     const auto screw = NoxNew<Item>("Screw");
+    constexpr int kUses = 9;
     std::vector<NoxBaseUnknown_var> uses;
-    for (int use = 0; use < 9; ++use) {
-        uses.push_back(NoxNew<Item>("Use", std::vector<NoxBaseUnknown_var>{screw}));
+    uses.reserve(kUses);
+    for (int use = 0; use < kUses; ++use) {
+        uses.emplace_back(NoxNew<Item>("Use", std::vector<NoxBaseUnknown_var>{screw}));
     }
     const auto top = NoxNew<Item>("Top", uses);
     AddOpenRoot(top);
