@@ -151,19 +151,36 @@ HRESULT LayerCode(unsigned sensitivity) {
     }
 }
 
+/// Highlighted paths that end below the object with properties, each with its cut there.
+using PathCuts = std::vector<std::pair<NoxPathElement*, NoxHandle<NoxPathElement>>>;
+
+/// Cuts the highlighted paths back to their objects with properties, all in one change of the set.
+void ApplyCuts(NoxHSO& highlighted, const PathCuts& cuts) {
+    std::vector<NoxBaseUnknown*> paths;
+    paths.reserve(cuts.size());
+    for (const auto& [path, cut] : cuts) {
+        paths.push_back(path);
+    }
+    highlighted.RemoveElements(paths);
+    for (const auto& [path, cut] : cuts) {
+        *path = *cut;
+    }
+    highlighted.AddElements(paths);
+}
+
 } // namespace
 
 void NoxGraphicPropertiesEditor::Combined::Combine(HRESULT result, unsigned read, std::optional<bool> readImposed) {
-    if (Failed(result)) {
+    // Values that differ stay mixed, whatever the objects read after them have.
+    if (Failed(result) || code == kNoxVisMixed) {
         return;
     }
-    if (result == kNoxVisMixed) {
-        code = kNoxVisMixed;
-    } else if (code == E_FAIL) {
+    const bool mixed = result == kNoxVisMixed;
+    if (!mixed && code == E_FAIL) {
         code = result;
         value = read;
         imposed = readImposed;
-    } else if (value == read && imposed == readImposed) {
+    } else if (!mixed && value == read && imposed == readImposed) {
         code = code == kNoxVisInsensitive && result == kNoxVisInsensitive ? kNoxVisInsensitive : S_OK;
     } else {
         code = kNoxVisMixed;
@@ -206,8 +223,7 @@ void NoxGraphicPropertiesEditor::ExtractFromSelection(NoxListValNoxBaseUnknown_v
     NoxHSO* const highlighted = editor ? editor->GetHSO() : nullptr;
     std::vector<NoxBaseUnknown_var> retained;
     std::unordered_set<const NoxBaseUnknown*> retainedSet;
-    // Highlighted paths that end below the object with properties are cut there, all in one change of the set.
-    std::vector<std::pair<NoxPathElement*, NoxHandle<NoxPathElement>>> cuts;
+    PathCuts cuts;
     const auto retain = [&](const NoxBaseUnknown_var& element) {
         if (retainedSet.insert(element.get()).second) {
             retained.push_back(element);
@@ -250,17 +266,8 @@ void NoxGraphicPropertiesEditor::ExtractFromSelection(NoxListValNoxBaseUnknown_v
             retain(element);
         }
     }
-    if (!cuts.empty()) {
-        std::vector<NoxBaseUnknown*> paths;
-        paths.reserve(cuts.size());
-        for (const auto& [path, cut] : cuts) {
-            paths.push_back(path);
-        }
-        highlighted->RemoveElements(paths);
-        for (const auto& [path, cut] : cuts) {
-            *path = *cut;
-        }
-        highlighted->AddElements(paths);
+    if (highlighted && !cuts.empty()) {
+        ApplyCuts(*highlighted, cuts);
     }
     for (NoxBaseUnknown_var& element : retained) {
         extracted.Append(std::move(element));

@@ -140,6 +140,16 @@ TEST_F(GraphicTab, ThreeSolidsTakeOneColourAsOneStepAndUndoGivesEachItsOwn) {
     EXPECT_TRUE(IsMostly(Drawn(green), &NoxRGBA::blue));
 }
 
+TEST(GraphicTabCombined, ValuesThatDifferStayMixedWhenALaterObjectAgreesWithTheFirst) {
+    for (const HRESULT second : {S_OK, kNoxVisMixed}) {
+        NoxGraphicPropertiesEditor::Combined combined;
+        combined.Combine(S_OK, 1);
+        combined.Combine(second, 2);
+        combined.Combine(S_OK, 1);
+        EXPECT_EQ(combined.code, kNoxVisMixed) << second;
+    }
+}
+
 TEST_F(GraphicTab, AnUntouchedOrEqualValueIsNotWritten) {
     OpenOn({"Root/Red"});
     EXPECT_EQ(Sensitivity("CTFrame/NoxVisComboColor"), static_cast<int>(NoxDialog::Sensitivity::Sensitive));
