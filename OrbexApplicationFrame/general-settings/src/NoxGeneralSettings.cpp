@@ -456,7 +456,7 @@ void NoxGeneralSettingsDialog::OnFullBackup(const NoxDialog* sender) {
     bool changed = false;
     for (int mode = Attributes::kNoBackup; mode <= Attributes::kIncrementalBackup; ++mode) {
         NoxDlgRadioButton* const button = ButtonOf(_backups, mode);
-        if (sender == button && button->IsChecked()) {
+        if (button && sender == button && button->IsChecked()) {
             _saveSpin->SetSensitive(mode == Attributes::kPeriodicBackup);
             _warnFrame->SetSensitive(mode == Attributes::kIncrementalBackup);
             changed = _backupMode != mode;

@@ -226,26 +226,27 @@ NoxDlgCombo* NoxStatSettingsFrame::AddChoices(NoxDialog* parent, const NoxString
     return combo;
 }
 
+NoxDlgCheckButton* NoxStatSettingsFrame::AddButton(const Field& field, NoxDialog* parent, unsigned char on,
+                                                   HRESULT read, std::uint32_t flags) {
+    auto* const button = Frame::Place(new NoxDlgCheckButton(parent, field.name), field.row, field.column, flags);
+    if (Failed(read)) {
+        button->SetSensitive(false);
+    } else {
+        button->SetChecked(on != 0);
+    }
+    _lock->AddAssociatedDialog(button);
+    _fields.emplace_back(button, &field);
+    return button;
+}
+
 bool NoxStatSettingsFrame::BuildFields(NoxDlgDialog& panel) {
     auto* const frame = Frame::Place(new NoxDlgFrame(&panel, "OptionFrame2", kPanelFrameStyle), 1, 0, kFlags);
     _fields.clear();
     _timeFields = 0;
-    const auto addButton = [this](const Field& field, NoxDialog* parent, unsigned char on, HRESULT read,
-                                  std::uint32_t flags) {
-        auto* const button = Frame::Place(new NoxDlgCheckButton(parent, field.name), field.row, field.column, flags);
-        if (Failed(read)) {
-            button->SetSensitive(false);
-        } else {
-            button->SetChecked(on != 0);
-        }
-        _lock->AddAssociatedDialog(button);
-        _fields.emplace_back(button, &field);
-        return button;
-    };
-    const auto addGeneral = [this, &addButton, frame](const Field& field) {
+    const auto addGeneral = [this, frame](const Field& field) {
         unsigned char on = 0;
         const HRESULT read = ((*_settings).*field.get)(&on);
-        return addButton(field, frame, on, read, kFieldFlags);
+        return AddButton(field, frame, on, read, kFieldFlags);
     };
 
     static const Field kTheme{"ThemeButton", 1, 1, &General::GetTheme, &Twin::put_Theme};
@@ -280,7 +281,10 @@ bool NoxStatSettingsFrame::BuildFields(NoxDlgDialog& panel) {
     for (const Field* const field : {&kUser, &kHost, &kPID}) {
         addGeneral(*field);
     }
+    return BuildThematicFields(panel, frame, *horizontal);
+}
 
+bool NoxStatSettingsFrame::BuildThematicFields(NoxDlgDialog& panel, NoxDialog* frame, NoxDlgSeparator& horizontal) {
     if (_thematic == "ERRORLOG") {
         const auto own = NoxQuery<Errorlog>(_settings);
         if (!own) {
@@ -289,20 +293,20 @@ bool NoxStatSettingsFrame::BuildFields(NoxDlgDialog& panel) {
         auto* const levels = Frame::Place(new NoxDlgFrame(&panel, "OptionFrame3", kPanelFrameStyle), 2, 0, kFlags);
         for (const Field& field : kErrorlogFields) {
             unsigned char on = 0;
-            addButton(field, frame, on, ((*own).*field.getErrorlog)(&on), kFieldFlags);
+            AddButton(field, frame, on, ((*own).*field.getErrorlog)(&on), kFieldFlags);
         }
         for (const Field& field : kLevels) {
             unsigned char on = 0;
-            addButton(field, levels, on, ((*own).*field.getErrorlog)(&on), kLevelFlags);
+            AddButton(field, levels, on, ((*own).*field.getErrorlog)(&on), kLevelFlags);
         }
-        horizontal->SetGridConstraints(1, 0, 1, 2, kSeparatorFlags);
+        horizontal.SetGridConstraints(1, 0, 1, 2, kSeparatorFlags);
     } else if (_thematic == "PCS") {
         const auto own = NoxQuery<Pcs>(_settings);
         if (!own) {
             return false;
         }
         unsigned char on = 0;
-        addButton(kMemoryUse, frame, on, own->GetMemoryUse(&on), kFieldFlags);
+        AddButton(kMemoryUse, frame, on, own->GetMemoryUse(&on), kFieldFlags);
     }
     return true;
 }

@@ -33,6 +33,11 @@ private:
     void BuildOutput(NoxDlgDialog& panel);
     /// Answers whether the thematic's own fields could be read; without them the panel writes nothing.
     bool BuildFields(NoxDlgDialog& panel);
+    /// The fields that only the error log and the process thematics have, under the general ones of `frame`.
+    bool BuildThematicFields(NoxDlgDialog& panel, NoxDialog* frame, NoxDlgSeparator& horizontal);
+    /// A check button for `field`, insensitive when its value could not be read.
+    NoxDlgCheckButton* AddButton(const Field& field, NoxDialog* parent, unsigned char on, HRESULT read,
+                                 std::uint32_t flags);
     void SubscribePanel(NoxDlgDialog& panel);
     NoxDlgCombo* AddChoices(NoxDialog* parent, const NoxString& name, std::initializer_list<std::string_view> keys,
                             HRESULT (NoxISysGeneralStatisticsSettingAtt::*get)(int*));
