@@ -56,7 +56,8 @@ void Place(NoxMultiViewCell& cell, float x0, float y0, float x1, float y1) {
     cell.innerBox = {{{xa, ya}, {xb, ya}, {xa, yb}, {xb, yb}}};
     for (int row = 0; row < cell.rows; ++row) {
         for (int column = 0; column < cell.columns; ++column) {
-            const auto index = static_cast<std::size_t>(cell.columns * row + column);
+            const int flat = cell.columns * row + column;
+            const auto index = static_cast<std::size_t>(flat);
             if (index >= cell.children.size()) {
                 continue;
             }

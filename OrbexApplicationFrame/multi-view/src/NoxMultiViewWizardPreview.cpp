@@ -76,6 +76,7 @@ std::vector<NoxMathPoint2Df> ArcArrowPoints(const ArcArrow& arc, float width, fl
     const float inner = kArcRadius * width;
     const float outer = inner + kArcWidth * width;
     std::vector<NoxMathPoint2Df> points;
+    points.reserve(2 * static_cast<std::size_t>(kArcPoints) + std::size(arc.head));
     for (int k = 0; k < kArcPoints; ++k) {
         points.push_back(arcPoint(inner, k));
     }

@@ -70,16 +70,16 @@ NoxHandle<NoxPixelImage> CreateViewThumbnail(float width, float height, const No
     viewer->SetVisibility(NoxDialog::Visibility::Hidden);
 
     NoxHandle<NoxPixelImage> picture;
-    if (const NoxOwnedRep<Nox3DRep> model(ReadSampleModel()); model.get()) {
-        model.get()->SetColorRGBA(0, 0, 0, 255);
-        model.get()->SetInheritanceMode(kImposeColor);
-        viewer->AddRep(*model.get());
+    if (const NoxOwnedRep<Nox3DRep> model(ReadSampleModel()); model) {
+        model->SetColorRGBA(0, 0, 0, 255);
+        model->SetInheritanceMode(kImposeColor);
+        viewer->AddRep(*model);
         AimCamera(*viewer, sight, up);
         picture = NoxNew<NoxPixelImage>(pixelWidth, pixelHeight, NoxPixelFormat::Rgba);
         if (const NoxHandle<NoxImageSupport> offScreen = createSupport(viewer->GetSupport(), *picture)) {
             offScreen->Draw();
         }
-        viewer->RemoveRep(*model.get());
+        viewer->RemoveRep(*model);
     }
     viewer->RequestDelayedDestruction();
     host->RequestDelayedDestruction();

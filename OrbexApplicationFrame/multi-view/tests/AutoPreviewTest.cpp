@@ -10,8 +10,6 @@
 
 #include <cstdlib>
 
-using testing::ElementsAre;
-
 namespace {
 
 /// The pictures in a preview bag, in the order drawn.
