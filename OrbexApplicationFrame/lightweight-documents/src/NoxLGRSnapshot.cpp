@@ -37,7 +37,8 @@ std::vector<std::uint8_t> ToBitmapBits(const NoxPixelImage& image) {
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             const std::size_t from = (static_cast<std::size_t>(row) * width + column) * kImageBytesPerPixel;
-            const std::size_t to = static_cast<std::size_t>(row) * rowLength + column * kBytesPerPixel;
+            const std::size_t to =
+                static_cast<std::size_t>(row) * rowLength + static_cast<std::size_t>(column) * kBytesPerPixel;
             bits[to] = pixels[from + 2];
             bits[to + 1] = pixels[from + 1];
             bits[to + 2] = pixels[from];

@@ -32,7 +32,7 @@ protected:
                                                 "bag children 0 1 2\n";
 
     std::string WriteFile(std::string_view name, std::string_view text) {
-        const std::string path = GetScratchPath(name);
+        std::string path = GetScratchPath(name);
         EXPECT_FALSE(NoxReplaceFile(path, text));
         return path;
     }
