@@ -67,6 +67,17 @@ class Substitute final : public TestObject, public NoxINavigateObjectModify {
     NoxHandle<NoxPathElement> replacement;
 };
 
+/// Holds what the test gives it, whatever the model says.
+class Shelf final : public TestObject {
+    NOX_CLASS(Shelf, TestObject);
+
+    explicit Shelf(std::string_view name) : TestObject(name) {}
+
+    std::vector<NoxBaseUnknown_var> GetChildren() override { return held; }
+
+    std::vector<NoxBaseUnknown_var> held;
+};
+
 /// The search of a workbench that keeps what its objects hold to itself.
 class SealedSearch final : public NoxExtISearch {
     NOX_CLASS(SealedSearch, NoxExtISearch);
@@ -223,6 +234,30 @@ TEST_F(Engine, TheLastScopeOfAnotherDocumentHoldsNothingForThisOne) {
     Execute(".close");
     EnterPowerInput("t:Rod,keep");
     EXPECT_THAT(GetSelection(), IsEmpty());
+}
+
+TEST_F(Engine, TheLastScopeHoldsThePathsOfTheModelAsItIsNow) {
+    const auto first = NoxNew<Shelf>("First");
+    const auto second = NoxNew<Shelf>("Second");
+    const auto box = NoxNew<TestObject>("Box");
+    first->held = {box.get()};
+    Add("Frame/Spares", first);
+    Add("Frame/Spares", second);
+    EnterPowerInput("n:Box,all");
+    EnterPowerInput("n:Box,keep");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame/Spares/First/Box"));
+
+    // The box comes at the same place of the walk, below the other shelf.
+    std::swap(first->held, second->held);
+    const auto spares = GetObject("Frame/Spares").GetChildObjects();
+    GetObject("Frame/Spares").SetChildOrder({spares[0], spares[1], spares[3], spares[2]});
+    EnterPowerInput("n:Box,all");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame/Spares/Second/Box"));
+    EnterPowerInput("n:*,keep");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame", "Frame/Plate", "Frame/Top Plate", "Frame/Ball.1", "Frame/Spares",
+                                            "Frame/Spares/Bolt-1", "Frame/Spares/bolt2", "Frame/Spares/Second",
+                                            "Frame/Spares/Second/Box", "Frame/Spares/First", "Frame/Motor",
+                                            "Frame/Motor/Shaft", "Frame/Axis"));
 }
 
 TEST_F(Engine, WithPublicationsOnlyTheOthersAreWalkedAndKeptButNotTested) {

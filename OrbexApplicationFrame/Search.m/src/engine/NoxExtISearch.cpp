@@ -1,3 +1,4 @@
+#include "LastScope.h"
 #include "NoxCheck.h"
 #include "NoxINavigateObject.h"
 #include "NoxIProdWorkMode.h"
@@ -219,8 +220,7 @@ private:
             _cells.Empty();
         }
         EditMode mode(object);
-        NoxHandle<NoxPathElement> path = fatherPath->Clone();
-        path->AddChildElement(&object);
+        NoxHandle<NoxPathElement> path = MakeScopePath(*fatherPath, object);
         __ApfSearchCurrentFatherPath = fatherPath;
         // The object is asked whether it modifies paths only for a hit or a father.
         std::optional<bool> asItIs;
@@ -373,8 +373,7 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     if (cellsOf) {
         cellsOf(fatherPath, *object, *out);
     }
-    const NoxHandle<NoxPathElement> path = fatherPath.Clone();
-    path->AddChildElement(object);
+    const NoxHandle<NoxPathElement> path = MakeScopePath(fatherPath, *object);
     if (walk.Test(*path)) {
         const auto reported = fatherModifiedPath.IsEmpty()
                                   ? CreateModifiedPath(path.get())

@@ -1,5 +1,6 @@
 #include "ScopeSearch.h"
 
+#include "LastScope.h"
 #include "NoxCSO.h"
 #include "NoxDocument.h"
 #include "NoxFrmEditor.h"
@@ -11,6 +12,7 @@
 #include "NoxISearch.h"
 #include "NoxIUIActivate.h"
 #include "NoxPickPath.h"
+#include "NoxScopeGuard.h"
 #include "NoxSearchState.h"
 #include "NoxSearchVisibilityCriteria.h"
 #include "NoxViewer.h"
@@ -128,11 +130,7 @@ public:
 
 private:
     void BeginScope() const {
-        for (const NoxHandle<NoxSO>& lastScope : {__ApfSearchLastScopeSO, __ApfSearchLastScopeTopoSO}) {
-            if (lastScope) {
-                lastScope->Empty();
-            }
-        }
+        BeginLastScope();
         lastScopeDocument = _document;
     }
 
@@ -297,6 +295,7 @@ private:
 
 NoxHandle<NoxSO> SearchScope(const NoxDocument* document, NoxSearchContext& context, NoxSearchCriteria& criterion,
                              NoxSO* list) {
+    const NoxScopeGuard end(EndLastScope);
     return ScopeSearch(document, context, criterion).Run(list);
 }
 
