@@ -3,17 +3,15 @@
 #include "NoxImmortal.h"
 #include "NoxSearchState.h"
 
-#include <cstddef>
 #include <utility>
-#include <vector>
 
 namespace nox::search {
 namespace {
 
-/// The paths of the last scope, in the order in which the walk met them, and the place of the next one.
+/// The last scope, whose paths are in the order in which the walk met them, and the place of the next one.
 struct FormerScope {
-    std::vector<NoxHandle<NoxPathElement>> paths;
-    std::size_t next = 0;
+    NoxHandle<NoxSO> paths;
+    int next = 0;
 };
 
 /// It holds paths of model objects, so it outlives every static that may still own a model at exit.
@@ -35,11 +33,12 @@ bool IsPathOf(const NoxPathElement& path, const NoxPathElement& father, const No
 } // namespace
 
 void BeginLastScope() {
+    // The set itself is set aside, which costs nothing for each path; whoever wants the last scope reads the
+    // variable again, as a program's search leaves it null.
     FormerScope& former = Former();
     former = {};
     if (__ApfSearchLastScopeSO) {
-        former.paths = __ApfSearchLastScopeSO->GetPaths();
-        __ApfSearchLastScopeSO->Empty();
+        former.paths = std::exchange(__ApfSearchLastScopeSO, NoxNew<NoxSO>());
     }
     if (__ApfSearchLastScopeTopoSO) {
         __ApfSearchLastScopeTopoSO->Empty();
@@ -48,11 +47,11 @@ void BeginLastScope() {
 
 NoxHandle<NoxPathElement> MakeScopePath(const NoxPathElement& father, NoxBaseUnknown& object) {
     FormerScope& former = Former();
-    if (former.next < former.paths.size()) {
-        NoxHandle<NoxPathElement>& candidate = former.paths[former.next++];
-        if (IsPathOf(*candidate, father, object)) {
+    if (former.paths && former.next < former.paths->GetSize()) {
+        auto* const candidate = NoxCast<NoxPathElement>((*former.paths)[former.next++]);
+        if (candidate && IsPathOf(*candidate, father, object)) {
             candidate->InitToTopElement();
-            return std::move(candidate);
+            return candidate;
         }
     }
     NoxHandle<NoxPathElement> path = father.Clone();
