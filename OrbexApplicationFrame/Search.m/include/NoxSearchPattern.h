@@ -20,10 +20,11 @@ public:
     bool Matches(const NoxUnicodeString& text) const;
 
 private:
-    bool MatchesExactly(std::string_view text) const;
+    /// `Same` tells whether a character of the text stands for one of a piece.
+    template <class Same>
+    bool MatchesPieces(std::string_view text, Same same) const;
 
     /// What lies before, between and after the wildcards, without quotes.
     std::vector<std::string> _pieces;
     bool _caseSensitive = true;
-    mutable std::string _lowerCaseText; ///< Kept to spare an allocation for each text.
 };

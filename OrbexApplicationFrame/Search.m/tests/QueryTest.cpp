@@ -9,6 +9,7 @@
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSearchInsideCriteria.h"
 #include "NoxSearchNOTCriteria.h"
+#include "NoxSearchPattern.h"
 #include "NoxSearchTypeCriteria.h"
 
 namespace {
@@ -252,6 +253,30 @@ TEST(QueryText, QuotesHideSignsAndWildcards) {
     EXPECT_TRUE(Analyser::WildMatch("'a*b'", "a*b"));
     EXPECT_FALSE(Analyser::WildMatch("'a*b'", "axb"));
     EXPECT_FALSE(Analyser::WildMatch(Repeat("*a", 50) + "z", Repeat("a", 1000)));
+}
+
+TEST(QueryText, ANamePatternIgnoresCaseUnlessAskedAndItsBlanksAtTheEnds) {
+    struct Case {
+        const char* pattern;
+        bool caseSensitive;
+        const char* name;
+        bool matches;
+    };
+    for (const auto& [pattern, caseSensitive, name, matches] :
+         std::initializer_list<Case>{{"hole*", false, "HOLE.12", true},
+                                     {"*Le.1*", false, "hole.12", true},
+                                     {"h*L*2", false, "Hole.12", true},
+                                     {"h*l*3", false, "Hole.12", false},
+                                     {"Hole", false, "Holes", false},
+                                     {" Hole ", false, "hOLe", true},
+                                     {"hole*", true, "Hole.12", false},
+                                     {"H*e.1*", true, "Hole.12", true},
+                                     {"ÉTAU*", false, "étau.1", true},
+                                     {"*a**b", false, "xAB", true},
+                                     {"x'*'*", false, "X*y", true},
+                                     {"x'*'*", false, "Xy", false}}) {
+        EXPECT_EQ(NoxSearchPattern(pattern, caseSensitive).Matches(name), matches) << pattern << " " << name;
+    }
 }
 
 TEST(QueryText, NumbersHaveDigitsAndOneSeparatorAtMostAndNoBlank) {

@@ -2,6 +2,9 @@
 
 #include "Lexis.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace nox::search;
 
 NoxSearchPattern::NoxSearchPattern(const NoxUnicodeString& pattern) {
@@ -22,35 +25,47 @@ NoxSearchPattern::NoxSearchPattern(const NoxUnicodeString& pattern, bool caseSen
     _caseSensitive = caseSensitive;
 }
 
+namespace {
+
+/// Lowers "A" to "Z" alone, which is all that case means in ASCII text.
+bool IsSameLowered(char letter, char lowered) {
+    return (letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter) == lowered;
+}
+
+} // namespace
+
+// ASCII text is compared as it stands, letter by lowered letter, so that no lowered copy of it is made.
 bool NoxSearchPattern::Matches(const NoxUnicodeString& text) const {
     if (_caseSensitive) {
-        return MatchesExactly(text);
+        return MatchesPieces(text.View(), std::equal_to<>());
     }
     if (std::ssize(text.View()) != text.GetLengthInChar()) {
-        return MatchesExactly(text.ToLower());
+        return MatchesPieces(text.ToLower().View(), std::equal_to<>());
     }
-    _lowerCaseText = text.Str();
-    for (char& letter : _lowerCaseText) {
-        letter = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-    }
-    return MatchesExactly(_lowerCaseText);
+    return MatchesPieces(text.View(), IsSameLowered);
 }
 
 // The first occurrence of a middle piece leaves the most room for those after it, so no other needs trying.
-bool NoxSearchPattern::MatchesExactly(std::string_view text) const {
+template <class Same>
+bool NoxSearchPattern::MatchesPieces(std::string_view text, Same same) const {
+    const auto startsWith = [&](std::string_view piece) {
+        return text.size() >= piece.size() &&
+               std::equal(text.begin(), text.begin() + piece.size(), piece.begin(), same);
+    };
     if (_pieces.size() == 1) {
-        return text == _pieces.front();
+        return text.size() == _pieces.front().size() && startsWith(_pieces.front());
     }
-    if (!text.starts_with(_pieces.front())) {
+    if (!startsWith(_pieces.front())) {
         return false;
     }
     text.remove_prefix(_pieces.front().size());
     for (auto piece = _pieces.begin() + 1; piece != _pieces.end() - 1; ++piece) {
-        const std::size_t found = text.find(*piece);
-        if (found == text.npos) {
+        const auto found = std::search(text.begin(), text.end(), piece->begin(), piece->end(), same);
+        if (found == text.end() && !piece->empty()) {
             return false;
         }
-        text.remove_prefix(found + piece->size());
+        text.remove_prefix(found - text.begin() + piece->size());
     }
-    return text.ends_with(_pieces.back());
+    const std::string_view last = _pieces.back();
+    return text.size() >= last.size() && std::equal(text.end() - last.size(), text.end(), last.begin(), same);
 }
