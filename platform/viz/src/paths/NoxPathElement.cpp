@@ -270,8 +270,15 @@ bool NoxPathElement::IsIndexedIn(const NoxOrderedSet& set) const {
     return _extras && std::ranges::find(_extras->indexedIn, &set) != _extras->indexedIn.end();
 }
 
+/// A selected path is soon hashed by the selection, what is drawn as selected and a few passing sets, so room for
+/// those is made at once rather than as they come.
 void NoxPathElement::BeIndexedIn(const NoxOrderedSet& set) {
-    EditExtras().indexedIn.push_back(&set);
+    constexpr std::size_t kUsualSets = 4;
+    auto& sets = EditExtras().indexedIn;
+    if (sets.capacity() == 0) {
+        sets.reserve(kUsualSets);
+    }
+    sets.push_back(&set);
 }
 
 /// A set that holds the path several times stops following it once for each. The room stays, as a path that was
