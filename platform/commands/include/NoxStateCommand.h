@@ -101,7 +101,6 @@ class NOX_API NoxStateCommand : public NoxDialogAgent, public NoxIInteractiveCom
     /// In repeat mode the end hands over the global undo, re-arms the agents and leads back to the initial state,
     /// which the selection no longer feeds. It does not apply to Select, nor when that state has no agents.
     void SetRepeatMode(bool repeat) { _repeat = repeat; }
-    bool GetRepeatMode() const { return _repeat; }
 
     /// The notification behind the latest evaluation; null when code caused it.
     NoxNotification* GetLastNotification() const { return _lastNotification.get(); }

@@ -117,10 +117,8 @@ class NOX_API NoxFrmEditor : public virtual NoxBaseUnknown {
     /// not halfway through a change. The calls need not be paired, and change nothing in the selection.
     void InitSelect() { _selecting = true; }
     void ResetSelect() { _selecting = false; }
-    bool IsSelecting() const { return _selecting; }
     void SetGroup() { _grouped = true; }
     void ResetGroup() { _grouped = false; }
-    bool IsGrouped() const { return _grouped; }
 
 private:
     friend class NoxApplicationFrame;

@@ -13,12 +13,7 @@ class NOX_API NoxFrmNamedViewsRadioHeader : public NoxCommandHeader {
 
     /// From 1. With `notify`, the view is applied; a position out of range changes nothing.
     void SelectItem(int position, bool notify);
-    /// 0 before any choice.
-    int GetSelectedItem() const { return _selected; }
 
 protected:
     NoxFrmNamedViewsRadioHeader(const NoxFrmNamedViewsRadioHeader& other) = default;
-
-private:
-    int _selected = 0;
 };

@@ -69,7 +69,6 @@ class NOX_API NoxFrmWindow : public NoxDlgDialog {
     NoxHandle<NoxPixelImage> TakeSnapshot() const;
 
     /// Whether dialogs may be drawn inside the viewer; they may at first.
-    bool IsImmersiveUIGranted() const { return _immersiveUIGranted; }
     void SetImmersiveUIGranted(bool granted) { _immersiveUIGranted = granted; }
 
     /// A new window on the same editor, which the frame then lists; null for a window that cannot be copied.

@@ -4,8 +4,6 @@
 #include "NoxString.h"
 #include "NoxUnicodeString.h"
 
-class NoxCmdContainer;
-class NoxCmdWorkbench;
 class NoxCmdWorkshop;
 
 NOX_DECLARE_INTERFACE(NoxIWorkshop);
@@ -30,7 +28,6 @@ class NOX_API NoxIWorkbench : public virtual NoxBaseUnknown {
     NOX_INTERFACE(NoxIWorkbench, NoxBaseUnknown);
 
     virtual void MakeCommands() = 0;
-    virtual NoxHandle<NoxCmdWorkbench> MakeWorkbench() = 0;
 };
 
 NOX_DECLARE_INTERFACE(NoxIWorkbenchAddin);
@@ -40,7 +37,6 @@ class NOX_API NoxIWorkbenchAddin : public virtual NoxBaseUnknown {
     NOX_INTERFACE(NoxIWorkbenchAddin, NoxBaseUnknown);
 
     virtual void MakeCommands() = 0;
-    virtual NoxHandle<NoxCmdContainer> MakeEntries() = 0;
 };
 
 /// The base of the extensions of "NoxApplicationFrame" through which the frame finds a workshop by its name. Each is

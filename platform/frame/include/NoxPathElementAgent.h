@@ -41,7 +41,6 @@ class NOX_API NoxPathElementAgent : public NoxAcquisitionAgent {
     void NoSoDuplication() { _dropsDuplicates = true; }
 
     /// Kept for subclasses that filter by themselves; the agent gives it no meaning.
-    int GetFilterLevel() const { return _filterLevel; }
     void SetFilterLevel(int level) { _filterLevel = level; }
 
     /// The first path of the latest acquisition, and its leaf. Both are borrowed, and null once the agent is re-armed.

@@ -49,7 +49,6 @@ class NOX_API NoxDocument final : public LifeCycleObject, public NoxInit {
 
     /// Notes when the file was last written, as the file system has it now.
     void SetSaveTime();
-    std::optional<std::filesystem::file_time_type> GetSaveTime() const { return _saveTime; }
 
     /// Whether the document has been saved in this session.
     bool GetSaveFlag() const { return _saved; }

@@ -42,7 +42,6 @@ class NOX_API NoxIGraphNode : public virtual NoxBaseUnknown {
     virtual bool IsExpanded() const = 0;
 
     /// Says that a command, and not the user, expands or collapses the node. It changes neither that nor the mark.
-    virtual bool IsDriven() const = 0;
     virtual void SetDriven(bool driven) = 0;
 
     /// In order. There are several fathers only in no-duplicate mode.
@@ -55,7 +54,6 @@ class NOX_API NoxIGraphNode : public virtual NoxBaseUnknown {
     virtual NoxString GetIcon() const = 0;
     virtual void SetIcon(const NoxString& name) = 0;
 
-    virtual NoxNodeDisplay GetDisplay() const = 0;
     virtual void SetDisplay(const NoxNodeDisplay& display) = 0;
 };
 

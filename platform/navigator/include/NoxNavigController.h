@@ -68,7 +68,6 @@ class NOX_API NoxNavigController : public virtual NoxBaseUnknown {
     /// Only kept.
     int GetExtensionMode() const { return _extensionMode; }
     void SetExtensionMode(int mode) { _extensionMode = mode; }
-    int GetDereferenceMode() const { return _dereferenceMode; }
     void SetDereferenceMode(int mode) { _dereferenceMode = mode; }
 
     /// Each hands the set to the graph viewer at once, in a NoxNavigSONotification.

@@ -25,14 +25,12 @@ class NoxGRNode final : public virtual NoxIGraphNode, public virtual NoxImplNode
     NoxNodeMark GetMark() const override { return _mark; }
     void SetMark(NoxNodeMark mark) override;
     bool IsExpanded() const override { return _expanded; }
-    bool IsDriven() const override { return _driven; }
     void SetDriven(bool driven) override { _driven = driven; }
     std::vector<NoxIGraphNode_var> GetFathers() const override;
     std::vector<NoxIGraphNode_var> GetChildren() const override;
     NoxIGraphNode_var FindChild(const NoxBaseUnknown& object) const override;
     NoxString GetIcon() const override { return _icon; }
     void SetIcon(const NoxString& name) override;
-    NoxNodeDisplay GetDisplay() const override { return _display; }
     void SetDisplay(const NoxNodeDisplay& display) override { _display = display; }
 
     NoxGraphNode& GetGraphNode() const override { return *_element; }

@@ -20,16 +20,13 @@ class NOX_API NoxNavigation3DViewer : public Nox3DViewer, public NoxI3DMultiView
     ~NoxNavigation3DViewer() override;
 
     /// The state of the small axis system in a corner. It is kept, and not drawn.
-    bool IsReferenceAxisShown() const { return _axisShown; }
     void ShowReferenceAxis(bool shown) { _axisShown = shown; }
-    bool IsAxisPickable() const { return _axisPickable; }
     void SetAxisPickable(bool pickable) { _axisPickable = pickable; }
 
     /// Makes the editor of the main 3D viewpoint the one that the next camera gesture drives, in this manner.
     void StartViewpointManipulation(NoxViewpointManipulation type);
     /// That editor, until another manipulation starts; null before any, or when the main viewpoint has no 3D editor.
     Nox3DViewpointEditor* GetManipulatedViewpointEditor() const;
-    NoxViewpointManipulation GetViewpointManipulation() const { return _manipulation; }
 
     /// Picking with the virtual-reality pointer. Always there.
     Nox3DPicking& Get3DPicking() const { return *_picking; }
@@ -61,7 +58,6 @@ private:
     NoxHandle<NoxViewpointEditor> _homeEditor;
     NoxHandle<Nox3DPicking> _picking;
     NoxWeak<Nox3DViewpointEditor> _manipulatedEditor;
-    NoxViewpointManipulation _manipulation = NoxViewpointManipulation::None;
     int _synchronised = 0;
     bool _axisShown = true;
     bool _axisPickable = false;

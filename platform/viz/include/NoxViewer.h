@@ -83,7 +83,6 @@ class NOX_API NoxViewer : public NoxDialog {
     void SetViewMode(std::uint32_t bits, bool on);
 
     /// Kept for a window system: whether a click offers the objects under the pointer one after the other.
-    bool GetDrillSelector() const { return _drillSelector; }
     void SetDrillSelector(bool on) { _drillSelector = on; }
 
     /// Kept for a window system: the viewer's rectangle does not change.

@@ -59,7 +59,6 @@ public:
     void SetShowSpace(bool showSpace) { _showSpace = showSpace; }
 
     /// Whether a printer gets what it shows; it does at first.
-    bool IsPrinted() const { return _printed; }
     void SetPrinted(bool printed) { _printed = printed; }
 
     /// Raised around the additions and removals that a record of the user's dialog is to hold. Kept only.
@@ -89,7 +88,6 @@ public:
     /// Marks a continuous movement. The camera always goes straight to where it is set.
     void StartAnimation() { _animated = true; }
     void StopAnimation() { _animated = false; }
-    bool IsAnimated() const { return _animated; }
 
     /// Around what the present space shows, without what escapes culling. The cost is a walk of it all.
     NoxMathBox GetBoundingBox();

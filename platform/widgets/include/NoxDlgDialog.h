@@ -25,7 +25,6 @@ class NOX_API NoxDlgDialog : public NoxDlgWindow {
     /// Shows these buttons and hides the others. All are offered at first.
     void OfferButtons(std::initializer_list<Button> buttons);
 
-    std::optional<Button> GetDefaultButton() const { return _defaultButton; }
     void SetDefaultButton(std::optional<Button> button) { _defaultButton = button; }
 
     /// For subclasses that can return to their first state. The toolkit never calls it.

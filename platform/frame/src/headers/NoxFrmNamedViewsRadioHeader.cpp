@@ -22,7 +22,6 @@ void NoxFrmNamedViewsRadioHeader::SelectItem(int position, bool notify) {
     if (position < 1 || position > static_cast<int>(cameras.size())) {
         return;
     }
-    _selected = position;
     if (notify) {
         ApplyCameraToViewer(*viewer, *cameras[static_cast<std::size_t>(position - 1)]);
     }

@@ -99,7 +99,6 @@ NoxNavigation3DViewer::~NoxNavigation3DViewer() {
 }
 
 void NoxNavigation3DViewer::StartViewpointManipulation(NoxViewpointManipulation type) {
-    _manipulation = type;
     const Nox3DViewpoint* const main = GetMain3DViewpoint();
     _manipulatedEditor =
         main && type != NoxViewpointManipulation::None ? NoxCast<Nox3DViewpointEditor>(main->GetEditor()) : nullptr;
