@@ -80,19 +80,11 @@ NoxRep* NoxHSFDocument::GetRep() {
 }
 
 NoxRep* NoxHSFDocument::GetIdentifiedRep() {
-    if (NoxRep* const rep = GetRep()) {
-        rep->SetNewId(NoxModelIdentificator(this));
-    }
-    return GetRep();
+    return nox::GetIdentifiedRep(*this);
 }
 
 void NoxHSFDocument::Attach(NoxRep& rep) {
-    _rep = &rep;
-    rep.SetNewId(NoxModelIdentificator(this));
-    if (!_root) {
-        _root = new Nox3DBagRep;
-    }
-    _root->AddChild(rep);
+    nox::AttachShownRep(*this, _root, _rep, rep);
 }
 
 bool NoxHSFDocument::ReceiveModelEvent(const NoxNotification& notification) {
@@ -103,10 +95,7 @@ bool NoxHSFDocument::ReceiveModelEvent(const NoxNotification& notification) {
 }
 
 void NoxHSFDocument::ReleaseRep() {
-    if (_rep) {
-        _rep->SetNewId(NoxModelIdentificator());
-    }
-    _rep = nullptr;
+    nox::ReleaseShownRep(_rep);
 }
 
 HRESULT NoxHSFDocument::MakePathElement(const NoxPickPath& pick, NoxPathElement& path) {

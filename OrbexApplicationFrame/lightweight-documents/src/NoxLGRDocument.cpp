@@ -163,19 +163,11 @@ NoxRep* NoxLGRDocument::GetRep() {
 }
 
 NoxRep* NoxLGRDocument::GetIdentifiedRep() {
-    if (NoxRep* const rep = GetRep()) {
-        rep->SetNewId(NoxModelIdentificator(this));
-    }
-    return GetRep();
+    return nox::GetIdentifiedRep(*this);
 }
 
 void NoxLGRDocument::Attach(NoxRep& rep) {
-    _rep = &rep;
-    rep.SetNewId(NoxModelIdentificator(this));
-    if (!_root) {
-        _root = new Nox3DBagRep;
-    }
-    _root->AddChild(rep);
+    nox::AttachShownRep(*this, _root, _rep, rep);
 }
 
 bool NoxLGRDocument::ReceiveModelEvent(const NoxNotification& notification) {
@@ -187,10 +179,7 @@ bool NoxLGRDocument::ReceiveModelEvent(const NoxNotification& notification) {
 }
 
 void NoxLGRDocument::ReleaseRep() {
-    if (_rep) {
-        _rep->SetNewId(NoxModelIdentificator());
-    }
-    _rep = nullptr;
+    nox::ReleaseShownRep(_rep);
 }
 
 void NoxLGRDocument::ReplaceRep(NoxRep* rep) {

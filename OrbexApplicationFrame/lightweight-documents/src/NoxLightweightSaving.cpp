@@ -4,6 +4,8 @@
 #include "Nox3DViewpoint.h"
 #include "NoxDocument.h"
 #include "NoxIReporter.h"
+#include "NoxIVisu.h"
+#include "NoxModelIdentificator.h"
 #include "NoxSession.h"
 #include "NoxVisManager.h"
 
@@ -22,6 +24,29 @@ void PublishSaveError(NoxDocument* document, NoxSaveLoadError error) {
 
 void PublishSaveError(NoxDocument* document, const SaveError& error) {
     PublishSaveError(document, NoxSaveLoadError(error.id, error.key, kLightweightCatalog));
+}
+
+NoxRep* GetIdentifiedRep(NoxIVisu& document) {
+    if (NoxRep* const rep = document.GetRep()) {
+        rep->SetNewId(NoxModelIdentificator(&document));
+    }
+    return document.GetRep();
+}
+
+void AttachShownRep(NoxIVisu& document, Nox3DBagRep*& root, NoxRep*& shown, NoxRep& rep) {
+    shown = &rep;
+    rep.SetNewId(NoxModelIdentificator(&document));
+    if (!root) {
+        root = new Nox3DBagRep;
+    }
+    root->AddChild(rep);
+}
+
+void ReleaseShownRep(NoxRep*& shown) {
+    if (shown) {
+        shown->SetNewId(NoxModelIdentificator());
+    }
+    shown = nullptr;
 }
 
 void DestroyShownRep(NoxDocument* document, Nox3DBagRep*& root, NoxRep*& rep) {

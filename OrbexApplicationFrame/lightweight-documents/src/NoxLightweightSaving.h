@@ -5,6 +5,7 @@
 
 class Nox3DBagRep;
 class NoxDocument;
+class NoxIVisu;
 class NoxRep;
 
 namespace nox {
@@ -27,6 +28,13 @@ inline constexpr SaveError kRewriteFailed{"2", "ERR_0002"};
 /// without a document or a session it is dropped.
 void PublishSaveError(NoxDocument* document, const SaveError& error);
 void PublishSaveError(NoxDocument* document, NoxSaveLoadError error);
+
+/// The document's representation, built if need be, stamped as the document's own.
+NoxRep* GetIdentifiedRep(NoxIVisu& document);
+/// Makes `rep` the one the document shows: stamped as the document's, under the root bag, which the first makes.
+void AttachShownRep(NoxIVisu& document, Nox3DBagRep*& root, NoxRep*& shown, NoxRep& rep);
+/// Lets the shown representation go, its stamp cleared; the root bag stays.
+void ReleaseShownRep(NoxRep*& shown);
 
 /// Destroys a document's root bag and the representation under it, which windows may show, and clears both.
 void DestroyShownRep(NoxDocument* document, Nox3DBagRep*& root, NoxRep*& rep);
