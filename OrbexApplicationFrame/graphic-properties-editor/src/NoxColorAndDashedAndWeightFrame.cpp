@@ -18,11 +18,6 @@ constexpr unsigned kWhite = 255;
 constexpr int kColorContent = 0;
 constexpr unsigned kFirstValue = 1;
 
-/// The tab's colour combos: white, without an automatic or a none line at first.
-NoxComboColor* CreateColorCombo(NoxDialog* parent, const NoxString& name) {
-    return new NoxComboColor(parent, name, kColorComboStyle, kWhite, kWhite, kWhite, kColorContent, 0, 0);
-}
-
 // The attachments of a sub-frame's lines.
 constexpr int kLeft = 1;
 constexpr int kRightOfFirst = 2;
@@ -36,6 +31,39 @@ unsigned Bit(NoxVisPropertyType type) {
 } // namespace
 
 namespace nox::graphic_tab {
+
+FrameValues::FrameValues(NoxDlgFrame& frame, std::initializer_list<NoxVisPropertyType> shown) : _frame(&frame) {
+    for (const NoxVisPropertyType type : shown) {
+        _shown |= Bit(type);
+    }
+}
+
+NoxComboColor* FrameValues::MakeColorCombo(const NoxString& name) {
+    _color = new NoxComboColor(_frame, name, kColorComboStyle, kWhite, kWhite, kWhite, kColorContent, 0, 0);
+    return _color;
+}
+
+int FrameValues::GetColor(unsigned* red, unsigned* green, unsigned* blue) const {
+    return _color->GetSelectedColor(red, green, blue);
+}
+
+void FrameValues::SetColor(unsigned red, unsigned green, unsigned blue, HRESULT code) {
+    _color->SetSelectedColor(red, green, blue);
+    PutSensitivity(_color->GetCombo(), code);
+}
+
+bool FrameValues::Shows(NoxVisPropertyType type) const {
+    return (_shown & Bit(type)) != 0;
+}
+
+int FrameValues::GetChange(NoxVisPropertyType type) const {
+    return Shows(type) && (_changes & Bit(type)) != 0;
+}
+
+void FrameValues::Change(NoxVisPropertyType type, NoxNotification* notification) {
+    _changes |= Bit(type);
+    _frame->SendNotification(_frame->GetFather(), notification);
+}
 
 NoxDlgSlider* CreateTransparencySlider(NoxDialog* parent, const NoxString& name, std::string_view catalog) {
     constexpr int kFineSteps = 255;
@@ -78,25 +106,25 @@ using namespace nox::graphic_tab;
 
 NoxColorAndDashedAndWeightFrame::NoxColorAndDashedAndWeightFrame(NoxDialog* parent, const NoxString& name,
                                                                  NoxDlgStyle style)
-    : NoxDlgFrame(parent, name, style) {
+    : NoxDlgFrame(parent, name, style), _values(*this, {NoxVPColor, NoxVPLineType, NoxVPWidth}) {
     auto* const colorLabel = new NoxDlgLabel(this, "CDWComboColorLabel");
     auto* const dashedLabel = new NoxDlgLabel(this, "DashedComboLabel");
     auto* const weightLabel = new NoxDlgLabel(this, "WeightComboLabel");
-    _color = CreateColorCombo(this, "CDWComboColor");
+    NoxComboColor* const color = _values.MakeColorCombo("CDWComboColor");
     _dashed = new NoxComboDashed(this, "DashedCombo", 0, static_cast<int>(kFirstValue), 0);
     _weight = new NoxComboWeight(this, "WeightCombo", 0, static_cast<int>(kFirstValue), 0);
     if (IsDraftingWB()) {
         _dashed->AddOtherType(NoxMsgCatalog::BuildMessage(ClassName(), "BreakLine", {}, "Break line").Str(), 0);
     }
     AttachHorizontally(1, kLeft, {colorLabel, dashedLabel, weightLabel});
-    AttachHorizontally(2, kLeft, {_color, _dashed, _weight});
-    AttachVertically(1, kLeft, {colorLabel, _color});
-    AttachVertically(2, kRight, {colorLabel, _color});
+    AttachHorizontally(2, kLeft, {color, _dashed, _weight});
+    AttachVertically(1, kLeft, {colorLabel, color});
+    AttachVertically(2, kRight, {colorLabel, color});
     AttachVertically(3, kRight, {dashedLabel, _dashed});
     AttachVertically(4, kRight, {weightLabel, _weight});
 
     const std::pair<NoxCommand*, NoxVisPropertyType> combos[] = {
-        {_color, NoxVPColor}, {_dashed, NoxVPLineType}, {_weight, NoxVPWidth}};
+        {color, NoxVPColor}, {_dashed, NoxVPLineType}, {_weight, NoxVPWidth}};
     for (const auto& [combo, chosen] : combos) {
         const NoxVisPropertyType type = chosen;
         AddAnalyseNotificationCB(
@@ -111,7 +139,6 @@ NoxString NoxColorAndDashedAndWeightFrame::GetResourceFilename(int level) const 
 
 void NoxColorAndDashedAndWeightFrame::Choose(NoxVisPropertyType type, NoxCommand* /*combo*/,
                                              NoxNotification* notification) {
-    _changes |= Bit(type);
     if (_inheritanceMode) {
         const bool none = IsNoneChosen(type);
         if (none) {
@@ -119,7 +146,7 @@ void NoxColorAndDashedAndWeightFrame::Choose(NoxVisPropertyType type, NoxCommand
         }
         PutInheritance(type, none ? 0 : 1);
     }
-    SendNotification(GetFather(), notification);
+    _values.Change(type, notification);
 }
 
 bool NoxColorAndDashedAndWeightFrame::IsNoneChosen(NoxVisPropertyType type) const {
@@ -139,7 +166,7 @@ bool NoxColorAndDashedAndWeightFrame::IsNoneChosen(NoxVisPropertyType type) cons
 void NoxColorAndDashedAndWeightFrame::ShowNone(NoxVisPropertyType type) {
     switch (type) {
     case NoxVPColor:
-        _color->SetSpecialSelection(NoxComboColorSelectionNone, 0);
+        _values.GetColorCombo()->SetSpecialSelection(NoxComboColorSelectionNone, 0);
         break;
     case NoxVPLineType:
         _dashed->SetSelectedNot();
@@ -154,21 +181,21 @@ void NoxColorAndDashedAndWeightFrame::ShowNone(NoxVisPropertyType type) {
 
 void NoxColorAndDashedAndWeightFrame::ActivateInheritance() {
     _inheritanceMode = true;
-    _color->CreateNoneLine();
+    _values.GetColorCombo()->CreateNoneLine();
     _dashed->CreateNoneLine();
     _weight->CreateNoneLine();
 }
 
 int NoxColorAndDashedAndWeightFrame::GetChange(NoxVisPropertyType type) const {
-    return (type == NoxVPColor || type == NoxVPLineType || type == NoxVPWidth) && (_changes & Bit(type)) != 0;
+    return _values.GetChange(type);
 }
 
 int NoxColorAndDashedAndWeightFrame::GetTypeInheritance(NoxVisPropertyType type) const {
-    return (type == NoxVPColor || type == NoxVPLineType || type == NoxVPWidth) && (_imposed & Bit(type)) != 0;
+    return _values.Shows(type) && (_imposed & Bit(type)) != 0;
 }
 
 void NoxColorAndDashedAndWeightFrame::PutInheritance(NoxVisPropertyType type, unsigned imposed) {
-    if (type != NoxVPColor && type != NoxVPLineType && type != NoxVPWidth) {
+    if (!_values.Shows(type)) {
         return;
     }
     if (imposed) {
@@ -180,7 +207,7 @@ void NoxColorAndDashedAndWeightFrame::PutInheritance(NoxVisPropertyType type, un
 }
 
 int NoxColorAndDashedAndWeightFrame::GetColor(unsigned* red, unsigned* green, unsigned* blue) const {
-    return _color->GetSelectedColor(red, green, blue);
+    return _values.GetColor(red, green, blue);
 }
 
 unsigned NoxColorAndDashedAndWeightFrame::GetWeight() const {
@@ -193,8 +220,7 @@ unsigned NoxColorAndDashedAndWeightFrame::GetDashed() const {
 }
 
 void NoxColorAndDashedAndWeightFrame::SetColor(unsigned red, unsigned green, unsigned blue, HRESULT code) {
-    _color->SetSelectedColor(red, green, blue);
-    PutSensitivity(_color->GetCombo(), code);
+    _values.SetColor(red, green, blue, code);
 }
 
 void NoxColorAndDashedAndWeightFrame::SetWeight(unsigned thickness, HRESULT code) {
@@ -210,23 +236,21 @@ void NoxColorAndDashedAndWeightFrame::SetDashed(unsigned type, HRESULT code) {
 // Colour and symbol.
 
 NoxColorAndSymbolFrame::NoxColorAndSymbolFrame(NoxDialog* parent, const NoxString& name, NoxDlgStyle style)
-    : NoxDlgFrame(parent, name, style) {
+    : NoxDlgFrame(parent, name, style), _values(*this, {NoxVPColor, NoxVPSymbol}) {
     auto* const colorLabel = new NoxDlgLabel(this, "CSComboColorLabel");
     auto* const symbolLabel = new NoxDlgLabel(this, "SymbolComboLabel");
-    _color = CreateColorCombo(this, "CSComboColor");
+    NoxComboColor* const color = _values.MakeColorCombo("CSComboColor");
     _symbol = new NoxComboSymbol(this, "SymbolCombo", 0, kFirstValue, 0);
     AttachHorizontally(1, kLeft, {colorLabel, symbolLabel});
-    AttachHorizontally(2, kLeft, {_color, _symbol});
-    AttachVertically(1, kLeft, {colorLabel, _color});
+    AttachHorizontally(2, kLeft, {color, _symbol});
+    AttachVertically(1, kLeft, {colorLabel, color});
     AttachVertically(2, kRightOfFirst, {symbolLabel, _symbol});
-    const std::pair<NoxCommand*, NoxVisPropertyType> combos[] = {{_color, NoxVPColor}, {_symbol, NoxVPSymbol}};
+    const std::pair<NoxCommand*, NoxVisPropertyType> combos[] = {{color, NoxVPColor}, {_symbol, NoxVPSymbol}};
     for (const auto& [combo, chosen] : combos) {
         const NoxVisPropertyType type = chosen;
-        AddAnalyseNotificationCB(combo, NoxDlgComboSelectNotification::ClassName(),
-                                 [this, type](NoxCommand*, NoxNotification* notification) {
-                                     _changes |= Bit(type);
-                                     SendNotification(GetFather(), notification);
-                                 });
+        AddAnalyseNotificationCB(
+            combo, NoxDlgComboSelectNotification::ClassName(),
+            [this, type](NoxCommand*, NoxNotification* notification) { _values.Change(type, notification); });
     }
 }
 
@@ -235,11 +259,11 @@ NoxString NoxColorAndSymbolFrame::GetResourceFilename(int level) const {
 }
 
 int NoxColorAndSymbolFrame::GetChange(NoxVisPropertyType type) const {
-    return (type == NoxVPColor || type == NoxVPSymbol) && (_changes & Bit(type)) != 0;
+    return _values.GetChange(type);
 }
 
 int NoxColorAndSymbolFrame::GetColor(unsigned* red, unsigned* green, unsigned* blue) const {
-    return _color->GetSelectedColor(red, green, blue);
+    return _values.GetColor(red, green, blue);
 }
 
 unsigned NoxColorAndSymbolFrame::GetSymbol() const {
@@ -247,8 +271,7 @@ unsigned NoxColorAndSymbolFrame::GetSymbol() const {
 }
 
 void NoxColorAndSymbolFrame::SetColor(unsigned red, unsigned green, unsigned blue, HRESULT code) {
-    _color->SetSelectedColor(red, green, blue);
-    PutSensitivity(_color->GetCombo(), code);
+    _values.SetColor(red, green, blue, code);
 }
 
 void NoxColorAndSymbolFrame::SetSymbol(unsigned symbol, HRESULT code) {
@@ -259,21 +282,19 @@ void NoxColorAndSymbolFrame::SetSymbol(unsigned symbol, HRESULT code) {
 // Colour and transparency.
 
 NoxColorAndTransparencyFrame::NoxColorAndTransparencyFrame(NoxDialog* parent, const NoxString& name, NoxDlgStyle style)
-    : NoxDlgFrame(parent, name, style) {
+    : NoxDlgFrame(parent, name, style), _values(*this, {NoxVPColor, NoxVPOpacity}) {
     auto* const colorLabel = new NoxDlgLabel(this, "CTComboColorLabel");
     auto* const sliderLabel = new NoxDlgLabel(this, "TransparencySliderLabel");
-    _color = CreateColorCombo(this, "CTComboColor");
+    NoxComboColor* const color = _values.MakeColorCombo("CTComboColor");
     _transparency = CreateTransparencySlider(this, "TransparencySlider", ClassName());
     AttachHorizontally(1, kLeft, {colorLabel, sliderLabel});
-    AttachHorizontally(2, kOwnLine, {_color, _transparency});
-    AttachVertically(1, kLeft, {colorLabel, _color});
+    AttachHorizontally(2, kOwnLine, {color, _transparency});
+    AttachVertically(1, kLeft, {colorLabel, color});
     AttachVertically(2, kLeft, {sliderLabel, _transparency});
     AttachVertically(3, kRight, {_transparency});
-    AddAnalyseNotificationCB(_color, NoxDlgComboSelectNotification::ClassName(),
-                             [this](NoxCommand*, NoxNotification* notification) {
-                                 _changes |= Bit(NoxVPColor);
-                                 SendNotification(GetFather(), notification);
-                             });
+    AddAnalyseNotificationCB(
+        color, NoxDlgComboSelectNotification::ClassName(),
+        [this](NoxCommand*, NoxNotification* notification) { _values.Change(NoxVPColor, notification); });
     for (NoxNotification* const notification :
          {_transparency->GetDragNotification(), _transparency->GetModifyNotification()}) {
         AddAnalyseNotificationCB(_transparency, notification, &NoxColorAndTransparencyFrame::SelectTransparency);
@@ -285,17 +306,16 @@ NoxString NoxColorAndTransparencyFrame::GetResourceFilename(int level) const {
 }
 
 void NoxColorAndTransparencyFrame::SelectTransparency(NoxCommand* /*slider*/, NoxNotification* notification) {
-    _changes |= Bit(NoxVPOpacity);
     SnapTransparency(*_transparency);
-    SendNotification(GetFather(), notification);
+    _values.Change(NoxVPOpacity, notification);
 }
 
 int NoxColorAndTransparencyFrame::GetChange(NoxVisPropertyType type) const {
-    return (type == NoxVPColor || type == NoxVPOpacity) && (_changes & Bit(type)) != 0;
+    return _values.GetChange(type);
 }
 
 int NoxColorAndTransparencyFrame::GetColor(unsigned* red, unsigned* green, unsigned* blue) const {
-    return _color->GetSelectedColor(red, green, blue);
+    return _values.GetColor(red, green, blue);
 }
 
 unsigned NoxColorAndTransparencyFrame::GetTransparency() const {
@@ -303,8 +323,7 @@ unsigned NoxColorAndTransparencyFrame::GetTransparency() const {
 }
 
 void NoxColorAndTransparencyFrame::SetColor(unsigned red, unsigned green, unsigned blue, HRESULT code) {
-    _color->SetSelectedColor(red, green, blue);
-    PutSensitivity(_color->GetCombo(), code);
+    _values.SetColor(red, green, blue, code);
 }
 
 void NoxColorAndTransparencyFrame::SetTransparency(unsigned transparency, HRESULT code) {
