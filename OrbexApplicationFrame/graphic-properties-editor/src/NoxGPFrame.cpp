@@ -29,8 +29,7 @@ constexpr std::array<std::string_view, 10> kDraftingWorkbenches = {
 };
 
 NoxString GetCurrentWorkbenchName() {
-    const NoxCmdWorkshop* const workshop = NoxCmdWorkshop::GetCurrent();
-    const NoxCmdWorkbench* const workbench = workshop ? workshop->GetCurrentWorkbench() : nullptr;
+    const NoxCmdWorkbench* const workbench = NoxCmdWorkbench::GetCurrent();
     return workbench ? workbench->GetName() : NoxString();
 }
 

@@ -37,8 +37,7 @@ bool OffersSave() {
     if (!IsRecordingOrReplaying()) {
         return false;
     }
-    const NoxCmdWorkshop* const workshop = NoxCmdWorkshop::GetCurrent();
-    const NoxCmdWorkbench* const workbench = workshop ? workshop->GetCurrentWorkbench() : nullptr;
+    const NoxCmdWorkbench* const workbench = NoxCmdWorkbench::GetCurrent();
     return workbench && std::ranges::find(kSaveWorkbenches, workbench->GetName().View()) != kSaveWorkbenches.end();
 }
 

@@ -1,6 +1,5 @@
 #include "NoxCmdVPPainter.h"
 
-#include "NoxApplicationFrame.h"
 #include "NoxCmdWorkshop.h"
 #include "NoxGraphicPropertiesToolbarManager.h"
 #include "NoxIVPToolbarPainter.h"
@@ -41,9 +40,7 @@ NoxPathElementAgent* MakeAgent(const char* name, NoxBehaviorBits behavior, const
 } // namespace
 
 NoxHandle<NoxIVPToolbarPainter> NoxGetWorkbenchPainter() {
-    const NoxApplicationFrame* const frame = NoxApplicationFrame::GetFrame();
-    NoxCmdWorkshop* const workshop = frame ? NoxCmdWorkshop::Find(frame->GetCurrentWorkshop().View()) : nullptr;
-    return workshop ? NoxQuery<NoxIVPToolbarPainter>(workshop->GetCurrentWorkbench()) : nullptr;
+    return NoxQuery<NoxIVPToolbarPainter>(NoxCmdWorkbench::GetCurrent());
 }
 
 HRESULT NoxExtIVPToolbarPainter::ApplicatePainter(const std::vector<NoxPathElement*>& /*targets*/,

@@ -17,6 +17,9 @@ class NOX_API NoxCmdWorkbench : public NoxCmdContainer {
 
     explicit NoxCmdWorkbench(const NoxString& name);
 
+    /// The current workbench of the current workshop; null when there is none.
+    static NoxCmdWorkbench* GetCurrent();
+
     /// The interface that objects are asked for, in this workbench, in place of a standard one: that same one, unless
     /// it was replaced.
     IID GetCustomIID(const IID& standard) const;

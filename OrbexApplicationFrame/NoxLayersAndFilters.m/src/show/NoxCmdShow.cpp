@@ -96,10 +96,8 @@ private:
 std::pair<IID, IID> FindAdapterInterfaces() {
     const IID standard = NoxISelectShow::ClassId();
     IID workbench = standard;
-    if (const NoxCmdWorkshop* const workshop = NoxCmdWorkshop::GetCurrent()) {
-        if (const NoxCmdWorkbench* const current = workshop->GetCurrentWorkbench()) {
-            workbench = current->GetCustomIID(standard);
-        }
+    if (const NoxCmdWorkbench* const current = NoxCmdWorkbench::GetCurrent()) {
+        workbench = current->GetCustomIID(standard);
     }
     IID active = standard;
     if (const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor()) {

@@ -31,8 +31,7 @@ void NoxGliderAgent::UpdateCompassSniffer() {
     if (!IsLive()) {
         return;
     }
-    const NoxCmdWorkshop* const workshop = NoxCmdWorkshop::GetCurrent();
-    const NoxCmdWorkbench* const workbench = workshop ? workshop->GetCurrentWorkbench() : nullptr;
+    const NoxCmdWorkbench* const workbench = NoxCmdWorkbench::GetCurrent();
     if (!workbench) {
         return;
     }

@@ -226,8 +226,7 @@ void NoxGliderHandle::SetCompassSniffer(NoxI3DCompassSniff* sniffer) {
 }
 
 void NoxGliderHandle::UpdateCompassSnap() {
-    const NoxCmdWorkshop* const workshop = NoxCmdWorkshop::GetCurrent();
-    const NoxCmdWorkbench* const workbench = workshop ? workshop->GetCurrentWorkbench() : nullptr;
+    const NoxCmdWorkbench* const workbench = NoxCmdWorkbench::GetCurrent();
     if (!workbench) {
         return;
     }

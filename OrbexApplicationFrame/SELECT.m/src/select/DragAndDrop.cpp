@@ -14,8 +14,7 @@ namespace nox::select {
 namespace {
 
 NoxIDropManager_var FindWorkbenchDropManager() {
-    const NoxCmdWorkshop* const workshop = NoxCmdWorkshop::GetCurrent();
-    const NoxCmdWorkbench* const workbench = workshop ? workshop->GetCurrentWorkbench() : nullptr;
+    const NoxCmdWorkbench* const workbench = NoxCmdWorkbench::GetCurrent();
     return workbench ? NoxQueryLateType<NoxIDropManager>(workbench->GetName() + "_init") : nullptr;
 }
 

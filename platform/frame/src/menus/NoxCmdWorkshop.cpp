@@ -39,6 +39,11 @@ void NoxCmdWorkshop::AddWorkbench(NoxHandle<NoxCmdWorkbench> workbench) {
     _workbenches.push_back(std::move(workbench));
 }
 
+NoxCmdWorkbench* NoxCmdWorkbench::GetCurrent() {
+    const NoxCmdWorkshop* const workshop = NoxCmdWorkshop::GetCurrent();
+    return workshop ? workshop->GetCurrentWorkbench() : nullptr;
+}
+
 HRESULT NoxCmdWorkshop::SetCurrentWorkbench(std::string_view name) {
     const auto found = std::ranges::find_if(_workbenches, [&](const auto& one) { return one->GetName() == name; });
     if (found == _workbenches.end() && !name.empty()) {
