@@ -44,7 +44,6 @@ protected:
     void Command(std::string_view command) { Start("NoxFrmStWinCmd", command); }
 
     auto& GetGraphWindow() const { return dynamic_cast<NoxFrmNavigGraphicWindow&>(GetWindow()); }
-    Nox3DViewpoint& GetViewpoint() const { return *GetViewer().GetMain3DViewpoint(); }
 
     NoxMirrorDisplayCmd* GetMirror() const { return NoxCast<NoxMirrorDisplayCmd>(GetGraphWindow().GetMirrorDisplay()); }
     NoxNormalDisplayCmd* GetNormals() const {

@@ -35,13 +35,6 @@ MATCHER_P(Near, expected, "") {
 class PlaneViewTest : public FrameTest {
 protected:
     void SetUp() override { Open(kModel); }
-
-    Nox3DViewpoint& GetViewpoint() const { return *GetViewer().GetMain3DViewpoint(); }
-
-    void SetCamera(const NoxMathPoint& eye, const NoxMathPoint& target, const NoxMathVector& up) const {
-        GetViewpoint().Set(eye, target - eye, up);
-        GetViewpoint().SetFocus(eye.DistanceTo(target));
-    }
 };
 
 TEST_F(PlaneViewTest, APickedPlaneTurnsTheViewAboutItsOriginToLookAlongItsNormal) {

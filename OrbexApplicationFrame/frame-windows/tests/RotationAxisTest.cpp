@@ -17,7 +17,6 @@ constexpr double kTolerance = 1e-6;
 class RotationAxisTest : public FrameTest {
 protected:
     void SetUp() override { Open(kModel); }
-    Nox3DViewpoint& GetViewpoint() const { return *GetViewer().GetMain3DViewpoint(); }
 
     NoxMathPoint2D GetPixelOf(const NoxMathPoint& point) const {
         const NoxGraphicSize size = GetViewer().GetGraphicSize();

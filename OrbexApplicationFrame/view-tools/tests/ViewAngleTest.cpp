@@ -85,8 +85,6 @@ protected:
         viewpoint.SetAngle(kAngle);
     }
 
-    Nox3DViewpoint& GetViewpoint() const { return *GetViewer().GetMain3DViewpoint(); }
-
     std::vector<std::string> GetOverlayTexts() const {
         TextRender render(GetViewer().GetSupport());
         render.Draw(*GetViewer().GetOverlayViewpoint());

@@ -32,8 +32,6 @@ protected:
         LookAlong({-1, 0, 0});
     }
 
-    Nox3DViewpoint& GetViewpoint() const { return *GetViewer().GetMain3DViewpoint(); }
-
     void LookAlong(const NoxMathVector& sight, const NoxMathPoint& target = {}) const {
         constexpr double kFocus = 200;
         GetViewpoint().Set(target - kFocus * sight, sight, {0, 0, 1});

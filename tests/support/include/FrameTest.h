@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Console.h"
+#include "Nox3DViewpoint.h"
 #include "NoxFile.h"
+#include "NoxMathPoint.h"
+#include "NoxMathVector.h"
 #include "Session.h"
 #include "User.h"
 
@@ -47,6 +50,12 @@ protected:
     std::vector<std::string> TakeFailedChecks();
 
     orbex::Session& GetSession() { return _session; }
+
+    /// The main 3D viewpoint of the current window's viewer.
+    Nox3DViewpoint& GetViewpoint() const;
+
+    /// Puts that viewpoint's eye at `eye`, looking at `target` in focus, with `up` as its up direction.
+    void SetCamera(const NoxMathPoint& eye, const NoxMathPoint& target, const NoxMathVector& up) const;
 
     /// A file name in a directory that goes with the test.
     std::string GetScratchPath(std::string_view name) const { return _scratch.PathOf(name); }

@@ -1,6 +1,7 @@
 #include "FrameTest.h"
 
 #include "NoxCheck.h"
+#include "NoxViewer.h"
 
 #include <algorithm>
 #include <sstream>
@@ -46,6 +47,15 @@ NoxFrmEditor& FrameTest::Open(std::string_view model) {
         throw std::system_error(error, path);
     }
     return _session.Open(path);
+}
+
+Nox3DViewpoint& FrameTest::GetViewpoint() const {
+    return *GetViewer().GetMain3DViewpoint();
+}
+
+void FrameTest::SetCamera(const NoxMathPoint& eye, const NoxMathPoint& target, const NoxMathVector& up) const {
+    GetViewpoint().Set(eye, target - eye, up);
+    GetViewpoint().SetFocus(eye.DistanceTo(target));
 }
 
 std::string FrameTest::Execute(std::string_view line) {
