@@ -13,7 +13,7 @@ inline constexpr bool kNarrows = sizeof(From) > sizeof(To);
 
 /// What points and vectors share: `x`, `y`, in space `z`, and nothing else in memory.
 /// (The static analyzer loses the coordinates that a vector's constructor gives this base in braces: the NOLINTs on the
-/// readers below, and on NoxBasicVector::Cross, stand for that alone.)
+/// readers and comparisons below, and on NoxBasicVector::Cross, stand for that alone.)
 template <class T, int N>
 struct Coordinates;
 
@@ -31,7 +31,10 @@ struct Coordinates<T, 2> {
     }
 
 protected:
-    constexpr bool Equals(const Coordinates& other) const { return x == other.x && y == other.y; }
+    constexpr bool Equals(const Coordinates& other) const {
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
+        return x == other.x && y == other.y;
+    }
 };
 
 template <class T>
@@ -49,7 +52,10 @@ struct Coordinates<T, 3> {
     }
 
 protected:
-    constexpr bool Equals(const Coordinates& other) const { return x == other.x && y == other.y && z == other.z; }
+    constexpr bool Equals(const Coordinates& other) const {
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
+        return x == other.x && y == other.y && z == other.z;
+    }
 };
 
 template <class T, class U, int N>
