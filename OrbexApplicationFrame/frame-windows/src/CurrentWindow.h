@@ -1,8 +1,10 @@
 #pragma once
 
 #include "NoxFrmLayout.h"
+#include "NoxFrmNavigGraphicWindow.h"
 #include "NoxFrmWindow.h"
 #include "NoxViewer.h"
+#include "window/WindowSupport.h"
 
 namespace nox::view {
 
@@ -17,6 +19,13 @@ template <class Viewer = NoxViewer>
 Viewer* GetCurrentViewer() {
     const NoxFrmWindow* const window = GetCurrentWindow();
     return window ? NoxCast<Viewer>(window->GetViewer()) : nullptr;
+}
+
+/// The viewer of `window` while it shows the geometry. A window that shows only its tree, or nothing, keeps its
+/// geometry's viewer out of sight, and what is done to that viewer would only show later.
+inline NoxViewer* GetShownGeometryViewer(const NoxFrmWindow& window) {
+    const auto* const withTree = NoxCast<NoxFrmNavigGraphicWindow>(&window);
+    return !withTree || nox::windows::ShowsGeometry(withTree->GetWindowState()) ? window.GetViewer() : nullptr;
 }
 
 } // namespace nox::view

@@ -454,6 +454,25 @@ TEST_F(WindowTest, ASplitViewerHidesItsCellsWithTheGeometryAndKeepsThemWithoutTh
     EXPECT_THAT(GetSelection(), ElementsAre("Root/Assembly/B/C"));
 }
 
+TEST_F(WindowTest, TheWizardSplitsNoViewerWhileTheGeometryIsHidden) {
+    Start("MultiViewWizard");
+    NoxI3DMultiViewpointViewer& split = *NoxQuery<NoxI3DMultiViewpointViewer>(&GetViewer());
+    Command("GeometryDisplayOff");
+    for (const char* button : {"Apply", "OK"}) {
+        SCOPED_TRACE(button);
+        PressWidget(button);
+        EXPECT_EQ(split.GetViewpointCount(), 0);
+        EXPECT_FALSE(IsDrawnIn({580, 120}, 20));
+        EXPECT_TRUE(IsTreeDrawn());
+    }
+    // What was applied is kept for the geometry's own switch.
+    Command("GeometryDisplayOn");
+    EXPECT_EQ(split.GetViewpointCount(), 0);
+    Command("MultiViewpointOn");
+    EXPECT_EQ(split.GetViewpointCount(), 4);
+    EXPECT_TRUE(IsDrawnIn({580, 120}, 20));
+}
+
 TEST_F(WindowTest, TheFurtiveAndBackgroundSetsOfASplitAreShownInItsMainCellAlone) {
     Start("MultiViewWizard");
     PressWidget("MVPTabPageManual");

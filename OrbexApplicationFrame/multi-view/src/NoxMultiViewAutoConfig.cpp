@@ -138,7 +138,7 @@ void NoxMultiViewAutoConfig::WriteSettings() {
 
 NoxViewer* NoxMultiViewAutoConfig::FindViewer() {
     if (const NoxFrmWindow* const window = nox::view::GetCurrentWindow()) {
-        _viewer = window->GetViewer();
+        _viewer = nox::view::GetShownGeometryViewer(*window);
     }
     // The viewer of an earlier call is not ours: it may have gone with its window.
     return _viewer.get();

@@ -339,7 +339,7 @@ void NoxMultiViewManualConfig::SightAndUp(const NoxMultiViewCell& cell, NoxMathV
 
 void NoxMultiViewManualConfig::ApplyToViewer() {
     if (const NoxFrmWindow* const window = nox::view::GetCurrentWindow()) {
-        _viewer = window->GetViewer();
+        _viewer = nox::view::GetShownGeometryViewer(*window);
     }
     // The viewer of an earlier call is not ours: it may have gone with its window.
     NoxViewer* const viewer = _viewer.get();
