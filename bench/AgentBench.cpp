@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxGestureNotifications.h"
 #include "NoxInteraction.h"
 #include "NoxPathElementAgent.h"
@@ -74,7 +75,7 @@ void GatherPicks(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(GatherPicks)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(GatherPicks)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kGather("100,000 picks gathered by one agent, against 10,000", "GatherPicks/100000", "GatherPicks/10000",
                      15);
 

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxFrmEditor.h"
 #include "NoxGliderAgent.h"
 #include "NoxGliderHandle.h"
@@ -31,7 +32,7 @@ void DockDragStep(benchmark::State& state) {
     }
     workload.ReleaseButton(hits[next]);
 }
-BENCHMARK(DockDragStep)->Arg(10'000)->Arg(1'000'000)->Iterations(2'000)->Unit(benchmark::kMicrosecond);
+NOX_BENCHMARK(DockDragStep)->Arg(10'000)->Arg(1'000'000)->Iterations(2'000)->Unit(benchmark::kMicrosecond);
 const Figure kDockDrag("a step of a dock drag over 1,000,000 objects, against 10,000", "DockDragStep/1000000",
                        "DockDragStep/10000", 3);
 

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxMultiselManager.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "Workload.h"
@@ -60,7 +61,7 @@ void CriterionFind(benchmark::State& state, const char* query, const char* kind 
 }
 
 #define NOX_CRITERION_BENCHMARK(name, query)                                                                           \
-    BENCHMARK_CAPTURE(CriterionFind, name, query)->Iterations(3)->Unit(benchmark::kMillisecond)
+    NOX_BENCHMARK_CAPTURE(CriterionFind, name, query)->Iterations(3)->Unit(benchmark::kMillisecond)
 
 NOX_CRITERION_BENCHMARK(name, "n:Hole*");
 NOX_CRITERION_BENCHMARK(color, "col=red");
@@ -73,7 +74,7 @@ NOX_CRITERION_BENCHMARK(set, "s:Holes");
 
 // Each hole has one cell of the kind sought, one product that goes by the number, or one class of an older model.
 #define NOX_CRITERION_BENCHMARK_ON(name, query, kind, keys)                                                            \
-    BENCHMARK_CAPTURE(CriterionFind, name, query, kind, keys)->Iterations(3)->Unit(benchmark::kMillisecond)
+    NOX_BENCHMARK_CAPTURE(CriterionFind, name, query, kind, keys)->Iterations(3)->Unit(benchmark::kMillisecond)
 
 NOX_CRITERION_BENCHMARK_ON(topology, "Topology.Edge", "Line", " topology");
 NOX_CRITERION_BENCHMARK_ON(product, "PartNumber=H*", "Assembly", " part-number=\"H1\"");

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "Nox3DViewpoint.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmNavigGraphicWindow.h"
@@ -57,7 +58,7 @@ void HighlightOneByOne(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(HighlightOneByOne)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(HighlightOneByOne)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kHighlight("100,000 single additions to the highlighted set under the normal display, against 10,000",
                         "HighlightOneByOne/100000", "HighlightOneByOne/10000", 15);
 
@@ -89,7 +90,7 @@ void CrossTheMirror(benchmark::State& state) {
     }
     state.counters["copies"] = static_cast<double>(copies);
 }
-BENCHMARK(CrossTheMirror)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(CrossTheMirror)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// The least that a reflection needs: a new bag for each bag of the scene, holding the same leaves, made and destroyed.
 void RelinkLeaves(benchmark::State& state) {
@@ -121,7 +122,7 @@ void RelinkLeaves(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(RelinkLeaves)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(RelinkLeaves)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kCrossing("the eye crossing a mirror over 100,000 boxes and back, against linking their leaves into new "
                        "bags once",
                        "CrossTheMirror/100000", "RelinkLeaves/100000", 4);

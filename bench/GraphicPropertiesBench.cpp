@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
 #include "NoxIVisProperties.h"
@@ -41,7 +42,7 @@ void ColorFromToolbar(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(ColorFromToolbar)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ColorFromToolbar)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kChoose("colouring 100,000 selected objects from the toolbar, against 10,000", "ColorFromToolbar/100000",
                      "ColorFromToolbar/10000", 15);
 
@@ -60,7 +61,7 @@ void UndoToolbarColor(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(UndoToolbarColor)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(UndoToolbarColor)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kUndoChoice("undoing that colour, against 10,000", "UndoToolbarColor/100000", "UndoToolbarColor/10000",
                          15);
 
@@ -79,7 +80,7 @@ void SelectOneByOneWithToolbar(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(SelectOneByOneWithToolbar)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(SelectOneByOneWithToolbar)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kOneByOne("100,000 single selections with the toolbar shown, against 10,000",
                        "SelectOneByOneWithToolbar/100000", "SelectOneByOneWithToolbar/10000", 15);
 

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxFrmEditor.h"
 #include "NoxIVisProperties.h"
 #include "NoxPathElement.h"
@@ -58,7 +59,7 @@ void ColorFromGraphicTab(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(ColorFromGraphicTab)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ColorFromGraphicTab)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kColor("colouring 100,000 selected objects from the Graphic tab, against 10,000",
                     "ColorFromGraphicTab/100000", "ColorFromGraphicTab/10000", 15);
 
@@ -76,7 +77,7 @@ void UndoGraphicTabColor(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(UndoGraphicTabColor)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(UndoGraphicTabColor)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kUndo("undoing that colour, against 10,000", "UndoGraphicTabColor/100000", "UndoGraphicTabColor/10000",
                    15);
 

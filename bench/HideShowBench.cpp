@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxCSO.h"
 #include "NoxCallbackManager.h"
 #include "NoxFrmEditor.h"
@@ -49,7 +50,7 @@ void HideSelection(benchmark::State& state) {
     }
     state.counters["redraws"] = redraws;
 }
-BENCHMARK(HideSelection)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(HideSelection)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kHide("hiding 100,000 selected objects, against 10,000", "HideSelection/100000", "HideSelection/10000",
                    15);
 const Figure kHideWhole("hiding 1,000,000 selected objects, against 100,000", "HideSelection/1000000",
@@ -67,7 +68,7 @@ void UndoHide(benchmark::State& state) {
     }
     state.counters["redraws"] = redraws;
 }
-BENCHMARK(UndoHide)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(UndoHide)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kUndoHide("undoing that hide, against 10,000", "UndoHide/100000", "UndoHide/10000", 15);
 const Figure kUndoHideWhole("undoing the hide of 1,000,000, against 100,000", "UndoHide/1000000", "UndoHide/100000",
                             15);
@@ -90,7 +91,7 @@ void ActivateViewer(benchmark::State& state) {
         throw std::logic_error("the activation changed the selection");
     }
 }
-BENCHMARK(ActivateViewer)->Arg(100'000)->Iterations(50)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ActivateViewer)->Arg(100'000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 /// The least that an activation does: find each selected path in the highlight set, and look at its elements.
 void FindSelectedInHighlight(benchmark::State& state) {
@@ -108,7 +109,7 @@ void FindSelectedInHighlight(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK(FindSelectedInHighlight)->Arg(100'000)->Iterations(50)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(FindSelectedInHighlight)->Arg(100'000)->Iterations(50)->Unit(benchmark::kMillisecond);
 // Against 10,000 the ratio says more of the caches than of the code: 100,000 paths do not fit, and even the bare loop
 // costs 16 times as much.
 const Figure kActivate("activating a viewer with 100,000 selected objects, against finding each in the highlight",

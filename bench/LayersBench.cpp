@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxApplyFilter.h"
 #include "NoxCSO.h"
 #include "NoxDlgMultiList.h"
@@ -41,7 +42,7 @@ void IsVisible(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(GetAllocationCount() - allocationsBefore);
     state.counters["calls"] = static_cast<double>(state.iterations());
 }
-BENCHMARK(IsVisible)->Arg(1)->Arg(500);
+NOX_BENCHMARK(IsVisible)->Arg(1)->Arg(500);
 const Figure kFilterSize("the visibility of a representation under a filter of 500 layers, against one of 1",
                          "IsVisible/500", "IsVisible/1", 2);
 const Figure kNoAllocation("allocations a visibility question", "IsVisible/500:allocations", "IsVisible/500:calls", 0);
@@ -64,7 +65,7 @@ void IsVisibleBesideAnotherEditor(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(GetAllocationCount() - allocationsBefore);
     state.counters["calls"] = static_cast<double>(state.iterations());
 }
-BENCHMARK(IsVisibleBesideAnotherEditor);
+NOX_BENCHMARK(IsVisibleBesideAnotherEditor);
 const Figure kTwoEditors("the visibility of a representation beside a second editor, against one editor",
                          "IsVisibleBesideAnotherEditor", "IsVisible/1", 2);
 const Figure kTwoEditorsNoAllocation("allocations a visibility question beside a second editor",
@@ -91,7 +92,7 @@ void FilterFromList(benchmark::State& state) {
     }
     NoxLayersFilter::Remove(filter, 1);
 }
-BENCHMARK(FilterFromList)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(FilterFromList)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 const Figure kFilterFromList("a filter of 1000 layers made from their list, against one of 100", "FilterFromList/1000",
                              "FilterFromList/100", 15);
 
@@ -127,7 +128,7 @@ void HighlightLayers(benchmark::State& state) {
     }
     dialog->CloseCB();
 }
-BENCHMARK(HighlightLayers)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(HighlightLayers)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 const Figure kHighlightLayers("highlighting the objects of 20 selected layers, against 1", "HighlightLayers/20",
                               "HighlightLayers/1", 2);
 
@@ -146,7 +147,7 @@ void HighlightSelectionAgain(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(HighlightSelectionAgain)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(HighlightSelectionAgain)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kHighlightSelection("OK of the layers dialog under a selection of 100,000 objects, against 10,000",
                                  "HighlightSelectionAgain/100000", "HighlightSelectionAgain/10000", 15);
 

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "Nox3DBagRep.h"
 #include "NoxFile.h"
 #include "NoxLgr.h"
@@ -98,22 +99,22 @@ void ConvertNumbers(benchmark::State& state, const std::string& path) {
 void ReadVrml(benchmark::State& state) {
     ReadVrmlFile(state, GetFiles().vrml);
 }
-BENCHMARK(ReadVrml)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ReadVrml)->Unit(benchmark::kMillisecond);
 
 void ConvertVrmlNumbers(benchmark::State& state) {
     ConvertNumbers(state, GetFiles().vrml);
 }
-BENCHMARK(ConvertVrmlNumbers)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ConvertVrmlNumbers)->Unit(benchmark::kMillisecond);
 
 void ReadVrml1(benchmark::State& state) {
     ReadVrmlFile(state, GetFiles().vrml1);
 }
-BENCHMARK(ReadVrml1)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ReadVrml1)->Unit(benchmark::kMillisecond);
 
 void ConvertVrml1Numbers(benchmark::State& state) {
     ConvertNumbers(state, GetFiles().vrml1);
 }
-BENCHMARK(ConvertVrml1Numbers)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ConvertVrml1Numbers)->Unit(benchmark::kMillisecond);
 
 void ReadLgr(benchmark::State& state) {
     const std::string& path = GetFiles().lgr;
@@ -122,7 +123,7 @@ void ReadLgr(benchmark::State& state) {
         benchmark::DoNotOptimize(rep.get());
     }
 }
-BENCHMARK(ReadLgr)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ReadLgr)->Unit(benchmark::kMillisecond);
 
 const Figure kVrml("reading 20 MB of VRML face sets, against converting its numbers", "ReadVrml", "ConvertVrmlNumbers",
                    3);

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
 #include "NoxISO.h"
@@ -53,7 +54,7 @@ void SelectWithBoxes(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(SelectWithBoxes)->Arg(100)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(SelectWithBoxes)->Arg(100)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
 const Figure kSelect("selecting 1,000 bodies with bounding boxes, against 100", "SelectWithBoxes/1000",
                      "SelectWithBoxes/100", 15);
 
@@ -72,7 +73,7 @@ void DragStep(benchmark::State& state) {
         throw std::logic_error("the drag did not move the selection");
     }
 }
-BENCHMARK(DragStep)->Arg(100)->Arg(1000)->Iterations(100)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(DragStep)->Arg(100)->Arg(1000)->Iterations(100)->Unit(benchmark::kMillisecond);
 const Figure kDrag("one step of dragging them, against 100", "DragStep/1000", "DragStep/100", 15);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "Nox2DReps.h"
 #include "NoxDialog.h"
 #include "NoxFrmNavigGraphicWindow.h"
@@ -44,7 +45,7 @@ void MultiViewRounds(benchmark::State& state) {
     config.ReadSettings();
     SplitRounds(state, workload, config);
 }
-BENCHMARK(MultiViewRounds)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(MultiViewRounds)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 const Figure kRounds("a hundred rounds of Apply and Reset of the automatic split, against ten", "MultiViewRounds/100",
                      "MultiViewRounds/10", 12);
 
@@ -55,7 +56,7 @@ void ManualViewRounds(benchmark::State& state) {
     NoxMultiViewManualConfig config(250, 250);
     SplitRounds(state, workload, config);
 }
-BENCHMARK(ManualViewRounds)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ManualViewRounds)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 const Figure kManualRounds("a hundred rounds of Apply and Reset of the manual split, against ten",
                            "ManualViewRounds/100", "ManualViewRounds/10", 12);
 
@@ -80,7 +81,7 @@ void PreviewRedraw(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(PreviewRedraw)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(PreviewRedraw)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 const Figure kPreview("a redraw of the Auto preview beside a document of 10,000 boxes, against 1,000",
                       "PreviewRedraw/10000", "PreviewRedraw/1000", 1.5);
 

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
 #include "NoxInteraction.h"
@@ -23,7 +24,7 @@ void Pick(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(Pick)->Arg(10'000)->Arg(1'000'000)->Iterations(50'000)->Unit(benchmark::kMicrosecond);
+NOX_BENCHMARK(Pick)->Arg(10'000)->Arg(1'000'000)->Iterations(50'000)->Unit(benchmark::kMicrosecond);
 const Figure kPick("a pick among 1,000,000 objects, against 10,000", "Pick/1000000", "Pick/10000", 3);
 
 /// The memory is taken after some picks, which build what opening has put off.
@@ -44,7 +45,7 @@ void Open(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(state.range());
 }
-BENCHMARK(Open)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(Open)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kOpen("opening 1,000,000 objects, against 100,000", "Open/1000000", "Open/100000", 15);
 const Figure kMemory("kilobytes an object, shown and picked", "Open/1000000:kilobytes", "Open/1000000:objects", 1);
 
@@ -75,7 +76,7 @@ void SelectAtOnce(benchmark::State& state) {
     MeasureSelecting(state,
                      [](NoxCSO& selection, const NoxSO& paths) { selection.AddSO(paths, NoxCSO::AddMode::Add); });
 }
-BENCHMARK(SelectAtOnce)->Arg(10'000)->Arg(100'000)->Iterations(20)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(SelectAtOnce)->Arg(10'000)->Arg(100'000)->Iterations(20)->Unit(benchmark::kMillisecond);
 const Figure kAtOnce("selecting 100,000 paths in one call, against 10,000", "SelectAtOnce/100000", "SelectAtOnce/10000",
                      15);
 
@@ -86,7 +87,7 @@ void SelectOneByOne(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(SelectOneByOne)->Arg(10'000)->Arg(100'000)->Iterations(20)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(SelectOneByOne)->Arg(10'000)->Arg(100'000)->Iterations(20)->Unit(benchmark::kMillisecond);
 const Figure kOneByOne("selecting 100,000 paths one by one, against 10,000", "SelectOneByOne/100000",
                        "SelectOneByOne/10000", 15);
 
@@ -118,12 +119,12 @@ void MeasureConversion(benchmark::State& state, const NoxHandle<From>& object, C
 void Query(benchmark::State& state) {
     MeasureConversion<IFirst>(state, NoxNew<Siblings>(), [](IFirst* first) { return NoxQuery<ISecond>(first); });
 }
-BENCHMARK(Query);
+NOX_BENCHMARK(Query);
 
 void DynamicCast(benchmark::State& state) {
     MeasureConversion<IFirst>(state, NoxNew<Siblings>(), [](IFirst* first) { return dynamic_cast<ISecond*>(first); });
 }
-BENCHMARK(DynamicCast);
+NOX_BENCHMARK(DynamicCast);
 const Figure kQuery("a repeated interface query, against a dynamic_cast to a sibling base", "Query", "DynamicCast", 2);
 
 } // namespace

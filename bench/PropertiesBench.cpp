@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxDlgContainers.h"
 #include "NoxEditor.h"
 #include "NoxEditorFactory.h"
@@ -71,7 +72,7 @@ void OpenProperties(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenProperties)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(OpenProperties)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kOpen("opening Properties on 100,000 selected objects, against 10,000", "OpenProperties/100000",
                    "OpenProperties/10000", 15);
 
@@ -92,7 +93,7 @@ void ChangePropertiesTab(benchmark::State& state) {
     }
     NoxCommandDeletion(&dialog);
 }
-BENCHMARK(ChangePropertiesTab)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ChangePropertiesTab)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kTab("changing the tab of Properties on 100,000 selected objects, against 10,000",
                   "ChangePropertiesTab/100000", "ChangePropertiesTab/10000", 15);
 

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
 #include "NoxMultiselManager.h"
@@ -80,7 +81,7 @@ void BareWalk(benchmark::State& state) {
         benchmark::DoNotOptimize(hits);
     }
 }
-BENCHMARK(BareWalk)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(BareWalk)->Unit(benchmark::kMillisecond);
 
 void SearchFind(benchmark::State& state, const char* query) {
     const Holes holes(kObjects);
@@ -98,8 +99,8 @@ void SearchFind(benchmark::State& state, const char* query) {
     }
     state.counters["later"] = GetBytesInUse() - bytesAtFirst;
 }
-BENCHMARK_CAPTURE(SearchFind, name, "n:Hole*")->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchFind, type, "t:Sphere")->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK_CAPTURE(SearchFind, name, "n:Hole*")->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK_CAPTURE(SearchFind, type, "t:Sphere")->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kByName("finding by name among 1,000,000, against a bare walk", "SearchFind/name", "BareWalk", 15);
 const Figure kByType("finding by type among 1,000,000, against a bare walk", "SearchFind/type", "BareWalk", 15);
 const Figure kKept("bytes that a search leaves, for each object", "SearchFind/name:kept", "SearchFind/name:objects",
@@ -113,7 +114,7 @@ void SearchSelect(benchmark::State& state) {
         holes.Select("n:Hole*", kObjects / kOneHoleIn);
     }
 }
-BENCHMARK(SearchSelect)->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(SearchSelect)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kSelect("finding and selecting them, against a bare walk", "SearchSelect", "BareWalk", 30);
 
 void SearchSelection(benchmark::State& state) {
@@ -123,7 +124,7 @@ void SearchSelection(benchmark::State& state) {
         holes.Select("t:Solid,sel", state.range());
     }
 }
-BENCHMARK(SearchSelection)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(SearchSelection)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kSelection("a search below 100,000 selected objects, against 10,000", "SearchSelection/100000",
                         "SearchSelection/10000", 15);
 const Figure kWholeSelection("a search below 1,000,000 selected objects, against 100,000", "SearchSelection/1000000",

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
 #include "NoxViewer.h"
@@ -43,7 +44,7 @@ void Trap(benchmark::State& state) {
         });
     }
 }
-BENCHMARK(Trap)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(Trap)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kTrap("a trap that selects 100,000 objects, against 10,000", "Trap/100000", "Trap/10000", 15);
 
 void UndoTrap(benchmark::State& state) {
@@ -55,7 +56,7 @@ void UndoTrap(benchmark::State& state) {
         RequireSelected(workload, 0);
     }
 }
-BENCHMARK(UndoTrap)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(UndoTrap)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kUndo("undoing that trap, against 10,000", "UndoTrap/100000", "UndoTrap/10000", 15);
 const Figure kUndoWhole("undoing a trap that selected 1,000,000, against 100,000", "UndoTrap/1000000",
                         "UndoTrap/100000", 15);
@@ -77,7 +78,7 @@ void ControlClick(benchmark::State& state) {
     state.counters["selection"] = bytesWithSelection - bytesAtFirst;
     state.counters["kept"] = GetBytesInUse() - bytesWithSelection;
 }
-BENCHMARK(ControlClick)->Arg(100'000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+NOX_BENCHMARK(ControlClick)->Arg(100'000)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 const Figure kHistory("memory kept by 1,000 Control-clicks, against their selection of 100,000",
                       "ControlClick/100000:kept", "ControlClick/100000:selection", 10);
 

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxIApfFilterSettingAtt.h"
 #include "NoxIApfTreeVizManipSettingAtt.h"
 #include "NoxObject.h"
@@ -30,7 +31,7 @@ void BareSettingLookup(benchmark::State& state) {
         benchmark::DoNotOptimize(values.find(key)->second);
     }
 }
-BENCHMARK(BareSettingLookup);
+NOX_BENCHMARK(BareSettingLookup);
 
 /// What the layer filter does for every representation.
 void ReadFilterMode(benchmark::State& state) {
@@ -41,7 +42,7 @@ void ReadFilterMode(benchmark::State& state) {
         RequireRead(NoxAdopt(static_cast<NoxIApfFilterSettingAtt*>(result))->GetApplyFilterMode(&mode));
     }
 }
-BENCHMARK(ReadFilterMode);
+NOX_BENCHMARK(ReadFilterMode);
 const Figure kFilterMode("obtaining the filter settings and reading the mode, against a bare lookup", "ReadFilterMode",
                          "BareSettingLookup", 10);
 
@@ -52,7 +53,7 @@ void ReadTreeSetting(benchmark::State& state) {
         RequireRead(settings->GetAutoScroll(&on));
     }
 }
-BENCHMARK(ReadTreeSetting);
+NOX_BENCHMARK(ReadTreeSetting);
 const Figure kGetter("a controller's getter, against a bare lookup", "ReadTreeSetting", "BareSettingLookup", 10);
 
 void ReachControllerByName(benchmark::State& state) {
@@ -60,7 +61,7 @@ void ReachControllerByName(benchmark::State& state) {
         benchmark::DoNotOptimize(NoxInstantiateComponent<TreeSettings>(TreeSettings::kComponent));
     }
 }
-BENCHMARK(ReachControllerByName);
+NOX_BENCHMARK(ReachControllerByName);
 const Figure kByName("reaching a controller by its name, against a bare lookup", "ReachControllerByName",
                      "BareSettingLookup", 30);
 

@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
 #include "NoxGraphViewer.h"
@@ -44,7 +45,7 @@ void TreeNodes(benchmark::State& state) {
     state.counters["nodes"] = GetController(workload).GetNodeCount();
     state.counters["shown"] = static_cast<double>(1 + workload.GetNode("Root")->GetChildren().size());
 }
-BENCHMARK(TreeNodes)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(TreeNodes)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 const Figure kNodes("the nodes of a tree on 1,000,000 objects, against the rows that it shows",
                     "TreeNodes/1000000:nodes", "TreeNodes/1000000:shown", 1);
 
@@ -67,7 +68,7 @@ void MarkCollapsed(benchmark::State& state) {
         Require(workload.GetTree().GetMarkedNodes(NoxNodeMark::Selected).empty());
     }
 }
-BENCHMARK(MarkCollapsed)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(MarkCollapsed)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kMarks("selecting and deselecting 100,000 objects under collapsed fathers, against 10,000",
                     "MarkCollapsed/100000", "MarkCollapsed/10000", 15);
 
@@ -83,7 +84,7 @@ void ExpandAll(benchmark::State& state) {
         Require(GetController(workload).GetNodeCount() > state.range());
     }
 }
-BENCHMARK(ExpandAll)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ExpandAll)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kExpansion("expanding all levels of 100,000 objects, against 10,000", "ExpandAll/100000",
                         "ExpandAll/10000", 15);
 
@@ -99,7 +100,7 @@ void HoverWithTree(benchmark::State& state) {
     }
     Require(!workload.GetTree().GetMarkedNodes(NoxNodeMark::Preselected).empty());
 }
-BENCHMARK(HoverWithTree)->Arg(1)->Arg(2)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+NOX_BENCHMARK(HoverWithTree)->Arg(1)->Arg(2)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 const Figure kHover("a mouse move over the model with 100,000 nodes in the tree, against 1,000", "HoverWithTree/2",
                     "HoverWithTree/1", 1.5);
 

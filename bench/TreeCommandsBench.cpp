@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
 #include "NoxGraphViewer.h"
@@ -43,7 +44,7 @@ void ExpandByCommand(benchmark::State& state) {
     workload.Open();
     OpenEveryGroup(state, workload, "SpecificationsLevelAll");
 }
-BENCHMARK(ExpandByCommand)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ExpandByCommand)->Arg(10'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kExpandAll("the command that expands all levels of 100,000 objects, against 10,000",
                         "ExpandByCommand/100000", "ExpandByCommand/10000", 15);
 
@@ -53,7 +54,7 @@ void CenterGraph(benchmark::State& state) {
     SelectEveryBox(workload);
     OpenEveryGroup(state, workload, "CenterGraph");
 }
-BENCHMARK(CenterGraph)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(CenterGraph)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kCenterGraph("centring the tree on 100,000 objects, against 10,000", "CenterGraph/100000",
                           "CenterGraph/10000", 15);
 
@@ -66,7 +67,7 @@ void OtherSelections(benchmark::State& state) {
         workload.PressWidget("OtherSelectionsDialog/WindowClose");
     }
 }
-BENCHMARK(OtherSelections)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(OtherSelections)->Arg(10'000)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kOtherSelections("Other Selections of 100,000 objects, against 10,000", "OtherSelections/100000",
                               "OtherSelections/10000", 15);
 

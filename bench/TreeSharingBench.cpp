@@ -1,4 +1,5 @@
 #include "Figure.h"
+#include "Guarded.h"
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmNavigGraphicWindow.h"
@@ -121,7 +122,7 @@ void MarkBelowRoots(benchmark::State& state) {
         scene.Select({});
     }
 }
-BENCHMARK(MarkBelowRoots)->Arg(300)->Arg(3'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(MarkBelowRoots)->Arg(300)->Arg(3'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kMarkBelowRoots("marking the children of one object under its 3,000 collapsed roots, against 300",
                              "MarkBelowRoots/3000", "MarkBelowRoots/300", 15);
 
@@ -146,7 +147,7 @@ void HoverShared(benchmark::State& state) {
     }
     Require(scene.GetTree().GetMarkedNodes(NoxNodeMark::Preselected).size() == 1);
 }
-BENCHMARK(HoverShared)->Arg(1'000)->Arg(10'000)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+NOX_BENCHMARK(HoverShared)->Arg(1'000)->Arg(10'000)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 const Figure kHoverShared("preselecting an object shown by 10,000 nodes, against 1,000", "HoverShared/10000",
                           "HoverShared/1000", 1.5);
 
@@ -168,7 +169,7 @@ void ExpandInstances(benchmark::State& state) {
         Require(scene.GetController().GetNodeCount() == 1 + 3 * scene.count);
     }
 }
-BENCHMARK(ExpandInstances)->Arg(1'000)->Arg(10'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(ExpandInstances)->Arg(1'000)->Arg(10'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 const Figure kExpandInstances("expanding 10,000 selected instances of one object by a level, against 1,000",
                               "ExpandInstances/10000", "ExpandInstances/1000", 15);
 
@@ -188,7 +189,7 @@ void CenterInstances(benchmark::State& state) {
     }
     Require(scene.GetController().GetAssociatedElements(&shared).Size() == scene.count);
 }
-BENCHMARK(CenterInstances)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(CenterInstances)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 const Figure kCenterInstances("centring the tree on 100,000 instances of one object below a level that the paths skip, "
                               "against 10,000",
                               "CenterInstances/100000", "CenterInstances/10000", 15);
@@ -222,7 +223,7 @@ void SearchBelowFather(benchmark::State& state) {
     }
     Require(scene.GetController().GetAssociatedElements(&shared).Size() == scene.count);
 }
-BENCHMARK(SearchBelowFather)->Arg(100)->Arg(1'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(SearchBelowFather)->Arg(100)->Arg(1'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kSearchBelowFather("centring the tree on an object below a father with 1,000 children, against 100",
                                 "SearchBelowFather/1000", "SearchBelowFather/100", 15);
 
@@ -240,7 +241,7 @@ void CollapseShared(benchmark::State& state) {
         Require(scene.GetController().GetNodeCount() == 1 + scene.count);
     }
 }
-BENCHMARK(CollapseShared)->Arg(2'000)->Arg(20'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(CollapseShared)->Arg(2'000)->Arg(20'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kCollapseShared("collapsing the 20,000 fathers of one node, against 2,000", "CollapseShared/20000",
                              "CollapseShared/2000", 15);
 
@@ -267,7 +268,7 @@ void AddRoots(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(AddRoots)->Arg(300)->Arg(3'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+NOX_BENCHMARK(AddRoots)->Arg(300)->Arg(3'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 const Figure kAddRoots("adding 3,000 roots in one interaction while as many objects are selected, against 300",
                        "AddRoots/3000", "AddRoots/300", 15);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
 
 Figure::Figure(std::string title, std::string measure, std::string reference, double limit)
@@ -19,7 +21,7 @@ std::vector<const Figure*>& Figure::All() {
 
 namespace {
 
-/// Prints the usual table, and after it each figure whose measures were both taken.
+/// Prints the usual table, and after it each figure whose measures were both taken, or that failed with one of them.
 class FigureReporter final : public benchmark::ConsoleReporter {
 public:
     FigureReporter() : ConsoleReporter(OO_None) {}
@@ -32,6 +34,10 @@ public:
             }
             const std::string name =
                 run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args;
+            if (run.error_occurred) {
+                _failed.insert(name);
+                continue;
+            }
             Note(name, run.real_accumulated_time / static_cast<double>(run.iterations));
             for (const auto& [counterName, counter] : run.counters) {
                 Note(name + ':' + counterName, counter.value);
@@ -42,7 +48,9 @@ public:
     void Finalize() override {
         std::printf("\n%8s %8s\n", "ratio", "at most");
         for (const Figure* const figure : Figure::All()) {
-            if (_measures.contains(figure->measure) && _measures.contains(figure->reference)) {
+            if (HasFailed(figure->measure) || HasFailed(figure->reference)) {
+                std::printf("%8s %8g  %-6s  %s\n", "", figure->limit, "FAILED", figure->title.c_str());
+            } else if (_measures.contains(figure->measure) && _measures.contains(figure->reference)) {
                 const double ratio = _measures[figure->measure] / _measures[figure->reference];
                 std::printf("%8.2f %8g  %-6s  %s\n", ratio, figure->limit, ratio <= figure->limit ? "met" : "MISSED",
                             figure->title.c_str());
@@ -50,13 +58,19 @@ public:
         }
     }
 
+    bool AnyFailed() const { return !_failed.empty(); }
+
 private:
+    /// A counter fails with its benchmark.
+    bool HasFailed(const std::string& measure) const { return _failed.contains(measure.substr(0, measure.find(':'))); }
+
     void Note(const std::string& name, double value) {
         double& lowest = _measures.try_emplace(name, value).first->second;
         lowest = std::min(lowest, value);
     }
 
     std::map<std::string, double> _measures;
+    std::set<std::string> _failed;
 };
 
 } // namespace
@@ -69,4 +83,5 @@ int main(int argumentCount, char** arguments) {
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    return reporter.AnyFailed() ? 1 : 0;
 }
