@@ -1,5 +1,6 @@
 #include "NoxViewerMouse.h"
 
+#include "NoxPick.h"
 #include "NoxProjection.h"
 #include "NoxSupport.h"
 #include "NoxViewer.h"
@@ -15,6 +16,9 @@
 namespace {
 
 using Reaches = std::function<bool(NoxPixel)>;
+/// Whether a pick in the area between two pixels could reach the target at all; empty when that is not known. A
+/// manipulator's handle is no object of its own to an area pick, so this is known only of the model.
+using MayReach = std::function<bool(NoxPixel low, NoxPixel high)>;
 
 /// Bounds the time spent on something that is covered.
 constexpr int kMostPicksPerArea = 40'000;
@@ -31,8 +35,9 @@ NoxExtent PlacedBy(const NoxRep& bag, NoxExtent extent) {
     return extent;
 }
 
-/// Tries the middle of the area first, and then ever finer grids around it.
-std::optional<NoxPixel> Scan(NoxPixel low, NoxPixel high, const Reaches& reaches) {
+/// Tries the middle of the area first, and then ever finer grids around it. Where the middle is missed, the area is
+/// given up at once if nothing in it may reach the target.
+std::optional<NoxPixel> Scan(NoxPixel low, NoxPixel high, const Reaches& reaches, const MayReach& mayReach) {
     const NoxPixel middle{(low.x + high.x) / 2, (low.y + high.y) / 2};
     const auto longerSide = static_cast<unsigned>(std::max(high.x - low.x, high.y - low.y) + 1);
     const int coarsest = static_cast<int>(std::bit_ceil(longerSide));
@@ -50,6 +55,9 @@ std::optional<NoxPixel> Scan(NoxPixel low, NoxPixel high, const Reaches& reaches
                 if (const NoxPixel pixel{middle.x + column * step, middle.y + row * step}; reaches(pixel)) {
                     return pixel;
                 }
+                if (pickCount == 1 && mayReach && !mayReach(low, high)) {
+                    return std::nullopt;
+                }
             }
         }
     }
@@ -57,7 +65,7 @@ std::optional<NoxPixel> Scan(NoxPixel low, NoxPixel high, const Reaches& reaches
 }
 
 std::optional<NoxPixel> Scan(const NoxSupport& support, const NoxViewpoint& viewpoint, const NoxExtent& extent,
-                             const Reaches& reaches) {
+                             const Reaches& reaches, const MayReach& mayReach) {
     const double width = support.GetWidth();
     const double height = support.GetHeight();
     const NoxMathBox2D area = viewpoint.GetProjection(width, height).GetPixelBounds(extent);
@@ -69,7 +77,24 @@ std::optional<NoxPixel> Scan(const NoxSupport& support, const NoxViewpoint& view
     if (!(low.x <= high.x && low.y <= high.y)) {
         return std::nullopt;
     }
-    return Scan(NoxPixel::Containing(low), NoxPixel::Containing(high), reaches);
+    return Scan(NoxPixel::Containing(low), NoxPixel::Containing(high), reaches, mayReach);
+}
+
+/// Whether anything of the object at `path` is drawn between the two pixels, or within a pick's reach of them, covered
+/// or not. It goes through what cannot be picked, as a pick does, and finds whole bodies: a face counts as drawn where
+/// its body is.
+bool IsDrawnBetween(const NoxSupport& support, NoxViewpoint& viewpoint, const NoxPathElement& path, NoxPixel low,
+                    NoxPixel high) {
+    NoxPickOptions options;
+    options.viewpoint = &viewpoint;
+    options.accept = [&](const NoxPickPath& pick) {
+        const NoxHandle<NoxPathElement> model = nox::ToModelPath(pick);
+        return model && (model->StartsWith(path) || path.StartsWith(*model));
+    };
+    const NoxMathPoint2D lowCorner(low.x - options.tolerance, low.y - options.tolerance);
+    const NoxMathPoint2D highCorner(high.x + 1 + options.tolerance, high.y + 1 + options.tolerance);
+    const NoxMathVector2D halfSize = (highCorner - lowCorner) / 2;
+    return !NoxPickBox(support, lowCorner + halfSize, halfSize, options).empty();
 }
 
 } // namespace
@@ -95,7 +120,7 @@ std::optional<NoxPixel> NoxViewerMouse::Aim(const NoxPathElement& path) const {
             target.manipulator ? nox::ToModelPath(target.grip) : target.model.path;
         return pressed && pressed->StartsWith(path);
     };
-    for (const NoxViewpoint* const viewpoint : support.GetViewpoints()) {
+    for (NoxViewpoint* const viewpoint : support.GetViewpoints()) {
         const NoxRepPath reps = NoxVisManager::GetVisManager()->GenerateRepPathFromPathElement(path, *viewpoint);
         if (reps.GetSize() == 0) {
             continue;
@@ -104,7 +129,11 @@ std::optional<NoxPixel> NoxViewerMouse::Aim(const NoxPathElement& path) const {
         for (int i = reps.GetSize() - 2; i >= 0; --i) {
             extent = PlacedBy(*reps.GetRep(i), extent);
         }
-        if (const std::optional<NoxPixel> pixel = Scan(support, *viewpoint, extent, reaches)) {
+        // A hidden object has its representations and its extent, and no pick can reach it.
+        const MayReach drawn = [&](NoxPixel low, NoxPixel high) {
+            return IsDrawnBetween(support, *viewpoint, path, low, high);
+        };
+        if (const std::optional<NoxPixel> pixel = Scan(support, *viewpoint, extent, reaches, drawn)) {
             return pixel;
         }
     }
@@ -128,7 +157,7 @@ std::optional<NoxPixel> NoxViewerMouse::Aim(const NoxManipulator& manipulator) c
         pending.pop_back();
         for (const NoxViewpoint* const viewpoint : support.GetViewpoints()) {
             if (const auto pixel =
-                    viewpoint->HasRep(*rep) ? Scan(support, *viewpoint, extent, reaches) : std::nullopt) {
+                    viewpoint->HasRep(*rep) ? Scan(support, *viewpoint, extent, reaches, {}) : std::nullopt) {
                 return pixel;
             }
         }
