@@ -3,11 +3,14 @@
 #include "NoxCSO.h"
 #include "NoxFrmEditor.h"
 #include "NoxInteraction.h"
+#include "NoxPathElement.h"
 #include "NoxViewer.h"
+#include "NoxViewerMouse.h"
 #include "Workload.h"
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -26,6 +29,24 @@ void Pick(benchmark::State& state) {
 }
 NOX_BENCHMARK(Pick)->Arg(10'000)->Arg(1'000'000)->Iterations(50'000)->Unit(benchmark::kMicrosecond);
 const Figure kPick("a pick among 1,000,000 objects, against 10,000", "Pick/1000000", "Pick/10000", 3);
+
+/// Aiming the mouse at the whole model: at its middle, or nowhere when every box of it is hidden.
+void AimAtModel(benchmark::State& state) {
+    constexpr int kBoxes = 10'000;
+    const bool hidden = state.range() == 1;
+    Workload workload(kBoxes, hidden ? " hidden" : "");
+    workload.Open();
+    const NoxViewerMouse mouse(workload.GetViewer());
+    const NoxHandle<NoxPathElement> model = workload.GetPath("Root");
+    for ([[maybe_unused]] auto iteration : state) {
+        if (mouse.Aim(*model).has_value() == hidden) {
+            throw std::logic_error("the model is not shown as the benchmark is about");
+        }
+    }
+}
+NOX_BENCHMARK(AimAtModel)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
+const Figure kAimHidden("aiming at a model whose every box is hidden, against at one shown", "AimAtModel/1",
+                        "AimAtModel/0", 10);
 
 /// The memory is taken after some picks, which build what opening has put off.
 void Open(benchmark::State& state) {
