@@ -18,8 +18,8 @@ class NOX_API NoxLGREditor : public NoxFrmEditor {
 
     const NoxString& GetName() const { return _name; }
 
+    /// Also chooses the workshop "Rk0LGR".
     void ActivateEditor() override;
-    void DeactivateEditor() override;
     NoxFrmWindow* MakeWindow() override;
     /// Removes the document, unless it refuses; answers S_OK in both cases.
     HRESULT CloseDocument() override;

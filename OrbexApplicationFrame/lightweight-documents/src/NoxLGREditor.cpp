@@ -34,10 +34,6 @@ void NoxLGREditor::ActivateEditor() {
     }
 }
 
-void NoxLGREditor::DeactivateEditor() {
-    SetCurrentEditor(nullptr);
-}
-
 NoxFrmWindow* NoxLGREditor::NewWindow() {
     return new NoxLGRWindow(_name, GetDocument(), this);
 }

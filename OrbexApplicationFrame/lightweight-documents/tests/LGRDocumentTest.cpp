@@ -287,6 +287,14 @@ TEST_F(LGRDocumentTest, ADuplicateShowsTheSameViewAndClosingTheEditorDestroysThe
     EXPECT_TRUE(NoxApplicationFrame::GetFrame()->GetSession().GetDocuments().empty());
 }
 
+TEST_F(LGRDocumentTest, ClosingTheCurrentDocumentLeavesTheEditorOfTheWindowThatRemainsCurrent) {
+    NoxDocument& first = Show(WriteFile("a.lgr", kPlates));
+    Show(WriteFile("b.lgr", kPlates));
+    Execute(".close");
+    ASSERT_TRUE(NoxFrmEditor::GetCurrentEditor());
+    EXPECT_EQ(NoxFrmEditor::GetCurrentEditor()->GetDocument(), &first);
+}
+
 TEST_F(LGRDocumentTest, AnEditorThatClosedIsNeverAnsweredAgain) {
     NoxDocument& document = Load(WriteFile("a.lgr", kPlates));
     const auto editors = NoxQuery<NoxIEditor>(&document);
