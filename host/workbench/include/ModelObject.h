@@ -62,10 +62,11 @@ class NOX_API ModelObject : public NoxIAlias,
     ModelObject* GetFather() const { return _father; }
     std::span<const NoxHandle<ModelObject>> GetChildObjects() const { return _children; }
     void AddChild(NoxHandle<ModelObject> child);
-    /// The same for a father that may be drawn already. False for a shape without children, which has no room.
+    /// The same for a father that may be drawn already, and shown in trees. False for a shape without children,
+    /// which has no room.
     bool InsertChild(const NoxHandle<ModelObject>& child);
-    /// `order` holds the present children, each once.
-    void SetChildOrder(std::vector<NoxHandle<ModelObject>> order) { _children = std::move(order); }
+    /// `order` holds the present children, each once. The trees that show the object show the new order.
+    void SetChildOrder(std::vector<NoxHandle<ModelObject>> order);
 
     /// Which objects a file may nest. The father of a root is null, and a root must be what the user can activate.
     virtual bool FitsUnder(const ModelObject* father) const { return father != nullptr; }

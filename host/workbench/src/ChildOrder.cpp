@@ -2,7 +2,6 @@
 
 #include "NoxDiaNoEngine.h"
 #include "NoxMsgCatalog.h"
-#include "NoxNavigController.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,16 +11,6 @@ namespace {
 
 constexpr const char* kAscending = "ascending sort";
 constexpr const char* kDescending = "descending sort";
-
-void SetOrder(ModelObject& father, std::vector<NoxHandle<ModelObject>> order) {
-    father.SetChildOrder(std::move(order));
-    for (const NoxNavigController* const controller : NoxNavigController::GetControllers()) {
-        // A tree that follows another structure, such as the alternatives of a selection, has not changed.
-        if (!controller->GetNavigationInterface() && !controller->GetAssociatedElements(&father).IsEmpty()) {
-            controller->GetContainer()->Refresh();
-        }
-    }
-}
 
 } // namespace
 
@@ -74,10 +63,10 @@ void ChildOrder::ChangeOrder(Order order, NoxListValNoxBaseUnknown_var& children
     const NoxHandle<ModelObject> father = &GetFather();
     if (NoxDiaNoEngine* const engine = NoxDiaNoEngine::GetNoEngine()) {
         engine->AddPendingRecord(
-            NoxNew<NoxCommandGlobalUndo>([father, former = GetOrder()] { SetOrder(*father, former); },
-                                         [father, order] { SetOrder(*father, order); }));
+            NoxNew<NoxCommandGlobalUndo>([father, former = GetOrder()] { father->SetChildOrder(former); },
+                                         [father, order] { father->SetChildOrder(order); }));
     }
-    SetOrder(*father, std::move(order));
+    father->SetChildOrder(std::move(order));
     children = NoxListValNoxBaseUnknown_var(father->GetChildren());
 }
 

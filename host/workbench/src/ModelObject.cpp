@@ -4,6 +4,7 @@
 #include "NoxDocument.h"
 #include "NoxInPlaceSite.h"
 #include "NoxModelNotifications.h"
+#include "NoxNavigController.h"
 #include "NoxPathElement.h"
 #include "NoxWeak.h"
 
@@ -31,6 +32,16 @@ NoxMathVector Tidy(NoxMathVector vector) {
         vector[i] = std::round(vector[i] * kPrecision) / kPrecision + 0.0;
     }
     return vector;
+}
+
+/// Has the trees that show the object list its children again. A tree that follows another structure, such as the
+/// alternatives of a selection, has not changed.
+void RefreshTreesOf(ModelObject& father) {
+    for (const NoxNavigController* const controller : NoxNavigController::GetControllers()) {
+        if (!controller->GetNavigationInterface() && !controller->GetAssociatedElements(&father).IsEmpty()) {
+            controller->GetContainer()->Refresh();
+        }
+    }
 }
 
 } // namespace
@@ -76,7 +87,13 @@ bool ModelObject::InsertChild(const NoxHandle<ModelObject>& child) {
     }
     AddChild(child);
     bag->AddChild(*child->GetIdentifiedRep());
+    RefreshTreesOf(*this);
     return true;
+}
+
+void ModelObject::SetChildOrder(std::vector<NoxHandle<ModelObject>> order) {
+    _children = std::move(order);
+    RefreshTreesOf(*this);
 }
 
 void ModelObject::AddChild(NoxHandle<ModelObject> child) {

@@ -173,6 +173,13 @@ TEST_F(ModelTest, TheHostAddsOnlyWhatASavedFileCanHold) {
     EXPECT_TRUE(GetPath("P/G/S"));
 }
 
+TEST_F(ModelTest, AnAddedObjectIsShownInTheTreeWhereItsFatherIsOpen) {
+    Open("Part \"P\"\n  Box \"B\"");
+    Execute(".add P Sphere S");
+    Execute("n:S");
+    EXPECT_EQ(Execute(".tree"), "P\n  B\n  S [selected]\n");
+}
+
 TEST_F(ModelTest, AnObjectThatIsHeldOutlivesItsDocumentAsRemoved) {
     NoxFrmEditor& editor = Open("Part \"P\"\n  Group \"G\"\n    Box \"B\"");
     EXPECT_EQ(NoxCmdWorkshop::GetCurrent()->GetCurrentWorkbench()->GetName(), "Shapes");
