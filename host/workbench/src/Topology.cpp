@@ -197,7 +197,7 @@ NoxHandle<NoxSearchCriteria> ShpTopologySearch::GetSearchTypeCriteria(const NoxT
 }
 
 ShpQ7ModelSearch::ShpQ7ModelSearch() {
-    // The kinds that have no knowledge type, which no other type query reaches.
+    // The kinds that have no knowledge type, which no other type query reaches, and the sketches.
     for (const char* const implementation : {"ModelGroup", "ModelSketch"}) {
         _types.Append(NewType(_components, implementation, implementation));
     }

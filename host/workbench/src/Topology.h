@@ -38,8 +38,8 @@ private:
     NoxListPtrNoxTypeClass _types;
 };
 
-/// The search editor "Q7Model": the objects of the kinds that have no knowledge type, by the class that implements
-/// them, as an older model knows them: "Q7Model.ModelGroup".
+/// The search editor "Q7Model": the objects of the kinds that have no knowledge type, and the sketches, by the class
+/// that implements them, as an older model knows them: "Q7Model.ModelGroup".
 class ShpQ7ModelSearch final : public NoxSearchEditor {
     NOX_CLASS(ShpQ7ModelSearch, NoxSearchEditor);
 
