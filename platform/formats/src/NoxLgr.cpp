@@ -85,11 +85,13 @@ std::optional<Color> ReadColor(Words& words) {
     return color;
 }
 
+/// The values are read in full, but a placed node keeps them in single precision: one beyond its range could be
+/// read, and then written as a file that no longer reads.
 std::optional<NoxMathTransformation> ReadMatrix(Words& words) {
     std::array<double, kMatrixSize> values{};
     for (double& value : values) {
         const std::optional<double> number = words.Number<double>();
-        if (!number) {
+        if (!number || std::abs(*number) > std::numeric_limits<float>::max()) {
             return std::nullopt;
         }
         value = *number;

@@ -87,6 +87,7 @@ TEST_F(LgrTest, AFileOfAnotherFormatOrWithAnyFaultGivesNothing) {
              "NOXLGR 1\n" + surface + "bag children 1\n",
              "NOXLGR 1\n" + surface + "bag children 0 -1\n",
              "NOXLGR 1\n" + surface + "bag matrix 1 0 0 children 0\n",
+             "NOXLGR 1\n" + surface + "bag matrix 1 0 0 0 1 0 0 0 1 5e119 0 0 children 0\n",
              "NOXLGR 1\n" + surface + "cone\n",
              // Meshes: before any surface, with a word too many, counts that disagree with the data or that no file
              // could hold, normals neither none, one nor one a vertex, a coordinate that is not finite, and a
