@@ -64,11 +64,9 @@ class NOX_API NoxUndoRequest : public NoxUndoStep {
     NOX_CLASS(NoxUndoRequest, NoxUndoStep);
 
 public:
-    /// Without an engine it goes to the current editor's.
+    /// Without an engine it goes to the current editor's. The titles are for an Undo menu, which a headless frame
+    /// does not show.
     NoxUndoRequest(NoxUnicodeString undoTitle, NoxUnicodeString redoTitle, NoxDiaNoEngine* engine = nullptr);
-
-    const NoxUnicodeString& GetUndoTitle() const { return _undoTitle; }
-    const NoxUnicodeString& GetRedoTitle() const { return _redoTitle; }
 
     void Undo() final;
     void Redo() final;
@@ -79,7 +77,5 @@ protected:
     virtual void AfterRedoCommand();
 
 private:
-    NoxUnicodeString _undoTitle;
-    NoxUnicodeString _redoTitle;
     NoxHandle<NoxUndoStep> _records;
 };
