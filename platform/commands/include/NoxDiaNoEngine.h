@@ -47,7 +47,6 @@ public:
     bool Redo();
 
     std::size_t GetUndoCount() const { return _done.Size(); }
-    std::size_t GetRedoCount() const { return _undone.Size(); }
 
     /// Drops every step and pending record.
     void Empty();

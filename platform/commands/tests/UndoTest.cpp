@@ -78,7 +78,8 @@ TEST_F(UndoEngine, ARunningStepMayWriteUndoOrEmpty) {
     };
     engine.AddPendingRecord(NoxNew<NoxCommandGlobalUndo>(meddle, nullptr));
     EXPECT_EQ(Undo(), "whole");
-    EXPECT_EQ(engine.GetUndoCount() + engine.GetRedoCount(), 0U);
+    EXPECT_EQ(engine.GetUndoCount(), 0U);
+    EXPECT_FALSE(engine.Redo());
 }
 
 TEST_F(UndoEngine, AGlobalUndoRunsWhatItHasAndCleansOnce) {
