@@ -15,7 +15,6 @@ class NOX_API NoxDlgRangedValue : public NoxDialog {
     void SetRange(float minimum, float maximum, int stepCount);
     float GetMinimum() const { return _minimum; }
     float GetMaximum() const { return _maximum; }
-    int GetStepCount() const { return _stepCount; }
 
     float GetValue() const { return _value; }
     void SetValue(float value, bool notify = false);
