@@ -84,7 +84,6 @@ public:
     Nox2DPolygonRep(NoxPoints2D points, bool filled);
 
     std::vector<NoxMathPoint2Df> GetPoints() const;
-    bool IsFilled() const { return _filled; }
 
     void DrawShading(NoxRender& render) override;
 
@@ -128,7 +127,6 @@ public:
     NoxPixelImage& GetImage() const;
 
     /// Whether the image is blended by its alpha.
-    bool GetAlphaMode() const { return _blended; }
     void SetAlphaMode(bool blended) { _blended = blended; }
 
     void DrawShading(NoxRender& render) override;
