@@ -38,7 +38,6 @@ class NOX_API NoxDlgEditor : public NoxDialog {
     void SetMaxLength(int characters);
 
     /// The caret is at the end of the selection.
-    int GetCaret() const { return _selection.end; }
     void SetCaret(int offset) { SetSelection(offset, offset); }
     Selection GetSelection() const { return _selection; }
     void SetSelection(int start, int end);
