@@ -80,8 +80,8 @@ class NOX_API NoxViewerEvent : public NoxNotification {
 
     NoxDeviceEvent* GetDeviceEvent() const { return _deviceEvent.get(); }
 
-    /// The path of the model under the pointer, manipulators aside, or the NoxSO of a trap. Null in empty space.
-    NoxBaseUnknown* GetPicked() const { return _picked.get(); }
+    /// The path of the model under the pointer, manipulators aside, or the NoxSO of a trap; FindObject answers it. Null
+    /// in empty space.
     void SetPicked(NoxHandle<NoxBaseUnknown> picked) { _picked = std::move(picked); }
 
     NoxNotification* GetBasicNotification() const { return _basic.get(); }
