@@ -32,8 +32,6 @@ class NOX_API NoxManipulator : public NoxCommand {
         AboutPoint = 5,
     };
 
-    enum class ManipulationState { Idle = 0, Begun = 2, Running = 3 };
-
     /// Without a representation, or once that is gone, it is never picked.
     NoxManipulator(NoxCommand* father, NoxString name, NoxRep* rep);
     ~NoxManipulator() override;
@@ -49,8 +47,6 @@ class NOX_API NoxManipulator : public NoxCommand {
 
     /// Answers for any gesture made in a viewer, also on another manipulator.
     NoxHandle<NoxBaseUnknown> SendCommandSpecificObject(const char* className, NoxNotification* notification) override;
-
-    ManipulationState GetManipulationState() const { return _manipulationState; }
 
     /// Where it was last touched; null before that.
     NoxViewer* GetViewer() const { return _viewer.get(); }
@@ -78,5 +74,4 @@ private:
     NoxWeak<NoxRep> _rep;
     NoxWeak<NoxViewer> _viewer;
     NoxWeak<NoxViewpoint> _viewpoint;
-    ManipulationState _manipulationState = ManipulationState::Idle;
 };

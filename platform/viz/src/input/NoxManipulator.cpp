@@ -59,18 +59,15 @@ NoxHandle<NoxBaseUnknown> NoxManipulator::SendCommandSpecificObject(const char* 
 }
 
 void NoxManipulator::BeginManipulate(NoxViewerEvent& event) {
-    _manipulationState = ManipulationState::Begun;
     SendGesture(*NoxNew<NoxBeginManipulate>(event));
 }
 
 bool NoxManipulator::Manipulate(NoxViewerEvent& event) {
-    _manipulationState = ManipulationState::Running;
     SendGesture(*NoxNew<NoxManipulate>(event));
     return true;
 }
 
 void NoxManipulator::EndManipulate(NoxViewerEvent& event) {
-    _manipulationState = ManipulationState::Idle;
     SendGesture(*NoxNew<NoxEndManipulate>(event));
 }
 
