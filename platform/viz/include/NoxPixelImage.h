@@ -29,7 +29,6 @@ public:
 
     /// Valid until the format changes.
     std::span<const std::uint8_t> GetPixelsToRead() const { return _bytes; }
-    std::span<std::uint8_t> GetPixelsToModify() { return _bytes; }
 
     /// Outside the image a read gives transparent black and a write is dropped. Without an alpha channel every pixel
     /// is opaque.
