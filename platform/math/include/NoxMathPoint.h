@@ -40,7 +40,6 @@ struct NoxBasicPoint : nox::Coordinates<T, N> {
         return Point(a.AsVector() / 2 + b.AsVector() / 2);
     }
 
-    constexpr T SquareDistanceTo(const Point& other) const { return (other - *this).SquareNorm(); }
     T DistanceTo(const Point& other) const { return (other - *this).Norm(); }
 };
 
