@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
-#include <span>
 
 /// A turn about a line by the right-hand rule.
 struct NoxMathRotation {
@@ -104,11 +103,6 @@ public:
             coefficients[static_cast<std::size_t>(i)] = i < N * N ? _matrix(i % N, i / N) : _translation[i % N];
         }
         return coefficients;
-    }
-    void SetCoefficients(std::span<const T, kCoefficientCount> coefficients) {
-        for (int i = 0; i < N * (N + 1); ++i) {
-            (i < N * N ? _matrix(i % N, i / N) : _translation[i % N]) = coefficients[static_cast<std::size_t>(i)];
-        }
     }
 
     friend constexpr Transformation operator*(const Transformation& second, const Transformation& first) {
