@@ -2,12 +2,7 @@
 
 #include "NoxBaseUnknown.h"
 
-#include <cstddef>
 #include <string_view>
-#include <vector>
-
-/// A document's bytes held in memory in place of a file.
-using NoxOctetSequence = std::vector<std::byte>;
 
 NOX_DECLARE_INTERFACE(NoxIPersistent);
 
@@ -26,10 +21,4 @@ class NOX_API NoxIPersistent : public virtual NoxBaseUnknown {
     virtual void SaveAs(std::string_view path) = 0;
 
     virtual void Load(std::string_view storageName) = 0;
-
-    /// Saves the document into the sequence handed over. A type kept in files alone does nothing, and lets it go.
-    virtual void SaveAsOctets(NoxOctetSequence octets) { static_cast<void>(octets); }
-
-    /// Loads the document from the sequence handed over. A type kept in files alone does nothing.
-    virtual void LoadOctets(NoxOctetSequence octets) { static_cast<void>(octets); }
 };
