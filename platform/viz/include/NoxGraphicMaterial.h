@@ -6,7 +6,8 @@
 #include <array>
 
 /// How a surface answers light: its ambient, diffuse and specular colours, and six coefficients whose meaning is the
-/// graphics card's. Representations keep it and hand it on; pictures here are lit from the attributes' colour alone.
+/// graphics card's. Representations keep it and hand it on; pictures here are lit from the attributes' colour alone,
+/// so the colours are not kept.
 class NOX_API NoxGraphicMaterial : public virtual NoxBaseUnknown {
     NOX_CLASS(NoxGraphicMaterial, NoxBaseUnknown);
 
@@ -16,13 +17,9 @@ public:
     static constexpr int kCoefficientCount = 6;
     using Coefficients = std::array<float, kCoefficientCount>;
 
-    NoxGraphicMaterial(const Color& ambient, const Color& diffuse, const Color& specular,
+    NoxGraphicMaterial(const Color& /*ambient*/, const Color& /*diffuse*/, const Color& /*specular*/,
                        const Coefficients& coefficients)
-        : _ambient(ambient), _diffuse(diffuse), _specular(specular), _coefficients(coefficients) {}
-
-    const Color& GetAmbient() const { return _ambient; }
-    const Color& GetDiffuse() const { return _diffuse; }
-    const Color& GetSpecular() const { return _specular; }
+        : _coefficients(coefficients) {}
 
     /// 0 for an index that names no coefficient.
     float GetCoefficient(int index) const { return IsCoefficient(index) ? _coefficients[index] : 0; }
@@ -36,8 +33,5 @@ public:
 private:
     static bool IsCoefficient(int index) { return index >= 0 && index < kCoefficientCount; }
 
-    Color _ambient;
-    Color _diffuse;
-    Color _specular;
     Coefficients _coefficients;
 };
