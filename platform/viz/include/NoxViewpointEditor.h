@@ -42,7 +42,6 @@ class NOX_API Nox3DViewpointEditor : public NoxViewpointEditor {
     /// The next rotation, and only that one, turns the camera about this line, by half a turn for a drag across it as
     /// long as the viewer is high.
     void SetRotateAxis(const NoxMathLine& axis) { _rotateAxis = axis; }
-    const std::optional<NoxMathLine>& GetRotateAxis() const { return _rotateAxis; }
 
     void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override;
     /// Moves the camera so that what lies in the plane of its target follows the pointer.
