@@ -1,6 +1,7 @@
 #include "Nox3DViewpoint.h"
 #include "Nox3DWireReps.h"
 #include "Nox3DXYZManipulator.h"
+#include "NoxApplication.h"
 #include "NoxCallbackManager.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
@@ -366,6 +367,21 @@ TEST_F(CompassDragTest, CancelledDuringADockDragTheCompassTakesThePreSnapperAway
     }
     EXPECT_EQ(FurtiveCount(), 0);
     ReleaseButton(GetPixel(kB));
+}
+
+TEST_F(CompassDragTest, InTheCompactDialogLookTheHomeCornerLiesFurtherIn) {
+    NoxViewer& viewer = GetViewer();
+    const NoxGraphicSize size = viewer.GetGraphicSize();
+    viewer.GetMouse().Move(NoxPixel{size.width - 80, size.height - 55});
+    const auto snap = [] {
+        NoxMathAxis axis;
+        int kind = 0;
+        NoxPreSnapper().Snap(nullptr, NoxMathO, NoxMathK, axis, kind, NoxMathAxis());
+        return static_cast<NoxPreSnapper::Kind>(kind);
+    };
+    EXPECT_EQ(snap(), NoxPreSnapper::Kind::Unchanged);
+    NoxInteractiveApplication::MainInteractiveApplication()->SetDialogLook(3);
+    EXPECT_EQ(snap(), NoxPreSnapper::Kind::Home);
 }
 
 TEST(PreSnapperTest, TheFrameOfANormalIsRightHandedWithItsFirstAxisFlat) {
