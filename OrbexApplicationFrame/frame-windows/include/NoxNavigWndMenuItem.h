@@ -35,6 +35,10 @@ public:
     static void AddHideShowItem(NoxNotification* context);
     static void AddPropertiesItem(NoxNotification* context);
 
+    /// Whether the user has asked, by a non-empty NoxTreeManipulationOnContext, for the "TreeExpansion" submenu and
+    /// for the sub-tree dialogs to be centred with the tree.
+    static bool IsManipulationOnContext();
+
 private:
     void SelectCB();
 

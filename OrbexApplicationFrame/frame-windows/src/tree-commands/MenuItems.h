@@ -28,7 +28,4 @@ void AddHeaderItem(NoxDialog& menu, std::string_view headerId, bool evenIfUnavai
 /// 0 for a record that is older than the levels.
 int GetViewerRecordLevel();
 
-/// Whether the user has asked for the "TreeExpansion" submenu, and for the centring of sub-trees.
-bool IsManipulationOnContext();
-
 } // namespace nox::tree

@@ -83,10 +83,6 @@ int GetViewerRecordLevel() {
     return level;
 }
 
-bool IsManipulationOnContext() {
-    return !NoxGetEnv("NoxTreeManipulationOnContext").value_or("").empty();
-}
-
 } // namespace nox::tree
 
 using namespace nox::tree;
@@ -100,6 +96,10 @@ NoxNavigWndMenuItem::NoxNavigWndMenuItem(NoxDialog* menu, NoxCommandHeader* head
         SetHelp(header->GetHelp());
         SetAccelerator(header->GetAccelerator());
     }
+}
+
+bool NoxNavigWndMenuItem::IsManipulationOnContext() {
+    return !NoxGetEnv("NoxTreeManipulationOnContext").value_or("").empty();
 }
 
 void NoxNavigWndMenuItem::SelectCB() {

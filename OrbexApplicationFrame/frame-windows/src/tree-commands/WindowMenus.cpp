@@ -44,7 +44,7 @@ void NoxFrmNavigGraphicWindow::GraphContextCB(NoxCommand* sender, NoxNotificatio
                           (_contextItems.properties ? Item::kProperties : 0) |
                           (_contextItems.newSubTree ? Item::kNewSubTree : 0);
     Item::AddItem(notification, mask, GetEditor());
-    if (IsManipulationOnContext()) {
+    if (Item::IsManipulationOnContext()) {
         Item::AddSubTreeExpansionItem(notification, this, GetEditor());
     }
 }

@@ -9,9 +9,9 @@
 #include "NoxNavigBox.h"
 #include "NoxNavigController.h"
 #include "NoxNavigViewer.h"
+#include "NoxNavigWndMenuItem.h"
 #include "NoxSubTreeDlgManager.h"
 #include "NoxVisContextualManager.h"
-#include "tree-commands/MenuItems.h"
 
 #include <vector>
 
@@ -83,7 +83,7 @@ NoxCenterGraphCmd::NoxCenterGraphCmd(const NoxString* where) : NoxCommand(nullpt
     centering.CenterGraph(where, window->GetNavigBox());
 
     const NoxSubTreeDlgManager* const subTrees =
-        nox::tree::IsManipulationOnContext() ? NoxSubTreeDlgManager::GetManagerFromWindow(window) : nullptr;
+        NoxNavigWndMenuItem::IsManipulationOnContext() ? NoxSubTreeDlgManager::GetManagerFromWindow(window) : nullptr;
     for (int index = 0; subTrees && index < subTrees->GetNumSubTree(); ++index) {
         if (NoxNavigViewer* const tree = NoxCast<NoxNavigViewer>(subTrees->GetGraph(index))) {
             centering.CenterGraph(where, tree, tree->GetController());
