@@ -4,7 +4,6 @@
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxFrmWindow.h"
 #include "NoxViewer.h"
-#include "window/WindowSupport.h"
 
 namespace nox::view {
 

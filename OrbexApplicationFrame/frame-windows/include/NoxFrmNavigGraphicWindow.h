@@ -212,3 +212,25 @@ private:
     NoxCallback _overviewSubscription = 0;
     bool _viewpointSnap = false;
 };
+
+/// What a state of the window shows, and the state that shows what is asked.
+namespace nox::windows {
+
+using State = NoxFrmNavigGraphicWindow::ItemStateEnum;
+
+constexpr bool ShowsTree(State state) {
+    return state == State::TreeOnly || state == State::Both;
+}
+
+constexpr bool ShowsGeometry(State state) {
+    return state == State::GeometryOnly || state == State::Both;
+}
+
+constexpr State StateShowing(bool tree, bool geometry) {
+    if (tree) {
+        return geometry ? State::Both : State::TreeOnly;
+    }
+    return geometry ? State::GeometryOnly : State::Neither;
+}
+
+} // namespace nox::windows

@@ -10,23 +10,6 @@
 /// What the files of the document windows share.
 namespace nox::windows {
 
-using State = NoxFrmNavigGraphicWindow::ItemStateEnum;
-
-constexpr bool ShowsTree(State state) {
-    return state == State::TreeOnly || state == State::Both;
-}
-
-constexpr bool ShowsGeometry(State state) {
-    return state == State::GeometryOnly || state == State::Both;
-}
-
-constexpr State StateShowing(bool tree, bool geometry) {
-    if (tree) {
-        return geometry ? State::Both : State::TreeOnly;
-    }
-    return geometry ? State::GeometryOnly : State::Neither;
-}
-
 inline constexpr int kPlainUI = 1;
 inline constexpr int kStandardUI = 2;
 inline constexpr int kImmersiveUI = 3;
