@@ -21,11 +21,13 @@ if(NOX_BUILD_TESTS)
     target_link_libraries(nox-test-pch PRIVATE GTest::gmock)
 endif()
 
-# Gives a target the sources and headers of a directory.
+# Gives a target the sources and headers of a directory. Its src/ is seen by its own sources alone, even where several
+# directories make one target.
 function(nox_target_directory target directory)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/src/*.cpp)
     target_sources(${target} PRIVATE ${sources})
-    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${directory}/include> PRIVATE ${directory}/src)
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${directory}/include>)
+    set_property(SOURCE ${sources} TARGET_DIRECTORY ${target} APPEND PROPERTY INCLUDE_DIRECTORIES ${directory}/src)
     set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM nox-pch DEFINE_SYMBOL "")
     set_property(TARGET ${target} APPEND PROPERTY NOX_PUBLIC_HEADER_DIRECTORIES ${directory}/include/)
 endfunction()
