@@ -1,5 +1,5 @@
-#include "../src/NoxApfGeneralSessionSettingCtrl.h"
 #include "ControllerTest.h"
+#include "NoxApfGeneralSessionSettingCtrl.h"
 #include "NoxBindParameters.h"
 #include "NoxMMUpdateSettings.h"
 
