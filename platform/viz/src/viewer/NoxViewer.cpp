@@ -1,7 +1,5 @@
 #include "NoxViewer.h"
 
-#include "../input/GestureRouter.h"
-#include "../input/PointerPicker.h"
 #include "Nox2DViewer.h"
 #include "Nox2DViewpoint.h"
 #include "Nox3DViewer.h"
@@ -19,6 +17,8 @@
 #include "NoxViewerPane.h"
 #include "NoxViewpointEditor.h"
 #include "Overview2D.h"
+#include "input/GestureRouter.h"
+#include "input/PointerPicker.h"
 
 #include <cmath>
 #include <utility>
