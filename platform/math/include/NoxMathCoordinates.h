@@ -13,7 +13,8 @@ inline constexpr bool kNarrows = sizeof(From) > sizeof(To);
 
 /// What points and vectors share: `x`, `y`, in space `z`, and nothing else in memory.
 /// (The static analyzer loses the coordinates that a vector's constructor gives this base in braces: the NOLINTs on the
-/// readers and comparisons below, and on NoxBasicVector::Cross, stand for that alone.)
+/// readers and comparisons below, on NoxBasicVector::Cross and on NoxBasicMatrix's image of a vector stand for that
+/// alone.)
 template <class T, int N>
 struct Coordinates;
 

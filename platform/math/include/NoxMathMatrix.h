@@ -56,6 +56,7 @@ public:
     }
 
     friend constexpr Vector operator*(const Matrix& m, const Vector& v) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         Vector image = m._columns[0] * v.x + m._columns[1] * v.y;
         if constexpr (N == 3) {
             image += m._columns[2] * v.z;
