@@ -66,7 +66,7 @@ std::vector<NoxBaseUnknown_var> GetParts(NoxBaseUnknown& object) {
             subElement->SetRep(body);
             subElement->SetIndex(index);
             subElement->SetGraphicalObject(body->GetGeometry().GetSubElement(index));
-            parts.push_back(subElement);
+            parts.emplace_back(subElement);
         }
     }
     return parts;

@@ -157,6 +157,7 @@ void User::ReleaseButton(const Place& place, NoxModifiers modifiers) {
 
 void User::Drag(const std::vector<Place>& route, NoxModifiers modifiers) {
     std::vector<NoxPixel> pixels;
+    pixels.reserve(route.size());
     for (const Place& place : route) {
         pixels.push_back(GetPixel(place));
     }
