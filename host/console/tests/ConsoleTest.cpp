@@ -39,7 +39,7 @@ std::array<int, 3> ReadPixel(const std::string& path, NoxPixel pixel) {
     png.format = PNG_FORMAT_RGB;
     std::vector<png_byte> bytes(PNG_IMAGE_SIZE(png));
     EXPECT_TRUE(png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr));
-    const std::size_t first = 3 * (pixel.y * png.width + pixel.x);
+    const std::size_t first = 3 * (static_cast<std::size_t>(pixel.y) * png.width + static_cast<std::size_t>(pixel.x));
     return {bytes[first], bytes[first + 1], bytes[first + 2]};
 }
 

@@ -91,10 +91,11 @@ TEST_F(ModelTest, TheDeepestModelCanBePickedSavedAndClosed) {
     std::string model;
     std::string path = "B";
     for (int depth = 0; depth < ModelObject::kMaxDepth; ++depth) {
-        model += std::string(2 * depth, ' ') + (depth == 0 ? "Part \"G\"\n" : "Group \"G\"\n");
+        model +=
+            std::string(static_cast<std::size_t>(2 * depth), ' ') + (depth == 0 ? "Part \"G\"\n" : "Group \"G\"\n");
         path.insert(0, "G/");
     }
-    Open(model + std::string(2 * ModelObject::kMaxDepth, ' ') + "Box \"B\"");
+    Open(model + std::string(static_cast<std::size_t>(2 * ModelObject::kMaxDepth), ' ') + "Box \"B\"");
     StartPicking();
     Click(path);
     EXPECT_THAT(_picked, ElementsAre(path));
@@ -161,8 +162,9 @@ TEST_F(ModelTest, TheHostAddsOnlyWhatASavedFileCanHold) {
         {".add P Sphere S Nothing", R"(unknown type "Nothing")"},
         {".add P Group G Box", R"(an object of the kind "Group" has no type)"},
     };
-    for (const auto& [line, reason] : refused) {
-        EXPECT_THAT([&] { Execute(line); }, testing::ThrowsMessage<std::exception>(HasSubstr(reason))) << line;
+    for (const auto& refusal : refused) {
+        const char* const line = refusal[0];
+        EXPECT_THAT([&] { Execute(line); }, testing::ThrowsMessage<std::exception>(HasSubstr(refusal[1]))) << line;
     }
     Execute(".add P Group G");
     Execute(".add P/G Sphere S Box");

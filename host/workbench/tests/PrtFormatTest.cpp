@@ -24,7 +24,7 @@ std::string FindRefusal(std::string_view text) {
 std::string Nest(int depth) {
     std::string text;
     for (int level = 0; level <= depth; ++level) {
-        text += std::string(2 * level, ' ') + (level == 0 ? "Part \"P\"\n" : "Group \"G\"\n");
+        text += std::string(static_cast<std::size_t>(2 * level), ' ') + (level == 0 ? "Part \"P\"\n" : "Group \"G\"\n");
     }
     return text;
 }
