@@ -31,7 +31,7 @@ std::vector<std::string> ReadPaths(const NoxFrmEditor& editor) {
         pending.emplace_back(root);
     }
     while (!pending.empty() && paths.size() < kMostPaths) {
-        NoxPathElement path = std::move(pending.front());
+        const NoxPathElement path = pending.front();
         pending.pop_front();
         paths.push_back(GetPathNames(path));
         if (const auto node = NoxQuery<NoxINavigateObject>(path.GetLeaf())) {
