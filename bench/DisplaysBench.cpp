@@ -71,7 +71,7 @@ void CrossTheMirror(benchmark::State& state) {
     Require(!hits.empty(), "a model without a face to pick");
     workload.Click(hits.front());
     const auto* const mirror = NoxCast<NoxMirrorDisplayCmd>(GetGraphWindow(workload).GetMirrorDisplay());
-    Require(mirror && mirror->GetCopies().size() > 0, "the mirror display");
+    Require(mirror && !mirror->GetCopies().empty(), "the mirror display");
     const std::size_t copies = mirror->GetCopies().size();
     Nox3DViewpoint& camera = *workload.GetViewer().GetMain3DViewpoint();
     const NoxMathTransformation across(NoxMathPlane(mirror->GetOrigin(), mirror->GetEyeNormal()));

@@ -104,7 +104,7 @@ void Workload::SelectEveryBox() const {
         set->AddElement(path.get());
     }
     GetEditor().GetCSO()->AddSO(*set, NoxCSO::AddMode::Replace);
-}
+} // NOLINT(clang-analyzer-unix.Malloc): the analyzer sees that operator new below mallocs, but not the handle's release
 
 void Workload::AddEveryBoxToSelection() const {
     const NoxInteraction interaction;

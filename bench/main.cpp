@@ -39,8 +39,9 @@ public:
                 continue;
             }
             Note(name, run.real_accumulated_time / static_cast<double>(run.iterations));
+            const std::string counterPrefix = name + ':';
             for (const auto& [counterName, counter] : run.counters) {
-                Note(name + ':' + counterName, counter.value);
+                Note(counterPrefix + counterName, counter.value);
             }
         }
     }
