@@ -20,3 +20,18 @@ NOX_API void NoxCallOnExit(std::function<void()> function, int priority);
 
 /// Runs them now, for an application that wants them done before it takes itself apart.
 NOX_API void NoxRunExitFunctions();
+
+/// Runs `function` at the end of each session of the application (as its frame is destroyed) from now on: state
+/// that a session builds up beside its objects, such as a latch or what was read of its settings, is dropped there,
+/// so that a session that follows in the same process starts as the first one did. The latest registered runs first.
+NOX_API void NoxCallAtSessionEnd(std::function<void()> function);
+
+/// Runs them now: the application frame does so as it ends.
+NOX_API void NoxRunSessionEndFunctions();
+
+/// Registers a function at its construction, as a static object beside the state that it drops:
+///
+///     const NoxAtSessionEnd forgetLatch([] { latched = false; });
+struct NoxAtSessionEnd {
+    explicit NoxAtSessionEnd(std::function<void()> function) { NoxCallAtSessionEnd(std::move(function)); }
+};

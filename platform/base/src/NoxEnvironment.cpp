@@ -7,11 +7,16 @@
 #include <cstdlib>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
 struct ExitFunctions {
     std::multimap<int, std::function<void()>> byPriority;
+};
+
+struct SessionEndFunctions {
+    std::vector<std::function<void()>> functions;
 };
 
 /// Takes a reference from text that begins with a dollar sign, and answers what stands for it.
@@ -52,5 +57,18 @@ void NoxRunExitFunctions() {
     auto& functions = NoxImmortal<ExitFunctions>().byPriority;
     while (!functions.empty()) {
         functions.extract(functions.begin()).mapped()();
+    }
+}
+
+void NoxCallAtSessionEnd(std::function<void()> function) {
+    NoxImmortal<SessionEndFunctions>().functions.push_back(std::move(function));
+}
+
+void NoxRunSessionEndFunctions() {
+    // By index, since one may register another.
+    const std::vector<std::function<void()>>& functions = NoxImmortal<SessionEndFunctions>().functions;
+    for (std::size_t index = functions.size(); index > 0; --index) {
+        const std::function<void()> function = functions[index - 1];
+        function();
     }
 }

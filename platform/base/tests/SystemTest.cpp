@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -127,6 +129,21 @@ TEST(Environment, ExitFunctionsRunOnceByPriorityThenLatestFirst) {
         std::exit(0);
     };
     EXPECT_EXIT(session(), testing::ExitedWithCode(0), "^abc$");
+}
+
+TEST(Environment, SessionEndFunctionsRunAtEachEndLatestFirst) {
+    // The functions stay registered: they write only while the test lives.
+    const auto ran = std::make_shared<std::string>();
+    for (const char name : {'a', 'b'}) {
+        NoxCallAtSessionEnd([name, written = std::weak_ptr(ran)] {
+            if (const auto text = written.lock()) {
+                *text += name;
+            }
+        });
+    }
+    NoxRunSessionEndFunctions();
+    NoxRunSessionEndFunctions();
+    EXPECT_EQ(*ran, "baba");
 }
 
 TEST(Trace, OnlyTheChannelsNamedInTheEnvironmentWrite) {

@@ -34,7 +34,8 @@ class NOX_API NoxApplicationFrame final : public virtual NoxBaseUnknown {
     NoxApplicationFrame(const NoxApplicationFrame&) = delete;
     NoxApplicationFrame& operator=(const NoxApplicationFrame&) = delete;
 
-    /// Closes every document and ends every command. Destroy the frame outside any interaction.
+    /// Closes every document and ends every command, and last runs what waits for the end of the session
+    /// (NoxCallAtSessionEnd). Destroy the frame outside any interaction.
     ~NoxApplicationFrame() override;
 
     /// Null when there is none.

@@ -8,6 +8,7 @@
 #include "NoxDlgDragAndDrop.h"
 #include "NoxDlgStatusBar.h"
 #include "NoxDocument.h"
+#include "NoxEnvironment.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmPowerInput.h"
@@ -70,9 +71,12 @@ NoxApplicationFrame::~NoxApplicationFrame() {
         _layout.reset();
     }
     // Last, because the dialogs that die with it, and their settling, may still ask for the application.
-    const NoxInteraction interaction;
-    _session.reset();
-    _application.reset();
+    {
+        const NoxInteraction interaction;
+        _session.reset();
+        _application.reset();
+    }
+    NoxRunSessionEndFunctions();
 }
 
 NoxApplicationFrame* NoxApplicationFrame::GetFrame() {
