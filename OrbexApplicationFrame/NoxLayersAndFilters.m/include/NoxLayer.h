@@ -8,6 +8,7 @@
 #include "NoxWeak.h"
 
 class NoxDocument;
+struct NoxAtSessionEnd;
 
 class NoxLayer;
 class NoxLayersFilter;
@@ -115,6 +116,8 @@ private:
     static NoxUnicodeString _NoneLayerName;
     /// The document whose current layer was last read or set.
     static NoxWeak<NoxDocument> _lastDocument;
+    /// The global layers are read again from the settings of the next session.
+    static const NoxAtSessionEnd _forgetSession;
 };
 
 /// Sent on the current editor's callback manager when a layers definition sets its current layer.

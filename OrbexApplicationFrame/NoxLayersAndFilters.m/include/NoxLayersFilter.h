@@ -146,4 +146,6 @@ private:
     /// Filters read from the settings only to serve as current filter, one reference each.
     static NoxList<NoxHandle<NoxLayersFilter>>* _listForCurrentFilters;
     static bool _CallBackAdded;
+    /// The global filters are read again from the settings of the next session.
+    static const NoxAtSessionEnd _forgetSession;
 };

@@ -1,4 +1,5 @@
 #include "FrameTest.h"
+#include "NoxApplyFilter.h"
 #include "NoxLayer.h"
 #include "NoxLayerNumber.h"
 #include "NoxLayerPersistence.h"
@@ -173,6 +174,20 @@ TEST_F(StorageTest, TheGlobalLayersAndCurrentLayerLoadOnFirstUse) {
                 ElementsAre(Pair("General", "0"), Pair("Bolts", "9")));
     ASSERT_NE(NoxLayer::GetCurrentLayer(), nullptr);
     EXPECT_EQ(NoxLayer::GetCurrentLayer()->GetName(), "Bolts");
+}
+
+TEST_F(StorageTest, TheNextSessionInTheProcessReadsItsOwnLayersAndKeepsFiltersWhereItsDocumentsDo) {
+    StoreLayer(1, "Bolts", "9");
+    Settings().WriteSetting("NumberOfLayers", 1);
+    NoxApplyFilter("F", "*", nullptr, 0);
+    ASSERT_TRUE(NoxApfIsSettingsOnly());
+    ASSERT_THAT(NamesAndNumbers(*NoxLayer::GetGlobalListOfLayers()),
+                ElementsAre(Pair("General", "0"), Pair("Bolts", "9")));
+
+    ASSERT_TRUE(GetSession().End());
+    const orbex::Session next({GetScratchPath("next")});
+    EXPECT_FALSE(NoxApfIsSettingsOnly());
+    EXPECT_THAT(NamesAndNumbers(*NoxLayer::GetGlobalListOfLayers()), ElementsAre(Pair("General", "0")));
 }
 
 TEST_F(StorageTest, TheStoredCurrentFilterOutlivesTheListReadForItAndBelongsToNone) {

@@ -1,6 +1,7 @@
 #include "NoxApplyFilter.h"
 
 #include "NoxDocument.h"
+#include "NoxEnvironment.h"
 #include "NoxFrmEditor.h"
 #include "NoxIApfFilterSettingAtt.h"
 #include "NoxIDocumentFiltersDefinition.h"
@@ -26,6 +27,7 @@ constexpr int kLastTableLayer = 254;
 constexpr std::uint8_t kTableVisible = 255;
 
 bool settingsOnly = false;
+const NoxAtSessionEnd forgetSettingsOnly([] { settingsOnly = false; });
 
 // Byte n tells whether layer n is visible, for a picture made without an editor.
 std::vector<std::uint8_t> ModelFilterTable(NoxLayersFilter& filter) {

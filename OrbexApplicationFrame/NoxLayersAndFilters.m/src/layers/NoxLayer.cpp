@@ -1,6 +1,7 @@
 #include "NoxLayer.h"
 
 #include "NoxDocument.h"
+#include "NoxEnvironment.h"
 #include "NoxFrmEditor.h"
 #include "NoxIDocumentLayersDefinition.h"
 #include "NoxLayerNumber.h"
@@ -57,6 +58,13 @@ int NoxLayer::_LayerNoneIsCurrent = 1;
 NoxLayer* NoxLayer::_GeneralLayer = nullptr;
 NoxUnicodeString NoxLayer::_NoneLayerName;
 NoxWeak<NoxDocument> NoxLayer::_lastDocument;
+const NoxAtSessionEnd NoxLayer::_forgetSession([] {
+    RemoveAll();
+    _alreadyLoaded = kNotLoaded;
+    _LayerNoneIsCurrent = 1;
+    _NoneLayerName = {};
+    _lastDocument.reset();
+});
 
 NoxLayer::NoxLayer(int global) : _global(global != 0) {
     if (_global) {

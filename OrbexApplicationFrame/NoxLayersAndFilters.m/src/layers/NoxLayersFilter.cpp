@@ -3,6 +3,7 @@
 #include "NoxApplyFilter.h"
 #include "NoxCallbackManager.h"
 #include "NoxDocument.h"
+#include "NoxEnvironment.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxGraphicPropertiesHeader.h"
@@ -66,6 +67,11 @@ NoxLayersFilter* NoxLayersFilter::_NoneFilter = nullptr;
 NoxHandle<NoxLayersFilter> NoxLayersFilter::_CurrentFilter;
 NoxList<NoxHandle<NoxLayersFilter>>* NoxLayersFilter::_listForCurrentFilters = nullptr;
 bool NoxLayersFilter::_CallBackAdded = false;
+const NoxAtSessionEnd NoxLayersFilter::_forgetSession([] {
+    RemoveAll();
+    EmptyCurrentFiltersList();
+    _CallBackAdded = false;
+});
 
 NoxLayersFilter::NoxLayersFilter(int global) : _global(global != 0) {
     if (!_globalListOfFilters) {
