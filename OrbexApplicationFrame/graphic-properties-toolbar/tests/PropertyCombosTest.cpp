@@ -7,6 +7,7 @@
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
 #include "NoxInteraction.h"
+#include "NoxRecord.h"
 #include "NoxVisAdvComboColor.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,24 @@ TEST_F(ComboShortHelp, NoComboSetsOneWhileBalloonsAreOff) {
     ASSERT_TRUE(style->GetCombo()->ChooseLine(1));
     EXPECT_EQ(opacity->GetCombo()->GetShortHelp(), NoxUnicodeString("Opacity 25%"));
     EXPECT_EQ(style->GetCombo()->GetShortHelp(), NoxUnicodeString("Drawn as its edges"));
+}
+
+using RecordedRenderingStyleCombo = FrameTest;
+
+TEST_F(RecordedRenderingStyleCombo, TheWordsOfARecordedSessionLastUntilItEnds) {
+    const auto window = NoxNew<NoxDlgDialog>(nullptr, "Window");
+    const auto edgeText = [&window](const char* name) {
+        return (new NoxComboRenderingStyle(window.get(), name, 2, 0))->GetCombo()->GetField();
+    };
+    const NoxUnicodeString delivered = edgeText("Delivered");
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Replay);
+    EXPECT_EQ(edgeText("Replayed"), NoxUnicodeString(" WireFrame"));
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Off);
+    EXPECT_EQ(edgeText("Later"), NoxUnicodeString(" WireFrame"));
+
+    ASSERT_TRUE(GetSession().End());
+    const orbex::Session next({GetScratchPath("next")});
+    EXPECT_EQ(edgeText("Next"), delivered);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "NoxCommand.h"
 #include "NoxDlgCombo.h"
+#include "NoxEnvironment.h"
 #include "NoxMsgCatalog.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -41,7 +43,7 @@ int LineOfStyle(int style) {
     return style % 2 != 0 ? kTransparentLine : kNoneLine;
 }
 
-/// The texts of the lines, which a recorded or replayed session names in its own words from then on.
+/// The texts of the lines, which a recorded or replayed session names in its own words from then on, until it ends.
 struct Texts {
     NoxUnicodeString automatic = NoxMsgCatalog::BuildMessage(kCatalog, "Automatic");
     std::array<NoxUnicodeString, kStyleLines.size()> styles = [] {
@@ -53,9 +55,14 @@ struct Texts {
     }();
 };
 
+std::optional<Texts> texts;
+const NoxAtSessionEnd forgetTexts([] { texts.reset(); });
+
 Texts& GetTexts() {
-    static Texts texts;
-    return texts;
+    if (!texts) {
+        texts.emplace();
+    }
+    return *texts;
 }
 
 } // namespace
