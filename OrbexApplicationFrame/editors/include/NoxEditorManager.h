@@ -10,9 +10,9 @@
 class NoxIProgressTaskUI;
 class NoxPathElement;
 
-/// The editors of the Properties dialog, one manager per process. Editors are made through their factories (code
-/// extensions of "NoxEditorManager", found through the first factory token of their class) and kept until the process
-/// ends, so that each class is made once.
+/// The editors of the Properties dialog, one manager per session. Editors are made through their factories (code
+/// extensions of "NoxEditorManager", found through the first factory token of their class) and kept until the session
+/// ends, so that each class is made once in it; the mode starts light again in the next session.
 ///
 /// Light mode makes only the main editors that the objects name through NoxIRootProperties; normal mode makes every
 /// class bound to NoxIEditProperties, which is slow and runs as an interruptible progress task. The mode:

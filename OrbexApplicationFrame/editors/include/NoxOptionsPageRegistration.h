@@ -23,7 +23,7 @@ struct NoxOptionsPage {};
 
 /// The registrations that the Options dialog and the migration dialogs need of NOX_REGISTER_OPTIONS_PAGE, for as
 /// long as this object lives, for a page that a program makes known after the library has loaded. The registry scans
-/// once a process, so make them known before the first scan.
+/// once a session, so make them known before the first scan.
 ///
 ///     std::list<NoxOptionsPageRegistration> pages;
 ///     pages.emplace_back(NoxOptionsPage<NoxFooSettings, NoxIFooSettingsFactory, NoxFooSettingsFactory>{});

@@ -20,7 +20,7 @@ template <class Editor, class FactoryInterface, class Factory>
 struct NoxPropertyPage {};
 
 /// The registrations of NOX_REGISTER_PROPERTY_PAGE for as long as this object lives, for a page that a program makes
-/// known after the library has loaded. The registry scans once a process, so make them known before the first scan.
+/// known after the library has loaded. The registry scans once a session, so make them known before the first scan.
 ///
 ///     std::list<NoxPropertyPageRegistration> pages;
 ///     pages.emplace_back(NoxPropertyPage<NoxFooEditor, NoxIFooEditorFactory, NoxFooEditorFactory>{});

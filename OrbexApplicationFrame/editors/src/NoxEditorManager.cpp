@@ -59,6 +59,8 @@ NoxListValNoxBaseUnknown_var ObjectsToEdit(NoxPathElement* path) {
 
 NoxEditorManager* NoxEditorManager::GetEditorManager(NoxPathElement* path, HRESULT* result) {
     if (!_EditorManager) {
+        // The editors hold what they read of the session's objects, and classes that it may have registered.
+        static const NoxAtSessionEnd forgetSession([] { DestroyManager(0); });
         _EditorManager = NoxAdopt(new NoxEditorManager());
         NoxCallOnExit([] { DestroyManager(0); }, kExitPriority);
     }

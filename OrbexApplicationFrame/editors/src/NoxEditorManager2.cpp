@@ -13,6 +13,15 @@ namespace {
 
 NoxEditorManager2* theList = nullptr;
 
+void ReleaseList() {
+    if (NoxEditorManager2* const list = std::exchange(theList, nullptr)) {
+        list->Release();
+    }
+}
+
+// Its editors belong to the session, and the classes that the list holds may be registered by it.
+const NoxAtSessionEnd forgetList(ReleaseList);
+
 constexpr std::string_view kGeneralPage = "NoxGeneralSettings";
 constexpr std::string_view kTitleSeparator = " , ";
 /// Pages that this list never offers: the single tree page of old, under the first user-interface class, and the
@@ -31,7 +40,7 @@ int UIClass() {
 NoxEditorManager2* NoxEditorManager2::GetEditorManager(std::string_view interfaceName) {
     if (!theList) {
         theList = new NoxEditorManager2(interfaceName);
-        NoxCallOnExit([] { std::exchange(theList, nullptr)->Release(); }, 3);
+        NoxCallOnExit(ReleaseList, 3);
     }
     return theList;
 }

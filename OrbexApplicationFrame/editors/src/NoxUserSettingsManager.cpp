@@ -408,6 +408,8 @@ private:
 
 NoxUserSettingsManager* NoxUserSettingsManager::GetEditorManager(std::string_view interfaceName) {
     if (!theManager) {
+        // The editors belong to the session, and the pages may be registered by it.
+        static const NoxAtSessionEnd forgetSession(&DestroyManager);
         theManager = new NoxUserSettingsManager(interfaceName);
     }
     return theManager;

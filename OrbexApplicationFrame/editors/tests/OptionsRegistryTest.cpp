@@ -144,6 +144,16 @@ TEST_F(OptionsRegistryTest, AnEditorIsMadeAtItsFirstRequestAndReleasedWithTheLis
     EXPECT_TRUE(first) << "the caller's reference keeps it";
 }
 
+TEST_F(OptionsRegistryTest, TheNextSessionScansAgainAndMakesEditorsOfItsOwn) {
+    const NoxWeak<NoxBaseUnknown> editor = Registry().GetEditor(kGeneral, 0, 6).get();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(GetSession().End());
+    EXPECT_FALSE(editor) << "the session's editors go with it";
+
+    const orbex::Session next({GetScratchPath("next")});
+    EXPECT_TRUE(Registry().GetEditor(kGeneral, 0, 6));
+}
+
 TEST_F(OptionsRegistryTest, ScopesCoverEveryPageASolutionOrOneList) {
     NoxUserSettingsManager& registry = Registry();
     const struct {

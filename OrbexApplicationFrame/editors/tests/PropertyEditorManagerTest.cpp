@@ -78,6 +78,7 @@ protected:
         _pages.emplace_back(NoxPropertyPage<ManagerMainB, IManagerMainBFactory, ManagerMainBFactory>{});
         _pages.emplace_back(NoxPropertyPage<ManagerOther, IManagerOtherFactory, ManagerOtherFactory>{});
         NoxTaskController::TakeRunTasks();
+        Creations().clear();
     }
 
     /// A path from a new root naming these main editors down to a new plain leaf.
@@ -148,6 +149,18 @@ TEST_F(PropertyEditorManagerTest, AnObjectWithoutMainEditorsRunsTheFullScanOnceA
     EXPECT_EQ(NoxEditorManager::GetMode(), 3) << "the list is already whole";
     EXPECT_THAT(NoxTaskController::TakeRunTasks(), IsEmpty());
     EXPECT_EQ(Creations()["ManagerOther"], 1);
+}
+
+TEST_F(PropertyEditorManagerTest, TheNextSessionStartsLightWithEditorsOfItsOwn) {
+    const auto rooted = RootedPath({"ManagerMainA"});
+    NoxEditorManager::GetEditorManager(rooted.get());
+    NoxEditorManager::SetNormalMode();
+    ASSERT_TRUE(GetSession().End());
+
+    const orbex::Session next({GetScratchPath("next")});
+    EXPECT_EQ(NoxEditorManager::GetMode(), 0);
+    EXPECT_THAT(EditorClasses(*NoxEditorManager::GetEditorManager(rooted.get())), ElementsAre("ManagerMainA"));
+    EXPECT_EQ(Creations()["ManagerMainA"], 2);
 }
 
 TEST_F(PropertyEditorManagerTest, AnInterruptedScanLeavesEverythingAsItWasSoThatItCanRunAgain) {
