@@ -145,6 +145,8 @@ protected:
         std::filesystem::create_directory(catalogs);
         std::ofstream(catalogs + "/NotesPage.rsc") << R"(TabPage.LongHelpId = "NotesPage.Help")" << '\n';
         NoxAddResourceDirectory(GetScratchPath(""));
+        undoneRecords = 0;
+        warnAtNextCommit = false;
     }
 
     void TearDown() override {

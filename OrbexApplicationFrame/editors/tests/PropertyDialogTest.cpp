@@ -139,6 +139,8 @@ protected:
         _pages.emplace_back(NoxPropertyPage<DialogMore, IDialogMoreFactory, DialogMoreFactory>{});
         _pages.emplace_back(NoxPropertyPage<DialogMoreOfB, IDialogMoreOfBFactory, DialogMoreOfBFactory>{});
         NoxTaskController::TakeRunTasks();
+        Builds().clear();
+        Calls().clear();
         _root = NoxNew<TestObject>("Root", std::vector<std::string>{});
         _group = NoxNew<TestObject>("Group", std::vector<std::string>{});
     }
