@@ -35,7 +35,8 @@ public:
     /// The current editor's engine, or null.
     static NoxDiaNoEngine* GetNoEngine();
 
-    /// How many lasting steps every engine keeps: 10 at first, and 0 is allowed. Lowering it drops steps at once.
+    /// How many lasting steps every engine keeps: 10 at first in each session, and 0 is allowed. Lowering it drops
+    /// steps at once.
     static int GetCmdUndoMax();
     static void SetCmdUndoMax(int count);
 

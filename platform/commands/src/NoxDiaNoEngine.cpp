@@ -2,6 +2,7 @@
 
 #include "NoxCallbackManager.h"
 #include "NoxCommandSelector.h"
+#include "NoxEnvironment.h"
 #include "NoxImmortal.h"
 #include "NoxObject.h"
 #include "ScopedValue.h"
@@ -24,6 +25,13 @@ struct Shared {
 Shared& TheShared() {
     return NoxImmortal<Shared>();
 }
+
+// The limits are the session's: the next one starts from the first ones, until its settings say otherwise.
+const NoxAtSessionEnd restoreLimits([] {
+    Shared& shared = TheShared();
+    shared.undoMax = kDefaultUndoMax;
+    shared.warning = NoxStackFullWarning::None;
+});
 
 /// Several records as one step.
 class RecordGroup final : public NoxUndoStep {

@@ -1,5 +1,6 @@
 #include "CommandFixture.h"
 #include "NoxCallbackManager.h"
+#include "NoxEnvironment.h"
 
 namespace {
 
@@ -65,6 +66,14 @@ TEST_F(UndoEngine, TheLimitDropsTheOldestAndANewStepDropsTheUndone) {
     EXPECT_EQ(Undo(), "undo:e");
     EXPECT_EQ(Undo(), "undo:c");
     EXPECT_EQ(Undo(), "");
+}
+
+TEST_F(UndoEngine, TheNextSessionStartsFromTheFirstLimits) {
+    NoxDiaNoEngine::SetCmdUndoMax(0);
+    NoxDiaNoEngine::SetStackFullWarningRequestedByUser(NoxStackFullWarning::Dialog);
+    NoxRunSessionEndFunctions();
+    EXPECT_EQ(NoxDiaNoEngine::GetCmdUndoMax(), 10);
+    EXPECT_EQ(NoxDiaNoEngine::GetStackFullWarningRequestedByUser(), NoxStackFullWarning::None);
 }
 
 TEST_F(UndoEngine, ARunningStepMayWriteUndoOrEmpty) {

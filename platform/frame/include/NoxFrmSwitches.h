@@ -2,6 +2,8 @@
 
 #include "NoxApi.h"
 
+// The switches of a session: each session starts from their first values.
+
 /// Whether short help is shown in balloons; it is at first.
 extern NOX_API bool NoxFrmBalloons;
 

@@ -1,14 +1,34 @@
 #include "NoxFrmSwitches.h"
+
+#include "NoxEnvironment.h"
 #include "NoxWorkbenchServices.h"
 
-bool NoxFrmBalloons = true;
+namespace {
+
+constexpr bool kFirstBalloons = true;
+constexpr int kFirstMaxSelectionMove = 1000;
+constexpr bool kFirstBoundingBoxSelection = false;
+constexpr NoxFilterMode kFirstFilterMode = NoxFilterMode::Outside;
+
+} // namespace
+
+bool NoxFrmBalloons = kFirstBalloons;
 bool NoxFrmCtxMenu = false;
 
 namespace {
 
-constinit int maxSelectionMove = 1000;
-constinit bool boundingBoxSelection = false;
-constinit NoxFilterMode filterMode = NoxFilterMode::Outside;
+constinit int maxSelectionMove = kFirstMaxSelectionMove;
+constinit bool boundingBoxSelection = kFirstBoundingBoxSelection;
+constinit NoxFilterMode filterMode = kFirstFilterMode;
+
+// Each session starts from the first values, whatever the one before chose.
+const NoxAtSessionEnd restoreSwitches([] {
+    NoxFrmBalloons = kFirstBalloons;
+    NoxFrmCtxMenu = false;
+    maxSelectionMove = kFirstMaxSelectionMove;
+    boundingBoxSelection = kFirstBoundingBoxSelection;
+    filterMode = kFirstFilterMode;
+});
 
 } // namespace
 

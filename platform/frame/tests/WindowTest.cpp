@@ -2,6 +2,7 @@
 #include "NoxCSO.h"
 #include "NoxCommandSelector.h"
 #include "NoxFrm3DWindow.h"
+#include "NoxFrmSwitches.h"
 #include "NoxViewer.h"
 
 namespace {
@@ -161,6 +162,9 @@ TEST_F(WindowTest, OnlyTheLastWindowTakesItsEditorAlong) {
 TEST_F(WindowTest, TheFrameTakesEverythingWithItAndAnotherCanFollow) {
     const NoxWeak<NoxFrmEditor> editor = &Open("A");
     const NoxWeak<NoxFrmWindow> window = layout.GetCurrentWindow();
+    NoxSetBoundingBoxSelectionMode(true);
+    NoxSetMaxSelectionMove(3);
+    NoxFrmBalloons = false;
     frame.reset();
     EXPECT_FALSE(editor || window);
     EXPECT_EQ(NoxFrmLayout::GetCurrentLayout(), nullptr);
@@ -168,4 +172,7 @@ TEST_F(WindowTest, TheFrameTakesEverythingWithItAndAnotherCanFollow) {
 
     frame = NoxNew<NoxApplicationFrame>("Second");
     EXPECT_EQ(BareFrame::Open("B").GetWindowCount(), 1);
+    EXPECT_FALSE(NoxGetBoundingBoxSelectionMode()) << "the switches start again as they were at first";
+    EXPECT_EQ(NoxGetMaxSelectionMove(), 1000);
+    EXPECT_TRUE(NoxFrmBalloons);
 }
