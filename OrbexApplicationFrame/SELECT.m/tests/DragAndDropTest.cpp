@@ -75,6 +75,7 @@ class DragTest : public SelectTest {
 protected:
     void SetUp() override {
         SelectTest::SetUp();
+        script = {};
         EnterWorkshop("Dragging", "Scripted");
         _press = GetPixel(kA);
     }
