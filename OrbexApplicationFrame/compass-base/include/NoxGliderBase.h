@@ -240,7 +240,7 @@ public:
     NoxPathElement* GetDragPreviewPath() const { return _dragPreviewPath.get(); }
     NoxMathVector* GetPickDirection() { return &_pickDirection; }
 
-    /// False for the rest of the process once a replayed record made before the compass recorded its dialogs.
+    /// False for the rest of the session once a replayed record made before the compass recorded its dialogs.
     static bool GetAddToDialogFlag();
 
 protected:

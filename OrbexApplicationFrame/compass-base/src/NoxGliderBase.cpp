@@ -8,6 +8,7 @@
 #include "Nox3DViewpoint.h"
 #include "NoxBmp.h"
 #include "NoxCallbackManager.h"
+#include "NoxEnvironment.h"
 #include "NoxGestureNotifications.h"
 #include "NoxMathConstants.h"
 #include "NoxMathInputError.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -152,15 +154,24 @@ int InModelAxes(int kind, int plane) {
     return kNoKind;
 }
 
+// Both are decided once a session, the second by the first compass made in it.
+bool addsToDialog = true;
+std::optional<bool> stepsRecorded;
+const NoxAtSessionEnd forgetRecord([] {
+    addsToDialog = true;
+    stepsRecorded.reset();
+});
+
 bool& AddToDialogSwitch() {
-    static bool addsToDialog = true;
     return addsToDialog;
 }
 
 /// Steps are not read while a record is captured or replayed, so that recorded drags replay unstepped.
 bool StepsAreRecorded() {
-    static const bool recorded = NoxCommand::IsCapture() || NoxCommand::IsReplay();
-    return recorded;
+    if (!stepsRecorded) {
+        stepsRecorded = NoxCommand::IsCapture() || NoxCommand::IsReplay();
+    }
+    return *stepsRecorded;
 }
 
 void FollowRecord() {

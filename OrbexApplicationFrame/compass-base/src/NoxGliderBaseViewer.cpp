@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -39,9 +40,15 @@ constexpr std::array<Handle, 8> kTranslationHandles{
     Handle::XRotationAxis,    Handle::YRotationAxis, Handle::ZRotationAxis, Handle::XBaseTranslation,
     Handle::YBaseTranslation, Handle::XYPlan,        Handle::YZPlan,        Handle::ZXPlan};
 
+// Read once a session.
+std::optional<bool> webViewer;
+const NoxAtSessionEnd forgetWebViewer([] { webViewer.reset(); });
+
 bool IsWebViewer() {
-    static const bool webViewer = NoxGetEnv(kWebViewerVariable).has_value();
-    return webViewer;
+    if (!webViewer) {
+        webViewer = NoxGetEnv(kWebViewerVariable).has_value();
+    }
+    return *webViewer;
 }
 
 /// 1 in a window of full size, less in a smaller one.

@@ -178,6 +178,22 @@ TEST_F(GliderBaseTest, WhileARecordIsCapturedStepsAreNotReadAndTheLevelIsWritten
     *NoxRecord::GetMain() = NoxRecord();
 }
 
+TEST_F(GliderBaseTest, TheNextSessionDecidesAgainWhetherStepsAreReadAndDialogsAddedTo) {
+    const auto stepY = [this] {
+        NoxSettingRepository::GetRepository("FrameGeneral")->WriteSetting("RobotYTransParm", 10.0);
+        return Make().GetStepValue(Step::TranslationY);
+    };
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Replay);
+    EXPECT_EQ(stepY(), 0);
+    EXPECT_FALSE(NoxGliderBase::GetAddToDialogFlag());
+    *NoxRecord::GetMain() = NoxRecord();
+    ASSERT_TRUE(GetSession().End());
+
+    const orbex::Session next({GetScratchPath("next")});
+    EXPECT_TRUE(NoxGliderBase::GetAddToDialogFlag());
+    EXPECT_EQ(stepY(), 10);
+}
+
 TEST_F(GliderBaseTest, ARecordReplayedWithoutTheLevelStopsAddingToDialogsForGood) {
     NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Replay);
     Make();
