@@ -155,21 +155,24 @@ TEST(FixedTessellation, ASectorEndsOnItsEndAngle) {
 }
 
 TEST(FixedScratch, BuffersGrowToTheLongestPrimitiveAndNeverShrink) {
+    // The buffers are the process's: the tests before may have grown them already.
     const auto points = [](int count) { return std::vector<NoxMathPointf>(static_cast<std::size_t>(count)); };
-    EXPECT_EQ(Nox3DFixedLineGP::GetBufferCapacity(), 10);
-    EXPECT_EQ(Nox3DFixedMarkerGP::GetBufferCapacity(), 3);
-    EXPECT_EQ(Nox3DFixedSectorGP::GetBufferCapacity(), 20);
+    const int lines = Nox3DFixedLineGP::GetBufferCapacity();
+    const int markers = Nox3DFixedMarkerGP::GetBufferCapacity();
+    EXPECT_GE(lines, 10);
+    EXPECT_GE(markers, 3);
+    EXPECT_GE(Nox3DFixedSectorGP::GetBufferCapacity(), 20);
 
-    const Nox3DFixedLineGP longest(points(12), kOrigin, 0);
-    EXPECT_EQ(Nox3DFixedLineGP::GetBufferCapacity(), 12);
-    const Nox3DFixedLineGP shorter(points(11), kOrigin, 0);
-    EXPECT_EQ(Nox3DFixedLineGP::GetBufferCapacity(), 12);
+    const Nox3DFixedLineGP longest(points(lines + 2), kOrigin, 0);
+    EXPECT_EQ(Nox3DFixedLineGP::GetBufferCapacity(), lines + 2);
+    const Nox3DFixedLineGP shorter(points(lines + 1), kOrigin, 0);
+    EXPECT_EQ(Nox3DFixedLineGP::GetBufferCapacity(), lines + 2);
 
-    const Nox3DFixedMarkerGP markers(points(5), kOrigin, 8);
-    EXPECT_EQ(Nox3DFixedMarkerGP::GetBufferCapacity(), 5);
+    const Nox3DFixedMarkerGP marked(points(markers + 2), kOrigin, 8);
+    EXPECT_EQ(Nox3DFixedMarkerGP::GetBufferCapacity(), markers + 2);
     const Nox3DFixedSectorGP sector({}, kK, 9, kI, kOrigin, 0.0F, kPI);
-    EXPECT_EQ(Nox3DFixedSectorGP::GetBufferCapacity(), 43);
-    EXPECT_EQ(Nox3DFixedLineGP::GetBufferCapacity(), 12) << "each kind has its own";
+    EXPECT_GE(Nox3DFixedSectorGP::GetBufferCapacity(), 43);
+    EXPECT_EQ(Nox3DFixedLineGP::GetBufferCapacity(), lines + 2) << "each kind has its own";
 }
 
 TEST_F(FixedPrimitives, EveryPrimitiveKeepsItsSizeOnTheScreenWhateverTheZoom) {

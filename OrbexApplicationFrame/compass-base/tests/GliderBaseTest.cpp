@@ -346,6 +346,7 @@ protected:
 
     void TearDown() override {
         NoxCommandDeletion(viewer.get());
+        unsetenv("NoxGliderWebViewer");
         GliderBaseTest::TearDown();
     }
 
