@@ -56,6 +56,7 @@ class NOX_API NoxIApfSearchSettingAtt : public virtual NoxBaseUnknown {
     virtual HRESULT SetMaxPSOLock(bool locked) = 0;
 };
 
-/// Copies of the two limits for other libraries. Only the search options page writes them: until it does, they are 0.
+/// Copies of the two limits for other libraries. Only the search options page writes them: until it does in a session,
+/// they are 0.
 extern NOX_API unsigned __ApfSearchMaxLinesToDisplay;
 extern NOX_API unsigned __ApfSearchMaxLinesToPutIntoPSO;

@@ -101,12 +101,13 @@ class NOX_API NoxSearchType : public NoxTypeDictionaryListenerAdapter {
     bool _WorkbenchesListBuilt = false;
     bool _AllTypesListsBuilt = false;
 
+    /// Drops every list: the catalogue can then be built again, as the next session does.
+    void Clear();
+
 protected:
     /// Drops the lists that the marked packages outdate, and answers whether a workbench uses one of them.
     bool RefreshView();
     HRESULT AddToImpactedPackagesList(const NoxIType_var& type);
-    /// The catalogue can then be built again.
-    void Clear();
 
 private:
     /// The first position of each name in the two type lists of a workbench.

@@ -64,6 +64,10 @@ TEST_F(SearchPageTest, ASliderWritesTheLimitAndItsExportedCopyAndCancelRestoresB
     EXPECT_EQ(__ApfSearchMaxLinesToDisplay, 100u);
     EXPECT_EQ(__ApfSearchMaxLinesToPutIntoPSO, 1000u);
     EXPECT_EQ(Search().ReadSettingOr("MaxDisplay", 0u), 0u) << "nothing is stored again";
+
+    ASSERT_TRUE(GetSession().End());
+    EXPECT_EQ(__ApfSearchMaxLinesToDisplay, 0u) << "the next session has no copies until its page writes them";
+    EXPECT_EQ(__ApfSearchMaxLinesToPutIntoPSO, 0u);
 }
 
 TEST_F(SearchPageTest, ThePageIsBuiltAgainAfterABranchChangeAndShowsWhatAScriptWrote) {

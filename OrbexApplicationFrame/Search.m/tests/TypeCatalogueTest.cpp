@@ -271,4 +271,16 @@ TEST_F(ParserCatalogue, AnAttributeIsSoughtBeyondTheWorkbenchesWithASearchEditor
     EXPECT_EQ(criteria->IsSelected(GetPath("Frame/Plate")->GetLeaf()), E_FAIL);
 }
 
+TEST_F(ParserCatalogue, TheNextSessionListsItsWorkbenchesAgain) {
+    NoxSearchGrammaticalAnalyser::InitTypeList();
+    ASSERT_TRUE(NoxSearchGrammaticalAnalyser::_TYPE._WorkbenchesListBuilt);
+    ASSERT_TRUE(GetSession().End());
+    EXPECT_FALSE(NoxSearchGrammaticalAnalyser::_TYPE._WorkbenchesListBuilt);
+    EXPECT_EQ(NoxSearchGrammaticalAnalyser::_TYPE._OldWorkshopsCount, 0);
+
+    const orbex::Session next({GetScratchPath("next")});
+    NoxSearchGrammaticalAnalyser::InitTypeList();
+    EXPECT_TRUE(NoxSearchGrammaticalAnalyser::_TYPE._WorkbenchesListBuilt);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "Lexis.h"
 #include "NoxApfSearchTrace.h"
+#include "NoxEnvironment.h"
 #include "NoxITypeDictionary.h"
 #include "NoxSearchEditor.h"
 #include "NoxSearchPattern.h"
@@ -18,6 +19,13 @@ namespace {
 
 using Names = NoxSearchType::Names;
 using TypeNumbers = Analyser::TypeTable::value_type;
+
+/// The catalogue lists what the session's workbenches and dictionary offer: the next session lists them again.
+bool typeListBuilt = false;
+const NoxAtSessionEnd forgetTypeList([] {
+    typeListBuilt = false;
+    Analyser::_TYPE.Clear();
+});
 
 /// Finds a name of a query, without regard to case, among those of the catalogue.
 class NameFinder {
@@ -145,7 +153,7 @@ Analyser::TypeTable Analyser::FindTypeThroughAttribute(const NoxUnicodeString& w
 void Analyser::InitTypeList() {
     NoxApfSearchStaticManager::GetInstance();
     // Set first: the catalogue makes search editors, which may make criteria, which come here.
-    if (static bool done = false; std::exchange(done, true)) {
+    if (std::exchange(typeListBuilt, true)) {
         return;
     }
     NoxSearchTraceLine(" NoxSearchGrammaticalAnalyser::InitTypeList");

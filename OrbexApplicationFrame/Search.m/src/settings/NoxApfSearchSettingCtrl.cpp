@@ -1,9 +1,17 @@
 #include "settings/NoxApfSearchSettingCtrl.h"
 
+#include "NoxEnvironment.h"
 #include "NoxRecord.h"
 
 unsigned __ApfSearchMaxLinesToDisplay = 0;
 unsigned __ApfSearchMaxLinesToPutIntoPSO = 0;
+
+namespace {
+
+// The copies are a session's, as the settings that they copy are.
+const NoxAtSessionEnd forgetLimits([] { __ApfSearchMaxLinesToDisplay = __ApfSearchMaxLinesToPutIntoPSO = 0; });
+
+} // namespace
 
 NoxApfSearchSettingCtrl::NoxApfSearchSettingCtrl()
     : NoxSysSettingController("Search", {
