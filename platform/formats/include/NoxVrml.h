@@ -31,7 +31,8 @@ NOX_API Nox3DBagRep* NoxDecodeVrml(std::string_view text);
 /// not at all; 0 on success. The last argument is the caller's.
 NOX_API int NoxWriteVrml(std::span<NoxRep* const> reps, const Nox3DViewer* viewer, std::string_view path, int mode);
 
-/// Process-wide settings of the export. The version is 1 or 2, 2 by default; edges are saved when asked.
+/// The session's settings of the export, from their defaults at its start. The version is 1 or 2, 2 by default;
+/// edges are saved when asked.
 NOX_API int NoxGetVrmlExportVersion();
 NOX_API void NoxSetVrmlExportVersion(int version);
 NOX_API bool NoxGetVrmlSaveEdges();

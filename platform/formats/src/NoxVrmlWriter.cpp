@@ -2,6 +2,7 @@
 #include "Nox3DPrimitives.h"
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
+#include "NoxEnvironment.h"
 #include "NoxFile.h"
 #include "NoxNumberText.h"
 #include "NoxSurfacicRep.h"
@@ -29,6 +30,13 @@ constexpr int kDeepestIndent = 32;
 int exportVersion = kDefaultVersion;
 bool saveEdges = false;
 bool lineicMode = false;
+
+// They are a session's: the next one starts from the defaults.
+const NoxAtSessionEnd restoreDefaults([] {
+    exportVersion = kDefaultVersion;
+    saveEdges = false;
+    lineicMode = false;
+});
 
 /// The text of a file: a group a bag and a shape a surface or a vertex buffer, with USE for what is met again. VRML 2.0
 /// nests Transforms and Shapes; in VRML 1.0 each group is a Separator, so that what it sets holds for it alone.

@@ -1,5 +1,6 @@
 #include "Nox3DBagRep.h"
 #include "Nox3DPrimitives.h"
+#include "NoxEnvironment.h"
 #include "NoxFile.h"
 #include "NoxLgr.h"
 #include "NoxSurfacicRep.h"
@@ -87,6 +88,16 @@ void ExpectTheScene(const std::vector<NoxRep*>& top, NoxRep& faces) {
     auto* const lines = NoxCast<NoxSurfacicRep>(top[2]);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->GetGeometry().GetCount(NoxSubElementGroup::Wires), 1);
+}
+
+TEST(VrmlTest, TheExportSettingsOfASessionEndWithIt) {
+    NoxSetVrmlExportVersion(1);
+    NoxSetVrmlSaveEdges(true);
+    NoxSetLineicLgrMode(true);
+    NoxRunSessionEndFunctions();
+    EXPECT_EQ(NoxGetVrmlExportVersion(), 2);
+    EXPECT_FALSE(NoxGetVrmlSaveEdges());
+    EXPECT_FALSE(NoxGetLineicLgrMode());
 }
 
 TEST(VrmlTest, TheNodesOfEngineeringToolsReadAndTheRestIsPassedBy) {
