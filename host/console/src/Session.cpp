@@ -4,7 +4,6 @@
 #include "Nox3DViewpoint.h"
 #include "NoxApplication.h"
 #include "NoxApplicationFrame.h"
-#include "NoxDlgNotify.h"
 #include "NoxEnvironment.h"
 #include "NoxFile.h"
 #include "NoxFrmEditor.h"
@@ -125,7 +124,6 @@ bool Session::End() {
         return true;
     }
     _parts->frame.reset();
-    NoxDlgNotify::ClearAnswers();
     NoxIExecLogEnv::SetJournal(nullptr);
     return _parts->settings.End();
 }

@@ -47,10 +47,10 @@ class NOX_API NoxDlgNotify : public NoxDlgWindow {
 
     /// Reads "ok", "yes" or "no", in any case.
     static std::optional<Answer> ParseAnswer(const NoxUnicodeString& button);
+    /// Queued for the session: its end drops those left.
     static void QueueAnswer(Answer answer);
-    static void ClearAnswers();
 
-    /// Every box shown since the last call, blocking or not, oldest first.
+    /// Every box shown in the session since the last call, blocking or not, oldest first.
     static std::vector<Message> TakeMessages();
 
     std::string_view GetKind() const override { return "message-box"; }

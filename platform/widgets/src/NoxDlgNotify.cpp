@@ -1,5 +1,6 @@
 #include "NoxDlgNotify.h"
 
+#include "NoxEnvironment.h"
 #include "NoxImmortal.h"
 
 #include <deque>
@@ -27,6 +28,9 @@ struct Conversation {
 Conversation& TheConversation() {
     return NoxImmortal<Conversation>();
 }
+
+// The answers queued and the boxes shown are a session's.
+const NoxAtSessionEnd endConversation([] { TheConversation() = {}; });
 
 } // namespace
 
@@ -74,10 +78,6 @@ std::optional<NoxDlgNotify::Answer> NoxDlgNotify::ParseAnswer(const NoxUnicodeSt
 
 void NoxDlgNotify::QueueAnswer(Answer answer) {
     TheConversation().answers.push_back(answer);
-}
-
-void NoxDlgNotify::ClearAnswers() {
-    TheConversation().answers.clear();
 }
 
 std::vector<NoxDlgNotify::Message> NoxDlgNotify::TakeMessages() {

@@ -2,6 +2,7 @@
 #include "NoxDlgDragAndDrop.h"
 #include "NoxDlgMenu.h"
 #include "NoxDlgNotify.h"
+#include "NoxEnvironment.h"
 #include "WidgetTest.h"
 
 namespace {
@@ -31,6 +32,16 @@ TEST_F(Windows, ABlockingBoxTakesTheQueuedAnswersAndThenItsDefault) {
     EXPECT_EQ((new NoxDlgNotify(dialog, "Warning"))->DisplayBlocked("", ""), Answer::Dismissed);
     EXPECT_EQ(NoxDlgNotify::TakeMessages().size(), 3u);
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(Windows, TheAnswersAndBoxesOfASessionEndWithIt) {
+    auto* question = new NoxDlgNotify(dialog, "Question", NoxDlgNotify::kYesOrNo);
+    NoxDlgNotify::QueueAnswer(Answer::Yes);
+    question->SetVisibility(Visibility::Shown);
+    NoxRunSessionEndFunctions();
+    EXPECT_THAT(NoxDlgNotify::TakeMessages(), IsEmpty());
+    EXPECT_EQ(question->DisplayBlocked("", ""), Answer::No) << "the answer queued went with the session";
+    EXPECT_EQ(NoxDlgNotify::TakeMessages().size(), 1u);
 }
 
 TEST_F(Windows, EveryBoxIsHeardOnceWithTheTextsThatItShowed) {
