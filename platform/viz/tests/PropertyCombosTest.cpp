@@ -1,4 +1,5 @@
 #include "NoxDlgDialog.h"
+#include "NoxSettingSession.h"
 #include "NoxVisPropertyCombos.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ protected:
     int _selects = 0;
 
 private:
+    /// The custom colours that a test picks are its own.
+    NoxSettingSession _settings{{}};
     NoxHandle<NoxDlgDialog> _window = [] {
         auto window = NoxNew<NoxDlgDialog>(nullptr, "Window");
         window->SetVisibility(NoxDialog::Visibility::Shown);
