@@ -4,7 +4,7 @@
 #include "NoxVisPropertiesValues.h"
 
 /// The default graphic values of each geometry type, which the Graphic tab's save check sets from what it shows. They
-/// are kept in the repository "DefaultColors", which the first call reads, and written back by
+/// are kept in the repository "DefaultColors", which the first call of each session reads, and written back by
 /// NoxSaveDefaultColorsRepository. A colour is 0xRRGGBB.
 struct NoxGeometryDefaults {
     unsigned color = 0xFFFFFF;

@@ -4,7 +4,8 @@
 
 /// The graphic properties that new objects are created with. Each value has a set flag: while it is 0 the value is
 /// only what the toolbar shows, and new objects take their own default. They are kept in the repository
-/// "DefaultGraphicAttributes", which the first call reads, and written back by NoxSaveDefaultAttributesRepository.
+/// "DefaultGraphicAttributes", which the first call of each session reads, and written back by
+/// NoxSaveDefaultAttributesRepository.
 NOX_API void NoxGetDefaultCreationColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& set);
 NOX_API void NoxSetDefaultCreationColor(unsigned red, unsigned green, unsigned blue, unsigned set);
 NOX_API void NoxGetDefaultCreationOpacity(unsigned& opacity, unsigned& set);
@@ -23,10 +24,11 @@ NOX_API void NoxSetDefaultCreationRS(int style, unsigned set);
 NOX_API void NoxInitializeDefaultAttributesRepository();
 NOX_API void NoxSaveDefaultAttributesRepository();
 
-/// Non-zero, as at first: opacities are drawn as they are. 0: an object is either opaque or half transparent.
+/// Non-zero, as at the start of each session: opacities are drawn as they are. 0: an object is either opaque or half
+/// transparent.
 NOX_API int NoxGetTransparencyMode();
 NOX_API void NoxSetTransparencyMode(int mode);
 
-/// Whether new objects take the default creation values at all. Off at first.
+/// Whether new objects take the default creation values at all. Off at the start of each session.
 NOX_API int NoxGetDefaultVPActivation();
 NOX_API void NoxSetDefaultVPActivation(int on);

@@ -1,5 +1,7 @@
 #include "NoxCallbackManager.h"
+#include "NoxDefaultColors.h"
 #include "NoxDiaNoEngine.h"
+#include "NoxEnvironment.h"
 #include "NoxGraphicPropertiesTransactionManager.h"
 #include "NoxIModelEvents.h"
 #include "NoxISO.h"
@@ -9,7 +11,10 @@
 #include "NoxModelNotifications.h"
 #include "NoxPixelImage.h"
 #include "NoxRegistration.h"
+#include "NoxSettingRepository.h"
+#include "NoxSettingSession.h"
 #include "NoxUndoStep.h"
+#include "NoxVisDefaults.h"
 #include "NoxVisProperties.h"
 #include "NoxXSO.h"
 #include "ViewerFixture.h"
@@ -297,4 +302,18 @@ TEST_F(ManagerTest, TheRenderingStyleChoosesFacesEdgesAndTransparency) {
         EXPECT_EQ(hasOutline(), outline) << style_;
         EXPECT_EQ(viewer->PickModel(At(-100, 0)) != nullptr, centre != Nothing) << style_;
     }
+}
+
+TEST(GraphicDefaults, TheNextSessionReadsItsOwnSettingsAgain) {
+    NoxRunSessionEndFunctions();
+    {
+        const NoxSettingSession first({});
+        NoxSettingRepository::GetRepository("DefaultColors")->WriteSetting("Mesh.Color", 0x0000FFU);
+        EXPECT_EQ(NoxGetGeometryDefaults(NoxVPMesh).color, 0x0000FFU);
+        NoxSetTransparencyMode(0);
+        NoxRunSessionEndFunctions();
+    }
+    const NoxSettingSession next({});
+    EXPECT_EQ(NoxGetGeometryDefaults(NoxVPMesh).color, 0xFFFFFFU);
+    EXPECT_EQ(NoxGetTransparencyMode(), 1);
 }

@@ -1,11 +1,19 @@
 #include "NoxVisSwitches.h"
 
+#include "NoxEnvironment.h"
+
 namespace {
 
 bool hiddenObjectsHighlight = false;
 bool hiddenObjectsPreHighlight = false;
 bool noZBufferSelection = false;
 int lodUsageMode = 0;
+
+// Each session starts from the first values.
+const NoxAtSessionEnd restoreSwitches([] {
+    hiddenObjectsHighlight = hiddenObjectsPreHighlight = noZBufferSelection = false;
+    lodUsageMode = 0;
+});
 
 } // namespace
 

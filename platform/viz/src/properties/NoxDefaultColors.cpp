@@ -1,9 +1,11 @@
 #include "NoxDefaultColors.h"
 
+#include "NoxEnvironment.h"
 #include "NoxPackedColor.h"
 #include "NoxSettingRepository.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,24 +30,34 @@ std::string KeyOf(NoxVisGeomType geometry, std::string_view field) {
     return std::string(kGeometryNames[geometry]) + "." + std::string(field);
 }
 
-std::array<NoxGeometryDefaults, kGeometryCount>& Store() {
-    static std::array<NoxGeometryDefaults, kGeometryCount> store = [] {
-        std::array<NoxGeometryDefaults, kGeometryCount> read{};
-        if (const NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(kRepository)) {
-            for (std::size_t geometry = 0; geometry < kGeometryCount; ++geometry) {
-                for (const auto& [field, member] : kFields) {
-                    unsigned& value = read[geometry].*member;
-                    value = repository->ReadSettingOr(KeyOf(static_cast<NoxVisGeomType>(geometry), field), value);
-                }
+using Stored = std::array<NoxGeometryDefaults, kGeometryCount>;
+
+Stored ReadStore() {
+    Stored read{};
+    if (const NoxSettingRepository* const repository = NoxSettingRepository::GetRepository(kRepository)) {
+        for (std::size_t geometry = 0; geometry < kGeometryCount; ++geometry) {
+            for (const auto& [field, member] : kFields) {
+                unsigned& value = read[geometry].*member;
+                value = repository->ReadSettingOr(KeyOf(static_cast<NoxVisGeomType>(geometry), field), value);
             }
         }
-        return read;
-    }();
-    return store;
+    }
+    return read;
+}
+
+/// Read from the session's settings at first need.
+std::optional<Stored> store;
+const NoxAtSessionEnd forgetStore([] { store.reset(); });
+
+Stored& TheStore() {
+    if (!store) {
+        store = ReadStore();
+    }
+    return *store;
 }
 
 NoxGeometryDefaults* Of(NoxVisGeomType geometry) {
-    return geometry < kGeometryCount ? &Store()[geometry] : nullptr;
+    return geometry < kGeometryCount ? &TheStore()[geometry] : nullptr;
 }
 
 void Set(NoxVisGeomType geometry, unsigned NoxGeometryDefaults::*member, unsigned value) {
@@ -88,7 +100,7 @@ void NoxSaveDefaultColorsRepository() {
     }
     for (std::size_t geometry = 0; geometry < kGeometryCount; ++geometry) {
         for (const auto& [field, member] : kFields) {
-            repository->WriteSetting(KeyOf(static_cast<NoxVisGeomType>(geometry), field), Store()[geometry].*member);
+            repository->WriteSetting(KeyOf(static_cast<NoxVisGeomType>(geometry), field), TheStore()[geometry].*member);
         }
     }
     repository->SaveRepository();

@@ -1,5 +1,6 @@
 #include "NoxVisDefaults.h"
 
+#include "NoxEnvironment.h"
 #include "NoxPackedColor.h"
 #include "NoxSettingRepository.h"
 
@@ -73,8 +74,18 @@ void Write(Slot slot, unsigned value, unsigned set) {
     stored.set = set != 0;
 }
 
-int transparencyMode = 1;
-int defaultActivation = 0;
+constexpr int kFirstTransparencyMode = 1;
+constexpr int kFirstDefaultActivation = 0;
+
+int transparencyMode = kFirstTransparencyMode;
+int defaultActivation = kFirstDefaultActivation;
+
+// The next session reads its own settings again.
+const NoxAtSessionEnd forgetDefaults([] {
+    Store() = {};
+    transparencyMode = kFirstTransparencyMode;
+    defaultActivation = kFirstDefaultActivation;
+});
 
 } // namespace
 
