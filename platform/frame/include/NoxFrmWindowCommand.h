@@ -8,6 +8,7 @@
 ///
 /// It stands for the header of its name, which all windows share. Unless the application has made that header, choosing
 /// it calls the current window's ExecuteCommand with the name, plus "On" or "Off" for the entries with a check mark.
+/// The header made here takes its title from the View menu's catalog ("NoxFrmViewMenu", NAME.Title), or else the label.
 class NOX_API NoxFrmWindowCommand {
 public:
     static constexpr const char* kViewMenu = "VIEW";

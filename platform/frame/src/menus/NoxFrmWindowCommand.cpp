@@ -49,7 +49,7 @@ void ProvideHeader(const NoxString& name, const NoxUnicodeString& label) {
     const bool checks = std::ranges::find(kCheckItems, name.View()) != std::end(kCheckItems);
     NoxCommandHeader* const header =
         checks ? static_cast<NoxCommandHeader*>(new SwitchHeader(name)) : new PushHeader(name);
-    header->SetTitle(label);
+    header->SetTitle(nox::ViewMenu::TitleOf(name, label));
 }
 
 } // namespace

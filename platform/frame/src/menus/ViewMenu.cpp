@@ -9,13 +9,10 @@
 #include <utility>
 
 namespace nox {
-namespace {
 
-NoxUnicodeString TitleOf(const NoxString& name, const NoxUnicodeString& fallback) {
+NoxUnicodeString ViewMenu::TitleOf(const NoxString& name, const NoxUnicodeString& fallback) {
     return NoxMsgCatalog::BuildMessage("NoxFrmViewMenu", name + ".Title", {}, fallback);
 }
-
-} // namespace
 
 ViewMenu::ViewMenu(NoxDialog& mainWindow)
     : NoxDlgPushButton(&mainWindow, NoxFrmWindowCommand::kViewMenu), _menu(new NoxDlgContextualMenu(this, "ViewMenu")) {

@@ -30,6 +30,9 @@ class ViewMenu final : public NoxDlgPushButton {
     /// Null without a frame.
     static ViewMenu* Find();
 
+    /// The title of an entry or submenu of that name in the menu's catalog, or else `fallback`.
+    static NoxUnicodeString TitleOf(const NoxString& name, const NoxUnicodeString& fallback);
+
     void Add(Entry entry);
     void Remove(const NoxFrmWindowCommand& owner);
 
