@@ -169,6 +169,7 @@ public:
     // Viewer, state and orientation modes.
 
     /// Leaves the viewer that it followed and follows this one, or none. With none it forgets that it was shown.
+    /// Docked, it is drawn only while the viewer's main viewpoint is a 3D one; it is set again when that changes.
     void SetViewer(NoxVizViewer* viewer);
     /// Docked, it is drawn in a viewpoint of its own in the top right corner of the window; placed, in the viewer's
     /// main viewpoint at its position. Nothing changes without a viewer and a main viewpoint.

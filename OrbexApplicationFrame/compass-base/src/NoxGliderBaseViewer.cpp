@@ -87,12 +87,14 @@ void NoxGliderBase::SetViewer(NoxVizViewer* viewer) {
     if (!viewer) {
         return;
     }
-    if (_ownViewpoint) {
+    Nox3DViewpoint* const main = NoxCast<Nox3DViewpoint>(viewer->GetMainViewpoint());
+    // A viewer that shows only a flat view, such as the tree drawn in place of the geometry, has no view for the
+    // docked compass to stand for; it is drawn again, as it was, when a 3D view is the main one once more.
+    if (_ownViewpoint && main) {
         viewer->AddViewpoint(*_ownViewpoint, true);
     }
     _cookies.viewerDestroyed =
         AddCallback(this, viewer, NoxVizViewer::VIEWER_DESTROYED, [this] { ViewerDestroyedCB(); });
-    Nox3DViewpoint* const main = NoxCast<Nox3DViewpoint>(viewer->GetMainViewpoint());
     _mainViewpoint = main ? main : viewer->GetMain3DViewpoint();
     if (_mainViewpoint && _ownViewpoint && _mainViewpoint->GetViewport().IsSet()) {
         _ownViewpoint->SetViewport(_mainViewpoint->GetViewport());

@@ -290,6 +290,22 @@ TEST_F(WindowTest, TheCompassIsDockedInTheTopRightCornerAtOneSizeAndTheViewMenuS
     EXPECT_EQ(plane, 1);
 }
 
+TEST_F(WindowTest, WhileOnlyTheTreeIsShownTheCompassIsNotDrawnAndComesBackWithTheGeometry) {
+    // The docked compass's corner, which the tree does not reach.
+    const auto isCompassDrawn = [this] { return IsDrawnIn({610, 10}, 130); };
+    ASSERT_TRUE(isCompassDrawn());
+    Command("GeometryDisplayOff");
+    ASSERT_EQ(Current().GetWindowState(), State::TreeOnly);
+    EXPECT_TRUE(IsTreeDrawn());
+    EXPECT_FALSE(isCompassDrawn());
+    bool visible = false;
+    EXPECT_EQ(Compass().GetVisibility(&visible), S_OK);
+    EXPECT_TRUE(visible) << "hidden with the geometry, not by the user";
+    EXPECT_TRUE(IsMarked("CompassDisplay"));
+    Command("GeometryDisplayOn");
+    EXPECT_TRUE(isCompassDrawn());
+}
+
 TEST_F(WindowTest, AcrossTheNoShowSpaceTheCompassComesBackAsItWas) {
     NoxGliderAgent& compass = Compass();
     NoxFrmLayout& layout = *NoxFrmLayout::GetCurrentLayout();
