@@ -39,7 +39,7 @@ public:
             return found->second;
         }
         std::vector<std::string> errors;
-        const TablePointer table = Read(std::string(name), errors);
+        TablePointer table = Read(std::string(name), errors);
         _tables.emplace(name, table);
         // Only now, since the sink of warnings may itself ask for this catalog.
         for (const std::string& error : errors) {

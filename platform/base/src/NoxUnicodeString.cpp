@@ -8,8 +8,9 @@
 #include <limits>
 #include <optional>
 
-#include <locale.h>
-#include <wctype.h>
+// POSIX declares newlocale and the classifiers that take a locale in these C headers, not in <clocale> and <cwctype>.
+#include <locale.h> // NOLINT(modernize-deprecated-headers)
+#include <wctype.h> // NOLINT(modernize-deprecated-headers)
 
 namespace {
 
