@@ -137,7 +137,7 @@ void NoxDiaNoEngine::Empty() {
 
 void NoxDiaNoEngine::AddPendingRecord(NoxHandle<NoxCommandGlobalUndo> record) {
     if (record && !_replaying) {
-        _pending.push_back(std::move(record));
+        _pending.emplace_back(std::move(record));
     }
 }
 

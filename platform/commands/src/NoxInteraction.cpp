@@ -35,10 +35,11 @@ T TakeFirst(std::deque<T>& queue) {
     return first;
 }
 
-/// By index and through a handle, since a visit may make or destroy selectors.
+/// By index and through a handle, since a visit may make or destroy selectors: the list is the live one, and an
+/// iterator over it would not outlive a selector added or removed.
 template <class Visit>
 void ForEach(const std::vector<NoxCommandSelector*>& selectors, Visit visit) {
-    for (std::size_t index = 0; index < selectors.size(); ++index) {
+    for (std::size_t index = 0; index < selectors.size(); ++index) { // NOLINT(modernize-loop-convert)
         visit(*NoxHandle(selectors[index]));
     }
 }
