@@ -254,44 +254,49 @@ private:
         node.type = type;
         _tokens.Expect("{");
         while (_tokens.Peek() != "}") {
-            if (IsChildNode()) {
-                // A VRML 1.0 group's child, which no VRML 2.0 node has.
-                Value& children = FindOrAdd(node, kChildren);
-                if (Node* const child = ReadNode(depth + 1)) {
-                    children.nodes.push_back(child);
-                }
-                continue;
-            }
-            const std::string_view field = _tokens.Expect();
-            if (IsNumber(field) || IsNonFinite(field) || field == "{" || field == "[") {
-                throw Failure{};
-            }
-            if (field == "PROTO" || field == "EXTERNPROTO") {
-                SkipPrototype();
-                continue;
-            }
-            if (field == "ROUTE") {
-                for (int i = 0; i < 3; ++i) {
-                    _tokens.Expect();
-                }
-                continue;
-            }
-            // The interface of a script: its events have a type and a name, its fields a value too.
-            if (field == "eventIn" || field == "eventOut" || field == "field" || field == "exposedField") {
-                _tokens.Expect();
-                const std::string_view declared = _tokens.Expect();
-                if (field == "field" || field == "exposedField") {
-                    ReadValue(node.fields.emplace_back(declared, Value{}).second, depth);
-                }
-                continue;
-            }
-            ReadValue(node.fields.emplace_back(field, Value{}).second, depth);
+            ReadMember(node, depth);
         }
         _tokens.Expect("}");
         if (!name.empty()) {
             _names[name] = &node;
         }
         return &node;
+    }
+
+    /// One child, field, declaration or route between a node's braces.
+    void ReadMember(Node& node, int depth) {
+        if (IsChildNode()) {
+            // A VRML 1.0 group's child, which no VRML 2.0 node has.
+            Value& children = FindOrAdd(node, kChildren);
+            if (Node* const child = ReadNode(depth + 1)) {
+                children.nodes.push_back(child);
+            }
+            return;
+        }
+        const std::string_view field = _tokens.Expect();
+        if (IsNumber(field) || IsNonFinite(field) || field == "{" || field == "[") {
+            throw Failure{};
+        }
+        if (field == "PROTO" || field == "EXTERNPROTO") {
+            SkipPrototype();
+            return;
+        }
+        if (field == "ROUTE") {
+            for (int i = 0; i < 3; ++i) {
+                _tokens.Expect();
+            }
+            return;
+        }
+        // The interface of a script: its events have a type and a name, its fields a value too.
+        if (field == "eventIn" || field == "eventOut" || field == "field" || field == "exposedField") {
+            _tokens.Expect();
+            const std::string_view declared = _tokens.Expect();
+            if (field == "field" || field == "exposedField") {
+                ReadValue(node.fields.emplace_back(declared, Value{}).second, depth);
+            }
+            return;
+        }
+        ReadValue(node.fields.emplace_back(field, Value{}).second, depth);
     }
 
     bool IsChildNode() {
@@ -535,7 +540,8 @@ private:
         const Node* normalBinding = nullptr;
         const Node* hints = nullptr;
 
-        auto operator<=>(const Properties&) const = default;
+        // clang-tidy 14 takes the defaulted comparison of pointers for a literal 0.
+        auto operator<=>(const Properties&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     struct State {
@@ -549,7 +555,7 @@ private:
         const Node* node;
         Properties properties;
 
-        auto operator<=>(const Use&) const = default;
+        auto operator<=>(const Use&) const = default; // NOLINT(modernize-use-nullptr): as above
     };
 
     void Spend(std::size_t amount = 1) {
@@ -565,7 +571,7 @@ private:
         }
         Spend();
         const std::string_view type = node.type;
-        if (type == "Separator" || type == "WWWAnchor") {
+        if (type == "Separator" || type == "WWWAnchor" || IsShape1(type)) {
             Place(bag, BuildOnce(node, state.properties, depth), state.placement);
         } else if (type == "Group") {
             VisitChildren(bag, node, state, depth);
@@ -581,8 +587,6 @@ private:
             state.placement = Checked(state.placement * MatrixOf(node));
         } else if (const Node** const property = PropertyOf(state.properties, type)) {
             *property = &node;
-        } else if (IsShape1(type)) {
-            Place(bag, BuildOnce(node, state.properties, depth), state.placement);
         }
     }
 

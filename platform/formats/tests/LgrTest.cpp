@@ -258,9 +258,11 @@ TEST_F(LgrTest, AMeshIsOneSubElementThatReadsAndWritesBackBitForBit) {
 TEST_F(LgrTest, AFileReadInPiecesReadsAsItsTextDoes) {
     // A mesh and a polygon each larger than a piece of the reading, and small records across the pieces' ends.
     constexpr std::uint32_t kCorners = 200'000;
+    constexpr std::uint32_t kCornersPerRow = 1000;
     std::vector<NoxMathPointf> ring;
     for (std::uint32_t i = 0; i < kCorners; ++i) {
-        ring.emplace_back(static_cast<float>(i % 1000) * 0.001F, static_cast<float>(i / 1000), 0.0F);
+        const std::uint32_t row = i / kCornersPerRow;
+        ring.emplace_back(static_cast<float>(i % kCornersPerRow) * 0.001F, static_cast<float>(row), 0.0F);
     }
     std::vector<NoxTriangle> fan;
     for (std::uint32_t i = 1; i + 1 < kCorners; ++i) {
