@@ -21,7 +21,8 @@ NoxLoadMode loadMode = NoxLoadMode::Deferred;
 class NoxReport final : public NoxIReporterInfo {
     NOX_CLASS(NoxReport, NoxBaseUnknown, NoxIReporterInfo);
 
-    explicit NoxReport(NoxError error) : _error(std::move(error)) {}
+    // The error is kept as a value, to be read; clang-tidy 14 takes the copy of an exception for one not thrown.
+    explicit NoxReport(NoxError error) : _error(std::move(error)) {} // NOLINT(bugprone-throw-keyword-missing)
 
     const NoxError& GetMessage() const override { return _error; }
     NoxUnicodeString GetText() const override { return NoxGetErrorText(_error); }
@@ -143,7 +144,7 @@ HRESULT NoxSession::CloseDocument(NoxDocument& document, NoxRemoveMode mode) {
 }
 
 void NoxSession::Publish(NoxError error) {
-    _reports.push_back(NoxNew<NoxReport>(std::move(error)));
+    _reports.emplace_back(NoxNew<NoxReport>(std::move(error)));
 }
 
 std::vector<NoxSaveLoadError> NoxSession::TakeSaveLoadErrors() {

@@ -53,7 +53,7 @@ protected:
     void SetUp() override { removals = 0; }
 
     std::string Write(std::string_view name, std::string_view text = "note") {
-        const std::string path = directory.PathOf(name);
+        std::string path = directory.PathOf(name);
         EXPECT_FALSE(NoxReplaceFile(path, text));
         return path;
     }
