@@ -348,7 +348,7 @@ void Tree::Drop(std::vector<NoxGRNode*> doomed) {
         node._element->_component = nullptr;
         node._instance._father = nullptr;
         released.push_back(std::move(node._instance._reference));
-        released.push_back(NoxAdopt(&node));
+        released.emplace_back(NoxAdopt(&node));
     }
     NotifyChange();
 }

@@ -47,8 +47,9 @@ void TreeLayout::Gather(std::span<NoxGraphNode* const> roots, const TreeStyle& s
         pending.pop_back();
         const auto slot = static_cast<std::uint32_t>(_places.size());
         const double label = style.Shorten(element).GetLengthInChar() * NoxTextRun::kDefaultAdvance + 2 * kLabelPadding;
+        // Only a dropped element has no node, and a dropped one is neither a root nor anyone's child.
         Place place{NoxGRNode::Of(element), {}, kExpanderWidth + kIconWidth + label};
-        place.node->SetSlot(slot);
+        place.node->SetSlot(slot); // NOLINT(clang-analyzer-core.CallAndMessage)
         if (!element.GetFathers().empty()) {
             place.father = NoxGRNode::Of(*element.GetFathers().front())->GetSlot();
             Place& father = _places[place.father];
