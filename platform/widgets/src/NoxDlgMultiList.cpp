@@ -110,7 +110,7 @@ NoxGestureResult NoxDlgMultiList::ClickCell(Cell cell, bool toggle) {
 
 NoxGestureResult NoxDlgMultiList::DoubleClickCell(Cell cell) {
     return Gesture([&] {
-        const NoxGestureResult clicked = ClickCell(cell);
+        NoxGestureResult clicked = ClickCell(cell);
         if (clicked) {
             Notify(GetActivateNotification());
         }
