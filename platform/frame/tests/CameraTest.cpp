@@ -20,7 +20,7 @@ MATCHER_P3(IsPoint, x, y, z, "") {
 struct CameraTest : testing::Test {
     CameraTest() {
         cube->SetMatrix({NoxMath3x3Matrix(10 * NoxMathI, 10 * NoxMathJ, 10 * NoxMathK), {50, 0, 0}});
-        viewer->AddRep(*cube.get());
+        viewer->AddRep(*cube);
         viewpoint.Set({200, 0, 0}, {-1, 0, 0}, {0, 0, 1});
         viewpoint.SetFocus(200);
     }
