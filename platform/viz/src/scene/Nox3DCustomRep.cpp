@@ -33,8 +33,8 @@ NoxGraphicAttributeSet* Nox3DCustomRep::GetGPAttributes(int index) {
 }
 
 void Nox3DCustomRep::DrawShading(NoxRender& render) {
-    // A dynamic primitive may add or replace primitives while it draws.
-    for (std::size_t i = 0; i < _parts.size(); ++i) {
+    // By index: a dynamic primitive may add or replace primitives while it draws.
+    for (std::size_t i = 0; i < _parts.size(); ++i) { // NOLINT(modernize-loop-convert)
         const Part part = _parts[i];
         if (render.IsDrawable(part.attributes)) {
             part.primitive->Draw(render);

@@ -70,7 +70,7 @@ void NoxSupport::RequestRedraw() {
 }
 
 void NoxSupport::Draw(NoxRender& render) const {
-    for (std::size_t i = 0; i < _viewpoints.size(); ++i) {
-        render.Draw(*_viewpoints[i]);
+    for (NoxViewpoint* const viewpoint : _viewpoints) {
+        render.Draw(*viewpoint);
     }
 }

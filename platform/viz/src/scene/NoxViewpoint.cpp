@@ -74,8 +74,8 @@ NoxMathBox2D NoxViewpoint::GetPixelArea(double width, double height) const {
 }
 
 void NoxViewpoint::RequestRedraw() {
-    for (std::size_t i = 0; i < _supports.size(); ++i) {
-        _supports[i]->RequestRedraw();
+    for (NoxSupport* const support : _supports) {
+        support->RequestRedraw();
     }
 }
 
