@@ -22,9 +22,10 @@ NoxMathBox2D ToWholePixels(const NoxMathBox2D& box) {
 template <class Visit>
 void ForEachPixel(const NoxMathBox2D& box, const Visit& visit) {
     const NoxMathBox2D whole = ToWholePixels(box);
-    for (double y = whole.GetLow().y + 0.5; y < whole.GetHigh().y; ++y) {
-        for (double x = whole.GetLow().x + 0.5; x < whole.GetHigh().x; ++x) {
-            visit(NoxMathPoint2D(x, y));
+    const NoxMathPoint2D low = whole.GetLow();
+    for (int row = 0; low.y + row < whole.GetHigh().y; ++row) {
+        for (int column = 0; low.x + column < whole.GetHigh().x; ++column) {
+            visit(NoxMathPoint2D(low.x + column + 0.5, low.y + row + 0.5));
         }
     }
 }
@@ -51,7 +52,9 @@ void CoverageMap::PaintSegment(const NoxScreenPoint& from, const NoxScreenPoint&
     const NoxMathVector2D run = to.pixel - from.pixel;
     const int axis = std::abs(run.x) >= std::abs(run.y) ? 0 : 1;
     const NoxMathBox2D shown = Intersect({from.pixel, to.pixel}, _window);
-    for (double at = shown.GetLow()[axis]; at <= shown.GetHigh()[axis]; ++at) {
+    const double first = shown.GetLow()[axis];
+    for (int step = 0; first + step <= shown.GetHigh()[axis]; ++step) {
+        const double at = first + step;
         const double fraction = run[axis] == 0 ? 0 : (at - from.pixel[axis]) / run[axis];
         const NoxScreenPoint sample = _projection.Interpolate(from, to, fraction);
         PaintPixel(sample.pixel, sample.depth - kLineLead * _projection.GetUnitsPerPixel(sample.depth));

@@ -56,7 +56,7 @@ void Pen::Stroke(NoxMathPoint from, NoxMathPoint to) {
         FillStretch(plane, along, -_width / 2.0, length + _width / 2.0);
         return;
     }
-    const double scale = (_width + 1) / 2;
+    const int scale = (_width + 1) / 2;
     double start = -std::fmod(_travelled, scale * std::accumulate(_dashes.begin(), _dashes.end(), 0));
     for (std::size_t i = 0; start < length; ++i) {
         const double end = start + scale * _dashes[i % _dashes.size()];
