@@ -81,15 +81,16 @@ void NoxIncrementCalibration::SetMode(int mode, const NoxMathDirection& up, cons
 }
 
 NoxMathTransformation NoxIncrementCalibration::Calibrate(const NoxVRValues& increment) const {
+    const auto value = [&](int index) { return increment[static_cast<std::size_t>(index)]; };
     NoxMath3x3Matrix turn;
     NoxMathVector shift;
     for (int column = 0; column < 3; ++column) {
         NoxMathVector axis;
         for (int row = 0; row < 3; ++row) {
-            axis[row] = increment[static_cast<std::size_t>(4 * column + row)];
+            axis[row] = value(4 * column + row);
         }
         turn.SetColumn(column, axis);
-        shift[column] = increment[static_cast<std::size_t>(12 + column)] * _factors[static_cast<std::size_t>(column)];
+        shift[column] = value(12 + column) * _factors[static_cast<std::size_t>(column)];
     }
     const NoxMath3x3Matrix frame = _mode == 1 ? _orientation : _frame.GetMatrix();
     const std::optional<NoxMath3x3Matrix> toFrame = frame.TryInverse();

@@ -36,7 +36,7 @@ const Stage::Root* FindRoot(const Stage* stage, const NoxRep* rep) {
 NoxHandle<NoxIVisu> FindTopVisu(const NoxPathElement& path, const NoxViewpoint& viewpoint) {
     NoxHandle<NoxIVisu> topmost;
     for (NoxBaseUnknown* const element : path) {
-        const auto visu = nox::FindVisu(element, viewpoint.Is3D());
+        auto visu = nox::FindVisu(element, viewpoint.Is3D());
         const NoxRep* const rep = visu ? visu->GiveRep() : nullptr;
         if (rep && viewpoint.HasRep(*rep)) {
             return visu;
@@ -150,7 +150,7 @@ NoxHandle<NoxPathElement> NoxVisManager::GeneratePathElementFromPickPath(const N
     }
     const Stage::Root* const root = FindRoot(FindStage(pick.GetViewpoint()), top);
     const auto visu = root ? root->visu : nox::FindVisu(top->GetIdentificator().GetId(), !NoxCast<Nox2DRep>(top));
-    const auto path = root ? root->path.Clone() : NoxNew<NoxPathElement>();
+    auto path = root ? root->path.Clone() : NoxNew<NoxPathElement>();
     path->RemoveChildElement();
     const int sizeAboveRoot = path->GetSize();
     if (!visu || Failed(visu->MakePathElement(pick, *path)) || path->GetSize() == sizeAboveRoot) {

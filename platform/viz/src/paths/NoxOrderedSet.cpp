@@ -91,7 +91,7 @@ NoxBaseUnknown_var NoxOrderedSet::Remove(const NoxBaseUnknown* element) {
     Unindex(slot);
     NoxBaseUnknown_var removed = std::move(_slots[slot]);
     --_size;
-    if (2 * _size < std::ssize(_slots)) {
+    if (2 * static_cast<std::ptrdiff_t>(_size) < std::ssize(_slots)) {
         Compact();
     } else if (_ranks) {
         _ranks->Vacate(slot);

@@ -69,7 +69,7 @@ void NoxXSO::Gather(const NoxSO& other) {
 
 void NoxXSO::Empty() {
     if (!IsEmpty()) {
-        _unpublished.push_back(NoxNew<NoxEmptyElements>(Elements().Clear()));
+        _unpublished.emplace_back(NoxNew<NoxEmptyElements>(Elements().Clear()));
     }
     CloseAdditions();
 }
