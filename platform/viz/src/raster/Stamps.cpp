@@ -52,6 +52,7 @@ void StampGlyph(Canvas& canvas, const NoxMathPoint& cell, char32_t character, do
     for (int y = -BitmapFont::kDescent; y < BitmapFont::kAscent; ++y) {
         for (int x = 0; x < BitmapFont::kGlyphWidth; ++x) {
             if (BitmapFont::IsInked(character, x, y)) {
+                // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): see NoxMathCoordinates.h
                 const NoxMathPoint2D dot(cell.x + (kGlyphLeft + x) * scale, cell.y + (kBaseline - 1 - y) * scale);
                 canvas.FillRectangle(dot, {scale, scale}, cell.z, paint);
             }
@@ -88,6 +89,7 @@ void StampText(Canvas& canvas, const NoxMathPoint& position, const NoxTextRun& r
         // The font has ASCII only, so the first byte of any other character is enough to choose the fallback.
         if (const auto first = static_cast<unsigned char>(byte); !ContinuesCharacter(first)) {
             StampGlyph(canvas, cell, first, scale, paint);
+            // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.Assign): see NoxMathCoordinates.h
             cell.x += NoxTextRun::kDefaultAdvance * scale;
         }
     }
@@ -103,6 +105,7 @@ void StampImage(Canvas& canvas, const NoxMathPoint& lowerLeft, const NoxPixelIma
             const int alpha = blended ? pixel.alpha * (kOpaque - image.GetTransparency()) / kOpaque : kOpaque;
             if (alpha > 0) {
                 paint.color = {pixel.red, pixel.green, pixel.blue, static_cast<std::uint8_t>(alpha)};
+                // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): see NoxMathCoordinates.h
                 canvas.FillRectangle({corner.x + x * size.x, corner.y - (y + 1) * size.y}, size, lowerLeft.z, paint);
             }
         }

@@ -120,6 +120,7 @@ NoxExtent AnnotationExtent(const NoxMathPointf& position, const NoxMathBox2D& pi
 
 NoxMathBox2D GetPixelBox(const NoxPixelImage& image) {
     const NoxMathVector2D size(image.GetWidth(), image.GetHeight());
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): see NoxMathCoordinates.h
     return {NoxMathO2D, {size.x * image.GetXPixelSize(), -size.y * image.GetYPixelSize()}};
 }
 

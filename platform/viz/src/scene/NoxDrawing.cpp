@@ -13,6 +13,7 @@ NoxMathBox2D NoxTextRun::GetPixelBox() const {
     const NoxMathVector2D size(length * kDefaultAdvance * scale, kDefaultHeight * scale);
     const int column = static_cast<int>(anchor) % kAnchorsPerRow;
     const int row = static_cast<int>(anchor) / kAnchorsPerRow;
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): see NoxMathCoordinates.h
     const NoxMathPoint2D topLeft(-size.x * column / 2, -size.y * row / 2);
     return {topLeft, topLeft + size};
 }

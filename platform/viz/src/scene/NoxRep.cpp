@@ -135,7 +135,8 @@ std::vector<NoxRepContainer*> NoxRep::GetAncestors() const {
         }
     };
     ForEachParent(add);
-    for (std::size_t i = 0; i < ancestors.size(); ++i) {
+    // By index, since the list grows as it is walked.
+    for (std::size_t i = 0; i < ancestors.size(); ++i) { // NOLINT(modernize-loop-convert)
         if (const NoxRep* const bag = ancestors[i]->_bag) {
             bag->ForEachParent(add);
         }

@@ -86,6 +86,7 @@ Groups MakeSphere() {
     for (std::uint32_t i = 0; i <= kSegmentsPerTurn / 2; ++i) {
         const bool pole = i % (kSegmentsPerTurn / 2) == 0;
         const NoxMathVector2D normal(-std::cos(AngleOf(i)), pole ? 0 : std::sin(AngleOf(i)));
+        // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): see NoxMathCoordinates.h
         rings.push_back({kHalf * normal.x, kHalf * normal.y, normal});
     }
     return {.faces = {Revolve(rings)}};

@@ -78,7 +78,8 @@ NoxViewpoint* NoxViewer::FindViewpointFor(const NoxRep& rep) const {
 void NoxViewer::AddRep(NoxRep& rep) {
     NoxViewpoint* const viewpoint = FindViewpointFor(rep);
     if (NOX_CHECK(viewpoint)) {
-        viewpoint->AddRep(rep);
+        // The analyzer does not know that a failed check answers false.
+        viewpoint->AddRep(rep); // NOLINT(clang-analyzer-core.CallAndMessage)
         Draw();
     }
 }
@@ -115,7 +116,8 @@ void NoxViewer::SetOverviewVisibility(bool visible) {
     if (!visible) {
         NoxCommandDeletion(_overview.get());
     } else if (!GetOverviewVisibility()) {
-        _overview = new nox::Overview2D(*this, _overviewViewpoint ? *_overviewViewpoint.get() : *GetMain2DViewpoint());
+        Nox2DViewpoint* const chosen = _overviewViewpoint.get();
+        _overview = new nox::Overview2D(*this, chosen ? *chosen : *GetMain2DViewpoint());
     }
 }
 
