@@ -80,6 +80,7 @@ private:
 
 std::vector<NoxRep*> Leaves(const std::vector<NoxPickPath>& picks) {
     std::vector<NoxRep*> leaves;
+    leaves.reserve(picks.size());
     for (const NoxPickPath& pick : picks) {
         leaves.push_back(pick.GetLeafRep());
     }

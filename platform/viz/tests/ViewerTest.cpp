@@ -309,9 +309,9 @@ class ViewerUpdateTest : public ViewerTest {
 protected:
     ViewerUpdateTest() {
         AddCallback(&subscriber, viewer.get(), NoxViewer::VIEWER_UPDATE, [this] {
-            heard.push_back(NoxGraphicPropertiesTransactionManager::IsInTransaction() || NoxRender::IsWalking()
-                                ? "update while busy"
-                                : "update");
+            heard.emplace_back(NoxGraphicPropertiesTransactionManager::IsInTransaction() || NoxRender::IsWalking()
+                                   ? "update while busy"
+                                   : "update");
         });
     }
 
