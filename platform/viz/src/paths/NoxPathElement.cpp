@@ -222,11 +222,21 @@ NoxBaseUnknown_var NoxPathElement::SearchObject(std::string_view interfaceName) 
 }
 
 NoxHandle<NoxPathElement> NoxPathElement::GetSubPath(const IID& interface) const {
-    return FindDeepest(interface) ? GetPrefix(_position + 1).Clone() : nullptr;
+    if (!FindDeepest(interface)) {
+        return nullptr;
+    }
+    NoxHandle<NoxPathElement> sub = Clone();
+    sub->SetLeaf(Truncate(_leaf.get(), _position + 1));
+    return sub;
 }
 
 NoxHandle<NoxPathElement> NoxPathElement::GetSubPath(std::string_view interfaceName) const {
-    return FindDeepest(interfaceName) ? GetPrefix(_position + 1).Clone() : nullptr;
+    if (!FindDeepest(interfaceName)) {
+        return nullptr;
+    }
+    NoxHandle<NoxPathElement> sub = Clone();
+    sub->SetLeaf(Truncate(_leaf.get(), _position + 1));
+    return sub;
 }
 
 nox::PathExtras& NoxPathElement::EditExtras() {
