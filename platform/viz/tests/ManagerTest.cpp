@@ -239,7 +239,7 @@ TEST_F(ManagerTest, AllByPathTakesTheGlobalPropertiesToo) {
 }
 
 TEST_F(ManagerTest, AValueOutOfItsRangeIsRefusedAndLeavesTheStoredOne) {
-    const auto points = NoxNew<NoxVisProperties>(std::initializer_list{NoxVPPoint, NoxVPLine});
+    const auto points = NoxNew<NoxVisProperties>(std::initializer_list<NoxVisGeomType>{NoxVPPoint, NoxVPLine});
     const struct {
         NoxVisPropertyType type;
         NoxVisGeomType geometry;

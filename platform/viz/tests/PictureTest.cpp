@@ -50,7 +50,7 @@ protected:
     Picture() {
         support->SetBackgroundColor({0, 0, 0});
         space->Set({kSide / 2, kSide / 2, kSide / 2}, -NoxMathK, NoxMathJ);
-        space->SetFocus(kSide / 2);
+        space->SetFocus(kSide / 2.0);
         space->SetAngle(45);
         space->AddRep(*model);
         plane->AddRep(*overlay);
@@ -170,9 +170,11 @@ TEST_F(Picture, EveryMarkerLineTypeAndCharacterLooksDifferent) {
         text += character;
     }
     text += "\u00e9";
+    constexpr std::size_t kCharactersPerLine = 14;
     for (int row = 0; row < 7; ++row) {
         const NoxMathPoint2Df corner(0, 13 * row);
-        overlay->AddNewChild<Nox2DAnnotationTextRep>(corner, text.substr(14 * row, 14), NoxAnchorPoint::BottomLeft);
+        const std::string line = text.substr(kCharactersPerLine * row, kCharactersPerLine);
+        overlay->AddNewChild<Nox2DAnnotationTextRep>(corner, line, NoxAnchorPoint::BottomLeft);
     }
     Draw();
     std::set<std::string> shapes;
