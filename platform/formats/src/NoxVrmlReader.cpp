@@ -540,7 +540,7 @@ private:
         const Node* normalBinding = nullptr;
         const Node* hints = nullptr;
 
-        // clang-tidy 14 takes the defaulted comparison of pointers for a literal 0.
+        // clang-tidy 14 takes the zero that a defaulted comparison is measured against for a null pointer.
         auto operator<=>(const Properties&) const = default; // NOLINT(modernize-use-nullptr)
     };
 

@@ -45,7 +45,8 @@ private:
         int layer = 0;
         double depth = 0;
 
-        auto operator<=>(const Rank&) const = default;
+        // clang-tidy 14 takes the zero that a defaulted comparison is measured against for a null pointer.
+        auto operator<=>(const Rank&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     /// The best hit so far on the representation being drawn.
