@@ -3,6 +3,7 @@
 #include "NoxIAttributesDescription.h"
 #include "NoxIType.h"
 
+#include <optional>
 #include <vector>
 
 /// A type for a package to declare.
@@ -18,6 +19,8 @@ class NOX_API NoxType : public NoxIType, public NoxIAttributesDescription {
     const NoxUnicodeString& NLSName() const override { return _nlsName; }
     bool IsASortOf(const NoxIType_var& type) const override;
     std::vector<NoxAttributeInfos> ListAttributes() const override;
+    /// The inherited one first, as in the list, without making the list.
+    std::optional<NoxAttributeInfos> FindAttribute(const NoxUnicodeString& internalName) const override;
 
 private:
     NoxUnicodeString _name;

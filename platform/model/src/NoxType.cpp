@@ -42,6 +42,15 @@ std::vector<NoxAttributeInfos> NoxType::ListAttributes() const {
     return all;
 }
 
+std::optional<NoxAttributeInfos> NoxType::FindAttribute(const NoxUnicodeString& internalName) const {
+    const auto inherited = NoxQuery<NoxIAttributesDescription>(_superType);
+    if (std::optional<NoxAttributeInfos> found = inherited ? inherited->FindAttribute(internalName) : std::nullopt) {
+        return found;
+    }
+    const auto own = std::ranges::find(_attributes, internalName, &NoxAttributeInfos::Name);
+    return own != _attributes.end() ? std::optional(*own) : std::nullopt;
+}
+
 NoxEnumereType::NoxEnumereType(NoxUnicodeString name, NoxUnicodeString nlsName)
     : NoxType(std::move(name), std::move(nlsName), NoxGlobalFunctions::FindType(NoxBuiltInType::kEnumere)) {}
 
