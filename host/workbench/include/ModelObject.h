@@ -157,6 +157,8 @@ private:
     struct Details;
 
     void PlaceRep(NoxRep& rep) const;
+    /// Adds its ancestors and itself to the path, from the root down.
+    void AppendPath(NoxPathElement& path);
     void FollowMove();
     Details& EditDetails();
     const Attribute* FindProperty(std::string_view name) const;

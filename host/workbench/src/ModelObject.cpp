@@ -217,9 +217,17 @@ NoxHandle<NoxPathElement> ModelObject::BuildPath(const NoxPathElement&) {
 }
 
 NoxHandle<NoxPathElement> ModelObject::GetPath() {
-    NoxHandle<NoxPathElement> path = _father ? _father->GetPath() : NoxNew<NoxPathElement>();
-    path->AddChildElement(this);
+    // One path for all of them: a search may ask this of every object.
+    auto path = NoxNew<NoxPathElement>();
+    AppendPath(*path);
     return path;
+}
+
+void ModelObject::AppendPath(NoxPathElement& path) {
+    if (_father) {
+        _father->AppendPath(path);
+    }
+    path.AddChildElement(this);
 }
 
 NoxRep* ModelObject::BuildRep() {
