@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoxSearchCriteria.h"
+#include "NoxSearchPattern.h"
 
 /// Selects the objects that belong to a selection set of their document whose name matches a pattern ("="), or to none
 /// ("!="). An object whose document cannot be reached is never selected.
@@ -10,7 +11,7 @@ class NOX_API NoxSearchSetCriteria : public NoxSearchCriteria, public virtual No
     /// Without a name: it selects nothing until it is set.
     NoxSearchSetCriteria() = default;
     /// Another comparison than "=" and "!=" is a failed check, and counts as "=".
-    NoxSearchSetCriteria(NoxUnicodeString setName, bool caseSensitivity, Comparison comparison);
+    NoxSearchSetCriteria(const NoxUnicodeString& setName, bool caseSensitivity, Comparison comparison);
 
     /// `criterion` must be null. The name is not checked.
     static HRESULT CreateCriteria(const NoxUnicodeString& setName, bool caseSensitivity, Comparison comparison,
@@ -29,9 +30,12 @@ private:
     /// Whether a set of the object's document that holds it has a matching name; nothing when the document's sets
     /// cannot be reached.
     std::optional<bool> IsInMatchingSet(NoxBaseUnknown& object) const;
+    void SetName(const NoxUnicodeString& setName, bool caseSensitivity);
 
     NoxUnicodeString _SetName;
     bool _CaseSensitivity = false;
+    /// The name, cut once for the sets of every object.
+    NoxSearchPattern _pattern{""};
     bool _operatorDifferent = false;
     NoxSearchLifeTrace _trace{this};
 };

@@ -11,8 +11,6 @@
 #include "NoxPathElement.h"
 #include "parser/Lexis.h"
 
-#include <utility>
-
 using nox::search::Analyser;
 
 namespace {
@@ -33,9 +31,16 @@ NoxHandle<NoxPathElement> PathOf(NoxBaseUnknown& object, const NoxFrmEditor& edi
 
 } // namespace
 
-NoxSearchSetCriteria::NoxSearchSetCriteria(NoxUnicodeString setName, bool caseSensitivity, Comparison comparison)
-    : _SetName(std::move(setName)), _CaseSensitivity(caseSensitivity) {
+NoxSearchSetCriteria::NoxSearchSetCriteria(const NoxUnicodeString& setName, bool caseSensitivity,
+                                           Comparison comparison) {
+    SetName(setName, caseSensitivity);
     ReadEquality(comparison, _operatorDifferent);
+}
+
+void NoxSearchSetCriteria::SetName(const NoxUnicodeString& setName, bool caseSensitivity) {
+    _SetName = setName;
+    _CaseSensitivity = caseSensitivity;
+    _pattern = NoxSearchPattern(_SetName, _CaseSensitivity);
 }
 
 HRESULT NoxSearchSetCriteria::CreateCriteria(const NoxUnicodeString& setName, bool caseSensitivity,
@@ -55,8 +60,7 @@ HRESULT NoxSearchSetCriteria::SetParameters(const NoxUnicodeString& setName, uns
     if (setName.IsEmpty()) {
         return E_FAIL;
     }
-    _SetName = setName;
-    _CaseSensitivity = caseSensitivity != 0;
+    SetName(setName, caseSensitivity != 0);
     _operatorDifferent = comparison == Comparison::Different;
     return Answer(nox::search::IsEquality(comparison));
 }
@@ -76,8 +80,9 @@ std::optional<bool> NoxSearchSetCriteria::IsInMatchingSet(NoxBaseUnknown& object
         return std::nullopt;
     }
     const NoxHandle<NoxPathElement> path = PathOf(object, *editor);
-    const NoxHandle<NoxPathElement> stored = path ? path->GetSubPath(IID_NoxILinkableObject) : nullptr;
-    NoxBaseUnknown* const leaf = stored ? stored->GetLeaf() : nullptr;
+    // The deepest element that is stored in a document, found without a path down to it.
+    NoxBaseUnknown* const leaf =
+        path && path->FindElement(IID_NoxILinkableObject) ? (*path)[path->GetPosition()] : nullptr;
     const auto linkable = NoxQuery<NoxILinkableObject>(leaf);
     NoxDocument* const document = linkable ? linkable->GetDocument() : nullptr;
     const auto factory = document ? NoxQuery<NoxISelectionSetsFactory>(document) : nullptr;
@@ -90,7 +95,7 @@ std::optional<bool> NoxSearchSetCriteria::IsInMatchingSet(NoxBaseUnknown& object
     }
     return std::ranges::any_of(sets, [&](const NoxBaseUnknown_var& set) {
         const auto alias = NoxQuery<NoxIAlias>(set);
-        return alias && Analyser::Match(alias->GetAlias(), _SetName, _CaseSensitivity);
+        return alias && _pattern.Matches(alias->GetAlias());
     });
 }
 
