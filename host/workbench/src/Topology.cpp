@@ -7,11 +7,17 @@
 #include "NoxWeak.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orbex {
 namespace {
+
+/// The class of the objects whose cells are listed with those of the objects below them.
+constexpr std::string_view kPartClass = "MechanicalPart";
 
 /// A face, an edge or a vertex of one object's shape. The object holds its cells, and a cell knows it weakly.
 class Cell : public NoxIAlias, public NoxIPathAccess {
@@ -117,24 +123,47 @@ const char* CellClassOf(std::string_view type) {
     return type.empty() || type == NoxSearchCriteria::kAnyTopologyType ? Cell::ClassName() : nullptr;
 }
 
-void ListCells(const ModelObject& object, const char* cellClass, NoxListValNoxBaseUnknown_var& cells) {
+/// Whether objects are of a class, asked once for each class that a listing meets: a part holds many objects, of few
+/// classes. It lasts for one listing, as classes may gain supertypes in between.
+class KindTest {
+public:
+    explicit KindTest(std::string_view className) : _className(className) {}
+
+    bool operator()(const NoxBaseUnknown& object) {
+        const Kind kind{object.GetClassMetaObject(), object.GetMetaObject()};
+        const auto [known, isNew] = _answers.try_emplace(kind);
+        if (isNew) {
+            known->second = object.IsAKindOf(_className);
+        }
+        return known->second;
+    }
+
+private:
+    using Kind = std::pair<const NoxMetaClass*, const NoxMetaClass*>;
+
+    std::string_view _className;
+    std::map<Kind, bool> _answers;
+};
+
+void ListCells(const ModelObject& object, KindTest& isOfCellClass, NoxListValNoxBaseUnknown_var& cells) {
     for (const NoxBaseUnknown_var& cell : object.GetCells()) {
-        if (cell->IsAKindOf(cellClass)) {
+        if (isOfCellClass(*cell)) {
             cells.Append(cell);
         }
     }
 }
 
 /// Its own cells and those below it, but not those of another part, which are that part's.
-void ListPartCells(const ModelObject& part, const char* cellClass, NoxListValNoxBaseUnknown_var& cells) {
+void ListPartCells(const ModelObject& part, KindTest& isOfCellClass, NoxListValNoxBaseUnknown_var& cells) {
+    KindTest isPart(kPartClass);
     std::vector<const ModelObject*> pending{&part};
     while (!pending.empty()) {
         const ModelObject* const object = pending.back();
         pending.pop_back();
-        ListCells(*object, cellClass, cells);
+        ListCells(*object, isOfCellClass, cells);
         const auto children = object->GetChildObjects();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (!(*child)->IsAKindOf("MechanicalPart")) {
+            if (!isPart(**child)) {
                 pending.push_back(child->get());
             }
         }
@@ -168,12 +197,13 @@ HRESULT ShapesTopology::GetTopology(const NoxListValNoxBaseUnknown_var& containe
     if (!cellClass) {
         return S_OK;
     }
+    KindTest isOfCellClass(cellClass);
     for (const NoxBaseUnknown_var& container : containers) {
         const auto* const object = container ? NoxCast<ModelObject>(container->GetImpl()) : nullptr;
-        if (object && object->IsAKindOf("MechanicalPart")) {
-            ListPartCells(*object, cellClass, cells);
+        if (object && object->IsAKindOf(kPartClass)) {
+            ListPartCells(*object, isOfCellClass, cells);
         } else if (object) {
-            ListCells(*object, cellClass, cells);
+            ListCells(*object, isOfCellClass, cells);
         }
     }
     return S_OK;
