@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -64,11 +66,47 @@ struct CellGroup {
     bool handedOut = false;
 };
 
+/// The objects that may be fathers of cells, one bit for each value of a hash. A search asks about every object of a
+/// part, most of which have no cells: a look at these few bits spares them the index, which is many times larger and
+/// so far slower to reach.
+class FatherFilter {
+public:
+    FatherFilter() = default;
+    explicit FatherFilter(std::size_t fatherCount)
+        : _words(std::bit_ceil(std::max<std::size_t>(fatherCount * kBitsPerFather / kWordBits, 1)), 0) {}
+
+    void Add(const NoxBaseUnknown* father) {
+        const std::size_t bit = BitOf(father);
+        _words[bit / kWordBits] |= std::uint64_t{1} << (bit % kWordBits);
+    }
+
+    /// False only for an object that is no father.
+    bool MayBeFather(const NoxBaseUnknown* object) const {
+        const std::size_t bit = BitOf(object);
+        return _words.empty() || ((_words[bit / kWordBits] >> (bit % kWordBits)) & 1) != 0;
+    }
+
+private:
+    /// About one object in nine that are no fathers goes on to the index.
+    static constexpr std::size_t kBitsPerFather = 8;
+    static constexpr std::size_t kWordBits = 64;
+
+    std::size_t BitOf(const NoxBaseUnknown* object) const {
+        // Fibonacci hashing spreads the aligned addresses over the words.
+        constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+        const std::uint64_t hash = reinterpret_cast<std::uintptr_t>(object) * kGoldenRatio;
+        return static_cast<std::size_t>(hash >> kWordBits / 2) % (_words.size() * kWordBits);
+    }
+
+    std::vector<std::uint64_t> _words;
+};
+
 /// The cells of one container, indexed by their father, and by each of their ancestors for deep requests. Either
 /// lookup costs what it hands out, however many groups there are.
 struct ContainerCells {
     std::vector<CellGroup> groups;
     std::unordered_map<const NoxBaseUnknown*, std::size_t> byFather;
+    FatherFilter fathers;
     std::unordered_map<const NoxBaseUnknown*, std::vector<std::size_t>> byAncestor;
     bool byAncestorBuilt = false;
 };
@@ -206,6 +244,10 @@ std::optional<ContainerCells> Fetch(NoxBaseUnknown& container, const NoxString& 
             Index(cells, std::move(path));
         }
     }
+    cells.fathers = FatherFilter(cells.byFather.size());
+    for (const auto& [father, group] : cells.byFather) {
+        cells.fathers.Add(father);
+    }
     return cells;
 }
 
@@ -220,6 +262,9 @@ void HandOut(CellGroup& group, Cells& out) {
 
 void HandOut(ContainerCells& cells, const NoxBaseUnknown* reference, bool deep, Cells& out) {
     if (!deep) {
+        if (!cells.fathers.MayBeFather(reference)) {
+            return;
+        }
         if (const auto group = cells.byFather.find(reference); group != cells.byFather.end()) {
             HandOut(cells.groups[group->second], out);
         }
