@@ -279,9 +279,13 @@ std::span<const NoxIType_var> TypedObject::GetTypes() {
 }
 
 bool TypedObject::Declares(std::string_view name) {
+    return DeclaresInternalName(GetInternalName(name));
+}
+
+bool TypedObject::DeclaresInternalName(const NoxUnicodeString& internalName) {
     return std::ranges::any_of(GetTypes(), [&](const NoxIType_var& type) {
         const auto description = NoxQuery<NoxIAttributesDescription>(type);
-        return description && description->FindAttribute(GetInternalName(name));
+        return description && description->FindAttribute(internalName);
     });
 }
 
@@ -311,7 +315,8 @@ NoxIValue_var TypedObject::GetValue(const NoxUnicodeString& internalName) {
     const std::string_view name = declared ? internalName.View().substr(kInternalPrefix.size()) : internalName.View();
     const std::span<const Attribute> attributes = GetAttributes();
     const auto attribute = std::ranges::find(attributes, name, &Attribute::name);
-    if (attribute == attributes.end() || declared != Declares(name)) {
+    // A declared attribute is asked by the internal name that its type knows it by.
+    if (attribute == attributes.end() || declared != (declared ? DeclaresInternalName(internalName) : Declares(name))) {
         return nullptr;
     }
     // A file may spell a real without a point.

@@ -71,6 +71,7 @@ protected:
 
 private:
     bool Declares(std::string_view name);
+    bool DeclaresInternalName(const NoxUnicodeString& internalName);
 };
 
 } // namespace orbex
