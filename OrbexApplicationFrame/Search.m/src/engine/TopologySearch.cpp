@@ -317,15 +317,15 @@ Cells FindCells(const NoxPathElement* fatherReference, const NoxString& type, No
     }
     TopologyBuffer::Last& last = Buffer().last;
     const bool throughFather = !reference && fatherReference && !IsPart(&leaf);
+    const bool asLast = throughFather && last.cells && last.type == type && last.fatherReference == *fatherReference;
     const Container container =
-        throughFather && last.cells && last.type == type && last.fatherReference == *fatherReference
-            ? Container{last.cells, true}
-            : FindContainer(fatherReference, type, leaf, reference);
+        asLast ? Container{last.cells, true} : FindContainer(fatherReference, type, leaf, reference);
     ContainerCells* const cells = container.cells;
     if (!cells) {
         return {};
     }
-    if (throughFather && container.inPart && cells != last.cells) {
+    // Each father is remembered, even in the part of the one before: its other children come next.
+    if (throughFather && container.inPart && !asLast) {
         last = {type, *fatherReference, cells};
     }
     Cells handedOut;
