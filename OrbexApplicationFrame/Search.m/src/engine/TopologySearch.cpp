@@ -62,6 +62,7 @@ bool IsPart(const NoxBaseUnknown* element) {
 
 /// The cells that share one father, in the order in which the service gave them.
 struct CellGroup {
+    const NoxBaseUnknown* father = nullptr;
     std::vector<NoxHandle<NoxPathElement>> paths;
     bool handedOut = false;
 };
@@ -107,6 +108,9 @@ struct ContainerCells {
     std::vector<CellGroup> groups;
     std::unordered_map<const NoxBaseUnknown*, std::size_t> byFather;
     FatherFilter fathers;
+    /// The group after the one handed out last: a walk most often meets the fathers in the order in which the service
+    /// gave their cells, and so finds the next one without a lookup.
+    std::size_t next = 0;
     std::unordered_map<const NoxBaseUnknown*, std::vector<std::size_t>> byAncestor;
     bool byAncestorBuilt = false;
 };
@@ -205,7 +209,7 @@ void Index(ContainerCells& cells, NoxHandle<NoxPathElement> path) {
     const NoxBaseUnknown* const fatherImplementation = father ? father->GetImpl() : nullptr;
     const auto [entry, isNew] = cells.byFather.try_emplace(fatherImplementation, cells.groups.size());
     if (isNew) {
-        cells.groups.emplace_back();
+        cells.groups.push_back({.father = fatherImplementation, .paths = {}});
     }
     cells.groups[entry->second].paths.push_back(std::move(path));
 }
@@ -260,13 +264,23 @@ void HandOut(CellGroup& group, Cells& out) {
     }
 }
 
+/// The group of a father's cells, if it has any.
+std::optional<std::size_t> FindGroup(const ContainerCells& cells, const NoxBaseUnknown* father) {
+    if (cells.next < cells.groups.size() && cells.groups[cells.next].father == father) {
+        return cells.next;
+    }
+    if (!cells.fathers.MayBeFather(father)) {
+        return std::nullopt;
+    }
+    const auto group = cells.byFather.find(father);
+    return group != cells.byFather.end() ? std::optional(group->second) : std::nullopt;
+}
+
 void HandOut(ContainerCells& cells, const NoxBaseUnknown* reference, bool deep, Cells& out) {
     if (!deep) {
-        if (!cells.fathers.MayBeFather(reference)) {
-            return;
-        }
-        if (const auto group = cells.byFather.find(reference); group != cells.byFather.end()) {
-            HandOut(cells.groups[group->second], out);
+        if (const std::optional<std::size_t> group = FindGroup(cells, reference)) {
+            HandOut(cells.groups[*group], out);
+            cells.next = *group + 1;
         }
         return;
     }
