@@ -6,9 +6,8 @@
 NoxExtIContextualMenu::NoxExtIContextualMenu() : _container(NoxExtIUIActivate::GetInitialContextualMenu()) {}
 
 // The interfaces hold no state; a copy has its own count and its own container.
-NoxExtIContextualMenu::NoxExtIContextualMenu(
-    const NoxExtIContextualMenu& other) // NOLINT(bugprone-copy-constructor-init)
-    : NoxBaseUnknown(other), _container(other._container->Clone()) {}
+NoxExtIContextualMenu::NoxExtIContextualMenu(const NoxExtIContextualMenu& other)
+    : NoxBaseUnknown(other), NoxIContextualMenu(other), _container(other._container->Clone()) {}
 
 NoxExtIContextualMenu& NoxExtIContextualMenu::operator=(const NoxExtIContextualMenu& other) {
     _container = other._container->Clone();
