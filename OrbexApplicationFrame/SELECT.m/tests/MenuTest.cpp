@@ -15,6 +15,8 @@ protected:
         std::vector<std::string> names;
         if (const NoxDlgContextualMenu* const menu = NoxDlgContextualMenu::GetOpen()) {
             for (const NoxDialog* const item : menu->GetChildren()) {
+                // A menu holds no null child; the analyzer guesses one from the cast.
+                // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
                 if (!dynamic_cast<const NoxNavigWndMenuItem*>(item) && item->GetName() != "NoxCmdShow") {
                     names.push_back(item->GetName().Str());
                 }
