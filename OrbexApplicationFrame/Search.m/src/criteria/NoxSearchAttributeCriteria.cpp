@@ -45,7 +45,7 @@ NoxUnicodeString Write(int number) {
 
 /// Six digits where they are the number, since "=" is exact, and never an exponent, which a query cannot hold.
 NoxUnicodeString Write(double number) {
-    const NoxUnicodeString brief = NoxUnicodeString::FromNumber(number);
+    NoxUnicodeString brief = NoxUnicodeString::FromNumber(number);
     if (double read = 0; !brief.Contains("e") && brief.ConvertToNum(read) && read == number) {
         return brief;
     }
