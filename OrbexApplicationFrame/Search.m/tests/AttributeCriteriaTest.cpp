@@ -13,7 +13,6 @@ namespace {
 
 using Analyser = NoxSearchGrammaticalAnalyser;
 using Comparison = NoxSearchCriteria::Comparison;
-using orbex::ModelObject;
 
 class AttributeCriteria : public SearchTest {
 protected:
@@ -60,7 +59,7 @@ struct Component {
 template <class Criterion, class Interface, class... Arguments>
 std::function<NoxBaseUnknown_var()> Set(Arguments... arguments) {
     return [=] {
-        const NoxBaseUnknown_var criterion = NoxNew<Criterion>();
+        NoxBaseUnknown_var criterion = NoxNew<Criterion>();
         const auto parameters = NoxQuery<Interface>(criterion);
         EXPECT_EQ(parameters->SetParameters(arguments...), S_OK);
         return criterion;

@@ -101,7 +101,7 @@ Search.Package.4 = "AfterTheGap"
     template <class Type = NoxType>
     NoxHandle<Type> Add(const char* name, const char* nlsName, const char* package = "Pipes",
                         Listing listing = Listing::Browsable) {
-        const auto type = NoxNew<Type>(name, nlsName);
+        auto type = NoxNew<Type>(name, nlsName);
         EXPECT_EQ(_dictionary->AddType(type, package, listing), S_OK);
         _added.Append(type);
         return type;
