@@ -50,7 +50,7 @@ protected:
 
     /// The temporary directory of the process becomes one of the test's own, which nothing else uses.
     std::string UseTemporaryDirectory() {
-        const std::string directory = GetScratchPath("tmp");
+        std::string directory = GetScratchPath("tmp");
         std::filesystem::create_directories(directory);
         setenv("TMPDIR", directory.c_str(), 1);
         return directory;
