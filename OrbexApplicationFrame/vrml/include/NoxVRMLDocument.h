@@ -72,6 +72,7 @@ class NOX_API NoxVRMLEditor final : public NoxLGREditor {
 
     /// The frame's, not the light-weight editor's.
     NoxGlobalPicture MemoryDraw(unsigned short format, int width, int height) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the light-weight editor's is passed over on purpose
         return NoxFrmEditor::MemoryDraw(format, width, height);
     }
 
