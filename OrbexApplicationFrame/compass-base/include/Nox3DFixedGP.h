@@ -124,6 +124,39 @@ private:
     NoxSymbolType _symbol;
 };
 
+/// Five points joined in one stroke, in the line type of its representation: what a square and an arrow are drawn as.
+///
+/// Its `IsA` is that of the family.
+class NOX_API Nox3DFixedStrokeGP : public Nox3DFixedGP {
+public:
+    using Offsets = std::array<NoxMathVectorf, 5>;
+
+    const Offsets& GetOffsets() const { return _offsets; }
+
+    void Draw(NoxRender& render) final;
+
+protected:
+    Nox3DFixedStrokeGP(const NoxMathPointf& anchor, const Offsets& offsets) : Nox3DFixedGP(anchor), _offsets(offsets) {}
+
+private:
+    Offsets _offsets;
+};
+
+/// The outline of a square with one corner on the anchor and its sides along two unit directions, `size` millimetres
+/// long, from the anchor round and back.
+class NOX_API Nox3DFixedPlanGP : public Nox3DFixedStrokeGP {
+public:
+    Nox3DFixedPlanGP(const NoxMathPointf& anchor, const NoxMathVectorf& first, const NoxMathVectorf& second,
+                     float size);
+};
+
+/// An arrow from the anchor along a unit direction, `size` millimetres long: the shaft to the tip, then each barb
+/// through the tip, the head a quarter of the length.
+class NOX_API Nox3DFixedArrowGP : public Nox3DFixedStrokeGP {
+public:
+    Nox3DFixedArrowGP(const NoxMathPointf& anchor, const NoxMathVectorf& direction, float size);
+};
+
 /// An arc of a circle, drawn as a polyline. Its centre, given in the coordinates of the representation, lies in
 /// millimetres from the anchor as far as it lies in units. Angles run from `reference` towards `normal` × `reference`,
 /// in radians; both directions are unit vectors. A start beyond the end goes round through 2π, and the angles are

@@ -5,6 +5,7 @@
 #include "NoxPixelImage.h"
 #include "NoxRender.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -40,6 +41,11 @@ constexpr int kFirstLineCapacity = 10;
 constexpr int kFirstSectorCapacity = 20;
 constexpr int kFirstMarkerCapacity = 3;
 
+/// Draws a line in the line type of its representation.
+constexpr int kRepresentationLineType = 0;
+/// An arrow's head, as a part of its length.
+constexpr float kArrowHead = 0.25F;
+
 Scratch lineScratch(kFirstLineCapacity);
 Scratch sectorScratch(kFirstSectorCapacity);
 Scratch markerScratch(kFirstMarkerCapacity);
@@ -51,6 +57,21 @@ std::vector<NoxMathVectorf> OffsetsFrom(std::span<const NoxMathPointf> points, c
         offsets.push_back(point - anchor);
     }
     return offsets;
+}
+
+/// A unit vector square to a unit direction; for the Z axis, the X axis.
+NoxMathVectorf AnyNormal(const NoxMathVectorf& direction) {
+    constexpr float kNearlyAlong = 0.9F;
+    const NoxMathVectorf reference =
+        std::abs(direction.x) < kNearlyAlong ? NoxMathVectorf(1, 0, 0) : NoxMathVectorf(0, 1, 0);
+    return (reference - direction.Dot(reference) * direction).Normalized();
+}
+
+Nox3DFixedStrokeGP::Offsets ArrowOffsets(const NoxMathVectorf& direction, float size) {
+    const NoxMathVectorf tip = size * direction;
+    const NoxMathVectorf back = tip - kArrowHead * size * direction;
+    const NoxMathVectorf side = kArrowHead / 2 * size * AnyNormal(direction);
+    return {NoxMathVectorf(), tip, back + side, tip, back - side};
 }
 
 /// The frame in which a curve's angles are measured, at the anchor.
@@ -146,6 +167,23 @@ void Nox3DFixedMarkerGP::Draw(NoxRender& render) {
 int Nox3DFixedMarkerGP::GetBufferCapacity() {
     return markerScratch.GetCapacity();
 }
+
+void Nox3DFixedStrokeGP::Draw(NoxRender& render) {
+    const float factor = GetFactor(render);
+    std::array<NoxMathPointf, std::tuple_size_v<Offsets>> points;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i] = Place(_offsets[i], factor);
+    }
+    render.ImmediateDraw3DLine(points, kRepresentationLineType);
+}
+
+Nox3DFixedPlanGP::Nox3DFixedPlanGP(const NoxMathPointf& anchor, const NoxMathVectorf& first,
+                                   const NoxMathVectorf& second, float size)
+    : Nox3DFixedStrokeGP(anchor,
+                         {NoxMathVectorf(), size * first, size * (first + second), size * second, NoxMathVectorf()}) {}
+
+Nox3DFixedArrowGP::Nox3DFixedArrowGP(const NoxMathPointf& anchor, const NoxMathVectorf& direction, float size)
+    : Nox3DFixedStrokeGP(anchor, ArrowOffsets(direction, size)) {}
 
 Nox3DFixedArcGP::Nox3DFixedArcGP(const NoxMathPointf& center, const NoxMathVectorf& normal, float radius,
                                  const NoxMathVectorf& reference, const NoxMathPointf& anchor, float startAngle,

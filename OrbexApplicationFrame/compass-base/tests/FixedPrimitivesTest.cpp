@@ -200,6 +200,26 @@ TEST_F(FixedPrimitives, EveryPrimitiveKeepsItsSizeOnTheScreenWhateverTheZoom) {
     EXPECT_NEAR(nearFaces.Width(), 10 * kPixelsPerMM, 2);
 }
 
+TEST_F(FixedPrimitives, ASquareAndAnArrowSpanTheirDirectionsAtTheirSizeFromTheAnchor) {
+    const NoxMathPointf anchor(-20, 0, 0);
+    Add(NoxNew<Nox3DFixedPlanGP>(anchor, kJ, -kI, 10));
+    const auto [nearSquare, farSquare] = DrawAtTwoZooms();
+    EXPECT_EQ(nearSquare.Width(), farSquare.Width());
+    EXPECT_NEAR(nearSquare.Width(), 10 * kPixelsPerMM, 2);
+    EXPECT_NEAR(nearSquare.Height(), 10 * kPixelsPerMM, 2);
+    EXPECT_NEAR(nearSquare.right, kCenter - 20, 1) << "the second side runs along -X from the anchor";
+    EXPECT_NEAR(nearSquare.bottom, kCenter, 1);
+
+    Clear();
+    Add(NoxNew<Nox3DFixedArrowGP>(anchor, kJ, 10));
+    const auto [nearArrow, farArrow] = DrawAtTwoZooms();
+    EXPECT_EQ(nearArrow.Height(), farArrow.Height());
+    EXPECT_NEAR(nearArrow.Height(), 10 * kPixelsPerMM, 2);
+    EXPECT_NEAR(nearArrow.bottom, kCenter, 1);
+    EXPECT_NEAR(nearArrow.CenterX(), kCenter - 20, 1);
+    EXPECT_NEAR(nearArrow.Width(), 2.5 * kPixelsPerMM, 2) << "a head as wide as a quarter of the length";
+}
+
 TEST_F(FixedPrimitives, MarkersTextsAndImagesStandAtAFixedDistanceFromTheAnchor) {
     const NoxMathPointf anchor(20, 0, 0);
     const std::array<NoxMathPointf, 1> point{NoxMathPointf(20, 10, 0)};
