@@ -17,8 +17,8 @@
 #include "NoxPathElement.h"
 #include "NoxPlane.h"
 #include "NoxPoint.h"
+#include "NoxSupport.h"
 
-#include <array>
 #include <cmath>
 
 namespace {
@@ -33,10 +33,11 @@ constexpr int kCompactHomeBottom = 55;
 constexpr int kCompactDialogLook = 3;
 constexpr double kHomeReach = 30;
 
-/// The symbol, in screen millimetres.
-constexpr float kSquareSize = 15.0F / 4;
-constexpr float kArrowLength = 45.0F / 4;
-constexpr float kArrowHead = 1.5F;
+/// The symbol's square and arrow, in pixels.
+constexpr float kSquarePixels = 15;
+constexpr float kArrowPixels = 45;
+constexpr auto kSquareSize = static_cast<float>(kSquarePixels / NoxSupport::kPixelsPerMM);
+constexpr auto kArrowLength = static_cast<float>(kArrowPixels / NoxSupport::kPixelsPerMM);
 constexpr double kFrameTolerance = 1e-6;
 
 void Set(NoxMathAxis& axis, const NoxMathPoint& origin, const NoxMathDirection& u, const NoxMathDirection& v,
@@ -50,21 +51,6 @@ NoxPixel HomeCorner(const NoxViewer& viewer) {
     const bool compact = application && application->GetDialogLook() == kCompactDialogLook;
     return compact ? NoxPixel{size.width - kCompactHomeRight, size.height - kCompactHomeBottom}
                    : NoxPixel{size.width - kHomeRight, size.height - kHomeBottom};
-}
-
-NoxHandle<NoxGraphicPrimitive> MakeSquare() {
-    const std::array<NoxMathPointf, 5> corners{NoxMathPointf(0, 0, 0), NoxMathPointf(kSquareSize, 0, 0),
-                                               NoxMathPointf(kSquareSize, kSquareSize, 0),
-                                               NoxMathPointf(0, kSquareSize, 0), NoxMathPointf(0, 0, 0)};
-    return NoxNew<Nox3DFixedLineGP>(corners, NoxMathPointf(), 0);
-}
-
-NoxHandle<NoxGraphicPrimitive> MakeArrow() {
-    const NoxMathPointf tip(0, 0, kArrowLength);
-    const std::array<NoxMathPointf, 5> points{NoxMathPointf(), tip,
-                                              NoxMathPointf(kArrowHead, 0, kArrowLength - 2 * kArrowHead), tip,
-                                              NoxMathPointf(-kArrowHead, 0, kArrowLength - 2 * kArrowHead)};
-    return NoxNew<Nox3DFixedLineGP>(points, NoxMathPointf(), 0);
 }
 
 } // namespace
@@ -228,10 +214,11 @@ void NoxPreSnapper::MakeFrame(const NoxMathVector& normal, NoxMathDirection& u, 
 NoxRep* NoxPreSnapperVisu::BuildRep() {
     NoxGraphicAttributeSet attributes;
     attributes.SetColor(NoxColorIndex::Feedback);
-    auto* const symbol = new Nox3DCustomRep(MakeSquare(), attributes);
     const NoxMathPointf origin;
+    auto* const symbol =
+        new Nox3DCustomRep(NoxNew<Nox3DFixedPlanGP>(origin, NoxMathIf, NoxMathJf, kSquareSize), attributes);
     symbol->AddGP(NoxNew<Nox3DMarkerGP>(NoxPoints(&origin, 1), NoxSymbolType::Cross), attributes);
-    symbol->AddGP(MakeArrow(), attributes);
+    symbol->AddGP(NoxNew<Nox3DFixedArrowGP>(origin, NoxMathKf, kArrowLength), attributes);
     symbol->SetBoundingElement(
         {.center = NoxMathPoint(), .radius = 0, .screenRadius = kArrowLength, .escapesCulling = true});
     auto* const bag = new Nox3DBagRep;
