@@ -54,7 +54,7 @@ public:
     /// type that holds documents of several kinds gives one of them. Find does not know it; there is one for each pair.
     NoxMetaClass& GetVariant(NoxMetaClass& kind);
 
-    /// Makes this extension class serve one more type.
+    /// Makes this extension class serve one more type, for good unless a registration made it.
     void SetExtensionOf(NoxMetaClass* type);
 
     /// A direct base of a class or an interface, and how to reach it from an object of that class.
@@ -93,6 +93,9 @@ private:
     enum class Role { Class, LateType };
 
     explicit NoxMetaClass(std::string_view name);
+
+    /// Undoes one SetExtensionOf: this extension stops serving `type` when nothing else keeps it there.
+    void EndExtensionOf(NoxMetaClass& type);
 
     Match Resolve(const IID& id, Role role) const;
     void Search(const IID& id, Role role, Match& match) const;

@@ -28,6 +28,8 @@ private:
     NoxMetaClass& _type;
     NoxMetaClass* _interface = nullptr;
     NoxAdapterCreator _create = nullptr;
+    /// The type that an extension serves through this registration, for as long as it lasts.
+    NoxMetaClass* _extended = nullptr;
 };
 
 // The build names the framework of each library.

@@ -197,6 +197,8 @@ TEST(ObjectModel, ARegistrationReachesTypesAlreadyQueriedAndEndsWithItsLibrary) 
         EXPECT_THAT(NoxMetaClass::ListOfSupportedClass("IVoice"), testing::ElementsAre("Collar", "Dog", "Singer"));
     }
     EXPECT_THAT(NoxMetaClass::ListOfSupportedClass("IVoice"), testing::ElementsAre("Collar", "Dog"));
+    EXPECT_EQ(VoiceOf(&stone), "none") << "the extension's other bindings must not serve every object after it";
+    EXPECT_EQ(VoiceOf(&dog), "own");
 }
 
 TEST(ObjectModel, RemovalReachesExtensions) {

@@ -17,6 +17,8 @@ struct Dictionary {
     std::unordered_map<IID, NoxMetaClass*> byId;
     /// By type and kind.
     std::map<std::pair<const NoxMetaClass*, const NoxMetaClass*>, std::unique_ptr<NoxMetaClass>> variants;
+    /// How many holders keep an extension serving a type, by type and extension: the link ends with the last of them.
+    std::map<std::pair<const NoxMetaClass*, const NoxMetaClass*>, int> extensionHolders;
 };
 
 Dictionary& TheDictionary() {
@@ -119,9 +121,21 @@ NoxMetaClass& NoxMetaClass::GetVariant(NoxMetaClass& kind) {
 
 void NoxMetaClass::SetExtensionOf(NoxMetaClass* type) {
     if (type) {
+        ++TheDictionary().extensionHolders[{type, this}];
         AppendOnce<const NoxMetaClass*>(type->_extensions, this);
         ++dictionaryRevision;
     }
+}
+
+void NoxMetaClass::EndExtensionOf(NoxMetaClass& type) {
+    auto& holders = TheDictionary().extensionHolders;
+    const auto found = holders.find({&type, this});
+    if (found == holders.end() || --found->second > 0) {
+        return;
+    }
+    holders.erase(found);
+    std::erase(type._extensions, this);
+    ++dictionaryRevision;
 }
 
 void NoxMetaClass::Match::Consider(const std::vector<Binding>& bindings, const IID& id) {
@@ -236,12 +250,12 @@ NoxRegistration::NoxRegistration(std::string_view framework, NoxMetaClass& compo
 
 NoxRegistration::NoxRegistration(std::string_view framework, NoxMetaClass& extension, NoxMetaClass& interface,
                                  NoxAdapterCreator create, NoxMetaClass::Kind kind, std::string_view extendedType)
-    : _type(extension), _interface(&interface), _create(create) {
+    : _type(extension), _interface(&interface), _create(create), _extended(fct_FindMetaObject(extendedType)) {
     extension._framework = framework;
     extension._kind = kind;
     extension._bindingsAsExtension.push_back({&interface, create});
     AppendOnce<const NoxMetaClass*>(interface._implementers, &extension);
-    extension.SetExtensionOf(fct_FindMetaObject(extendedType));
+    extension.SetExtensionOf(_extended);
 }
 
 NoxRegistration::~NoxRegistration() {
@@ -254,5 +268,8 @@ NoxRegistration::~NoxRegistration() {
     std::erase_if(_type._ownBindings, isMine);
     std::erase_if(_type._bindingsAsExtension, isMine);
     std::erase(_interface->_implementers, &_type);
+    if (_extended) {
+        _type.EndExtensionOf(*_extended);
+    }
     ++dictionaryRevision;
 }
