@@ -306,6 +306,7 @@ private:
         NoxCallback viewpointModified = 0;
         NoxCallback windowResize = 0;
         NoxCallback viewpointDestroyed = 0;
+        NoxCallback viewpointsChanged = 0;
     };
 
     struct Colors {
@@ -326,6 +327,8 @@ private:
     void ViewpointModifiedCB();
     void ViewpointDestroyedCB();
     void WindowResizeCB();
+    /// The docked compass stands beside the main 3D view: it leaves the viewer with that view, and comes back with it.
+    void ViewpointsChangedCB();
     /// Where it is shown in its present state, and whether additions there are bracketed for the dialog record.
     Nox3DViewpoint* GetDisplayViewpoint() const;
     void AddToDisplay();

@@ -72,14 +72,16 @@ void NoxGliderBase::SetViewer(NoxVizViewer* viewer) {
         _visible = false;
     }
     if (NoxVizViewer* const old = _viewer.get()) {
-        if (_ownViewpoint) {
-            old->RemoveViewpoint(*_ownViewpoint);
-        }
-        for (const NoxCallback cookie : {_cookies.viewerDestroyed, _cookies.viewpointModified,
-                                         _cookies.viewpointDestroyed, _cookies.windowResize}) {
+        // Deaf first: the old viewer would otherwise hear of the compass's own view leaving, and take it back.
+        for (const NoxCallback cookie :
+             {_cookies.viewerDestroyed, _cookies.viewpointModified, _cookies.viewpointDestroyed, _cookies.windowResize,
+              _cookies.viewpointsChanged}) {
             RemoveCallback(this, cookie);
         }
         _cookies = {};
+        if (_ownViewpoint) {
+            old->RemoveViewpoint(*_ownViewpoint);
+        }
         StopDeviceTracking();
     }
     _viewer = viewer;
@@ -115,6 +117,8 @@ void NoxGliderBase::SetViewer(NoxVizViewer* viewer) {
                                               [this] { ViewpointDestroyedCB(); });
     _cookies.windowResize =
         AddCallback(this, &viewer->GetSupport(), NoxSupport::GRAPHICWINDOW_RESIZE, [this] { WindowResizeCB(); });
+    _cookies.viewpointsChanged =
+        AddCallback(this, viewer, NoxVizViewer::VIEWER_VIEWPOINTS_CHANGED, [this] { ViewpointsChangedCB(); });
     SetVisibility(wasVisible, false);
     if (_state == State::Placed) {
         StartDeviceTracking();
@@ -300,6 +304,19 @@ void NoxGliderBase::ViewpointModifiedCB() {
 
 void NoxGliderBase::WindowResizeCB() {
     FollowView();
+}
+
+void NoxGliderBase::ViewpointsChangedCB() {
+    NoxVizViewer* const viewer = _viewer.get();
+    const Nox3DViewpoint* const main = _mainViewpoint.get();
+    if (!viewer || !_ownViewpoint || !main) {
+        return;
+    }
+    const NoxSupport& support = viewer->GetSupport();
+    const bool shown = support.HasViewpoint(*main) && NoxCast<Nox3DViewpoint>(viewer->GetMainViewpoint());
+    if (shown != support.HasViewpoint(*_ownViewpoint)) {
+        shown ? viewer->AddViewpoint(*_ownViewpoint, true) : viewer->RemoveViewpoint(*_ownViewpoint);
+    }
 }
 
 void NoxGliderBase::ToggleLockOrientation() {

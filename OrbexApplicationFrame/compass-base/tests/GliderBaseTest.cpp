@@ -564,10 +564,15 @@ TEST_F(GliderViewerTest, ItOutlivesItsMainViewpointAndItsViewer) {
     GetViz().AddViewpoint(*main);
     GetViz().SetMainViewpoint(*main);
     NoxGliderBase& glider = MakeShown();
+    // It stands beside the view that it turns with, and leaves the viewer with it.
+    GetViz().RemoveViewpoint(*main);
+    EXPECT_TRUE(glider.GetVisibility());
+    EXPECT_TRUE(Find(kDockRed).empty());
+    GetViz().AddViewpoint(*main);
+    EXPECT_FALSE(Find(kDockRed).empty());
     GetViz().RemoveViewpoint(*main);
     main = nullptr;
     EXPECT_TRUE(glider.GetVisibility());
-    EXPECT_FALSE(Find(kDockRed).empty()) << "still shown in its own viewpoint";
     {
         const NoxInteraction interaction;
         NoxCommandDeletion(viewer.get());

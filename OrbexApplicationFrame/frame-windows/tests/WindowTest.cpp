@@ -81,6 +81,21 @@ protected:
         return false;
     }
     bool IsTreeDrawn() const { return IsDrawnIn({0, 0}, 60); }
+    /// Whether the docked compass's marker is drawn in its corner, which the tree does not reach.
+    bool IsCompassDrawn() const {
+        constexpr NoxRGBA kDockRed{200, 0, 0, 255};
+        const NoxHandle<NoxPixelImage> picture = GetWindow().TakeSnapshot();
+        const int width = picture->GetWidth();
+        const int height = picture->GetHeight();
+        for (int y = 0; y < height / 2; ++y) {
+            for (int x = width / 2; x < width; ++x) {
+                if (picture->GetPixel(x, height - 1 - y) == kDockRed) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
 
     std::string GetStateKey() const { return std::string("WindowState.") + GetEditor().GetDocument()->IsA(); }
 
@@ -151,6 +166,7 @@ TEST_P(AnyWindowTest, TheSwitchesShowAndHideEachHalfAndAnnounceOnlyTheTree) {
         EXPECT_EQ(std::exchange(events, ""), step.events);
         EXPECT_EQ(IsTreeDrawn(), tree);
         EXPECT_EQ(IsDrawnIn({460, 290}, 20), geometry);
+        EXPECT_EQ(IsCompassDrawn(), geometry && GetParam().lookLevel > 1) << "the plain look starts without it";
         EXPECT_EQ(IsMarked("TreeDisplay"), tree);
         EXPECT_EQ(IsAvailable("Overview3D"), geometry);
     }
@@ -291,19 +307,17 @@ TEST_F(WindowTest, TheCompassIsDockedInTheTopRightCornerAtOneSizeAndTheViewMenuS
 }
 
 TEST_F(WindowTest, WhileOnlyTheTreeIsShownTheCompassIsNotDrawnAndComesBackWithTheGeometry) {
-    // The docked compass's corner, which the tree does not reach.
-    const auto isCompassDrawn = [this] { return IsDrawnIn({610, 10}, 130); };
-    ASSERT_TRUE(isCompassDrawn());
+    ASSERT_TRUE(IsCompassDrawn());
     Command("GeometryDisplayOff");
     ASSERT_EQ(Current().GetWindowState(), State::TreeOnly);
     EXPECT_TRUE(IsTreeDrawn());
-    EXPECT_FALSE(isCompassDrawn());
+    EXPECT_FALSE(IsCompassDrawn());
     bool visible = false;
     EXPECT_EQ(Compass().GetVisibility(&visible), S_OK);
     EXPECT_TRUE(visible) << "hidden with the geometry, not by the user";
     EXPECT_TRUE(IsMarked("CompassDisplay"));
     Command("GeometryDisplayOn");
-    EXPECT_TRUE(isCompassDrawn());
+    EXPECT_TRUE(IsCompassDrawn());
 }
 
 TEST_F(WindowTest, AcrossTheNoShowSpaceTheCompassComesBackAsItWas) {

@@ -25,6 +25,8 @@ class NOX_API NoxVizViewer : public virtual NoxBaseUnknown {
     /// end of the next interaction.
     static constexpr const char* VIEWER_UPDATE = "NoxVizViewerVIEWER_UPDATEEvt";
     static constexpr const char* VIEWER_MAINVIEWPOINT_CHANGED = "NoxVizViewerVIEWER_MAINVIEWPOINT_CHANGEDEvt";
+    /// Sent after a viewpoint was added or removed.
+    static constexpr const char* VIEWER_VIEWPOINTS_CHANGED = "NoxVizViewerVIEWER_VIEWPOINTS_CHANGEDEvt";
     /// The last chance to remove a viewpoint: those still added afterwards are released.
     static constexpr const char* VIEWER_DESTROYED = "NoxVizViewerVIEWER_DESTROYEDEvt";
 

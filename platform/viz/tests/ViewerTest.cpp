@@ -90,8 +90,12 @@ TEST_F(ViewerTest, ADyingViewerFreesItsOwnViewpointsAndThoseLeftInIt) {
 TEST_F(ViewerTest, TheOverlayStaysInFrontOfViewpointsAddedInFront) {
     const NoxHandle<Nox2DViewpoint> front = NoxNew<Nox2DViewpoint>();
     const NoxHandle<Nox2DViewpoint> back = NoxNew<Nox2DViewpoint>();
+    int changes = 0;
+    AddCallback(listener, &viewer->GetVizViewer(), NoxVizViewer::VIEWER_VIEWPOINTS_CHANGED, [&] { ++changes; });
     viewer->AddViewpoint(*front, true);
     viewer->AddViewpoint(*back);
+    viewer->AddViewpoint(*back);
+    EXPECT_EQ(changes, 2) << "a viewpoint added again changes nothing";
     const std::vector<NoxViewpoint*>& drawn = viewer->GetSupport().GetViewpoints();
     ASSERT_EQ(drawn.size(), 5U);
     EXPECT_EQ(drawn[drawn.size() - 2], front.get());
@@ -99,6 +103,8 @@ TEST_F(ViewerTest, TheOverlayStaysInFrontOfViewpointsAddedInFront) {
     EXPECT_EQ(drawn[2], back.get());
     viewer->RemoveViewpoint(*front);
     viewer->RemoveViewpoint(*back);
+    viewer->RemoveViewpoint(*back);
+    EXPECT_EQ(changes, 4);
 }
 
 TEST_F(ViewerTest, TheHomeViewpointFollowsTheSizeAndReplacesAMainOneThatDies) {

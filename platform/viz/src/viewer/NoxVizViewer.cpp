@@ -56,6 +56,7 @@ void NoxVizViewer::SetGraphicSize(int width, int height) {
 }
 
 void NoxVizViewer::AddViewpoint(NoxViewpoint& viewpoint, bool inFront) {
+    const bool isNew = !_support->HasViewpoint(viewpoint);
     _support->AddViewpoint(viewpoint, inFront);
     if (inFront && &viewpoint != _overlay.get() && _support->HasViewpoint(*_overlay)) {
         // Traps and other passing marks are drawn over all, and picked first.
@@ -63,11 +64,18 @@ void NoxVizViewer::AddViewpoint(NoxViewpoint& viewpoint, bool inFront) {
         _support->AddViewpoint(*_overlay, true);
     }
     Draw();
+    if (isNew) {
+        NoxPublish(*this, VIEWER_VIEWPOINTS_CHANGED);
+    }
 }
 
 void NoxVizViewer::RemoveViewpoint(NoxViewpoint& viewpoint) {
+    const bool wasAdded = _support->HasViewpoint(viewpoint);
     _support->RemoveViewpoint(viewpoint);
     Draw();
+    if (wasAdded) {
+        NoxPublish(*this, VIEWER_VIEWPOINTS_CHANGED);
+    }
 }
 
 NoxViewpoint* NoxVizViewer::GetMainViewpoint() const {
