@@ -1,7 +1,10 @@
 #include "FrameFixture.h"
+#include "Nox2DViewer.h"
+#include "Nox3DViewer.h"
 #include "NoxCSO.h"
 #include "NoxCommandSelector.h"
 #include "NoxFrm3DWindow.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmSwitches.h"
 #include "NoxViewer.h"
 
@@ -100,6 +103,29 @@ TEST_F(WindowTest, ActivatingAWindowSwitchesEditorsAndTellsEveryoneInOrder) {
                                    "viewer A's viewer", "B was left"));
     EXPECT_EQ(NoxFrmEditor::GetCurrentEditor(), &first);
     EXPECT_EQ(NoxCommandSelector::GetDefaultCommandSelectorInstance(), first.GetCommandSelector());
+}
+
+TEST_F(WindowTest, TheCurrentWindowAndViewerFollowTheLayoutAndItsClasses) {
+    EXPECT_EQ(NoxFrmGetCurrentWindow(), nullptr);
+    Open("A");
+    NoxFrmWindow* const first = layout.GetCurrentWindow();
+    Open("B");
+    layout.SetCurrentWindow(first);
+    EXPECT_EQ(NoxFrmGetCurrentWindow(), first);
+    EXPECT_EQ(NoxFrmGetCurrentWindow<NoxFrm3DWindow>(), first);
+    EXPECT_EQ(NoxFrmGetCurrentViewer(), first->GetViewer());
+    EXPECT_EQ(NoxFrmGetCurrentViewer<Nox3DViewer>(), first->GetViewer());
+    EXPECT_EQ(NoxFrmGetCurrentViewer<Nox2DViewer>(), nullptr);
+
+    auto* const plain = new NoxFrmWindow("Plain", nullptr);
+    layout.SetCurrentWindow(plain);
+    EXPECT_EQ(NoxFrmGetCurrentWindow(), plain);
+    EXPECT_EQ(NoxFrmGetCurrentWindow<NoxFrm3DWindow>(), nullptr);
+    EXPECT_EQ(NoxFrmGetCurrentViewer(), nullptr);
+
+    frame.reset();
+    EXPECT_EQ(NoxFrmGetCurrentWindow(), nullptr);
+    EXPECT_EQ(NoxFrmGetCurrentViewer(), nullptr);
 }
 
 TEST_F(WindowTest, AWindowThatASubscriberActivatesWaitsForItsTurn) {

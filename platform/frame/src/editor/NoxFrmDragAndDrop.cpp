@@ -2,14 +2,12 @@
 
 #include "NoxCSO.h"
 #include "NoxDlgDragAndDrop.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxViewer.h"
 
 void NoxFrmDropSource::StartDrag() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
+    const NoxFrmWindow* const window = NoxFrmGetCurrentWindow();
     if (window && window->GetViewer() && window->GetEditor()) {
         auto dragged = NoxNew<NoxSO>();
         dragged->Gather(*window->GetEditor()->GetCSO());

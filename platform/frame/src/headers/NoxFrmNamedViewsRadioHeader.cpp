@@ -1,9 +1,7 @@
 #include "NoxFrmNamedViewsRadioHeader.h"
 
 #include "NoxCamera.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
-#include "NoxViewer.h"
+#include "NoxFrmCurrent.h"
 
 NoxFrmNamedViewsRadioHeader::NoxFrmNamedViewsRadioHeader(NoxString id) : NoxCommandHeader(std::move(id)) {}
 
@@ -12,9 +10,7 @@ NoxCommandHeader* NoxFrmNamedViewsRadioHeader::Clone() const {
 }
 
 void NoxFrmNamedViewsRadioHeader::SelectItem(int position, bool notify) {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    NoxViewer* const viewer = window ? window->GetViewer() : nullptr;
+    NoxViewer* const viewer = NoxFrmGetCurrentViewer();
     if (!viewer) {
         return;
     }

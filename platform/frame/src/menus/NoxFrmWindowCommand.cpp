@@ -1,8 +1,8 @@
 #include "NoxFrmWindowCommand.h"
 
 #include "NoxCheckHeader.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "ViewMenu.h"
 
 #include <algorithm>
@@ -14,8 +14,7 @@ constexpr std::string_view kCheckItems[] = {"GeometryDisplay", "TreeDisplay", "S
                                             "Navig2DOverview", "Overview3D",  "ViewpointSnap",  "MultiViewpoint"};
 
 void ExecuteInCurrentWindow(const NoxString& command) {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    if (NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr) {
+    if (NoxFrmWindow* const window = NoxFrmGetCurrentWindow()) {
         window->ExecuteCommand(command);
     }
 }

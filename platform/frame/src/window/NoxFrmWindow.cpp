@@ -5,6 +5,7 @@
 #include "NoxCommandSelector.h"
 #include "NoxDlgContainers.h"
 #include "NoxDlgDocument.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
 #include "NoxImageSupport.h"
 #include "NoxViewer.h"
@@ -90,8 +91,7 @@ void NoxFrmWindow::SetViewer(NoxViewer* viewer) {
     RemoveCallback(this, _viewpointSubscription);
     _viewpointSubscription = AddCallback(this, viewer, NoxViewer::VIEWER_MAINVIEWPOINT_CHANGED,
                                          [viewer] { nox::PublishOnLayout(VIEWPOINT_CHANGED(), viewer); });
-    if (const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-        layout && layout->GetCurrentWindow() == this) {
+    if (NoxFrmGetCurrentWindow() == this) {
         AnnounceViewer(this);
     }
 }
