@@ -1,24 +1,10 @@
 #pragma once
 
-#include "NoxFrmLayout.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxFrmWindow.h"
 #include "NoxViewer.h"
 
 namespace nox::view {
-
-/// The current window of the current layout; null without one.
-inline NoxFrmWindow* GetCurrentWindow() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    return layout ? layout->GetCurrentWindow() : nullptr;
-}
-
-/// The viewer of the current window, while it is a `Viewer`.
-template <class Viewer = NoxViewer>
-Viewer* GetCurrentViewer() {
-    const NoxFrmWindow* const window = GetCurrentWindow();
-    return window ? NoxCast<Viewer>(window->GetViewer()) : nullptr;
-}
 
 /// The viewer of `window` while it shows the geometry. A window that shows only its tree, or nothing, keeps its
 /// geometry's viewer out of sight, and what is done to that viewer would only show later.

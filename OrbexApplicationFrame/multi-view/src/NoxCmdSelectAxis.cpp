@@ -1,8 +1,8 @@
 #include "NoxCmdSelectAxis.h"
 
-#include "CurrentWindow.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCallbackManager.h"
+#include "NoxFrmCurrent.h"
 #include "NoxGeoAxis.h"
 #include "NoxGestureNotifications.h"
 #include "NoxIAlias.h"
@@ -116,7 +116,7 @@ bool NoxCmdSelectAxis::AcceptAxis() {
     if (const NoxHandle<NoxGeoAxis> geometry = NoxQuery<NoxGeoAxis>(leaf)) {
         geometry->GetAxisSystem(_axis);
     }
-    const NoxViewer* const viewer = nox::view::GetCurrentViewer();
+    const NoxViewer* const viewer = NoxFrmGetCurrentViewer();
     if (const Nox3DViewpoint* const viewpoint = viewer ? viewer->GetMain3DViewpoint() : nullptr) {
         const NoxRepPath reps = NoxVisManager::GetVisManager()->GenerateRepPathFromPathElement(*path, *viewpoint);
         _axis = BagsAbove(reps) * _axis;

@@ -3,6 +3,7 @@
 #include "CurrentWindow.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCamera.h"
+#include "NoxFrmCurrent.h"
 #include "NoxI3DMultiViewpointViewer.h"
 #include "NoxSettingRepository.h"
 #include "NoxViewConfig.h"
@@ -338,7 +339,7 @@ void NoxMultiViewManualConfig::SightAndUp(const NoxMultiViewCell& cell, NoxMathV
 }
 
 void NoxMultiViewManualConfig::ApplyToViewer() {
-    if (const NoxFrmWindow* const window = nox::view::GetCurrentWindow()) {
+    if (const NoxFrmWindow* const window = NoxFrmGetCurrentWindow()) {
         _viewer = nox::view::GetShownGeometryViewer(*window);
     }
     // The viewer of an earlier call is not ours: it may have gone with its window.

@@ -1,7 +1,7 @@
 #include "NoxMultiViewStdConfig.h"
 
-#include "CurrentWindow.h"
 #include "NoxCamera.h"
+#include "NoxFrmCurrent.h"
 #include "NoxMathTransformation.h"
 #include "NoxPreviewDrawing.h"
 #include "NoxSettingRepository.h"
@@ -156,7 +156,7 @@ void NoxMultiViewStdConfig::SightAndUp(NoxMathVector& sight, NoxMathVector& up) 
 }
 
 void NoxMultiViewStdConfig::ApplyToViewer() {
-    NoxViewer* const viewer = nox::view::GetCurrentViewer();
+    NoxViewer* const viewer = NoxFrmGetCurrentViewer();
     const NoxICamera_var camera = viewer ? CreateCameraFromViewer(*viewer) : nullptr;
     const NoxI3DCamera_var view = NoxQuery<NoxI3DCamera>(camera.get());
     if (!view) {

@@ -1,7 +1,6 @@
 #include "NoxMultiViewWizard.h"
 #include "NoxViewButtons.h"
 
-#include "CurrentWindow.h"
 #include "Nox2DReps.h"
 #include "Nox2DViewer.h"
 #include "Nox3DViewpoint.h"
@@ -15,6 +14,7 @@
 #include "NoxDlgEditor.h"
 #include "NoxDlgLineList.h"
 #include "NoxDlgNotify.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmLayout.h"
 #include "NoxI3DMultiViewpointViewer.h"
 #include "NoxManipulator.h"
@@ -495,7 +495,7 @@ void NoxMultiViewWizard::ApplyToViewer() {
 }
 
 void NoxMultiViewWizard::Reset() {
-    NoxViewer* const viewer = nox::view::GetCurrentViewer();
+    NoxViewer* const viewer = NoxFrmGetCurrentViewer();
     const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
     if (!split) {
         return;

@@ -1,9 +1,9 @@
 #include "NoxApfCubicViewManager.h"
 
-#include "CurrentWindow.h"
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCamera.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmNamedViewsRadioHeader.h"
 #include "NoxISO.h"
@@ -16,7 +16,6 @@
 #include <algorithm>
 
 using namespace nox::cube;
-using nox::view::GetCurrentViewer;
 
 namespace {
 
@@ -78,7 +77,7 @@ NoxMathVector nox::cube::GetOutwardAxis(NoxApfCubeFace face) {
 }
 
 float nox::cube::GetViewerSize() {
-    const Nox3DViewer* const viewer = GetCurrentViewer<Nox3DViewer>();
+    const Nox3DViewer* const viewer = NoxFrmGetCurrentViewer<Nox3DViewer>();
     if (!viewer) {
         return 0;
     }
@@ -87,7 +86,7 @@ float nox::cube::GetViewerSize() {
 }
 
 NoxUnicodeString nox::cube::GetFaceLabel(const NoxMathVector& direction) {
-    const Nox3DViewer* const viewer = GetCurrentViewer<Nox3DViewer>();
+    const Nox3DViewer* const viewer = NoxFrmGetCurrentViewer<Nox3DViewer>();
     if (!viewer) {
         return {};
     }
@@ -104,7 +103,7 @@ int nox::cube::GetCameraPosition(const NoxUnicodeString& placeText) {
     const auto view = std::ranges::find_if(kViewNames, [&](std::string_view name) {
         return placeText.GetLengthInChar() > 0 && GetViewText(name, "Place") == placeText;
     });
-    const Nox3DViewer* const viewer = GetCurrentViewer<Nox3DViewer>();
+    const Nox3DViewer* const viewer = NoxFrmGetCurrentViewer<Nox3DViewer>();
     if (view == kViewNames.end() || !viewer) {
         return 0;
     }
@@ -209,7 +208,7 @@ Nox3DBagRep* NoxApfViewSelector3DISO::SetCubeBag(Nox3DBagRep* cubeBag) {
 
 void NoxApfViewSelector3DISO::BuildOwnBag() {
     _ownBag = new Nox3DBagRep;
-    const Nox3DViewer* const viewer = GetCurrentViewer<Nox3DViewer>();
+    const Nox3DViewer* const viewer = NoxFrmGetCurrentViewer<Nox3DViewer>();
     const Nox3DViewpoint* const viewpoint = viewer ? viewer->GetMain3DViewpoint() : nullptr;
     TurnAbout(viewpoint ? viewpoint->GetTarget() : NoxMathPoint());
 }
@@ -239,7 +238,7 @@ void NoxApfExt3DVisuISO::UnreferenceRep() {
 
 NoxApfCubicViewManager::NoxApfCubicViewManager(NoxCommand* father, NoxFrmEditor* editor)
     : NoxCommand(father, "NoxApfCubicViewManager"), _iso(editor ? editor->GetISO() : nullptr),
-      _faceChosen(NoxNew<NoxNotification>()), _viewer(GetCurrentViewer<Nox3DViewer>()) {
+      _faceChosen(NoxNew<NoxNotification>()), _viewer(NoxFrmGetCurrentViewer<Nox3DViewer>()) {
     if (Nox3DViewpoint* const viewpoint = GetViewpoint()) {
         _target = viewpoint->GetTarget();
         _size = GetViewerSize();

@@ -1,7 +1,7 @@
 #include "NoxCmdQuickSnapView.h"
 
-#include "CurrentWindow.h"
 #include "Nox3DViewpoint.h"
+#include "NoxFrmCurrent.h"
 #include "NoxMathConstants.h"
 #include "NoxMostSeenPlaneOper.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kName = "NoxCmdQuickSnapView";
 
 Nox3DViewpoint* GetCurrentViewpoint() {
-    const NoxViewer* const viewer = nox::view::GetCurrentViewer();
+    const NoxViewer* const viewer = NoxFrmGetCurrentViewer();
     return viewer ? viewer->GetMain3DViewpoint() : nullptr;
 }
 

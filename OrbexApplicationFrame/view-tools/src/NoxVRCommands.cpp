@@ -1,10 +1,10 @@
 #include "NoxVRCommands.h"
 
-#include "CurrentWindow.h"
 #include "Nox3DViewer.h"
 #include "NoxApplicationFrame.h"
 #include "NoxDlgDocument.h"
 #include "NoxDlgNotify.h"
+#include "NoxFrmCurrent.h"
 #include "NoxNavigation3DViewer.h"
 #include "NoxVRLauncher.h"
 #include "NoxVRMonitorPanel.h"
@@ -64,7 +64,7 @@ private:
 
 NoxVRRestart::NoxVRRestart() : NoxCommand("NoxVRRestart", NoxCommandMode::Exclusive) {
     {
-        const DevicePause pause(nox::view::GetCurrentViewer<Nox3DViewer>());
+        const DevicePause pause(NoxFrmGetCurrentViewer<Nox3DViewer>());
         NoxVRLauncher::Uninstantiate();
         NoxVRLauncher::Instantiate();
     }
@@ -100,7 +100,7 @@ NoxVRViewTracking::~NoxVRViewTracking() {
 }
 
 HRESULT NoxVRViewTracking::Activate(NoxCommand* sender, NoxNotification* notification) {
-    Nox3DViewer* const viewer = nox::view::GetCurrentViewer<Nox3DViewer>();
+    Nox3DViewer* const viewer = NoxFrmGetCurrentViewer<Nox3DViewer>();
     if (!viewer) {
         Cancel(sender, notification);
         return S_OK;

@@ -1,10 +1,10 @@
 #include "NoxVq2DCircleSlider.h"
 
-#include "CurrentWindow.h"
 #include "Nox2DManipulator.h"
 #include "Nox2DViewpoint.h"
 #include "NoxCleaner.h"
 #include "NoxDlgMenu.h"
+#include "NoxFrmCurrent.h"
 #include "NoxGestureNotifications.h"
 #include "NoxMathConstants.h"
 #include "NoxMathTransformation.h"
@@ -19,8 +19,6 @@
 #include <cstdio>
 
 using namespace nox::slider;
-using nox::view::GetCurrentViewer;
-using nox::view::GetCurrentWindow;
 
 namespace {
 
@@ -186,7 +184,7 @@ NoxVq2DCircleSlider::NoxVq2DCircleSlider(NoxCommand* father, float startAngle, f
     : NoxCommand(father, kName), _arc{startAngle, endAngle, minimum, maximum}, _radiusFactor(radiusFactor),
       _value(minimum), _begin(NoxNew<NoxVqBeginSliderManipulation>()), _during(NoxNew<NoxVqSliderManipulation>()),
       _end(NoxNew<NoxVqEndSliderManipulation>()) {
-    _viewer = GetCurrentViewer();
+    _viewer = NoxFrmGetCurrentViewer();
     BuildGraphics();
 }
 
@@ -404,7 +402,7 @@ void NoxVq2DCircleSlider::OnContext(NoxCommand* /*sender*/, NoxNotification* ges
 
 void NoxVq2DCircleSlider::OpenEditDialog() {
     CloseEditDialog();
-    auto* const dialog = new NoxViewAngleEditDialog(GetCurrentWindow(), this);
+    auto* const dialog = new NoxViewAngleEditDialog(NoxFrmGetCurrentWindow(), this);
     _editDialog = dialog;
     dialog->SetVisibility(NoxDialog::Visibility::Shown);
     dialog->SetValue(ToDialog(_value), true);

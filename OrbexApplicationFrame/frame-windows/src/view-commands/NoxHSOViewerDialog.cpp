@@ -1,10 +1,10 @@
 #include "NoxHSOViewerDialog.h"
 
-#include "CurrentWindow.h"
 #include "Nox2DReps.h"
 #include "Nox2DViewpoint.h"
 #include "Nox3DBagRep.h"
 #include "Nox3DViewpoint.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
 #include "NoxMsgCatalog.h"
 #include "NoxNavigation2DViewer.h"
@@ -13,8 +13,6 @@
 #include "NoxXSO.h"
 
 namespace {
-
-using nox::view::GetCurrentWindow;
 
 constexpr NoxDlgStyle kDialogStyle = 0x4000;
 constexpr NoxDlgStyle kViewerStyle = 0xC0000;
@@ -35,7 +33,7 @@ std::vector<NoxHandle<NoxRep>> Widen(std::vector<NoxHandle<Bag>> bags) {
 } // namespace
 
 NoxHSOViewerDialog::NoxHSOViewerDialog(const NoxString& name)
-    : NoxDlgDialog(GetCurrentWindow(), name, kDialogStyle), _window(GetCurrentWindow()),
+    : NoxDlgDialog(NoxFrmGetCurrentWindow(), name, kDialogStyle), _window(NoxFrmGetCurrentWindow()),
       _editor(NoxFrmEditor::GetCurrentEditor()) {
     OfferButtons({});
 }

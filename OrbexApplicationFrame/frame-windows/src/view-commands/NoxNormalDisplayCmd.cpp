@@ -1,7 +1,7 @@
 #include "NoxNormalDisplayCmd.h"
 
-#include "CurrentWindow.h"
 #include "Nox3DViewpoint.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
 #include "NoxNormalDisplayRender.h"
 #include "NoxViewer.h"
@@ -11,7 +11,7 @@
 #include <utility>
 
 NoxNormalDisplayCmd::NoxNormalDisplayCmd(Nox3DViewpoint& viewpoint)
-    : _window(nox::view::GetCurrentWindow()), _editor(NoxFrmEditor::GetCurrentEditor()), _viewpoint(&viewpoint) {
+    : _window(NoxFrmGetCurrentWindow()), _editor(NoxFrmEditor::GetCurrentEditor()), _viewpoint(&viewpoint) {
     NoxFrmEditor* const editor = _editor.get();
     if (!_window || !editor) {
         RequestDelayedDestruction();

@@ -1,8 +1,8 @@
 #include "NoxNormalViewCmd.h"
 
-#include "CurrentWindow.h"
 #include "Nox3DViewer.h"
 #include "NoxCamera.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmEvents.h"
 #include "NoxFrmLayout.h"
@@ -166,7 +166,7 @@ std::optional<NoxMathPlane> NoxNormalViewCmd::FindPlane() {
 /// A plane of geometry turns the view by the smallest angle that makes it look along the normal, about the plane's
 /// origin. An offered plane is looked at straight on, from the other side when the view already looks along it.
 void NoxNormalViewCmd::TurnCamera(NoxMathPlane plane) const {
-    Nox3DViewer* const viewer = nox::view::GetCurrentViewer<Nox3DViewer>();
+    Nox3DViewer* const viewer = NoxFrmGetCurrentViewer<Nox3DViewer>();
     const NoxICamera_var camera = viewer ? CreateCameraFromViewer(*viewer) : nullptr;
     const auto view = NoxQuery<NoxI3DCamera>(camera.get());
     if (!view) {

@@ -1,6 +1,6 @@
 #include "NoxRotateAroundAxisCmd.h"
 
-#include "CurrentWindow.h"
+#include "NoxFrmCurrent.h"
 #include "NoxGestureNotifications.h"
 #include "NoxGraphicElements.h"
 #include "NoxInPlaceTransformation.h"
@@ -52,7 +52,7 @@ bool NoxRotateAroundAxisCmd::TakeAxis() {
         return false;
     }
     _axis = *axis;
-    if (NoxNavigation3DViewer* const viewer = nox::view::GetCurrentViewer<NoxNavigation3DViewer>()) {
+    if (NoxNavigation3DViewer* const viewer = NoxFrmGetCurrentViewer<NoxNavigation3DViewer>()) {
         viewer->StartViewpointManipulation(NoxViewpointManipulation::Rotate);
         if (Nox3DViewpointEditor* const editor = viewer->GetManipulatedViewpointEditor()) {
             editor->SetRotateAxis(_axis);
