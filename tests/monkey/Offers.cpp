@@ -3,9 +3,8 @@
 #include "NoxApplicationFrame.h"
 #include "NoxCommandHeader.h"
 #include "NoxDialog.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxINavigateObject.h"
 #include "NoxPathElement.h"
 #include "NoxSession.h"
@@ -115,8 +114,7 @@ Offers ReadOffers() {
     if (const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor()) {
         offers.paths = ReadPaths(*editor);
     }
-    const NoxFrmWindow* const window = frame->GetLayout().GetCurrentWindow();
-    if (const NoxViewer* const viewer = window ? window->GetViewer() : nullptr) {
+    if (const NoxViewer* const viewer = NoxFrmGetCurrentViewer()) {
         offers.width = viewer->GetGraphicSize().width;
         offers.height = viewer->GetGraphicSize().height;
     }

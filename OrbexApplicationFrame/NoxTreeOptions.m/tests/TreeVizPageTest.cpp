@@ -1,5 +1,5 @@
 #include "NoxApplication.h"
-#include "NoxFrmLayout.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxNavigBox.h"
 #include "NoxNavigViewer.h"
@@ -22,7 +22,7 @@ protected:
     static std::string Stored(std::string_view key) { return OptionsPageTest::Stored("Tree", key); }
 
     static int TextLengthOfTheOpenTree() {
-        auto* const window = NoxCast<NoxFrmNavigGraphicWindow>(NoxFrmLayout::GetCurrentLayout()->GetCurrentWindow());
+        auto* const window = NoxFrmGetCurrentWindow<NoxFrmNavigGraphicWindow>();
         return window->GetNavigBox()->GetGraphViewer()->getTextMaxLength();
     }
 };

@@ -3,7 +3,7 @@
 #include "Nox2DViewer.h"
 #include "NoxDlgButtons.h"
 #include "NoxFrmBackgroundColorCmd.h"
-#include "NoxFrmLayout.h"
+#include "NoxFrmCurrent.h"
 #include "NoxIApfTreeVizManipSettingAtt.h"
 #include "NoxObject.h"
 #include "OrbexSettingController.h"
@@ -117,8 +117,7 @@ void NoxFrmNavigOptions::SaveStructure() {
 
 void NoxFrmNavigOptions::Apply() {
     SaveSettings();
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    if (NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr) {
+    if (NoxFrmWindow* const window = NoxFrmGetCurrentWindow()) {
         window->ReadSettings();
     }
 }

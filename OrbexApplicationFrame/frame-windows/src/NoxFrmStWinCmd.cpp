@@ -2,8 +2,7 @@
 
 #include "NoxCommandHeader.h"
 #include "NoxFrmBackgroundColorCmd.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
+#include "NoxFrmCurrent.h"
 
 NoxFrmStWinCmd::NoxFrmStWinCmd(const NoxString* argument) : NoxCommand("NoxFrmStWinCmd", NoxCommandMode::Shared) {
     if (!argument || argument->IsEmpty()) {
@@ -15,8 +14,7 @@ NoxFrmStWinCmd::NoxFrmStWinCmd(const NoxString* argument) : NoxCommand("NoxFrmSt
 }
 
 HRESULT NoxFrmStWinCmd::Activate(NoxCommand*, NoxNotification*) {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    if (NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr) {
+    if (NoxFrmWindow* const window = NoxFrmGetCurrentWindow()) {
         if (_argument != "BKGColor") {
             window->ExecuteCommand(_argument);
         } else if (!NoxFrmBackgroundColorCmd::CurrentColorChooser) {

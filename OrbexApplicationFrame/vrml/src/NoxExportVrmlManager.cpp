@@ -3,8 +3,7 @@
 #include "Nox3DViewer.h"
 #include "NoxDocument.h"
 #include "NoxFile.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
+#include "NoxFrmCurrent.h"
 #include "NoxIVisu.h"
 #include "NoxLgr.h"
 #include "NoxObject.h"
@@ -50,15 +49,9 @@ private:
     bool _switched = false;
 };
 
-const Nox3DViewer* CurrentViewer() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? NoxCast<Nox3DViewer>(window->GetViewer()) : nullptr;
-}
-
 HRESULT WriteRep(NoxRep& rep, const std::string& outputPath) {
     NoxRep* const reps[] = {&rep};
-    return NoxWriteVrml(reps, CurrentViewer(), outputPath, kWriteMode) == 0 ? S_OK : E_FAIL;
+    return NoxWriteVrml(reps, NoxFrmGetCurrentViewer<Nox3DViewer>(), outputPath, kWriteMode) == 0 ? S_OK : E_FAIL;
 }
 
 /// After any attempt the output holds a file: an empty one when nothing could be written.

@@ -1,9 +1,8 @@
 #include "ViewCommands.h"
 
 #include "Nox3DViewpoint.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxRepPath.h"
 #include "NoxViewer.h"
 #include "NoxVisContextualManager.h"
@@ -15,14 +14,8 @@
 namespace orbex {
 namespace {
 
-NoxViewer* FindCurrentViewer() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? window->GetViewer() : nullptr;
-}
-
 Nox3DViewpoint* FindCurrentViewpoint() {
-    const NoxViewer* const viewer = FindCurrentViewer();
+    const NoxViewer* const viewer = NoxFrmGetCurrentViewer();
     return viewer ? viewer->GetMain3DViewpoint() : nullptr;
 }
 
@@ -73,7 +66,7 @@ ReframeOnCommand::ReframeOnCommand(const NoxString* where) : NoxCommand(nullptr,
         box.AddInside(path ? NoxMathBox(GetBounds(*path, *viewpoint)) : NoxMathBox());
     }
     if (!box.IsEmpty()) {
-        const auto [width, height] = FindCurrentViewer()->GetGraphicSize();
+        const auto [width, height] = NoxFrmGetCurrentViewer()->GetGraphicSize();
         viewpoint->ReframeOn({box.GetCenter(), box.GetSize().Norm() / 2}, width, height);
     }
 }

@@ -5,6 +5,7 @@
 #include "NoxCSO.h"
 #include "NoxDlgMenu.h"
 #include "NoxDocument.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmGraphAnd2DWindow.h"
 #include "NoxFrmGraphAnd3DWindow.h"
@@ -26,11 +27,6 @@ constexpr int kSubTreeHeight = 300;
 
 /// The tree opens on the root and its children, however large the model is.
 constexpr int kTreeDepth = 1;
-
-NoxFrmWindow* FindCurrentWindow() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    return layout ? layout->GetCurrentWindow() : nullptr;
-}
 
 NoxGraphViewer* MakeSubTreeViewer(NoxDialog& dialog) {
     return new NoxNavigViewer(&dialog, "SubTree", "SubTree", 0, kSubTreeWidth, kSubTreeHeight);
@@ -76,14 +72,14 @@ NoxFrmWindow* MakeDrawingWindow(NoxFrmEditor& editor) {
 }
 
 NewWindowCommand::NewWindowCommand() : NoxCommand(nullptr, "NewWindow") {
-    if (NoxFrmWindow* const window = FindCurrentWindow()) {
+    if (NoxFrmWindow* const window = NoxFrmGetCurrentWindow()) {
         NoxApplicationFrame::GetFrame()->DuplicateWindow(*window);
     }
     RequestDelayedDestruction();
 }
 
 OpenSubTreeCommand::OpenSubTreeCommand() : NoxCommand(nullptr, "OpenSubTree") {
-    if (auto* const window = NoxCast<NoxFrmNavigGraphicWindow>(FindCurrentWindow()); window && window->GetEditor()) {
+    if (auto* const window = NoxFrmGetCurrentWindow<NoxFrmNavigGraphicWindow>(); window && window->GetEditor()) {
         if (const NoxHandle<NoxPathElement> path = FindSubTreeTop(*window->GetEditor())) {
             window->AddSubTree(path.get());
         }

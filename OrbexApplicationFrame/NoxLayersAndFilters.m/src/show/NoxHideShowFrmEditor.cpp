@@ -1,5 +1,6 @@
 #include "NoxHideShowFrmEditor.h"
 
+#include "NoxFrmCurrent.h"
 #include "NoxHideShowManager.h"
 #include "NoxShowSpace.h"
 #include "NoxViewer.h"
@@ -10,7 +11,7 @@ using namespace nox::show;
 namespace {
 
 HRESULT SwapCurrentViewer(Space space) {
-    NoxViewer* const viewer = GetCurrentViewer();
+    NoxViewer* const viewer = NoxFrmGetCurrentViewer();
     if (!viewer) {
         return E_FAIL;
     }
@@ -48,6 +49,6 @@ HRESULT NoxHideShowFrmEditor::SwapToNoShowSpace() {
 }
 
 int NoxHideShowFrmEditor::IsShowSpace() {
-    const NoxViewer* const viewer = GetCurrentViewer();
+    const NoxViewer* const viewer = NoxFrmGetCurrentViewer();
     return viewer ? viewer->GetMainViewpoint()->IsShowSpace() : 1;
 }

@@ -3,8 +3,6 @@
 #include "Nox2DViewpoint.h"
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxRep.h"
 #include "NoxViewpoint.h"
 #include "NoxVisManager.h"
@@ -36,12 +34,6 @@ void Enter(NoxViewpoint& viewpoint, Space space, ShowMarking marking, bool only3
         rep->Invalidate();
         marksNoShow ? rep->MarkNoShow(kPlainNoShowMark) : rep->MarkShow();
     }
-}
-
-NoxViewer* GetCurrentViewer() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? window->GetViewer() : nullptr;
 }
 
 SwappedMain FindSwappedMain(NoxViewer& viewer) {

@@ -8,7 +8,7 @@ class NoxFrmLayout;
 class NoxViewer;
 class NoxViewpoint;
 
-/// What the hide/show classes share: how a viewpoint enters a space, and where the current viewer is.
+/// What the hide/show classes share: how a viewpoint enters a space.
 namespace nox::show {
 
 enum class Space { Show, NoShow };
@@ -26,9 +26,6 @@ enum class ShowMarking {
 
 /// Turns the viewpoint and marks each representation that it shows, or only its 3D ones.
 void Enter(NoxViewpoint& viewpoint, Space space, ShowMarking marking = ShowMarking::Show, bool only3D = false);
-
-/// The viewer of the current layout's current window; null when there is none.
-NoxViewer* GetCurrentViewer();
 
 /// The main viewpoint that a swap turns: for a 3D viewer its main 3D viewpoint, for another its main 2D one. None
 /// when the main viewpoint is another; a null main viewpoint is the one expected only when that one is null too.

@@ -4,9 +4,8 @@
 #include "MoveSearch.h"
 #include "Nox3DViewer.h"
 #include "NoxCmdWorkshop.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxGliderAgent.h"
 #include "NoxIWorkshopCustomInterface.h"
 #include "NoxObject.h"
@@ -16,12 +15,6 @@ using nox::select::MoveGroup;
 using nox::select::MoveStage;
 
 namespace {
-
-NoxViewer* FindCurrentViewer() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? window->GetViewer() : nullptr;
-}
 
 /// Asks for `interface`, and failing that for the one that the workshop names, which then replaces it.
 NoxISelectMoveSelector* FindSelector(NoxBaseUnknown& activeObject, const NoxCmdWorkshop& workshop, IID& interface) {
@@ -139,7 +132,7 @@ bool NoxSelectMoveAgent::UpdateMoveInterfaces() {
 void NoxSelectMoveAgent::PrepareMoveSearch() {
     if (const NoxFrmEditor* const editor = NoxFrmEditor::GetCurrentEditor()) {
         _stopObject = editor->GetActivePath().GetLeaf();
-        NoxViewer* const viewer = FindCurrentViewer();
+        NoxViewer* const viewer = NoxFrmGetCurrentViewer();
         _searchesIn3D = !viewer || NoxCast<Nox3DViewer>(viewer);
     }
 }
@@ -156,7 +149,7 @@ NoxSelectMoveAgent::Found NoxSelectMoveAgent::AskSelector(const NoxPathElement& 
     Found found;
     NoxBaseUnknown* object = nullptr;
     _selector->GetObjectToMove(path, object, found.handled);
-    if (NoxViewer* const viewer = FindCurrentViewer(); object && viewer) {
+    if (NoxViewer* const viewer = NoxFrmGetCurrentViewer(); object && viewer) {
         found.in3D = NoxCast<Nox3DViewer>(viewer) != nullptr;
         found.implementation = object->FindAdapter(found.in3D ? _interface3D : _interface2D);
     }
@@ -223,7 +216,7 @@ void NoxSelectMoveAgent::RemoveAllMoveAgents() {
 }
 
 int NoxSelectMoveAgent::GetManipulatedElementCount() const {
-    NoxViewer* const viewer = FindCurrentViewer();
+    NoxViewer* const viewer = NoxFrmGetCurrentViewer();
     if (!viewer) {
         return 0;
     }

@@ -3,17 +3,10 @@
 #include "Nox2DViewer.h"
 #include "Nox3DViewer.h"
 #include "NoxCallbackManager.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
+#include "NoxFrmCurrent.h"
 #include "NoxGestureNotifications.h"
 
 namespace {
-
-NoxViewer* CurrentViewer() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    return window ? window->GetViewer() : nullptr;
-}
 
 NoxIndicator* MakeIndicator(NoxCommand* father, NoxViewer* viewer) {
     constexpr const char* kName = "OverlayTrap";
@@ -29,7 +22,7 @@ NoxIndicator* MakeIndicator(NoxCommand* father, NoxViewer* viewer) {
 } // namespace
 
 NoxAreaSelect::NoxAreaSelect(const char* name, NoxTrapRule rule, NoxTrapStyle style)
-    : NoxCommand(name, NoxCommandMode::Unstacked), _viewer(CurrentViewer()) {
+    : NoxCommand(name, NoxCommandMode::Unstacked), _viewer(NoxFrmGetCurrentViewer()) {
     NoxIndicator* const indicator = MakeIndicator(this, _viewer.get());
     if (!indicator) {
         return;

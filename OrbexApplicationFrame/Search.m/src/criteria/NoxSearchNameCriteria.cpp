@@ -1,8 +1,7 @@
 #include "NoxSearchNameCriteria.h"
 
 #include "NoxCheck.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
+#include "NoxFrmCurrent.h"
 #include "NoxGraphNode.h"
 #include "NoxIAlias.h"
 #include "NoxICkeParm.h"
@@ -43,8 +42,7 @@ NoxUnicodeString NameOfParameter(const NoxICkeParm_var& parameter) {
 
 /// The first line of each of the object's nodes in the tree of the current window.
 NoxListValNoxUnicodeString GetTreeLabels(const NoxINavigateObject& object) {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    auto* const window = layout ? NoxCast<NoxIWindowWithGraph>(layout->GetCurrentWindow()) : nullptr;
+    auto* const window = NoxFrmGetCurrentWindow<NoxIWindowWithGraph>();
     const NoxNavigBox* const box = window ? window->GetNavigBox() : nullptr;
     const NoxNavigController* const controller = box ? box->GetController() : nullptr;
     if (!controller) {

@@ -3,9 +3,8 @@
 #include "LastScope.h"
 #include "NoxCSO.h"
 #include "NoxDocument.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxGraphicPropertiesHeader.h"
 #include "NoxIGraphicProperties.h"
 #include "NoxINavigateObject.h"
@@ -31,11 +30,6 @@ using Scope = NoxSearchContext::Scope;
 
 /// The document that the last scope went through. Its paths mean nothing in any other, nor once it has closed.
 NoxWeak<NoxDocument> lastScopeDocument;
-
-NoxFrmWindow* GetCurrentWindow() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    return layout ? layout->GetCurrentWindow() : nullptr;
-}
 
 bool IsPickable(NoxPathElement& path) {
     NoxPathElement carrier;
@@ -176,7 +170,7 @@ private:
 
     /// The current window, when it shows the searched document: another one's objects are no part of its result.
     const NoxFrmWindow* GetWindowOfDocument() const {
-        const NoxFrmWindow* const window = GetCurrentWindow();
+        const NoxFrmWindow* const window = NoxFrmGetCurrentWindow();
         return window && _editor && window->GetEditor() == _editor ? window : nullptr;
     }
 

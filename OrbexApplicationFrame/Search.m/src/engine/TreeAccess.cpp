@@ -1,6 +1,6 @@
 #include "TreeAccess.h"
 
-#include "NoxFrmLayout.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxIGraphNode.h"
 #include "NoxNavigBox.h"
@@ -10,8 +10,7 @@
 namespace nox::search {
 
 std::vector<NoxBaseUnknown_var> GetTreeRoots() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    auto* const window = layout ? NoxCast<NoxFrmNavigGraphicWindow>(layout->GetCurrentWindow()) : nullptr;
+    auto* const window = NoxFrmGetCurrentWindow<NoxFrmNavigGraphicWindow>();
     const NoxNavigBox* const box = window ? window->GetNavigBox() : nullptr;
     if (!box) {
         return {};

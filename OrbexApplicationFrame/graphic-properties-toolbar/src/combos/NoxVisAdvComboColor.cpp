@@ -1,7 +1,7 @@
 #include "NoxVisAdvComboColor.h"
 
 #include "NoxColorChooserCursor.h"
-#include "NoxFrmLayout.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmWindow.h"
 #include "NoxMsgCatalog.h"
 #include "NoxNotification.h"
@@ -38,9 +38,7 @@ void NoxVisAdvComboColor::StartChooser() {
     if (!_deletionCallback) {
         _deletionCallback = AddCallback(this, chooser, NoxCommand::Delete(), &NoxVisAdvComboColor::ChooserDeletedCB);
     }
-    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    NoxFrmWindow* const window = layout ? layout->GetCurrentWindow() : nullptr;
-    if (window) {
+    if (NoxFrmWindow* const window = NoxFrmGetCurrentWindow()) {
         _window = window;
         if (!_viewerCallback) {
             _viewerCallback =

@@ -5,9 +5,9 @@
 #include "NoxDlgContainers.h"
 #include "NoxDlgDocument.h"
 #include "NoxEnvironment.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
-#include "NoxFrmWindow.h"
 #include "NoxIWindowWithGraph.h"
 #include "NoxMsgCatalog.h"
 #include "NoxNavigBox.h"
@@ -35,8 +35,7 @@ int ToLevels(int level) {
 }
 
 NoxNavigBox* FindCurrentBox() {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    const auto window = NoxQuery<NoxIWindowWithGraph>(layout ? layout->GetCurrentWindow() : nullptr);
+    const auto window = NoxQuery<NoxIWindowWithGraph>(NoxFrmGetCurrentWindow());
     return window ? window->GetNavigBox() : nullptr;
 }
 

@@ -3,8 +3,8 @@
 #include "NodeFinder.h"
 #include "NoxCSO.h"
 #include "NoxCenterGraphCmd.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxNavigBox.h"
 #include "NoxNavigController.h"
@@ -74,8 +74,7 @@ HRESULT NoxApfCenterGraph::CenterGraph(const NoxString& where, NoxNavigBox* box)
 
 NoxCenterGraphCmd::NoxCenterGraphCmd(const NoxString* where) : NoxCommand(nullptr, "CenterGraph") {
     RequestDelayedDestruction();
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    auto* const window = layout ? NoxCast<NoxFrmNavigGraphicWindow>(layout->GetCurrentWindow()) : nullptr;
+    auto* const window = NoxFrmGetCurrentWindow<NoxFrmNavigGraphicWindow>();
     if (!window) {
         return;
     }
