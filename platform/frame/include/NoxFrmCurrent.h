@@ -5,6 +5,23 @@
 #include "NoxViewer.h"
 
 #include <type_traits>
+#include <vector>
+
+class NoxCallbackManager;
+class NoxDocument;
+class NoxFrmEditor;
+
+/// Where the events of windows, editors and workshops are published; null without a frame.
+NOX_API NoxCallbackManager* NoxFrmGetLayoutCallbackManager();
+
+/// The windows of the current layout that belong to `editor`, oldest first; none without a layout.
+NOX_API std::vector<NoxFrmWindow*> NoxFrmGetWindowsOf(const NoxFrmEditor& editor);
+
+/// The window of the current layout that shows `viewer`; null without a layout or such a window.
+NOX_API NoxFrmWindow* NoxFrmFindWindowOf(const NoxViewer& viewer);
+
+/// The oldest window of the current layout whose editor works on `document`; null without a layout or such a window.
+NOX_API NoxFrmWindow* NoxFrmFindWindowOf(const NoxDocument& document);
 
 /// The current window of the current layout, while it is a `Window`; null without a layout, a current window, or
 /// when that window is of another class.

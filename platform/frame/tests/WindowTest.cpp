@@ -128,6 +128,29 @@ TEST_F(WindowTest, TheCurrentWindowAndViewerFollowTheLayoutAndItsClasses) {
     EXPECT_EQ(NoxFrmGetCurrentViewer(), nullptr);
 }
 
+TEST_F(WindowTest, TheLayoutsWindowsAreFoundByEditorViewerAndDocument) {
+    const NoxHandle<NoxFrmEditor> first = &Open("A");
+    NoxFrmWindow* const original = layout.GetCurrentWindow();
+    NoxFrmEditor& second = Open("B");
+    NoxFrmWindow* const other = layout.GetCurrentWindow();
+    NoxFrmWindow* const copy = frame->DuplicateWindow(*original);
+    NoxDocument& unshown = NewDocument("C");
+    EXPECT_THAT(NoxFrmGetWindowsOf(*first), ElementsAre(original, copy));
+    EXPECT_THAT(NoxFrmGetWindowsOf(second), ElementsAre(other));
+    EXPECT_EQ(NoxFrmFindWindowOf(*copy->GetViewer()), copy);
+    EXPECT_EQ(NoxFrmFindWindowOf(*other->GetViewer()), other);
+    EXPECT_EQ(NoxFrmFindWindowOf(*first->GetDocument()), original);
+    EXPECT_EQ(NoxFrmFindWindowOf(*second.GetDocument()), other);
+    EXPECT_EQ(NoxFrmFindWindowOf(unshown), nullptr);
+    EXPECT_EQ(NoxFrmGetLayoutCallbackManager(), layout.GetCallbackManager());
+
+    const NoxHandle<NoxViewer> viewer = original->GetViewer();
+    frame.reset();
+    EXPECT_THAT(NoxFrmGetWindowsOf(*first), IsEmpty());
+    EXPECT_EQ(NoxFrmFindWindowOf(*viewer), nullptr);
+    EXPECT_EQ(NoxFrmGetLayoutCallbackManager(), nullptr);
+}
+
 TEST_F(WindowTest, AWindowThatASubscriberActivatesWaitsForItsTurn) {
     Open("A");
     NoxFrmWindow* const first = layout.GetCurrentWindow();

@@ -11,6 +11,7 @@
 #include "NoxEditTranslateHeader.h"
 #include "NoxExtIUIActivate.h"
 #include "NoxFrm3DWindow.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmDragAndDrop.h"
 #include "NoxIHideShow.h"
 #include "NoxISO.h"
@@ -58,13 +59,6 @@ void MakeDefaultCommand() {
     if (NoxSelectArrowHeader* const select = NoxCast<NoxSelectArrowHeader>(header)) {
         select->StartDefaultCommand();
     }
-}
-
-std::vector<NoxFrmWindow*> WindowsOf(const NoxFrmEditor& editor) {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    std::vector<NoxFrmWindow*> windows = layout ? layout->GetWindowList() : std::vector<NoxFrmWindow*>();
-    std::erase_if(windows, [&](const NoxFrmWindow* window) { return window->GetEditor() != &editor; });
-    return windows;
 }
 
 } // namespace
@@ -221,7 +215,7 @@ NoxFrmDropTarget* NoxFrmEditor::GetDropTarget() {
 
 /// Gives the window that it has activated; null when the editor makes none.
 NoxFrmWindow* NoxFrmEditor::Open() {
-    const std::vector<NoxFrmWindow*> windows = WindowsOf(*this);
+    const std::vector<NoxFrmWindow*> windows = NoxFrmGetWindowsOf(*this);
     NoxFrmWindow* window = windows.empty() ? nullptr : windows.back();
     if (!window) {
         ActivateEditor();
@@ -268,7 +262,7 @@ void NoxFrmEditor::CancelCommands() {
 
 // The current window goes last, so that none of the others is activated on its way out.
 void NoxFrmEditor::CloseWindows() {
-    for (auto windows = WindowsOf(*this); !windows.empty(); windows = WindowsOf(*this)) {
+    for (auto windows = NoxFrmGetWindowsOf(*this); !windows.empty(); windows = NoxFrmGetWindowsOf(*this)) {
         NoxFrmLayout& layout = *NoxFrmLayout::GetCurrentLayout();
         layout.CloseWindow(windows.front() != layout.GetCurrentWindow() ? *windows.front() : *windows.back());
     }
