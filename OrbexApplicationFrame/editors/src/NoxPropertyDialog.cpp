@@ -12,8 +12,8 @@
 #include "NoxEditorPage.h"
 #include "NoxEditorTabPage.h"
 #include "NoxEnvironment.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
 #include "NoxIAlias.h"
 #include "NoxIProperty.h"
 #include "NoxMsgCatalog.h"
@@ -586,8 +586,7 @@ void NoxPropertyDialog::CommitModifications() {
             page->editor->SetPropertyValue(accepted, kReadWrite);
         }
     }
-    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    if (NoxCallbackManager* const callbacks = layout ? layout->GetCallbackManager() : nullptr) {
+    if (NoxCallbackManager* const callbacks = NoxFrmGetLayoutCallbackManager()) {
         callbacks->DispatchCallbacks(PropModified(), this);
     }
 }

@@ -7,8 +7,8 @@
 #include "NoxDialogState.h"
 #include "NoxDlgDocument.h"
 #include "NoxDlgNotify.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
-#include "NoxFrmLayout.h"
 #include "NoxMsgCatalog.h"
 #include "NoxPathElement.h"
 #include "NoxPropertyDialog.h"
@@ -20,11 +20,6 @@ namespace {
 constexpr std::string_view kCatalog = "OpenProperty";
 constexpr NoxBehaviorBits kHelpBehavior = NoxBehavior::kNoUndo | 0x20;
 constexpr NoxDlgStyle kWarningStyle = 0x8100000;
-
-NoxCallbackManager* LayoutCallbacks() {
-    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    return layout ? layout->GetCallbackManager() : nullptr;
-}
 
 /// The first pre-selected object, when the selection is empty and that object is a path.
 NoxHandle<NoxPathElement> PreselectedPath() {
@@ -62,7 +57,7 @@ NoxString OpenProperty::GetResourceFilename(int level) const {
 void OpenProperty::BuildGraph() {
     auto* const dialog = new NoxPropertyDialog(_preselected.get(), 0);
     _dialog = dialog;
-    if (NoxCallbackManager* const callbacks = LayoutCallbacks()) {
+    if (NoxCallbackManager* const callbacks = NoxFrmGetLayoutCallbackManager()) {
         _layoutCallbacks = callbacks;
         _subscription = AddCallback(this, callbacks, NotifyIsEmitted(), &OpenProperty::WarningEmitted);
     }
@@ -128,7 +123,7 @@ bool OpenProperty::PropertyOK() {
         dialog->CommitModifications();
         TakeRecords();
     }
-    if (NoxCallbackManager* const callbacks = LayoutCallbacks()) {
+    if (NoxCallbackManager* const callbacks = NoxFrmGetLayoutCallbackManager()) {
         callbacks->DispatchCallbacks(OKProperties(), this);
     }
     return true;

@@ -4,6 +4,7 @@
 #include "NoxApplicationFrame.h"
 #include "NoxDlgContainers.h"
 #include "NoxDocument.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmLayout.h"
 #include "NoxIVisu.h"
 #include "NoxLGRSnapshot.h"
@@ -62,13 +63,9 @@ NoxGlobalPicture NoxLGREditor::MemoryDraw(unsigned short, int width, int height)
 
 /// The view of the editor's first window, so that the picture looks as the user sees the document.
 const Nox3DViewpoint* NoxLGREditor::FindView() const {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    if (!layout) {
-        return nullptr;
-    }
-    for (const NoxFrmWindow* const window : layout->GetWindowList()) {
-        if (window->GetEditor() == this && window->GetViewer()) {
-            return window->GetViewer()->GetMain3DViewpoint();
+    for (const NoxFrmWindow* const window : NoxFrmGetWindowsOf(*this)) {
+        if (const NoxViewer* const viewer = window->GetViewer()) {
+            return viewer->GetMain3DViewpoint();
         }
     }
     return nullptr;
@@ -121,14 +118,6 @@ void NoxLGRWindow::DeleteWindow() {
 }
 
 NoxFrmEditor* NoxFindEditorOf(const NoxDocument& document) {
-    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    if (!layout) {
-        return nullptr;
-    }
-    for (const NoxFrmWindow* const window : layout->GetWindowList()) {
-        if (NoxFrmEditor* const editor = window->GetEditor(); editor && editor->GetDocument() == &document) {
-            return editor;
-        }
-    }
-    return nullptr;
+    const NoxFrmWindow* const window = NoxFrmFindWindowOf(document);
+    return window ? window->GetEditor() : nullptr;
 }

@@ -4,6 +4,7 @@
 #include "Nox3DViewer.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCSO.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
@@ -29,14 +30,11 @@ NoxWeak<NoxHideShowManager>& TheManager() {
 
 /// The editor of the first window that shows the viewer; without a layout, the current editor.
 NoxFrmEditor* FindEditorOf(const NoxViewer& viewer) {
-    const NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    if (!layout) {
+    if (!NoxFrmLayout::GetCurrentLayout()) {
         return NoxFrmEditor::GetCurrentEditor();
     }
-    const std::vector<NoxFrmWindow*> windows = layout->GetWindowList();
-    const auto shows = std::find_if(windows.begin(), windows.end(),
-                                    [&](const NoxFrmWindow* window) { return window->GetViewer() == &viewer; });
-    return shows != windows.end() ? (*shows)->GetEditor() : nullptr;
+    const NoxFrmWindow* const window = NoxFrmFindWindowOf(viewer);
+    return window ? window->GetEditor() : nullptr;
 }
 
 bool HoldsDeadElement(const NoxPathElement& path) {
@@ -62,8 +60,7 @@ NoxHandle<NoxHideShowManager> NoxHideShowManager::Acquire() {
 }
 
 NoxHideShowManager::NoxHideShowManager() {
-    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    NoxBaseUnknown* const events = layout ? layout->GetCallbackManager() : nullptr;
+    NoxBaseUnknown* const events = NoxFrmGetLayoutCallbackManager();
     AddCallback(this, events, NoxFrmWindow::VIEWER_ACTIVATED(),
                 [this](const NoxEvent& event) { OnViewerActivated(NoxCast<NoxViewer>(event.publisher)); });
     AddCallback(this, events, NoxFrmWindow::WINDOW_DELETED(),

@@ -4,6 +4,7 @@
 #include "NoxApplication.h"
 #include "NoxCheckHeader.h"
 #include "NoxCommandSelector.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
@@ -175,24 +176,20 @@ bool NoxGliderAgent::ConcernsOwnEditor() const {
 
 /// Follows the viewer of the window of its editor that was activated; the others' main viewpoints are left alone.
 void NoxGliderAgent::ViewerActivatedCB(const NoxEvent& event) {
-    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
     auto* const activated = NoxCast<Nox3DViewer>(event.publisher);
-    if (!layout || !activated || !IsLive()) {
+    const NoxFrmWindow* const window = activated ? NoxFrmFindWindowOf(*activated) : nullptr;
+    if (!window || window->GetEditor() != _editor.get() || !IsLive()) {
         return;
     }
-    for (NoxFrmWindow* const window : layout->GetWindowList()) {
-        if (window->GetViewer() == activated && window->GetEditor() == _editor.get()) {
-            _handle->SetViewer(activated);
-            // One subscription at a time: it only makes the compass follow that viewer again. The viewer goes through
-            // the data as the NoxBaseUnknown that the callback takes it back as.
-            if (_followedViewer.get() != activated) {
-                RemoveCallback(this, std::exchange(_mainViewpointSubscription, 0));
-                _followedViewer = activated;
-                _mainViewpointSubscription =
-                    AddCallback(this, &activated->GetVizViewer(), NoxVizViewer::VIEWER_MAINVIEWPOINT_CHANGED,
-                                &NoxGliderAgent::MainViewpointChangedCB, static_cast<NoxBaseUnknown*>(activated));
-            }
-        }
+    _handle->SetViewer(activated);
+    // One subscription at a time: it only makes the compass follow that viewer again. The viewer goes through the data
+    // as the NoxBaseUnknown that the callback takes it back as.
+    if (_followedViewer.get() != activated) {
+        RemoveCallback(this, std::exchange(_mainViewpointSubscription, 0));
+        _followedViewer = activated;
+        _mainViewpointSubscription =
+            AddCallback(this, &activated->GetVizViewer(), NoxVizViewer::VIEWER_MAINVIEWPOINT_CHANGED,
+                        &NoxGliderAgent::MainViewpointChangedCB, static_cast<NoxBaseUnknown*>(activated));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "Nox3DViewpoint.h"
 #include "Nox3DWireReps.h"
 #include "NoxCommandHeader.h"
+#include "NoxFrmCurrent.h"
 #include "NoxFrmEvents.h"
-#include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
 #include "NoxGestureNotifications.h"
 #include "NoxGraphicMaterial.h"
@@ -139,10 +139,9 @@ std::vector<NoxRep*> Expose(const std::vector<NoxOwnedRep<Nox3DRep>>& reps) {
 } // namespace
 
 NoxMirrorDisplayCmd::NoxMirrorDisplayCmd(Nox3DViewpoint& viewpoint) : _viewpoint(&viewpoint) {
-    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    _window = layout ? layout->GetCurrentWindow() : nullptr;
+    _window = NoxFrmGetCurrentWindow();
     _viewer = _window ? _window->GetViewer() : nullptr;
-    _layoutEvents = layout ? layout->GetCallbackManager() : nullptr;
+    _layoutEvents = NoxFrmGetLayoutCallbackManager();
     if (NoxCallbackManager* const events = _layoutEvents.get()) {
         _planeSubscription = events->Subscribe(
             *this, NoxFrmEvents::PLANE_SELECTED(), [this](const NoxEvent& event) { PlaneSelected(event); }, nullptr);

@@ -218,11 +218,10 @@ void NoxPlaneAcquisitionCmd::BuildGraph() {
 
 bool NoxPlaneAcquisitionCmd::PublishPlane() {
     const std::optional<NoxMathPlane> plane = FindPlane();
-    NoxFrmLayout* const layout = NoxFrmLayout::GetCurrentLayout();
-    if (NoxCallbackManager* const events = layout ? layout->GetCallbackManager() : nullptr; plane && events) {
+    if (NoxCallbackManager* const events = NoxFrmGetLayoutCallbackManager(); plane && events) {
         NoxMathPlane published = *plane;
         const auto notification = NoxNew<NoxNotificationWithData>(&published);
-        events->DispatchCallbacks(NoxFrmEvents::PLANE_SELECTED(), layout, notification.get());
+        events->DispatchCallbacks(NoxFrmEvents::PLANE_SELECTED(), NoxFrmLayout::GetCurrentLayout(), notification.get());
     }
     return true;
 }
