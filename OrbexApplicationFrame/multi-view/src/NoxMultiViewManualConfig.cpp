@@ -1,6 +1,5 @@
 #include "NoxMultiViewManualConfig.h"
 
-#include "CurrentWindow.h"
 #include "Nox3DViewpoint.h"
 #include "NoxCamera.h"
 #include "NoxFrmCurrent.h"
@@ -8,6 +7,7 @@
 #include "NoxSettingRepository.h"
 #include "NoxViewConfig.h"
 #include "NoxViewer.h"
+#include "ShownGeometryViewer.h"
 
 #include <cmath>
 #include <string>
