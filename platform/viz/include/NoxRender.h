@@ -21,9 +21,21 @@ class NoxProjection;
 class NoxRep;
 class NoxSupport;
 
-/// Every walk asks this about each stamped representation, and skips in both spaces one that it refuses, with all that
-/// is below it. An empty function lets all pass.
-NOX_API void NoxSetRepFilter(std::function<bool(const NoxRep&)> filter);
+/// A filter of every walk, in force for as long as this object lasts: each walk asks each filter in force about each
+/// stamped representation, and skips in both spaces one that any of them refuses, with all that is below it. Whoever
+/// adds a filter owns it, so no one else can take it away or leave theirs behind.
+class NOX_API NoxRepFilter {
+public:
+    explicit NoxRepFilter(std::function<bool(const NoxRep&)> accepts);
+    NoxRepFilter(const NoxRepFilter&) = delete;
+    NoxRepFilter& operator=(const NoxRepFilter&) = delete;
+    ~NoxRepFilter();
+
+    bool Accepts(const NoxRep& rep) const { return _accepts(rep); }
+
+private:
+    std::function<bool(const NoxRep&)> _accepts;
+};
 
 /// How far, in screen millimetres, a curve drawn at a fixed size may stray from its polyline. 0.01 at start.
 NOX_API float NoxGet3DFixedAccuracy();

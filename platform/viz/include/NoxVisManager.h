@@ -4,6 +4,7 @@
 #include "NoxModelNotifications.h"
 #include "NoxOrderedSet.h"
 
+#include <memory>
 #include <vector>
 
 class Nox2DBagRep;
@@ -15,6 +16,7 @@ class NoxPSO;
 class NoxPathElement;
 class NoxPickPath;
 class NoxRep;
+class NoxRepFilter;
 class NoxRepPath;
 class NoxViewpoint;
 
@@ -85,6 +87,7 @@ private:
     friend class nox::Stage;
 
     NoxVisManager();
+    ~NoxVisManager() override;
 
     friend NOX_API std::vector<NoxHandle<Nox3DBagRep>> NoxHSO3DRep(const NoxHSO& set);
     friend NOX_API std::vector<NoxHandle<Nox2DBagRep>> NoxHSO2DRep(const NoxHSO& set);
@@ -100,6 +103,8 @@ private:
 
     std::vector<nox::Stage*> _stages;
     bool _redrawHeldBack = false;
+    /// Keeps what lies on a layer that the filter hides out of every walk.
+    std::unique_ptr<NoxRepFilter> _layerFilter;
 };
 
 /// Each object of the set in a new bag placed where the first viewpoint of that dimension that highlights the set shows

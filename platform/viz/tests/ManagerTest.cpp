@@ -11,6 +11,7 @@
 #include "NoxModelNotifications.h"
 #include "NoxPixelImage.h"
 #include "NoxRegistration.h"
+#include "NoxRender.h"
 #include "NoxSettingRepository.h"
 #include "NoxSettingSession.h"
 #include "NoxUndoStep.h"
@@ -175,6 +176,19 @@ TEST_F(ManagerTest, WhatLiesOnAFilteredLayerIsInNeitherSpace) {
     values.SetShow(NoxShowAttribut::Hidden);
     root->SetPropertiesAtt(values, NoxVPShow);
     space.SetShowSpace(false);
+    EXPECT_FALSE(viewer->PickModel(At(-100, 0)));
+    EXPECT_TRUE(viewer->PickModel(At(100, 0)));
+}
+
+TEST_F(ManagerTest, AnotherFilterOfTheWalksAddsToTheLayerFilterAndLeavesItInForceWhenItEnds) {
+    NoxVisPropertiesValues values;
+    values.SetLayer(1);
+    left->SetPropertiesAtt(values, NoxVPLayer);
+    {
+        const NoxRepFilter noRight([this](const NoxRep& rep) { return rep.GetIdentificator().GetId() != right.get(); });
+        EXPECT_FALSE(viewer->PickModel(At(-100, 0)));
+        EXPECT_FALSE(viewer->PickModel(At(100, 0)));
+    }
     EXPECT_FALSE(viewer->PickModel(At(-100, 0)));
     EXPECT_TRUE(viewer->PickModel(At(100, 0)));
 }

@@ -397,10 +397,11 @@ TEST_F(Scene, ASharedRepresentationTakesItsHighlightColourAndFilterFromEachPath)
     EXPECT_EQ(marks, "..........#.");
 
     left.SetNewId(NoxModelIdentificator(space.get()));
-    NoxSetRepFilter([](const NoxRep&) { return false; });
     reds.clear();
-    support->Draw(render);
-    NoxSetRepFilter({});
+    {
+        const NoxRepFilter refuseAll([](const NoxRep&) { return false; });
+        support->Draw(render);
+    }
     EXPECT_EQ(reds, "222222");
 }
 

@@ -55,8 +55,8 @@ NoxVisManager* NoxVisManager::GetVisManager() {
     return manager;
 }
 
-NoxVisManager::NoxVisManager() {
-    NoxSetRepFilter([this](const NoxRep& rep) { return PassesLayerFilter(rep); });
+NoxVisManager::NoxVisManager()
+    : _layerFilter(std::make_unique<NoxRepFilter>([this](const NoxRep& rep) { return PassesLayerFilter(rep); })) {
     AddCallback(this, NoxGraphicPropertiesTransactionManager::GetPublisher(),
                 NoxGraphicPropertiesTransactionManager::END_TRANSACTION, [this] {
                     if (std::exchange(_redrawHeldBack, false)) {
@@ -64,6 +64,8 @@ NoxVisManager::NoxVisManager() {
                     }
                 });
 }
+
+NoxVisManager::~NoxVisManager() = default;
 
 Stage* NoxVisManager::FindStage(const NoxViewpoint* viewpoint) const {
     const auto found =

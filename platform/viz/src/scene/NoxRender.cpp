@@ -11,8 +11,12 @@
 #include <cmath>
 #include <utility>
 
-void NoxSetRepFilter(std::function<bool(const NoxRep&)> filter) {
-    nox::Walk::GetFilter() = std::move(filter);
+NoxRepFilter::NoxRepFilter(std::function<bool(const NoxRep&)> accepts) : _accepts(std::move(accepts)) {
+    nox::Walk::AddFilter(*this);
+}
+
+NoxRepFilter::~NoxRepFilter() {
+    nox::Walk::RemoveFilter(*this);
 }
 
 namespace {

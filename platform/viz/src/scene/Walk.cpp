@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::size_t kUsualDepth = 8;
 
-struct Filter {
-    std::function<bool(const NoxRep&)> accepts;
+/// The filters in force, oldest first.
+struct Filters {
+    std::vector<const NoxRepFilter*> inForce;
 };
 
 int runningWalks = 0;
@@ -51,8 +52,26 @@ bool Walk::IsAnyRunning() {
     return runningWalks > 0;
 }
 
-std::function<bool(const NoxRep&)>& Walk::GetFilter() {
-    return NoxImmortal<Filter>().accepts;
+void Walk::AddFilter(const NoxRepFilter& filter) {
+    NoxImmortal<Filters>().inForce.push_back(&filter);
+}
+
+void Walk::RemoveFilter(const NoxRepFilter& filter) {
+    std::erase(NoxImmortal<Filters>().inForce, &filter);
+}
+
+bool Walk::Passes(const NoxRep& rep) {
+    if (!rep.GetIdentificator().GetId()) {
+        return true;
+    }
+    const std::vector<const NoxRepFilter*>& filters = NoxImmortal<Filters>().inForce;
+    // By index, since a filter may be added or end while another is asked.
+    for (std::size_t index = 0; index < filters.size(); ++index) { // NOLINT(modernize-loop-convert)
+        if (!filters[index]->Accepts(rep)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Walk::Run(NoxViewpoint& viewpoint) {
@@ -141,8 +160,7 @@ void Walk::Enter(NoxRep& rep, std::uint32_t slot) {
         return;
     }
     Push(&rep, slot);
-    const auto& filter = GetFilter();
-    if ((filter && rep.GetIdentificator().GetId() && !filter(rep)) || !_render.EnterRep(rep)) {
+    if (!Passes(rep) || !_render.EnterRep(rep)) {
         Pop();
         return;
     }

@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -58,7 +57,8 @@ public:
     explicit Walk(NoxRender& render);
 
     static bool IsAnyRunning();
-    static std::function<bool(const NoxRep&)>& GetFilter();
+    static void AddFilter(const NoxRepFilter& filter);
+    static void RemoveFilter(const NoxRepFilter& filter);
 
     void Run(NoxViewpoint& viewpoint);
     void Run(NoxRep& rep);
@@ -78,6 +78,9 @@ private:
         std::uint32_t index;
         bool isNode;
     };
+
+    /// Whether every filter in force lets a stamped representation pass; one without a stamp always does.
+    static bool Passes(const NoxRep& rep);
 
     void RunChildren(const NoxRepContainer& container);
     void Advance();
