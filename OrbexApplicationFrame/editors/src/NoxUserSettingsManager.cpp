@@ -103,13 +103,14 @@ bool IsKnownSubcategory(std::string_view entry) {
     return IsSubcategoryEntry(entry) && NoxWorkbenchSubcategory::GetSubcategory(SubcategoryName(entry));
 }
 
-/// Old records replay the single tree page; others the two that replaced it. Decided once per process.
-bool IsOutdatedTreePage(std::string_view page) {
-    static const bool oldRecord = [] {
-        int level = 0;
-        NoxRecord::GetMain()->GetSoftwareRecordLevel(NoxRecord::kViewerLevelName, level);
-        return NoxCommand::IsReplay() && level <= kLastOldTreeRecordLevel;
-    }();
+bool IsOldRecordReplayed() {
+    int level = 0;
+    NoxRecord::GetMain()->GetSoftwareRecordLevel(NoxRecord::kViewerLevelName, level);
+    return NoxCommand::IsReplay() && level <= kLastOldTreeRecordLevel;
+}
+
+/// Old records replay the single tree page; others the two that replaced it.
+bool IsOutdatedTreePage(std::string_view page, bool oldRecord) {
     return oldRecord ? page == "NoxTreeManipSettings" || page == "NoxTreeVizSettings" : page == "NoxTreeSettings";
 }
 
@@ -165,7 +166,7 @@ private:
     }
 
     bool PassesGeneralTest(std::string_view page) {
-        if (IsOutdatedTreePage(page)) {
+        if (IsOutdatedTreePage(page, _oldRecord)) {
             return false;
         }
         const NoxString variable = ResourceText(page, "TabPage.PresenceOnEnvVariable");
@@ -404,6 +405,8 @@ private:
     NoxUserSettingsManager& _registry;
     std::vector<Candidate> _candidates;
     int _uiClass = -1;
+    /// Decided as the session's manager is made, so that one session's replay leaves the next one's pages alone.
+    bool _oldRecord = IsOldRecordReplayed();
 };
 
 NoxUserSettingsManager* NoxUserSettingsManager::GetEditorManager(std::string_view interfaceName) {

@@ -3,6 +3,7 @@
 #include "NoxEditorFactory.h"
 #include "NoxEditorManager2.h"
 #include "NoxOptionsPageRegistration.h"
+#include "NoxRecord.h"
 #include "NoxRegistration.h"
 #include "NoxResources.h"
 #include "NoxUserSettingsManager.h"
@@ -152,6 +153,20 @@ TEST_F(OptionsRegistryTest, TheNextSessionScansAgainAndMakesEditorsOfItsOwn) {
 
     const orbex::Session next({GetScratchPath("next")});
     EXPECT_TRUE(Registry().GetEditor(kGeneral, 0, 6));
+}
+
+TEST_F(OptionsRegistryTest, AnOldRecordReplayedInOneSessionLeavesTheTreePagesOfTheNextAlone) {
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Replay);
+    NoxRecord::GetMain()->SetSoftwareRecordLevel(NoxRecord::kViewerLevelName, 6);
+    EXPECT_THAT(Names(Registry().GetEditorsList(kGeneral, 1)),
+                ElementsAre("ShapesShadingSettings", "ShapesEdgesSettings", "NoxApfFilterSettingsEditor"));
+    *NoxRecord::GetMain() = NoxRecord();
+    ASSERT_TRUE(GetSession().End());
+
+    const orbex::Session next({GetScratchPath("next")});
+    EXPECT_THAT(Names(Registry().GetEditorsList(kGeneral, 1)),
+                ElementsAre("ShapesShadingSettings", "ShapesEdgesSettings", "NoxTreeVizSettings",
+                            "NoxTreeManipSettings", "NoxApfFilterSettingsEditor"));
 }
 
 TEST_F(OptionsRegistryTest, ScopesCoverEveryPageASolutionOrOneList) {
