@@ -10,6 +10,7 @@
 #include "NoxISO.h"
 #include "NoxInteraction.h"
 #include "NoxMath.h"
+#include "NoxRecord.h"
 #include "NoxSettingRepository.h"
 #include "NoxViewer.h"
 #include "NoxVizViewer.h"
@@ -161,6 +162,25 @@ TEST_F(CompassAgentTest, StepsOfAnUnknownTypeAreKeptAsTheFirstAndPublishedAsThey
     EXPECT_EQ(value, 5);
     EXPECT_EQ(compass.GetStepValue(Step::RotationY, value), S_OK);
     EXPECT_EQ(value, 0);
+}
+
+TEST_F(CompassAgentTest, TheNextSessionDecidesAgainWhetherThePanelReadsTheSteps) {
+    const auto stepZ = [](NoxFrmEditor& editor) {
+        NoxSettingRepository::GetRepository("FrameGeneral")->WriteSetting("RobotZTransParm", 5.0);
+        auto& compass = *NoxCast<NoxGliderAgent>(editor.GetCompass());
+        bool updated = false;
+        compass.GetPanelUpdatedWithCompass(updated);
+        double value = -1;
+        compass.GetStepValue(Step::TranslationZ, value);
+        return value;
+    };
+    NoxRecord::GetMain()->SetMode(NoxRecord::Mode::Replay);
+    EXPECT_EQ(stepZ(GetEditor()), 0) << "a replayed record brings its own steps";
+    *NoxRecord::GetMain() = NoxRecord();
+    ASSERT_TRUE(GetSession().End());
+
+    orbex::Session next({GetScratchPath("next")});
+    EXPECT_EQ(stepZ(next.Open(GetScratchPath("model1.prt"))), 5);
 }
 
 TEST_F(CompassAgentTest, PlacedAMovePublishesItsThreeEventsAndCarriesTheCompassDocked) {

@@ -4,6 +4,7 @@
 #include "NoxApplication.h"
 #include "NoxCheckHeader.h"
 #include "NoxCommandSelector.h"
+#include "NoxEnvironment.h"
 #include "NoxFrmCurrent.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
@@ -19,6 +20,7 @@
 #include "move/MoveAgents.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -61,10 +63,15 @@ bool ShowsCompassAtStart() {
     return application && (application->L1LookLevel() > kPlainLook || application->GetUIClass() == kStandardUI);
 }
 
-/// Decided once for the process: while a record is captured or replayed the steps are the record's.
+/// Decided once a session: while a record is captured or replayed the steps are the record's.
+std::optional<bool> stepsRecorded;
+const NoxAtSessionEnd forgetRecord([] { stepsRecorded.reset(); });
+
 bool StepsAreRecorded() {
-    static const bool recorded = NoxCommand::IsCapture() || NoxCommand::IsReplay();
-    return recorded;
+    if (!stepsRecorded) {
+        stepsRecorded = NoxCommand::IsCapture() || NoxCommand::IsReplay();
+    }
+    return *stepsRecorded;
 }
 
 } // namespace
