@@ -17,6 +17,7 @@
 #include "NoxTreeExpander.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -58,10 +59,15 @@ NoxListValNoxBaseUnknown_var GetSelectedLeaves() {
     return leaves;
 }
 
-/// Records were made with the controller's own depth.
+/// Records were made with the controller's own depth. Decided once a session.
+std::optional<bool> usesRecord;
+const NoxAtSessionEnd forgetRecord([] { usesRecord.reset(); });
+
 bool UsesRecord() {
-    static const bool usesRecord = NoxCommand::IsReplay() || NoxCommand::IsCapture();
-    return usesRecord;
+    if (!usesRecord) {
+        usesRecord = NoxCommand::IsReplay() || NoxCommand::IsCapture();
+    }
+    return *usesRecord;
 }
 
 void Expand(NoxNavigController& controller, const NoxListValNoxBaseUnknown_var& objects, int levels) {
