@@ -1,48 +1,18 @@
 #include "Figure.h"
 #include "Guarded.h"
 #include "NoxDlgContainers.h"
-#include "NoxEditor.h"
-#include "NoxEditorFactory.h"
-#include "NoxFactoryToken.h"
 #include "NoxFrmEditor.h"
 #include "NoxPathElement.h"
 #include "NoxPropertyDialog.h"
-#include "NoxPropertyPageRegistration.h"
-#include "NoxRegistration.h"
 #include "Workload.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-/// A page of every object, as the Graphic tab is: one of those that "More" adds, since no object names it as its own.
-template <class Self>
-class EveryObjectPage : public NoxEditor {
-public:
-    void BuildEditor(NoxEditorPage* /*page*/) override {}
-    void ExtractFromSelection(NoxListValNoxBaseUnknown_var& accepted,
-                              const NoxListValNoxBaseUnknown_var* selected) override {
-        accepted = *selected;
-    }
-};
-
-#define BENCH_PAGE(Name)                                                                                               \
-    class Name final : public EveryObjectPage<Name> {                                                                  \
-        NOX_CLASS(Name, NoxEditor, NoxIEditProperties);                                                                \
-    };                                                                                                                 \
-    NOX_EDITOR_FACTORY(Name, I##Name##Factory, Name##Factory)
-
-BENCH_PAGE(BenchEveryObjectPage);
-
-/// Registered once per process: the property editor manager keeps its editors for as long.
-void RegisterPage() {
-    static const NoxPropertyPageRegistration page(
-        NoxPropertyPage<BenchEveryObjectPage, IBenchEveryObjectPageFactory, BenchEveryObjectPageFactory>{});
-}
-
 /// Boxes are solids, which name the sample's holes page as their main one; it takes those that have holes.
 constexpr std::string_view kHoles = " Holes=2";
-/// The main page, and the page that "More" adds.
+/// The main page, and the library's Graphic tab, which "More" adds since it takes every object.
 constexpr int kMainPages = 1;
 constexpr int kAllPages = 2;
 
@@ -57,7 +27,6 @@ bool HasPages(benchmark::State& state, NoxPropertyDialog& dialog, int pages) {
 }
 
 void OpenProperties(benchmark::State& state) {
-    RegisterPage();
     Workload workload(state.range(), kHoles);
     workload.Open();
     workload.SelectEveryBox();
@@ -76,9 +45,8 @@ NOX_BENCHMARK(OpenProperties)->Arg(10'000)->Arg(100'000)->Iterations(5)->Unit(be
 const Figure kOpen("opening Properties on 100,000 selected objects, against 10,000", "OpenProperties/100000",
                    "OpenProperties/10000", 15);
 
-/// Between the main page, built at the opening, and the page that "More" added, built at its first showing.
+/// Between the main page, built at the opening, and the Graphic tab that "More" added, built at its first showing.
 void ChangePropertiesTab(benchmark::State& state) {
-    RegisterPage();
     Workload workload(state.range(), kHoles);
     workload.Open();
     workload.SelectEveryBox();
