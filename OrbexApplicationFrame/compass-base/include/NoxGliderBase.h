@@ -327,8 +327,11 @@ private:
     void ViewpointModifiedCB();
     void ViewpointDestroyedCB();
     void WindowResizeCB();
-    /// The docked compass stands beside the main 3D view: it leaves the viewer with that view, and comes back with it.
     void ViewpointsChangedCB();
+    /// The docked compass stands beside the main 3D view: it leaves the viewer with that view, and comes back with it.
+    bool StandsInViewer() const;
+    /// Adds its own viewpoint to the viewer, or removes it, as `StandsInViewer` says.
+    void PlaceOwnViewpoint();
     /// Where it is shown in its present state, and whether additions there are bracketed for the dialog record.
     Nox3DViewpoint* GetDisplayViewpoint() const;
     void AddToDisplay();

@@ -90,14 +90,10 @@ void NoxGliderBase::SetViewer(NoxVizViewer* viewer) {
         return;
     }
     Nox3DViewpoint* const main = NoxCast<Nox3DViewpoint>(viewer->GetMainViewpoint());
-    // A viewer that shows only a flat view, such as the tree drawn in place of the geometry, has no view for the
-    // docked compass to stand for; it is drawn again, as it was, when a 3D view is the main one once more.
-    if (_ownViewpoint && main) {
-        viewer->AddViewpoint(*_ownViewpoint, true);
-    }
+    _mainViewpoint = main ? main : viewer->GetMain3DViewpoint();
+    PlaceOwnViewpoint();
     _cookies.viewerDestroyed =
         AddCallback(this, viewer, NoxVizViewer::VIEWER_DESTROYED, [this] { ViewerDestroyedCB(); });
-    _mainViewpoint = main ? main : viewer->GetMain3DViewpoint();
     if (_mainViewpoint && _ownViewpoint && _mainViewpoint->GetViewport().IsSet()) {
         _ownViewpoint->SetViewport(_mainViewpoint->GetViewport());
     }
@@ -295,6 +291,7 @@ void NoxGliderBase::ViewpointDestroyedCB() {
     _cookies.viewpointModified = 0;
     _cookies.viewpointDestroyed = 0;
     _mainViewpoint = nullptr;
+    PlaceOwnViewpoint();
     SetVisibility(wasVisible, false);
 }
 
@@ -307,15 +304,29 @@ void NoxGliderBase::WindowResizeCB() {
 }
 
 void NoxGliderBase::ViewpointsChangedCB() {
-    NoxVizViewer* const viewer = _viewer.get();
+    PlaceOwnViewpoint();
+}
+
+bool NoxGliderBase::StandsInViewer() const {
+    const NoxVizViewer* const viewer = _viewer.get();
+    if (!viewer || !NoxCast<Nox3DViewpoint>(viewer->GetMainViewpoint())) {
+        // A viewer that shows only a flat view, such as the tree drawn in place of the geometry, has no view for the
+        // docked compass to stand for.
+        return false;
+    }
+    // Once its view has died it stands alone, in its own viewpoint.
     const Nox3DViewpoint* const main = _mainViewpoint.get();
-    if (!viewer || !_ownViewpoint || !main) {
+    return !main || viewer->GetSupport().HasViewpoint(*main);
+}
+
+void NoxGliderBase::PlaceOwnViewpoint() {
+    NoxVizViewer* const viewer = _viewer.get();
+    if (!viewer || !_ownViewpoint) {
         return;
     }
-    const NoxSupport& support = viewer->GetSupport();
-    const bool shown = support.HasViewpoint(*main) && NoxCast<Nox3DViewpoint>(viewer->GetMainViewpoint());
-    if (shown != support.HasViewpoint(*_ownViewpoint)) {
-        shown ? viewer->AddViewpoint(*_ownViewpoint, true) : viewer->RemoveViewpoint(*_ownViewpoint);
+    const bool stands = StandsInViewer();
+    if (stands != viewer->GetSupport().HasViewpoint(*_ownViewpoint)) {
+        stands ? viewer->AddViewpoint(*_ownViewpoint, true) : viewer->RemoveViewpoint(*_ownViewpoint);
     }
 }
 

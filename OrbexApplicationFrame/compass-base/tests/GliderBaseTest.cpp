@@ -573,6 +573,7 @@ TEST_F(GliderViewerTest, ItOutlivesItsMainViewpointAndItsViewer) {
     GetViz().RemoveViewpoint(*main);
     main = nullptr;
     EXPECT_TRUE(glider.GetVisibility());
+    EXPECT_FALSE(Find(kDockRed).empty()) << "still shown in its own viewpoint";
     {
         const NoxInteraction interaction;
         NoxCommandDeletion(viewer.get());

@@ -320,6 +320,20 @@ TEST_F(WindowTest, WhileOnlyTheTreeIsShownTheCompassIsNotDrawnAndComesBackWithTh
     EXPECT_TRUE(IsCompassDrawn());
 }
 
+TEST_F(WindowTest, AWindowThatShowsNothingDrawsNoCompassWhenItIsActiveAgain) {
+    Command("TreeDisplayOff");
+    Command("GeometryDisplayOff");
+    ASSERT_EQ(Current().GetWindowState(), State::Neither);
+    Window& empty = Current();
+    Start("NewWindow");
+    ASSERT_NE(&Current(), &empty);
+    Current().PressWindowClose();
+    ASSERT_EQ(&Current(), &empty);
+    EXPECT_FALSE(IsCompassDrawn());
+    Command("GeometryDisplayOn");
+    EXPECT_TRUE(IsCompassDrawn());
+}
+
 TEST_F(WindowTest, AcrossTheNoShowSpaceTheCompassComesBackAsItWas) {
     NoxGliderAgent& compass = Compass();
     NoxFrmLayout& layout = *NoxFrmLayout::GetCurrentLayout();

@@ -25,7 +25,7 @@ class NOX_API NoxVizViewer : public virtual NoxBaseUnknown {
     /// end of the next interaction.
     static constexpr const char* VIEWER_UPDATE = "NoxVizViewerVIEWER_UPDATEEvt";
     static constexpr const char* VIEWER_MAINVIEWPOINT_CHANGED = "NoxVizViewerVIEWER_MAINVIEWPOINT_CHANGEDEvt";
-    /// Sent after a viewpoint was added or removed.
+    /// Sent after AddViewpoint or RemoveViewpoint changed the viewpoints drawn; not when a viewpoint dies while added.
     static constexpr const char* VIEWER_VIEWPOINTS_CHANGED = "NoxVizViewerVIEWER_VIEWPOINTS_CHANGEDEvt";
     /// The last chance to remove a viewpoint: those still added afterwards are released.
     static constexpr const char* VIEWER_DESTROYED = "NoxVizViewerVIEWER_DESTROYEDEvt";
