@@ -181,7 +181,8 @@ private:
     void FollowViewpointConfiguration();
     void FollowMainViewpoint();
     void AttachPassiveSets(NoxViewpoint& viewpoint);
-    void AttachCells();
+    /// False, and nothing done, when the viewer is not split.
+    bool AttachCells();
     void DropCells();
     static void SnapViewpoint(NoxViewer* viewer);
 

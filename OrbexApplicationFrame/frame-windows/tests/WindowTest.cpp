@@ -97,6 +97,21 @@ protected:
         return false;
     }
 
+    /// Whether the docked compass's origin is drawn near that pixel.
+    bool IsCompassDrawnAt(NoxPixel origin) const {
+        constexpr NoxRGBA kDockRed{200, 0, 0, 255};
+        constexpr int kReach = 4;
+        const NoxHandle<NoxPixelImage> picture = GetWindow().TakeSnapshot();
+        for (int y = origin.y - kReach; y <= origin.y + kReach; ++y) {
+            for (int x = origin.x - kReach; x <= origin.x + kReach; ++x) {
+                if (picture->GetPixel(x, picture->GetHeight() - 1 - y) == kDockRed) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     std::string GetStateKey() const { return std::string("WindowState.") + GetEditor().GetDocument()->IsA(); }
 
     void Reopen(const char* model = kModel) {
@@ -531,6 +546,37 @@ TEST_F(WindowTest, TheFurtiveAndBackgroundSetsOfASplitAreShownInItsMainCellAlone
             const bool main = cell->GetViewpoint() == GetViewer().GetMain3DViewpoint();
             EXPECT_EQ(std::ranges::count(shown, cell->GetViewpoint()), main ? 1 : 0);
         }
+    }
+}
+
+TEST_F(WindowTest, AfterApplyTheCellFlaggedMainIsTheMainViewWhereTheCompassDocksAndWhoseCameraOutlivesTheSplit) {
+    for (const bool manual : {false, true}) {
+        SCOPED_TRACE(manual ? "manual" : "automatic");
+        Start("MultiViewWizard");
+        if (manual) {
+            PressWidget("MVPTabPageManual");
+            SetWidget("MVWConfigSelect", "#1");
+        }
+        PressWidget("Apply");
+        PressWidget("Close");
+        const std::vector<NoxDefinedViewpoint*> cells =
+            NoxQuery<NoxI3DMultiViewpointViewer>(&GetViewer())->GetViewpointCells();
+        const auto flagged = std::ranges::find(cells, 1, &NoxDefinedViewpoint::GetMainFlag);
+        ASSERT_NE(flagged, cells.end());
+        // The last cell made is another one, so that a main view left to the order of making shows here.
+        ASSERT_NE(flagged, cells.end() - 1);
+        Nox3DViewpoint& main = *(*flagged)->GetViewpoint();
+        EXPECT_EQ(GetViewer().GetMain3DViewpoint(), &main);
+        // Docked 28 mm from the top right corner of the main cell.
+        const NoxViewportRect& area = main.GetViewport();
+        const NoxPixel corner{area.x + area.width, GetViewer().GetGraphicSize().height - area.y - area.height};
+        EXPECT_TRUE(IsCompassDrawnAt({corner.x - 28 * 4, corner.y + 28 * 4}));
+
+        const NoxMathVector sight = main.GetSightDirection();
+        const NoxMathVector up = main.GetUpDirection();
+        Command("MultiViewpointOff");
+        EXPECT_EQ(GetViewer().GetMain3DViewpoint()->GetSightDirection(), sight);
+        EXPECT_EQ(GetViewer().GetMain3DViewpoint()->GetUpDirection(), up);
     }
 }
 

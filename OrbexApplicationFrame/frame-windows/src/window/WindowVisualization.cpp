@@ -43,6 +43,10 @@ void NoxFrmNavigGraphicWindow::AttachVisuManager() {
         NoxViewpoint* const viewpoint3D = viewer->GetMain3DViewpoint();
         _mainViewpoint = viewpoint3D ? viewpoint3D : viewer->GetMain2DViewpoint();
     }
+    // In a split the window's own viewpoint is one of the cells, and keeps what it was given before.
+    if (AttachCells()) {
+        return;
+    }
     // Attaching takes the place of an earlier attachment, and keeps the representation.
     NoxViewpoint& viewpoint = *_mainViewpoint.get();
     NoxVisManager& manager = *NoxVisManager::GetVisManager();
@@ -53,31 +57,29 @@ void NoxFrmNavigGraphicWindow::AttachVisuManager() {
     if (!std::exchange(_attached, true)) {
         AttachPassiveSets(viewpoint);
     }
-    AttachCells();
 }
 
-void NoxFrmNavigGraphicWindow::AttachCells() {
+bool NoxFrmNavigGraphicWindow::AttachCells() {
     NoxViewer* const viewer = GetViewer();
-    const NoxI3DMultiViewpointViewer_var split = NoxQuery<NoxI3DMultiViewpointViewer>(viewer);
-    if (!split) {
-        return;
+    const std::vector<NoxDefinedViewpoint*> cells = GetCells(viewer);
+    if (cells.empty()) {
+        return false;
     }
-    // Each cell of a split shows the document with the editor's sets, and in turn becomes the main viewpoint.
+    // Each cell of a split shows the document with the editor's sets; the one flagged main is the viewer's main view.
     const NoxFrmEditor& editor = *GetEditor();
     NoxVisManager& manager = *NoxVisManager::GetVisManager();
-    for (NoxDefinedViewpoint* const cell : split->GetViewpointCells()) {
-        Nox3DViewpoint* const viewpoint = cell->GetViewpoint();
-        if (!viewpoint) {
-            continue;
-        }
-        if (viewpoint != _mainViewpoint.get()) {
+    for (const NoxDefinedViewpoint* const cell : cells) {
+        if (Nox3DViewpoint* const viewpoint = cell->GetViewpoint(); viewpoint && viewpoint != _mainViewpoint.get()) {
             manager.AttachTo(NoxPathElement(_root.get()), *viewpoint);
             manager.AttachHSOTo(*editor.GetHSO(), *viewpoint);
             manager.AttachPSOTo(*editor.GetPSO(), *viewpoint);
             manager.AttachTo(NoxPathElement(editor.GetISO()), *viewpoint);
         }
-        viewer->SetMainViewpoint(*viewpoint);
     }
+    if (Nox3DViewpoint* const main = FindMainCell(cells)) {
+        viewer->SetMainViewpoint(*main);
+    }
+    return true;
 }
 
 void NoxFrmNavigGraphicWindow::AttachPassiveSets(NoxViewpoint& viewpoint) {
