@@ -9,6 +9,7 @@
 
 class NoxIProgressTaskUI;
 class NoxPathElement;
+struct NoxAtSessionEnd;
 
 /// The editors of the Properties dialog, one manager per session. Editors are made through their factories (code
 /// extensions of "NoxEditorManager", found through the first factory token of their class) and kept until the session
@@ -70,6 +71,7 @@ private:
 
     static int _Mode;
     static NoxHandle<NoxEditorManager> _EditorManager;
+    static const NoxAtSessionEnd _ForgetSession;
 
     int _currentEditor = 0;
     NoxListValNoxBaseUnknown_var _selectedObjects;

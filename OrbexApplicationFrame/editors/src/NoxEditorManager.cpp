@@ -59,8 +59,6 @@ NoxListValNoxBaseUnknown_var ObjectsToEdit(NoxPathElement* path) {
 
 NoxEditorManager* NoxEditorManager::GetEditorManager(NoxPathElement* path, HRESULT* result) {
     if (!_EditorManager) {
-        // The editors hold what they read of the session's objects, and classes that it may have registered.
-        static const NoxAtSessionEnd forgetSession([] { DestroyManager(0); });
         _EditorManager = NoxAdopt(new NoxEditorManager());
         NoxCallOnExit([] { DestroyManager(0); }, kExitPriority);
     }
@@ -70,6 +68,10 @@ NoxEditorManager* NoxEditorManager::GetEditorManager(NoxPathElement* path, HRESU
     }
     return _EditorManager.get();
 }
+
+// The editors hold what they read of the session's objects, and classes that it may have registered; the mode is
+// the session's too, also in a session that never made the manager.
+const NoxAtSessionEnd NoxEditorManager::_ForgetSession([] { DestroyManager(0); });
 
 int NoxEditorManager::DestroyManager(int /*unused*/) {
     _EditorManager = nullptr;

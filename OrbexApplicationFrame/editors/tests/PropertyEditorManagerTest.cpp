@@ -163,6 +163,17 @@ TEST_F(PropertyEditorManagerTest, TheNextSessionStartsLightWithEditorsOfItsOwn) 
     EXPECT_EQ(Creations()["ManagerMainA"], 2);
 }
 
+TEST_F(PropertyEditorManagerTest, TheModeOfASessionThatNeverMadeTheManagerStaysInIt) {
+    NoxEditorManager::SetNormalMode();
+    NoxEditorManager::SetNormalMode();
+    NoxEditorManager::UnsetNormalMode();
+    ASSERT_EQ(NoxEditorManager::GetMode(), 2);
+    ASSERT_TRUE(GetSession().End());
+
+    const orbex::Session next({GetScratchPath("next")});
+    EXPECT_EQ(NoxEditorManager::GetMode(), 0);
+}
+
 TEST_F(PropertyEditorManagerTest, AnInterruptedScanLeavesEverythingAsItWasSoThatItCanRunAgain) {
     const auto rooted = RootedPath({"ManagerMainA"});
     NoxEditorManager& manager = *NoxEditorManager::GetEditorManager(rooted.get());
