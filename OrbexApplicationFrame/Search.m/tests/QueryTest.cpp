@@ -223,6 +223,47 @@ TEST_F(Query, ATypeCriterionForgetsItsAnswersWhenItsTypesChange) {
     EXPECT_THAT(TakeFailedChecks(), ElementsAre("ExpressionCheck:NULL"));
 }
 
+// The journal stores what an intersection writes, whoever built it, and replays it as a query: the text must find the
+// same objects, and say the same again once read. A type of no workbench is read back as the type of the workbench
+// that has it.
+TEST_F(Query, ATypeAndAConditionBuiltInCodeReadBackAsTheSameObjects) {
+    using Comparison = NoxSearchCriteria::Comparison;
+    const auto typed = [](const char* type, Comparison comparison, const char* workbench) {
+        auto criteria = NoxNew<NoxSearchTypeCriteria>();
+        EXPECT_EQ(criteria->SetParameters(type, comparison, workbench), S_OK);
+        return criteria;
+    };
+    const auto anyType = NoxNew<NoxSearchTypeCriteria>();
+    anyType->SetWildCard();
+    const auto boxesOrBalls = typed("ShpBox", Comparison::Equal, "ShapesSearch");
+    boxesOrBalls->AddFrom(typed("ShpSphere", Comparison::Equal, "ShapesSearch").get());
+    constexpr const char* kSame = nullptr;
+    const struct {
+        NoxHandle<NoxSearchTypeCriteria> type;
+        const char* written;
+        const char* readBack;
+    } cases[] = {
+        {typed("ShpBox", Comparison::Equal, "ShapesSearch"), "ShapesSearch.ShpBox.Name=*l*", kSame},
+        {typed("ShpBox", Comparison::Equal, ""), "(Type=ShpBox & Name=*l*)", "ShapesSearch.ShpBox.Name=*l*"},
+        {typed("ShpBox", Comparison::Different, ""), "(Type!=ShpBox & Name=*l*)", kSame},
+        {anyType, "(Type=* & Name=*l*)", kSame},
+        {boxesOrBalls, "((ShapesSearch.ShpBox + ShapesSearch.ShpSphere) & Name=*l*)", kSame},
+    };
+    for (const auto& [type, expected, readBack] : cases) {
+        NoxSearchINTERCriteria written(type, Analyser::DecodeStringToCriteria("n:*l*", false));
+        NoxUnicodeString text;
+        ASSERT_EQ(written.GetTransFormatQuery(text), S_OK);
+        SCOPED_TRACE(text.Str());
+        EXPECT_EQ(text.Str(), expected);
+        const Analyser::Criteria read = Analyser::DecodeStringToCriteria(text, false);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(Select(*read), Select(written));
+        NoxUnicodeString again;
+        EXPECT_EQ(read->GetTransFormatQuery(again), S_OK);
+        EXPECT_EQ(again.Str(), readBack ? readBack : expected);
+    }
+}
+
 TEST_F(Query, InsideSelectsWhatLiesBelowAlsoAsAnOperand) {
     const auto inside = NoxNew<NoxSearchInsideCriteria>(GetPath("Frame/Spares").get(), "inside");
     EXPECT_EQ(Select(*inside), "Bolt-1,a:b");

@@ -78,7 +78,9 @@ HRESULT TextOf(NoxSearchCriteria& operand, NoxSearchCriteria::Reading reading, N
                                                             : operand.GetTransFormatQuery(text);
 }
 
-/// Whether the two read as one term: workbench.type.condition
+/// Whether the two read as one term: workbench.type.condition. Only a type of a workbench with search information
+/// writes that form; "Type=Box.condition" or "*.condition" would not read back, and the journal replays what is
+/// written.
 bool IsTypeWithCondition(const NoxSearchCriteria* left, const NoxSearchCriteria* right) {
     const auto* const type = NoxCast<NoxSearchTypeCriteria>(left);
     return type && type->IsQualifiedType() && !NoxCast<NoxSearchTypeCriteria>(right) &&
