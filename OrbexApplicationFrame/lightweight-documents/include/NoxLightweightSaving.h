@@ -36,7 +36,14 @@ void AttachShownRep(NoxIVisu& document, Nox3DBagRep*& root, NoxRep*& shown, NoxR
 /// Lets the shown representation go, its stamp cleared; the root bag stays.
 void ReleaseShownRep(NoxRep*& shown);
 
-/// Destroys a document's root bag and the representation under it, which windows may show, and clears both.
-void DestroyShownRep(NoxDocument* document, Nox3DBagRep*& root, NoxRep*& rep);
+/// How long the representation of a removed document lasts.
+enum class ShownRepEnd {
+    Everywhere,    ///< It goes at once, from every window that shows it.
+    WithLastWindow ///< Windows that show it keep it; the last to let it go destroys it.
+};
+
+/// Destroys a document's root bag and lets the representation under it go, which windows may show, and clears both.
+/// The document is told (ReleaseRep) before its representation is destroyed.
+void DestroyShownRep(NoxDocument* document, Nox3DBagRep*& root, NoxRep*& rep, ShownRepEnd end);
 
 } // namespace nox

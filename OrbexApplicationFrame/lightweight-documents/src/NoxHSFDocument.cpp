@@ -115,7 +115,7 @@ HRESULT NoxHSFDocument::Remove(NoxRemoveMode mode) {
     Pending().Remove(this);
     NoxDocument* const document = Document();
     if (_root) {
-        nox::DestroyShownRep(document, _root, _rep);
+        nox::DestroyShownRep(document, _root, _rep, nox::ShownRepEnd::WithLastWindow);
     }
     return document ? document->Remove(mode) : S_OK;
 }

@@ -201,7 +201,7 @@ void NoxLGRDocument::ReplaceRep(NoxRep* rep) {
 }
 
 void NoxLGRDocument::DestroyRep() {
-    nox::DestroyShownRep(Document(), _root, _rep);
+    nox::DestroyShownRep(Document(), _root, _rep, nox::ShownRepEnd::Everywhere);
 }
 
 HRESULT NoxLGRDocument::Remove(NoxRemoveMode mode) {

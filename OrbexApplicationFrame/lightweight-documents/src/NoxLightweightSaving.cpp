@@ -49,15 +49,24 @@ void ReleaseShownRep(NoxRep*& shown) {
     shown = nullptr;
 }
 
-void DestroyShownRep(NoxDocument* document, Nox3DBagRep*& root, NoxRep*& rep) {
-    NoxOwnedRep<Nox3DBagRep> ownRoot(std::exchange(root, nullptr));
-    if (NoxRep* const shown = std::exchange(rep, nullptr)) {
+void DestroyShownRep(NoxDocument* document, Nox3DBagRep*& root, NoxRep*& rep, ShownRepEnd end) {
+    NoxOwnedRep<Nox3DBagRep> ownRoot(root);
+    if (NoxRep* const shown = rep) {
         const NoxHandle<NoxRep> keepAlive(shown);
-        ownRoot = {};
-        // The manager tells the document, and every window that shows the representation lets it go.
+        // A viewpoint of its own holds the representation while its bag goes, so that the manager can tell the document
+        // before it destroys the representation.
         Nox3DViewpoint viewpoint;
-        NoxVisManager::GetVisManager()->DestroyRep(*shown, NoxPathElement(document), viewpoint);
+        const NoxPathElement path(document);
+        NoxVisManager& manager = *NoxVisManager::GetVisManager();
+        manager.AttachTo(path, viewpoint);
+        ownRoot = {};
+        if (end == ShownRepEnd::Everywhere) {
+            manager.DestroyRep(*shown, path, viewpoint);
+        }
+        manager.DetachFrom(path, viewpoint, true);
     }
+    root = nullptr;
+    rep = nullptr;
 }
 
 } // namespace nox

@@ -49,4 +49,29 @@ TEST_F(HSFDocumentTest, AFileThatTheReaderRefusesLeavesTheDocumentEmptySilentlyU
     NoxApplicationFrame::GetFrame()->GetSession().CloseDocument(document, NoxRemoveMode::Forced);
 }
 
+// What windows show stays until the last of them lets it go; a representation that none shows goes at once.
+TEST_F(HSFDocumentTest, ARemovedDocumentLetsItsRepresentationGoAndTheLastWindowThatShowsItDestroysIt) {
+    for (const bool shownInAWindow : {false, true}) {
+        SCOPED_TRACE(shownInAWindow ? "shown in a window" : "shown in none");
+        NoxDocument& document = Load(WriteHsf(shownInAWindow ? "shown.hsf" : "read.hsf"));
+        const auto visu = NoxQuery<NoxI3DGeoVisu>(&document);
+        if (shownInAWindow) {
+            NoxApplicationFrame::GetFrame()->ShowDocument(document);
+        }
+        const NoxHandle<NoxRep> rep(visu->GetRep());
+        ASSERT_TRUE(rep);
+        EXPECT_EQ(NoxQuery<LifeCycleObject>(&document)->Remove(NoxRemoveMode::Forced), S_OK);
+        EXPECT_FALSE(visu->GiveRep());
+        if (shownInAWindow) {
+            EXPECT_FALSE(rep->IsDestroyed());
+            NoxApplicationFrame::GetFrame()->CloseWindow(GetWindow());
+            EXPECT_TRUE(rep->IsDestroyed());
+            EXPECT_TRUE(rep->GetViewpoints().empty());
+        } else {
+            ExpectLetGoAndDestroyed(*rep);
+        }
+        EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
+    }
+}
+
 } // namespace

@@ -287,6 +287,16 @@ TEST_F(LGRDocumentTest, ADuplicateShowsTheSameViewAndClosingTheEditorDestroysThe
     EXPECT_TRUE(NoxApplicationFrame::GetFrame()->GetSession().GetDocuments().empty());
 }
 
+TEST_F(LGRDocumentTest, ARemovedDocumentLetsItsRepresentationGoAndItLeavesEveryWindowThatShowsIt) {
+    NoxDocument& document = Show(WriteFile("plates.lgr", kPlates));
+    const NoxHandle<NoxRep> rep(Shown(document));
+    ASSERT_TRUE(rep);
+    EXPECT_EQ(NoxQuery<LifeCycleObject>(&document)->Remove(NoxRemoveMode::Forced), S_OK);
+    ExpectLetGoAndDestroyed(*rep);
+    EXPECT_FALSE(Shown(document));
+    EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
+}
+
 TEST_F(LGRDocumentTest, ClosingTheCurrentDocumentLeavesTheEditorOfTheWindowThatRemainsCurrent) {
     NoxDocument& first = Show(WriteFile("a.lgr", kPlates));
     Show(WriteFile("b.lgr", kPlates));

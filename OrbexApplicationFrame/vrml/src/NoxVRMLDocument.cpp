@@ -104,7 +104,7 @@ HRESULT NoxVRMLDocument::Remove(NoxRemoveMode mode) {
         }
     }
     if (_root) {
-        nox::DestroyShownRep(document, _root, _rep);
+        nox::DestroyShownRep(document, _root, _rep, nox::ShownRepEnd::Everywhere);
     }
     return document ? document->Remove(mode) : S_OK;
 }

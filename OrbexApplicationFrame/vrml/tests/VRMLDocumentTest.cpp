@@ -75,10 +75,12 @@ TEST_F(VRMLDocumentTest, ALockedDocumentStaysWholeAndARemovedOneIsDestroyedWhere
     EXPECT_NE(life->Remove(NoxRemoveMode::IfRemovable), S_OK);
     EXPECT_TRUE(visu->GiveRep());
     document.Unlock();
-    const NoxWeak<NoxRep> shown = visu->GiveRep();
+    const NoxHandle<NoxRep> shown(visu->GiveRep());
+    ASSERT_TRUE(shown);
     EXPECT_EQ(life->Remove(NoxRemoveMode::IfRemovable), S_OK);
     EXPECT_FALSE(visu->GiveRep());
-    EXPECT_TRUE(!shown || (shown.get()->IsDestroyed() && shown.get()->GetViewpoints().empty()));
+    ExpectLetGoAndDestroyed(*shown);
+    EXPECT_THAT(TakeFailedChecks(), testing::IsEmpty());
 }
 
 TEST_F(VRMLDocumentTest, EachRequestMakesAnEditorUntilAWindowShowsOne) {

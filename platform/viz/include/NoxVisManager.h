@@ -46,7 +46,8 @@ class NOX_API NoxVisManager : public virtual NoxBaseUnknown {
     void DetachFrom(const NoxPathElement& root, NoxViewpoint& viewpoint, bool destroyRep);
     void DetachFrom(NoxViewpoint& viewpoint, bool destroyRep);
 
-    /// Destroys the representation of a root wherever it is shown, after telling the root.
+    /// Destroys the representation that the viewpoint shows for the root, wherever it is shown, after telling the root.
+    /// The root must be attached to the viewpoint with that representation: a check fails otherwise, and nothing goes.
     void DestroyRep(NoxRep& rep, const NoxPathElement& root, NoxViewpoint& viewpoint);
 
     /// A viewpoint has one set of each kind. Its members are looked at only when a picture is made.

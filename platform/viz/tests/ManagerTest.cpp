@@ -1,4 +1,5 @@
 #include "NoxCallbackManager.h"
+#include "NoxCheck.h"
 #include "NoxDefaultColors.h"
 #include "NoxDiaNoEngine.h"
 #include "NoxEnvironment.h"
@@ -113,6 +114,20 @@ TEST_F(ManagerTest, ARepresentationIsDestroyedOnlyWhenItsLastViewpointLetsGo) {
     EXPECT_NE(cube->GiveRep(), nullptr);
     manager.DetachFrom(*second, true);
     EXPECT_EQ(cube->GiveRep(), nullptr);
+}
+
+TEST_F(ManagerTest, ARepresentationIsDestroyedAtOnceOnlyThroughAViewpointThatShowsItForItsRoot) {
+    const NoxHandle<NoxRep> rep(root->GiveRep());
+    ASSERT_TRUE(rep);
+    const auto elsewhere = NoxNew<Nox3DViewpoint>();
+    manager.DestroyRep(*rep, NoxPathElement(root.get()), *elsewhere);
+    EXPECT_EQ(NoxTakeCheckFailures().size(), 1U);
+    EXPECT_FALSE(rep->IsDestroyed());
+
+    manager.DestroyRep(*rep, NoxPathElement(root.get()), space);
+    EXPECT_TRUE(rep->IsDestroyed());
+    EXPECT_EQ(root->GiveRep(), nullptr) << "the root was told";
+    EXPECT_TRUE(NoxTakeCheckFailures().empty());
 }
 
 TEST_F(ManagerTest, AWriteByPathShowsAtOnceAndItsUndoMakesThePropertyUnsetAgain) {

@@ -70,6 +70,14 @@ protected:
         EXPECT_EQ(uuid->SetUuid(id), E_FAIL);
     }
 
+    /// Held past a removal, a representation shows that its document let it go before it was destroyed, and that
+    /// nothing shows it any more.
+    static void ExpectLetGoAndDestroyed(const NoxRep& rep) {
+        EXPECT_TRUE(rep.IsDestroyed());
+        EXPECT_TRUE(rep.GetViewpoints().empty());
+        EXPECT_FALSE(rep.GetIdentificator().GetId()) << "the document was told";
+    }
+
     static bool IsFilteredOut(const NoxRep& rep) {
         return rep.GetGraphicAttributeSet().IsHidden() && rep.GetGraphicAttributeSet().IsShowFree();
     }

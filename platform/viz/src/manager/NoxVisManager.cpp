@@ -1,6 +1,7 @@
 #include "NoxVisManager.h"
 
 #include "NoxCallbackManager.h"
+#include "NoxCheck.h"
 #include "NoxGraphicElements.h"
 #include "NoxGraphicPropertiesTransactionManager.h"
 #include "NoxIModelEvents.h"
@@ -92,9 +93,13 @@ void NoxVisManager::DetachFrom(NoxViewpoint& viewpoint, bool destroyRep) {
 
 void NoxVisManager::DestroyRep(NoxRep& rep, const NoxPathElement& root, NoxViewpoint& viewpoint) {
     const NoxHandle keepAlive(&rep);
-    if (const auto visu = nox::FindVisu(root.GetLeaf(), viewpoint.Is3D())) {
-        visu->ReleaseRep();
+    const Stage* const stage = FindStage(&viewpoint);
+    const Stage::Root* const attached = stage ? stage->FindRoot(root) : nullptr;
+    // Only the root that shows it there may be told that it goes.
+    if (!NOX_CHECK(attached && attached->rep.get() == &rep)) {
+        return;
     }
+    attached->visu->ReleaseRep();
     rep.Destroy();
     Commit();
 }

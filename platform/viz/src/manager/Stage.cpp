@@ -49,6 +49,11 @@ void Stage::Show(Root& root, NoxRep& rep) {
     _viewpoint.RequestRedraw();
 }
 
+const Stage::Root* Stage::FindRoot(const NoxPathElement& path) const {
+    const auto found = std::find_if(_roots.begin(), _roots.end(), [&](const Root& root) { return root.path == path; });
+    return found == _roots.end() ? nullptr : &*found;
+}
+
 void Stage::Detach(const NoxPathElement& path, bool destroyRep) {
     const auto found = std::find_if(_roots.begin(), _roots.end(), [&](const Root& root) { return root.path == path; });
     if (found == _roots.end()) {

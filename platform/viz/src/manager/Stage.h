@@ -33,6 +33,8 @@ class Stage : public virtual NoxBaseUnknown {
 
     HRESULT Attach(const NoxPathElement& path, bool notPickable);
     void Detach(const NoxPathElement& path, bool destroyRep);
+    /// Null when the path is not attached here.
+    const Root* FindRoot(const NoxPathElement& path) const;
 
     NoxXSO* GetSet(NoxHighlight kind) { return SetOf(kind).get(); }
     /// Null detaches.
