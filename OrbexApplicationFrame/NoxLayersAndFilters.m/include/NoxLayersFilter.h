@@ -106,6 +106,8 @@ class NOX_API NoxLayersFilter : public NoxBaseUnknown {
     static void EmptyList() { RemoveAll(); }
 
     static bool IsSpecialContents(const NoxUnicodeString& contents);
+    /// Whether a text can be a filter's contents: special ones, or a query of layer criteria.
+    static bool IsValidContents(const NoxUnicodeString& contents);
     /// The contents that a list of layer numbers gives: "layer = 1 + " line break "layer = 5".
     static NoxUnicodeString ListText(const NoxRawCollint& numbers);
 

@@ -103,6 +103,24 @@ TEST_F(ApplyingFiltersTest, AnAppliedFilterHidesTheOtherLayersAndIsStoredAsCurre
     }
 }
 
+TEST_F(ApplyingFiltersTest, ContentsThatDoNotDecodeAreRefusedAndLeaveTheFiltersAsTheyWere) {
+    Open(kLayeredModel);
+    ASSERT_EQ(NoxApplyFilter("F", "layer=1 + layer=5", &Document(), 0), S_OK);
+    for (const char* const contents : {"layer=", "layer= 1 +", "Mauve"}) {
+        EXPECT_EQ(NoxApplyFilter("F", contents, &Document(), 0), E_FAIL) << contents;
+        EXPECT_EQ(NoxApplyFilter("G", contents, &Document(), 0), E_FAIL) << contents;
+    }
+    EXPECT_THAT(Drawn(), ElementsAre("On1", "On5", "Off"));
+    NoxUnicodeString name;
+    NoxUnicodeString contents;
+    ASSERT_EQ(NoxGetCurrentFilter(&Document(), name, contents), S_OK);
+    EXPECT_EQ(name, "F");
+    EXPECT_EQ(contents, "layer=1 + layer=5");
+    NoxLayersFilter* unmade = nullptr;
+    Filters()->GetFilterFromName("G", unmade);
+    EXPECT_EQ(unmade, nullptr);
+}
+
 TEST_F(ApplyingFiltersTest, NewContentsOfTheCurrentFilterFilterByTheNewQuery) {
     Open(kLayeredModel);
     NoxApplyFilter("F", "layer=1 + layer=5", &Document(), 0);

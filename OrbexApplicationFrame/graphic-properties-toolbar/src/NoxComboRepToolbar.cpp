@@ -63,6 +63,8 @@ void NoxGraphicPropertyRep::Attach(NoxPropertyComboFrame& combo, int width, std:
     combo.SetFather(this);
     if (NoxDlgCombo* const list = combo.GetCombo()) {
         list->SetVisibleTextWidth(width);
+        // A value is chosen from the lines alone: a typed text would show in the field and change nothing.
+        list->AllowTyping(false);
         AddAnalyseNotificationCB(&combo, list->GetSelectNotification(), [this, selected = std::move(selected)] {
             if (GetDialog() && _header) {
                 selected();

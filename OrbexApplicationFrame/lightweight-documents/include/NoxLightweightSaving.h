@@ -3,6 +3,10 @@
 #include "NoxError.h"
 #include "NoxLgr.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 class Nox3DBagRep;
 class NoxDocument;
 class NoxIVisu;
@@ -24,10 +28,15 @@ inline constexpr int kWriteAgain = 20;
 inline constexpr SaveError kWriteFailed{"1", "ERR_0001"};
 inline constexpr SaveError kRewriteFailed{"2", "ERR_0002"};
 
-/// Names the document's storage in the error, and hands it to the session's NoxISaveLoadError, which takes it over;
-/// without a document or a session it is dropped.
-void PublishSaveError(NoxDocument* document, const SaveError& error);
+/// Names the file that could not be written in the error, and hands it to the session's NoxISaveLoadError, which takes
+/// it over; without a session it is dropped.
+void PublishSaveError(std::string_view file, const SaveError& error);
+/// The same, naming the document's storage; without a document it is dropped.
 void PublishSaveError(NoxDocument* document, NoxSaveLoadError error);
+
+/// Tells the session's reporter, when it has one, why a file gave no representation: the message of `key` in
+/// kLightweightCatalog, whose first parameter is the file.
+void ReportReadError(const char* key, std::vector<std::string> parameters);
 
 /// The document's representation, built if need be, stamped as the document's own.
 NoxRep* GetIdentifiedRep(NoxIVisu& document);

@@ -6,25 +6,48 @@
 #include "NoxFile.h"
 #include "NoxLGRLayerFilter.h"
 #include "NoxLGRPending.h"
+#include "NoxLgr.h"
 #include "NoxLightweightPaths.h"
 #include "NoxLightweightSaving.h"
 #include "NoxModelNotifications.h"
 #include "NoxSession.h"
 
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr const char* kReaderLibrary = "NoxReadHSF.dll";
 constexpr const char* kReaderEntry = "NoxReadHSF";
+/// A reader may also say why it gives nothing, by a status of the light-weight files.
+constexpr const char* kStatusReaderEntry = "NoxReadHSFWithStatus";
 constexpr int kReaderMode = 0;
+/// Said of a file that a reader without statuses does not read.
+constexpr int kUnreadable = 22;
 
 using Reader = NoxRep* (*)(const char* path, int mode);
+using StatusReader = NoxRep* (*)(const char* path, int mode, int* status);
 
 /// Looked up once in the process.
 Reader GetReader() {
     static const auto reader = reinterpret_cast<Reader>(NoxGetEntryPoint(kReaderLibrary, kReaderEntry));
     return reader;
+}
+
+StatusReader GetStatusReader() {
+    static const auto reader = reinterpret_cast<StatusReader>(NoxGetEntryPoint(kReaderLibrary, kStatusReaderEntry));
+    return reader;
+}
+
+/// The file's representation, or null with the reason.
+NoxRep* ReadFile(const std::string& path, int& status) {
+    if (const StatusReader reader = GetStatusReader()) {
+        return reader(path.c_str(), kReaderMode, &status);
+    }
+    const Reader reader = GetReader();
+    NoxRep* const rep = reader ? reader(path.c_str(), kReaderMode) : nullptr;
+    status = rep || !reader ? kLgrGood : kUnreadable;
+    return rep;
 }
 
 nox::PendingList<NoxHSFDocument>& Pending() {
@@ -34,12 +57,17 @@ nox::PendingList<NoxHSFDocument>& Pending() {
 
 } // namespace
 
-/// The read of one file, filtered before it is attached.
+/// The read of one file, filtered before it is attached. Only the first read of a file that waited reports why it
+/// gives nothing: a document shown again reads it again.
 class NoxHSFBatch {
 public:
-    static void Read(NoxHSFDocument& document) {
-        const Reader reader = GetReader();
-        if (NoxRep* const rep = reader ? reader(document._path.c_str(), kReaderMode) : nullptr) {
+    static void Read(NoxHSFDocument& document, bool reports) {
+        int status = kLgrGood;
+        NoxRep* const rep = ReadFile(document._path, status);
+        if (status != kLgrGood && reports) {
+            nox::ReportReadError(NoxLgrStatusKey(status), {document._path});
+        }
+        if (rep) {
             FilterHSFRepresentation(&document, rep);
             document.Attach(*rep);
         }
@@ -71,10 +99,10 @@ void NoxHSFDocument::Load(std::string_view storageName) {
 
 NoxRep* NoxHSFDocument::GetRep() {
     for (NoxHSFDocument* const document : Pending().Take()) {
-        NoxHSFBatch::Read(*document);
+        NoxHSFBatch::Read(*document, true);
     }
     if (!_rep && Document() && !Document()->IsNull()) {
-        NoxHSFBatch::Read(*this);
+        NoxHSFBatch::Read(*this, false);
     }
     return _rep;
 }

@@ -51,18 +51,6 @@ bool IsSmartLoading() {
     return smart;
 }
 
-void ReportReadError(int status, const std::string& path) {
-    NoxSession* const session = NoxSession::GetPtrSession();
-    const auto reporter = NoxQuery<NoxIReporter>(session);
-    if (!reporter) {
-        return;
-    }
-    NoxInternalError error(NoxLgrStatusKey(status), kLgrCatalog);
-    error.SetInformationOnErrorType(nox::kReadErrorType);
-    error.SetNLSParameters({path});
-    reporter->Publish(std::move(error));
-}
-
 } // namespace
 
 /// The read of every document that waits, in one call of the reader.
@@ -95,7 +83,7 @@ public:
         for (std::size_t index = 0; index < unread.size(); ++index) {
             const lgrFileStatus record = index < records.size() ? records[index] : lgrFileStatus{};
             if (record.status != kLgrGood) {
-                ReportReadError(record.status, paths[index]);
+                nox::ReportReadError(NoxLgrStatusKey(record.status), {paths[index]});
             }
             if (record.rep) {
                 unread[index]->Attach(*record.rep);
@@ -263,12 +251,12 @@ bool NoxLGRDocument::Write(NoxRep& rep, std::string_view path) {
     if (result == nox::kWriteAgain) {
         result = NoxWriteLgr(rep, target, kLgrSetting, nullptr, 0, kLgrRewriteMode);
         if (result != kLgrWritten) {
-            nox::PublishSaveError(Document(), nox::kRewriteFailed);
+            nox::PublishSaveError(target, nox::kRewriteFailed);
             return false;
         }
     }
     if (result != kLgrWritten) {
-        nox::PublishSaveError(Document(), nox::kWriteFailed);
+        nox::PublishSaveError(target, nox::kWriteFailed);
         return false;
     }
     _modified = false;
@@ -286,7 +274,7 @@ void NoxLGRDocument::SaveAs(std::string_view path) {
     NoxRep* const rep = GetRep();
     if (!rep) {
         // Nothing could be read, so nothing is written; saying nothing would look like success.
-        nox::PublishSaveError(Document(), nox::kWriteFailed);
+        nox::PublishSaveError(path, nox::kWriteFailed);
         return;
     }
     if (!Write(*rep, path)) {

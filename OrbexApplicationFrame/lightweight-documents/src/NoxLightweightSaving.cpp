@@ -13,17 +13,36 @@
 
 namespace nox {
 
-void PublishSaveError(NoxDocument* document, NoxSaveLoadError error) {
-    const auto errors = NoxQuery<NoxISaveLoadError>(NoxSession::GetPtrSession());
-    if (!document || !errors) {
-        return;
+namespace {
+
+void Publish(std::string_view file, NoxSaveLoadError error) {
+    if (const auto errors = NoxQuery<NoxISaveLoadError>(NoxSession::GetPtrSession())) {
+        error.SetNLSParameters({std::string(file)});
+        errors->PublishSaveLoadError(std::move(error));
     }
-    error.SetNLSParameters({document->StorageName().Str()});
-    errors->PublishSaveLoadError(std::move(error));
 }
 
-void PublishSaveError(NoxDocument* document, const SaveError& error) {
-    PublishSaveError(document, NoxSaveLoadError(error.id, error.key, kLightweightCatalog));
+} // namespace
+
+void PublishSaveError(NoxDocument* document, NoxSaveLoadError error) {
+    if (document) {
+        Publish(document->StorageName().Str(), std::move(error));
+    }
+}
+
+void PublishSaveError(std::string_view file, const SaveError& error) {
+    Publish(file, NoxSaveLoadError(error.id, error.key, kLightweightCatalog));
+}
+
+void ReportReadError(const char* key, std::vector<std::string> parameters) {
+    const auto reporter = NoxQuery<NoxIReporter>(NoxSession::GetPtrSession());
+    if (!reporter) {
+        return;
+    }
+    NoxInternalError error(key, kLightweightCatalog);
+    error.SetInformationOnErrorType(kReadErrorType);
+    error.SetNLSParameters(std::move(parameters));
+    reporter->Publish(std::move(error));
 }
 
 NoxRep* GetIdentifiedRep(NoxIVisu& document) {

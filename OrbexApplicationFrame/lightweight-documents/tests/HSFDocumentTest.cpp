@@ -1,6 +1,8 @@
 #include "LightweightFixture.h"
 #include "NoxApplyFilter.h"
+#include "NoxFile.h"
 #include "NoxHSFDocument.h"
+#include "NoxIReporter.h"
 #include "NoxRepContainer.h"
 
 namespace {
@@ -39,11 +41,14 @@ TEST_F(HSFDocumentTest, TheReaderLibraryReadsEveryWaitingFileAndTheFilterReaches
     ExpectNoIdentifier(second);
 }
 
-TEST_F(HSFDocumentTest, AFileThatTheReaderRefusesLeavesTheDocumentEmptySilentlyUntilItReads) {
+TEST_F(HSFDocumentTest, AFileThatTheReaderRefusesLeavesTheDocumentEmptySayingWhyOnceUntilItReads) {
     NoxDocument& document = Load(WriteFile("bad.hsf", "NOXLGR 1\n"));
     const auto visu = NoxQuery<NoxI3DGeoVisu>(&document);
     EXPECT_FALSE(visu->GetRep());
-    EXPECT_TRUE(NoxApplicationFrame::GetFrame()->GetSession().GetReports().empty());
+    EXPECT_FALSE(visu->GetRep());
+    const std::vector<NoxIReporterInfo_var> reports = NoxApplicationFrame::GetFrame()->GetSession().GetReports();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0]->GetText(), *NoxGetRealPath(GetScratchPath("bad.hsf")) + ": this is not a light-weight file");
     WriteHsf("bad.hsf");
     EXPECT_TRUE(visu->GetRep());
     NoxApplicationFrame::GetFrame()->GetSession().CloseDocument(document, NoxRemoveMode::Forced);

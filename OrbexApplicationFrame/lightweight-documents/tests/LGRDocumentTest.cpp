@@ -353,7 +353,7 @@ TEST_F(LGRDocumentTest, AReplacementIsSavedAsANewFileThatANewReadShows) {
     EXPECT_FALSE(own->IsDestroyed());
 }
 
-TEST_F(LGRDocumentTest, AFailedSaveNamesTheOldStorageWhichStays) {
+TEST_F(LGRDocumentTest, AFailedSaveNamesTheFileThatItWroteAndTheOldStorageStays) {
     NoxSession& session = NoxApplicationFrame::GetFrame()->GetSession();
     NoxDocument& document = Show(WriteFile("a.lgr", kPlates));
     const std::string storage = document.GetStoragePath();
@@ -362,7 +362,7 @@ TEST_F(LGRDocumentTest, AFailedSaveNamesTheOldStorageWhichStays) {
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0].GetId(), "1");
     EXPECT_EQ(errors[0].GetKey(), "ERR_0001");
-    EXPECT_THAT(errors[0].GetNLSParameters(), ElementsAre(storage));
+    EXPECT_THAT(errors[0].GetNLSParameters(), ElementsAre(GetScratchPath("missing/c.lgr")));
     EXPECT_EQ(document.GetStoragePath(), storage);
 
     // A file that could not be read is not written, and that is said.

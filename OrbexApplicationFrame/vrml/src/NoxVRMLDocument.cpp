@@ -9,11 +9,24 @@
 #include "NoxVisSwitches.h"
 #include "NoxVrml.h"
 
+#include <string>
+
 namespace {
 
 constexpr int kWriteMode = 1;
 /// VRML scenes may carry levels of detail, which the viewers are to use.
 constexpr int kLODInUse = 1;
+constexpr const char* kFaultKey = "ERR_0030";
+constexpr const char* kFaultOnLineKey = "ERR_0031";
+
+/// The document opens empty all the same, view-only as ever; the user learns why.
+void ReportFault(const std::string& path, const NoxVrmlFault& fault) {
+    if (fault.line == 0) {
+        nox::ReportReadError(kFaultKey, {path, fault.what});
+    } else {
+        nox::ReportReadError(kFaultOnLineKey, {path, std::to_string(fault.line), fault.what});
+    }
+}
 
 } // namespace
 
@@ -35,11 +48,15 @@ void NoxVRMLDocument::Load(std::string_view storageName) {
         _root = new Nox3DBagRep;
     }
     NoxVisuController::SetLODUsageMode(kLODInUse);
-    if (Nox3DBagRep* const rep = NoxReadVrml(_path)) {
-        _rep = rep;
-        rep->SetNewId(NoxModelIdentificator(this));
-        _root->AddChild(*rep);
+    NoxVrmlFault fault;
+    Nox3DBagRep* const rep = NoxReadVrml(_path, fault);
+    if (!rep) {
+        ReportFault(_path, fault);
+        return;
     }
+    _rep = rep;
+    rep->SetNewId(NoxModelIdentificator(this));
+    _root->AddChild(*rep);
 }
 
 void NoxVRMLDocument::ReleaseRep() {
@@ -67,7 +84,7 @@ void NoxVRMLDocument::SaveAs(std::string_view path) {
     NoxDocument* const document = Document();
     if (!_rep) {
         // Nothing could be read, so nothing is written; saying nothing would look like success.
-        nox::PublishSaveError(document, nox::kWriteFailed);
+        nox::PublishSaveError(path, nox::kWriteFailed);
         return;
     }
     NoxRep* const reps[] = {_rep};
@@ -79,7 +96,7 @@ void NoxVRMLDocument::SaveAs(std::string_view path) {
         }
         return;
     }
-    nox::PublishSaveError(document, result == nox::kWriteAgain ? nox::kRewriteFailed : nox::kWriteFailed);
+    nox::PublishSaveError(path, result == nox::kWriteAgain ? nox::kRewriteFailed : nox::kWriteFailed);
 }
 
 NoxFrmEditor* NoxVRMLDocument::GetEditor() {

@@ -1,5 +1,6 @@
 #include "LightweightFixture.h"
 #include "Nox3DBagRep.h"
+#include "NoxIReporter.h"
 #include "NoxLGREditor.h"
 #include "NoxVRMLDocument.h"
 #include "NoxVisSwitches.h"
@@ -44,7 +45,7 @@ TEST_F(VRMLDocumentTest, SavingAsWritesVrmlThatReadsBackAndRenamesTheDocument) {
     ASSERT_EQ(errors.size(), 1U);
     EXPECT_EQ(errors[0].GetId(), "1");
     EXPECT_EQ(errors[0].GetKey(), "ERR_0001");
-    EXPECT_THAT(errors[0].GetNLSParameters(), testing::ElementsAre(copy));
+    EXPECT_THAT(errors[0].GetNLSParameters(), testing::ElementsAre(GetScratchPath("missing/copy.wrl")));
     EXPECT_EQ(document.GetStoragePath(), copy);
 
     // One that could not be read writes nothing: saving it as another says so, saving it in place stays silent.
@@ -54,6 +55,15 @@ TEST_F(VRMLDocumentTest, SavingAsWritesVrmlThatReadsBackAndRenamesTheDocument) {
     EXPECT_TRUE(NoxFileAccess(GetScratchPath("broken-copy.wrl")));
     NoxQuery<NoxIPersistent>(&broken)->Save();
     EXPECT_TRUE(session.TakeSaveLoadErrors().empty());
+}
+
+TEST_F(VRMLDocumentTest, AFileThatDoesNotReadOpensEmptyAndSaysWhereAndWhy) {
+    const std::string path = WriteFile("broken.wrl", "#VRML V2.0 utf8\nShape {\n  geometry Box {");
+    NoxDocument& broken = Load(path);
+    EXPECT_FALSE(NoxQuery<NoxI3DGeoVisu>(&broken)->GetRep());
+    const std::vector<NoxIReporterInfo_var> reports = NoxApplicationFrame::GetFrame()->GetSession().GetReports();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0]->GetText(), *NoxGetRealPath(path) + ", line 3: the file ends inside a node");
 }
 
 TEST_F(VRMLDocumentTest, LoadingPutsTheLevelsOfDetailInUseWhetherOrNotTheFileReads) {

@@ -25,6 +25,7 @@ struct SessionOptions {
 /// Each operation is one interaction, and throws HostError when it fails.
 class NOX_API Session {
 public:
+    /// Throws HostError when the administrator's directory is given and is not one.
     explicit Session(const SessionOptions& options);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

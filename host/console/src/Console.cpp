@@ -133,6 +133,8 @@ void Console::PrintNewReports() {
         reports, [&](const NoxIReporterInfo_var& report) { return report.get() == _context->lastReport.get(); });
     for (next = next == reports.end() ? reports.begin() : std::next(next); next != reports.end(); ++next) {
         _context->output << "report: " << (*next)->GetText().View() << '\n';
+        // What went wrong did not stop the work, but a script that met it did not run as written.
+        _failed = true;
     }
     if (!reports.empty()) {
         _context->lastReport = reports.back();

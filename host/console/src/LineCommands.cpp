@@ -12,6 +12,7 @@
 #include "NoxInteraction.h"
 #include "NoxJournal.h"
 #include "NoxLayerNumber.h"
+#include "NoxLayersFilter.h"
 #include "NoxLgr.h"
 #include "NoxPixelImage.h"
 #include "NoxSettingRepository.h"
@@ -244,11 +245,14 @@ void WriteSetting(NoxSettingRepository& repository, const std::string& key, cons
 
 // As another library applies a filter: by name and contents, in the current document.
 void ApplyFilter(LineContext& context, Words arguments) {
-    const HRESULT result =
-        NoxApplyFilter(arguments[0], JoinWords(arguments.subspan(1)), context.user.GetEditor().GetDocument(), 0);
-    if (Failed(result)) {
-        throw HostError("the filter " + Quote(arguments[0]) + " could not be applied");
+    const NoxUnicodeString contents = JoinWords(arguments.subspan(1));
+    if (Succeeded(NoxApplyFilter(arguments[0], contents, context.user.GetEditor().GetDocument(), 0))) {
+        return;
     }
+    const std::string reason = NoxLayersFilter::IsValidContents(contents)
+                                   ? "this document keeps no filters"
+                                   : Quote(contents) + " is no query of layers, such as \"layer=1 + layer=5\"";
+    throw HostError("the filter " + Quote(arguments[0]) + " could not be applied: " + reason);
 }
 
 // As the application makes a layer current, which the visualization filter then keeps: a number, or "none".

@@ -63,10 +63,22 @@ void SetGraphicPath() {
     }
 }
 
+/// A directory of the administrator's that is not there would leave every value and lock at its default unsaid.
+const std::string& RequireAdminDirectory(const std::string& directory) {
+    if (directory.empty()) {
+        return directory;
+    }
+    if (const std::error_code error = NoxFileAccess(NoxMakePath(directory, "."))) {
+        throw HostError("--admin " + directory + ": " + error.message());
+    }
+    return directory;
+}
+
 } // namespace
 
 struct Session::Parts {
-    explicit Parts(const SessionOptions& options) : settings({options.settingsDirectory, options.adminDirectory}) {}
+    explicit Parts(const SessionOptions& options)
+        : settings({options.settingsDirectory, RequireAdminDirectory(options.adminDirectory)}) {}
 
     NoxSettingSession settings;
     NoxHandle<NoxApplicationFrame> frame = NoxNew<NoxApplicationFrame>(kApplicationName);

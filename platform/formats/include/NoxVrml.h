@@ -2,7 +2,9 @@
 
 #include "NoxApi.h"
 
+#include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 class Nox3DBagRep;
@@ -24,6 +26,17 @@ NOX_API Nox3DBagRep* NoxReadVrml(std::string_view path);
 
 /// The same, from the text of a file.
 NOX_API Nox3DBagRep* NoxDecodeVrml(std::string_view text);
+
+/// Why a file gave null: the line where the reader stopped, from 1 (0 when no line is at fault, as for a file that
+/// cannot be read), and what it found there, for the user to read.
+struct NoxVrmlFault {
+    std::size_t line = 0;
+    std::string what;
+};
+
+/// The same as NoxReadVrml and NoxDecodeVrml, telling why when they give null.
+NOX_API Nox3DBagRep* NoxReadVrml(std::string_view path, NoxVrmlFault& fault);
+NOX_API Nox3DBagRep* NoxDecodeVrml(std::string_view text, NoxVrmlFault& fault);
 
 /// Writes VRML that other programs read, 1.0 when NoxGetVrmlExportVersion answers 1 and 2.0 otherwise: one group a bag
 /// and one shape a surface or a vertex buffer, shared ones once, with the viewer's viewpoint when there is one. Edges

@@ -2,6 +2,7 @@
 #include "Nox3DPrimitives.h"
 #include "NoxFile.h"
 #include "NoxMathConstants.h"
+#include "NoxNumberText.h"
 #include "NoxSurfacicRep.h"
 #include "NoxVrml.h"
 
@@ -10,12 +11,14 @@
 #include <charconv>
 #include <cmath>
 #include <deque>
+#include <exception>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,7 +85,20 @@ struct Node {
     }
 };
 
-struct Failure {};
+/// Where in the text the reader stopped, null when no place is known yet, and what it found there.
+struct Failure {
+    const char* where = nullptr;
+    std::string what;
+};
+
+Failure Unexpected(std::string_view word, std::string_view place = "here") {
+    constexpr std::size_t kShownLength = 40;
+    return {word.data(), '"' + std::string(word.substr(0, kShownLength)) + "\" is not expected " + std::string(place)};
+}
+
+Failure TooDeep(const char* where) {
+    return {where, "the nodes nest deeper than " + std::to_string(kMaxDepth)};
+}
 
 /// The words of the file, one at a time. Commas are blanks and `#` starts a comment.
 class Tokens {
@@ -105,15 +121,18 @@ public:
     std::string_view Expect() {
         const std::string_view word = Next();
         if (word.empty()) {
-            throw Failure{};
+            throw EndOfFile();
         }
         return word;
     }
     void Expect(std::string_view wanted) {
-        if (Next() != wanted) {
-            throw Failure{};
+        if (const std::string_view word = Next(); word != wanted) {
+            throw word.empty() ? EndOfFile() : Unexpected(word, "where " + std::string(wanted) + " belongs");
         }
     }
+
+    /// The file ends where more is needed.
+    Failure EndOfFile() const { return {_rest.data(), "the file ends inside a node"}; }
 
     /// What follows the current word: for telling a node's type from a field's name.
     char PeekCharacterAfter() {
@@ -148,7 +167,7 @@ private:
                 length += _rest[length] == '\\' ? 2 : 1;
             }
             if (length >= _rest.size()) {
-                throw Failure{};
+                throw Failure{_rest.data(), "a string is not closed"};
             }
             ++length;
         } else if (std::string_view("{}[]").find(_rest.front()) == std::string_view::npos) {
@@ -189,7 +208,7 @@ double ToNumber(std::string_view word) {
     const auto [last, error] = std::from_chars(word.data(), end, value);
     // Coordinates are kept in single precision, so a number beyond its range is as bad as one that is not finite.
     if (error != std::errc{} || last != end || !(std::abs(value) <= std::numeric_limits<float>::max())) {
-        throw Failure{};
+        throw Failure{word.data(), '"' + std::string(word) + "\" is no number that a coordinate holds"};
     }
     return value;
 }
@@ -198,7 +217,7 @@ double ToNumber(std::string_view word) {
 NoxMathTransformation Checked(const NoxMathTransformation& placement) {
     for (const double coefficient : placement.GetCoefficients()) {
         if (!(std::abs(coefficient) <= std::numeric_limits<float>::max())) {
-            throw Failure{};
+            throw Failure{nullptr, "a placement is too large for its coordinates"};
         }
     }
     return placement;
@@ -229,18 +248,19 @@ public:
 private:
     /// Null for NULL.
     Node* ReadNode(int depth) {
-        if (depth > kMaxDepth) {
-            throw Failure{};
-        }
         const std::string_view word = _tokens.Expect();
+        if (depth > kMaxDepth) {
+            throw TooDeep(word.data());
+        }
         if (word == "NULL") {
             return nullptr;
         }
         if (word == "USE") {
             // Only what is defined already: a node cannot hold itself.
-            const auto found = _names.find(_tokens.Expect());
+            const std::string_view used = _tokens.Expect();
+            const auto found = _names.find(used);
             if (found == _names.end()) {
-                throw Failure{};
+                throw Failure{used.data(), "USE " + std::string(used) + " names no node defined before"};
             }
             return found->second;
         }
@@ -275,7 +295,7 @@ private:
         }
         const std::string_view field = _tokens.Expect();
         if (IsNumber(field) || IsNonFinite(field) || field == "{" || field == "[") {
-            throw Failure{};
+            throw Unexpected(field, "where a field's name belongs");
         }
         if (field == "PROTO" || field == "EXTERNPROTO") {
             SkipPrototype();
@@ -327,8 +347,11 @@ private:
 
     void ReadItem(Value& value, int depth) {
         const std::string_view word = _tokens.Peek();
-        if (word.empty() || word == "}" || word == "]") {
-            throw Failure{};
+        if (word.empty()) {
+            throw _tokens.EndOfFile();
+        }
+        if (word == "}" || word == "]") {
+            throw Unexpected(word, "where a value belongs");
         }
         if (IsNumber(word)) {
             value.numbers.push_back(ToNumber(_tokens.Next()));
@@ -342,7 +365,7 @@ private:
         } else if (word == "[") {
             ReadValue(value, depth + 1);
         } else if (word == "{") {
-            throw Failure{};
+            throw Unexpected(word, "where a value belongs");
         } else if (word == "USE" || word == "DEF" || word == "NULL" || _tokens.PeekCharacterAfter() == '{') {
             if (Node* const node = ReadNode(depth + 1)) {
                 value.nodes.push_back(node);
@@ -371,7 +394,7 @@ private:
     void SkipBalanced() {
         const std::string_view open = _tokens.Expect();
         if (open != "[" && open != "{") {
-            throw Failure{};
+            throw Unexpected(open, "where a prototype's [ or { belongs");
         }
         for (int depth = 1; depth > 0;) {
             const std::string_view word = _tokens.Expect();
@@ -397,7 +420,7 @@ Rgba ToRgba(std::span<const double> rgb, double transparency) {
 
 std::vector<NoxMathPointf> ToPoints(std::span<const double> numbers) {
     if (numbers.size() % 3 != 0) {
-        throw Failure{};
+        throw Failure{nullptr, "a list of points or vectors does not hold three numbers each"};
     }
     std::vector<NoxMathPointf> points(numbers.size() / 3);
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -410,7 +433,9 @@ std::vector<NoxMathPointf> ToPoints(std::span<const double> numbers) {
 /// An index of the file, checked against the list that it points into.
 std::size_t ToIndex(double number, std::size_t size) {
     if (number < 0 || number >= static_cast<double>(size) || number != std::floor(number)) {
-        throw Failure{};
+        std::string shown = "the index";
+        nox_text::AppendNumber(shown, number);
+        throw Failure{nullptr, shown + " lies outside its list of " + std::to_string(size)};
     }
     return static_cast<std::size_t>(number);
 }
@@ -506,8 +531,9 @@ public:
     /// VRML 2.0: a node and what it holds.
     void AddTo(Nox3DBagRep& bag, const Node& node, int depth) {
         if (depth > kMaxDepth) {
-            throw Failure{};
+            throw TooDeep(node.type.data());
         }
+        const Within within(*this, node);
         if (const auto found = _built.find(&node); found != _built.end()) {
             if (found->second) {
                 bag.AddChild(*found->second);
@@ -561,14 +587,15 @@ private:
     void Spend(std::size_t amount = 1) {
         _spent += amount;
         if (_spent > _budget) {
-            throw Failure{};
+            throw Failure{nullptr, "the nodes used again make more than a file of this size may"};
         }
     }
 
     void Visit(Nox3DBagRep& bag, const Node& node, State& state, int depth) {
         if (depth > kMaxDepth) {
-            throw Failure{};
+            throw TooDeep(node.type.data());
         }
+        const Within within(*this, node);
         Spend();
         const std::string_view type = node.type;
         if (type == "Separator" || type == "WWWAnchor" || IsShape1(type)) {
@@ -824,6 +851,7 @@ private:
         if (!geometry) {
             return nullptr;
         }
+        const Within within(*this, *geometry);
         const Rgba color = ColorOf(shape);
         if (geometry->type == "IndexedFaceSet") {
             return BuildFaceSet(*geometry, color);
@@ -1036,7 +1064,7 @@ private:
 
     static double At(std::span<const double> list, std::size_t index) {
         if (index >= list.size()) {
-            throw Failure{};
+            throw Failure{nullptr, "an index list is shorter than its faces need"};
         }
         return list[index];
     }
@@ -1051,6 +1079,33 @@ private:
         return rep;
     }
 
+    /// Marks the node being built, the place of a failure that has none of its own, until it is done; a failure leaves
+    /// the innermost marked.
+    class Within {
+    public:
+        Within(Builder& builder, const Node& node)
+            : _builder(builder), _outer(std::exchange(builder._at, node.type.data())),
+              _failures(std::uncaught_exceptions()) {}
+        Within(const Within&) = delete;
+        Within& operator=(const Within&) = delete;
+        ~Within() {
+            if (std::uncaught_exceptions() == _failures) {
+                _builder._at = _outer;
+            }
+        }
+
+    private:
+        Builder& _builder;
+        const char* _outer;
+        int _failures;
+    };
+
+public:
+    /// Where the node being built begins, in the text, which outlives the nodes.
+    const char* GetPlace() const { return _at; }
+
+private:
+    const char* _at = nullptr;
     std::unordered_map<const Node*, NoxRep*> _built;
     std::map<Use, NoxRep*> _uses;
     std::unordered_map<const Node*, std::vector<NoxMathPointf>> _points;
@@ -1061,38 +1116,62 @@ private:
 
 } // namespace
 
-Nox3DBagRep* NoxDecodeVrml(std::string_view text) {
+namespace {
+
+/// The line of a place in the text, from 1.
+std::size_t LineOf(std::string_view text, const char* where) {
+    const std::size_t offset = std::min(static_cast<std::size_t>(where - text.data()), text.size());
+    return 1 +
+           static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+} // namespace
+
+Nox3DBagRep* NoxDecodeVrml(std::string_view text, NoxVrmlFault& fault) {
     const bool version1 = text.starts_with(kVersion1Header);
-    if (!version1 && !text.starts_with(kHeader)) {
-        return nullptr;
-    }
     const std::size_t endOfHeader = text.find('\n');
-    if (endOfHeader == std::string_view::npos) {
+    if ((!version1 && !text.starts_with(kHeader)) || endOfHeader == std::string_view::npos) {
+        fault = {1, "this is not a VRML file: it begins with neither #VRML V2.0 nor #VRML V1.0 on a line"};
         return nullptr;
     }
     auto* const bag = new Nox3DBagRep;
+    std::optional<Builder> builder;
     try {
         Parser parser(text.substr(endOfHeader + 1));
         const std::vector<Node*> roots = parser.ReadFile();
-        Builder builder(std::max(kLeastBuilds, kBuildsPerByte * text.size()));
+        builder.emplace(std::max(kLeastBuilds, kBuildsPerByte * text.size()));
         if (version1) {
-            builder.AddVersion1(*bag, roots);
+            builder->AddVersion1(*bag, roots);
         } else {
             for (const Node* const root : roots) {
-                builder.AddTo(*bag, *root, 0);
+                builder->AddTo(*bag, *root, 0);
             }
         }
         return bag;
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        const char* const where = failure.where ? failure.where : builder ? builder->GetPlace() : nullptr;
+        fault = {where ? LineOf(text, where) : 0, failure.what};
+        builder.reset();
         bag->Destroy();
         return nullptr;
     }
 }
 
-Nox3DBagRep* NoxReadVrml(std::string_view path) {
+Nox3DBagRep* NoxDecodeVrml(std::string_view text) {
+    NoxVrmlFault ignored;
+    return NoxDecodeVrml(text, ignored);
+}
+
+Nox3DBagRep* NoxReadVrml(std::string_view path, NoxVrmlFault& fault) {
     std::string text;
-    if (NoxReadFile(path, text)) {
+    if (const std::error_code error = NoxReadFile(path, text)) {
+        fault = {0, error.message()};
         return nullptr;
     }
-    return NoxDecodeVrml(text);
+    return NoxDecodeVrml(text, fault);
+}
+
+Nox3DBagRep* NoxReadVrml(std::string_view path) {
+    NoxVrmlFault ignored;
+    return NoxReadVrml(path, ignored);
 }

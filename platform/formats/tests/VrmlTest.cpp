@@ -174,6 +174,35 @@ TEST(VrmlTest, ATruncatedCyclicOrLyingFileGivesNothing) {
     EXPECT_TRUE(empty->GetChildren().empty());
 }
 
+TEST(VrmlTest, AFileThatDoesNotReadSaysOnWhichLineAndWhatIsThere) {
+    const struct {
+        std::string text;
+        std::size_t line;
+        std::string_view what;
+    } cases[] = {
+        {"garbage\n", 1, "not a VRML file"},
+        {std::string(kHeader) + "Shape {\n  geometry Box {", 3, "ends inside a node"},
+        {std::string(kHeader) + "Shape {\n  geometry Box { }\n  { }\n}", 4, "\"{\" is not expected"},
+        {std::string(kHeader) + "Group { children [ USE Nothing ] }", 2, "USE Nothing names no node"},
+        {std::string(kHeader) + "\nShape {\n  geometry IndexedFaceSet {\n    coord Coordinate { point [ 0 0 0 ] }\n"
+                                "    coordIndex [ 0 0 7 ] } }",
+         4, "index 7 lies outside its list of 1"},
+        {"#VRML V1.0 ascii\nCoordinate3 { point [ 0 0 0 ] }\nIndexedFaceSet { coordIndex [ 0, 0, 7 ] }", 3,
+         "index 7 lies"},
+        {std::string(kHeader) + "Transform { translation 1 3e40 0 }", 2, "\"3e40\" is no number"},
+    };
+    for (const auto& [text, line, what] : cases) {
+        NoxVrmlFault fault;
+        EXPECT_FALSE(NoxOwnedRep<Nox3DBagRep>(NoxDecodeVrml(text, fault))) << text;
+        EXPECT_EQ(fault.line, line) << text;
+        EXPECT_THAT(fault.what, testing::HasSubstr(what)) << text;
+    }
+    NoxVrmlFault fault;
+    EXPECT_FALSE(NoxOwnedRep<Nox3DBagRep>(NoxReadVrml("/nonexistent/a.wrl", fault)));
+    EXPECT_EQ(fault.line, 0U);
+    EXPECT_THAT(fault.what, testing::HasSubstr("No such file"));
+}
+
 TEST(VrmlTest, WhatIsWrittenReadsBackWithTheSameTrianglesAndSharing) {
     const NoxTemporaryDirectory directory;
     const std::string lgr = directory.PathOf("plates.lgr");

@@ -41,7 +41,8 @@ class NOX_API NoxSession final : public NoxIReporter, public NoxISaveLoadError {
 
     HRESULT SaveDocument(NoxDocument& document);
 
-    /// The path must have the document's extension: another format is an export.
+    /// The path must have the document's extension: another format is an export. A path where the system already
+    /// refuses a file, such as one in a missing directory, fails with its reason, as an export to it does.
     HRESULT SaveDocumentAs(NoxDocument& document, std::string_view path);
 
     /// Writes a copy in the format that the path's extension names, through NoxIExportTypeManager.

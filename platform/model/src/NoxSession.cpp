@@ -35,6 +35,16 @@ std::string FileTypeOf(std::string_view path) {
     return NoxUnicodeString(GetFileExtensionName(path)).ToLower().Str();
 }
 
+/// Why no file can be written at `path`, when the system says so beforehand: a missing or closed directory, or a
+/// file there that may not be written. Writers answer only that they failed.
+std::error_code FindWriteRefusal(std::string_view path) {
+    if (const std::error_code absent = NoxFileAccess(path); absent != std::errc::no_such_file_or_directory) {
+        return absent ? absent : NoxFileAccess(path, NoxAccessMode::Write);
+    }
+    const std::string directory = NoxSplitPath(path).directory;
+    return NoxFileAccess(directory.empty() ? "." : directory, NoxAccessMode::Write);
+}
+
 } // namespace
 
 NoxUnicodeString NoxGetErrorText(const NoxError& error) {
@@ -127,6 +137,9 @@ HRESULT NoxSession::SaveDocumentAs(NoxDocument& document, std::string_view path)
     if (const NoxDocument* const open = FindDocument(path); open && open != &document) {
         return Fail("AlreadyOpen", {std::string(path)});
     }
+    if (const std::error_code refusal = FindWriteRefusal(path)) {
+        return Fail("CannotWrite", {std::string(path), refusal.message()});
+    }
     return RunPersistent(document, path, [&](NoxIPersistent& persistent) { persistent.SaveAs(path); });
 }
 
@@ -135,6 +148,9 @@ HRESULT NoxSession::ExportDocument(NoxDocument& document, std::string_view path)
     const auto manager = NoxQueryLateType<NoxIExportTypeManager>(conversion);
     if (!manager) {
         return Fail("NoExport", {std::string(path), document.GetFileType()});
+    }
+    if (const std::error_code refusal = FindWriteRefusal(path)) {
+        return Fail("CannotWrite", {std::string(path), refusal.message()});
     }
     return Failed(manager->ExportDocument(&document, path)) ? Fail("ExportFailed", {std::string(path)}) : S_OK;
 }

@@ -1,6 +1,7 @@
 #include "NoxSession.h"
 
 #include "NoxFile.h"
+#include "NoxIExportTypeManager.h"
 #include "NoxIPersistent.h"
 #include "NoxRegistration.h"
 #include "OrbexDocument.h"
@@ -48,6 +49,16 @@ private:
     static void Complain() { NoxSession::GetPtrSession()->PublishSaveLoadError({"1", "Bad note", ""}); }
 };
 
+/// Exports a note as text.
+class NoteExport final : public NoxIExportTypeManager {
+    NOX_CLASS(NoteExport, NoxBaseUnknown, NoxIExportTypeManager);
+
+    HRESULT ExportFile(const NoxUnicodeString&, const NoxUnicodeString&) override { return E_FAIL; }
+    HRESULT ExportDocument(NoxDocument*, const NoxUnicodeString& outputPath) override {
+        return NoxReplaceFile(outputPath.Str(), "note") ? E_FAIL : S_OK;
+    }
+};
+
 class SessionTest : public testing::Test {
 protected:
     void SetUp() override { removals = 0; }
@@ -74,6 +85,7 @@ protected:
 
 NOX_BIND_DATA_EXTENSION(NoxIPersistent, NoteDocument, "note");
 NOX_BIND_DATA_EXTENSION(LifeCycleObject, NoteDocument, "note");
+NOX_BIND_CODE_EXTENSION(NoxIExportTypeManager, NoteExport, "note_txt");
 
 TEST_F(SessionTest, AFileIsOpenOnceAndItsTypeIsItsClass) {
     NoxDocument* const document = session.OpenDocument(Write("a.NOTE"));
@@ -110,6 +122,19 @@ TEST_F(SessionTest, ASaveFailsWhenTheTypePublishesAnErrorOrTheNameIsWrong) {
 
     EXPECT_EQ(session.SaveDocumentAs(document, directory.PathOf("a.note")), S_OK);
     EXPECT_EQ(session.SaveDocument(document), S_OK);
+}
+
+TEST_F(SessionTest, AFileThatTheSystemRefusesIsNamedWithItsReason) {
+    NoxDocument& document = session.NewDocument("note");
+    for (const char* name : {"missing/a.txt", "missing/a.note"}) {
+        const std::string path = directory.PathOf(name);
+        const HRESULT result = GetFileExtensionName(name) == "txt" ? session.ExportDocument(document, path)
+                                                                   : session.SaveDocumentAs(document, path);
+        EXPECT_EQ(result, E_FAIL) << name;
+        EXPECT_THAT(Errors(), ElementsAre(path + ": No such file or directory")) << name;
+    }
+    EXPECT_EQ(session.ExportDocument(document, directory.PathOf("a.txt")), S_OK);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(SessionTest, ClosingGoesThroughTheTypeAndRespectsLocks) {

@@ -60,6 +60,11 @@ NoxLayersFilter* MakeFilter(NoxIDocumentFiltersDefinition& definition, const Nox
     if (stored == kAllVisible || stored == kCurrentLayerOnly) {
         return named;
     }
+    // Contents that do not decode would be stored as "*", so the caller would see every layer where it asked for
+    // some, and lose the filter of that name.
+    if (!NoxLayersFilter::IsValidContents(contents)) {
+        return nullptr;
+    }
     if (named) {
         definition.RemoveFilter(named);
     }

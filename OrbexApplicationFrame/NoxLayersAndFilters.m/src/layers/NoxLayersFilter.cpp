@@ -114,6 +114,10 @@ bool NoxLayersFilter::IsSpecialContents(const NoxUnicodeString& contents) {
            contents == kNoLayerVisible;
 }
 
+bool NoxLayersFilter::IsValidContents(const NoxUnicodeString& contents) {
+    return IsSpecialContents(contents) || GetSearchCriteriat(contents, 0);
+}
+
 NoxUnicodeString NoxLayersFilter::GetContents(int convert) const {
     if (!convert || IsSpecialContents(_contents)) {
         return _contents;
