@@ -6,6 +6,7 @@
 #include "NoxCSO.h"
 #include "NoxDlgLayout.h"
 #include "NoxDlgNotify.h"
+#include "NoxFile.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmWindow.h"
 #include "NoxImageSupport.h"
@@ -15,12 +16,14 @@
 #include "NoxLayersFilter.h"
 #include "NoxLgr.h"
 #include "NoxPixelImage.h"
+#include "NoxScopeGuard.h"
 #include "NoxSettingRepository.h"
 #include "NoxTaskController.h"
 #include "NoxUnicodeString.h"
 #include "NoxVR.h"
 #include "NoxViewer.h"
 #include "NoxVisDefaults.h"
+#include "NoxVrml.h"
 #include "Png.h"
 #include "Reports.h"
 #include "Require.h"
@@ -38,6 +41,10 @@ namespace {
 
 /// Thrown by a command whose arguments are not those of its usage.
 struct WrongUsage {};
+
+/// The export versions of VRML.
+constexpr int kVrml1 = 1;
+constexpr int kVrml2 = 2;
 
 NoxDocument& GetDocument(const LineContext& context) {
     return *context.user.GetEditor().GetDocument();
@@ -269,6 +276,26 @@ void SetCurrentLayer(LineContext&, Words arguments) {
     }
 }
 
+/// A copy in the format of the file's extension; a VRML one in the version asked for, 1 (VRML 1.0) or 2 (VRML 2.0),
+/// for this export alone, as the user would choose it in the export's options.
+void Export(LineContext& context, Words arguments) {
+    std::optional<int> version;
+    if (arguments.size() > 1) {
+        version = ParseInteger(arguments[1]);
+        if (!version || (*version != kVrml1 && *version != kVrml2)) {
+            throw WrongUsage();
+        }
+        if (NoxUnicodeString(GetFileExtensionName(arguments[0])).ToLower() != "wrl") {
+            throw HostError("only a .wrl export has a version");
+        }
+    }
+    const NoxScopeGuard restore([kept = NoxGetVrmlExportVersion()] { NoxSetVrmlExportVersion(kept); });
+    if (version) {
+        NoxSetVrmlExportVersion(*version);
+    }
+    context.session.Export(GetDocument(context), arguments[0]);
+}
+
 /// A value is typed as `.dialog` shows it: "\n" stands for a line break.
 void SetWidget(LineContext& context, Words words) {
     NoxUnicodeString value = JoinWords(words.subspan(1));
@@ -340,8 +367,8 @@ constexpr LineCommand kLineCommands[] = {
      [](LineContext& context, Words) { context.session.Save(GetDocument(context)); }},
     {".save-as", "FILE", "write it to another file, which becomes its own", 1, 1,
      [](LineContext& context, Words arguments) { context.session.SaveAs(GetDocument(context), arguments[0]); }},
-    {".export", "FILE", "write a copy in the format of the file's extension", 1, 1,
-     [](LineContext& context, Words arguments) { context.session.Export(GetDocument(context), arguments[0]); }},
+    {".export", "FILE [1|2]", "write a copy in the format of the extension; VRML 1.0 or 2.0 (the default) for .wrl",
+     1, 2, Export},
     {".lgr-force", "read|write [N...]", "make the next light-weight reads give these statuses, or the writes answer these",
      1, kAny, ForceLgr},
     {".transparency", "on|off", "draw opacities as they are, or only opaque and half transparent", 1, 1,

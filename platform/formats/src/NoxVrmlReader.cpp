@@ -35,6 +35,8 @@ constexpr std::size_t kLeastBuilds = 4096;
 constexpr int kMaxDepth = 200;
 constexpr int kConeSides = 32;
 constexpr int kEndOfPolygon = -1;
+/// What a Switch chooses when it shows none of its children.
+constexpr int kNoChoice = -1;
 constexpr float kDefaultGrey = 0.8F;
 constexpr double kChannel = 255.0;
 
@@ -625,13 +627,21 @@ private:
         }
     }
 
-    /// The chosen child of a switch (-3 for all of them) or the first level of detail.
+    /// The chosen child of a switch (-3 for all of them) or the first level of detail. A switch that chooses none
+    /// (-1) keeps its children out of sight: they are read hidden, as what the user hid is written.
     void VisitChoice(Nox3DBagRep& bag, const Node& node, State& state, int depth) {
         constexpr int kAllChildren = -3;
         const Value* const children = node.Find(kChildren);
-        const int chosen = node.type == "LOD" ? 0 : static_cast<int>(node.Fixed<1>("whichChild", {-1})[0]);
+        const int chosen = node.type == "LOD" ? 0 : static_cast<int>(node.Fixed<1>("whichChild", {kNoChoice})[0]);
         if (chosen == kAllChildren) {
             VisitChildren(bag, node, state, depth);
+        } else if (chosen == kNoChoice) {
+            // What they set holds for them alone, as nothing of theirs is shown.
+            State inner = state;
+            auto* const hidden = Keep(new Nox3DBagRep);
+            hidden->SetShowMode(true);
+            VisitChildren(*hidden, node, inner, depth);
+            bag.AddChild(*hidden);
         } else if (children && chosen >= 0 && chosen < static_cast<int>(children->nodes.size())) {
             Visit(bag, *children->nodes[static_cast<std::size_t>(chosen)], state, depth + 1);
         }
@@ -781,7 +791,8 @@ private:
             return BuildGroup(node, node.Find("children"), depth);
         }
         if (type == "Switch") {
-            return BuildChoice(node.Find("choice"), static_cast<int>(node.Fixed<1>("whichChoice", {-1})[0]), depth);
+            return BuildChoice(node.Find("choice"), static_cast<int>(node.Fixed<1>("whichChoice", {kNoChoice})[0]),
+                               depth);
         }
         if (type == "LOD") {
             return BuildChoice(node.Find("level"), 0, depth);
@@ -805,9 +816,16 @@ private:
         return bag;
     }
 
+    /// A switch that chooses none keeps its choices out of sight: they are read hidden, as what the user hid is
+    /// written.
     NoxRep* BuildChoice(const Value* choices, int chosen, int depth) {
         auto* const bag = Keep(new Nox3DBagRep);
-        if (choices && chosen >= 0 && chosen < static_cast<int>(choices->nodes.size())) {
+        if (choices && chosen == kNoChoice) {
+            bag->SetShowMode(true);
+            for (const Node* const choice : choices->nodes) {
+                AddTo(*bag, *choice, depth + 1);
+            }
+        } else if (choices && chosen >= 0 && chosen < static_cast<int>(choices->nodes.size())) {
             AddTo(*bag, *choices->nodes[static_cast<std::size_t>(chosen)], depth + 1);
         }
         return bag;

@@ -61,21 +61,26 @@ public:
     }
 
     /// With the children of every semantic level, and an explicit stack, since a tree may nest deeper than the call
-    /// stack reaches.
+    /// stack reaches. What the user hid is kept out of sight in a Switch that chooses nothing.
     void Write(NoxRep& root) {
         const NoxEverySemanticLevel everyLevel;
-        // A bag's entry with `close` set ends its group once its children are written.
+        enum class Action { Write, WriteInSwitch, CloseGroup, CloseSwitch };
         struct Step {
             NoxRep* rep;
             int depth;
-            bool close;
+            Action action;
         };
-        std::vector<Step> stack{{&root, 0, false}};
+        std::vector<Step> stack{{&root, 0, Action::Write}};
         while (!stack.empty()) {
             const Step step = stack.back();
             stack.pop_back();
-            if (step.close) {
-                CloseGroup(step.depth);
+            if (step.action == Action::CloseGroup || step.action == Action::CloseSwitch) {
+                step.action == Action::CloseGroup ? CloseGroup(step.depth) : CloseSwitch(step.depth);
+                continue;
+            }
+            if (step.action == Action::Write && IsHiddenByUser(*step.rep)) {
+                stack.push_back({step.rep, step.depth, Action::CloseSwitch});
+                stack.push_back({step.rep, OpenSwitch(step.depth), Action::WriteInSwitch});
                 continue;
             }
             Indent(step.depth);
@@ -91,10 +96,10 @@ public:
                 continue;
             }
             const int inner = OpenGroup("Transform", MatrixOf(*step.rep), step.depth);
-            stack.push_back({step.rep, step.depth, true});
+            stack.push_back({step.rep, step.depth, Action::CloseGroup});
             const std::vector<NoxRep*> children = step.rep->GetContainer()->GetChildren();
             for (auto child = children.rbegin(); child != children.rend(); ++child) {
-                stack.push_back({*child, inner, false});
+                stack.push_back({*child, inner, Action::Write});
             }
         }
     }
@@ -105,6 +110,24 @@ private:
     static std::optional<Nox4x4Matrix> MatrixOf(const NoxRep& rep) {
         const auto* const placed = NoxCast<Nox3DPlacedRep>(&rep);
         return placed ? placed->GetMatrix() : std::nullopt;
+    }
+
+    /// The user's hiding, which a file keeps; a layer filter's is the viewer's alone.
+    static bool IsHiddenByUser(const NoxRep& rep) {
+        const NoxGraphicAttributeSet& attributes = rep.GetGraphicAttributeSet();
+        return attributes.IsHidden() && !attributes.IsShowFree();
+    }
+
+    /// A Switch that shows none of what it holds; gives the depth of that.
+    int OpenSwitch(int depth) {
+        Indent(depth);
+        _text += _one ? "Switch { whichChild -1\n" : "Switch { whichChoice -1 choice [\n";
+        return depth + 1;
+    }
+
+    void CloseSwitch(int depth) {
+        Indent(depth);
+        _text += _one ? "}\n" : "] }\n";
     }
 
     /// Follows a DEF or an indentation; gives the depth of what it holds.

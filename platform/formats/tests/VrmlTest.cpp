@@ -3,6 +3,7 @@
 #include "NoxEnvironment.h"
 #include "NoxFile.h"
 #include "NoxLgr.h"
+#include "NoxRepContainer.h"
 #include "NoxSurfacicRep.h"
 #include "NoxVizVertexBufferRep.h"
 #include "NoxVrml.h"
@@ -74,6 +75,21 @@ int TriangleCount(NoxRep& rep) {
         count += static_cast<int>(NoxCast<Nox3DFaceGP>(geometry.GetSubElement(index))->GetMesh().triangles.size());
     }
     return count;
+}
+
+/// The triangles that are drawn: those below no hidden representation.
+int ShownTriangleCount(NoxRep& rep) {
+    if (rep.GetGraphicAttributeSet().IsHidden()) {
+        return 0;
+    }
+    if (NoxRepContainer* const container = rep.GetContainer()) {
+        int count = 0;
+        for (NoxRep* const child : container->GetChildren()) {
+            count += ShownTriangleCount(*child);
+        }
+        return count;
+    }
+    return TriangleCount(rep);
 }
 
 /// What both versions of the scene give: the plate, shared by the group that uses it again, whose quad makes two
@@ -239,6 +255,36 @@ TEST(VrmlTest, WhatIsWrittenReadsBackWithTheSameTrianglesAndSharing) {
     ASSERT_EQ(NoxWriteVrml({}, nullptr, empty, 1), 0);
     EXPECT_TRUE(NoxOwnedRep<Nox3DBagRep>(NoxReadVrml(empty)));
     EXPECT_NE(NoxWriteVrml({}, nullptr, directory.PathOf("missing/x.wrl"), 1), 0);
+}
+
+TEST(VrmlTest, WhatTheUserHidStaysInTheFileOutOfSightAndReadsBackHidden) {
+    const NoxTemporaryDirectory directory;
+    const std::string lgr = directory.PathOf("plates.lgr");
+    // A hidden quad, a shown one and a triangle that a layer filter hides, whose hiding is the viewer's alone.
+    ASSERT_FALSE(NoxReplaceFile(lgr, "NOXLGR 1\nsurface hidden\nface 0 0 1 0 0 0 4 0 0 4 4 0 0 4 0\n"
+                                     "surface\nface 0 0 1 0 0 1 4 0 1 4 4 1 0 4 1\n"
+                                     "surface\nface 0 0 1 0 0 2 4 0 2 4 4 2\nbag children 0 1 2\n"));
+    const NoxOwnedRep<Nox3DRep> source(NoxReadLgr(lgr, 0, 32));
+    ASSERT_TRUE(source);
+    NoxRep* const filtered = source->GetContainer()->GetChildren()[2];
+    filtered->SetShowFreeMode(true);
+    filtered->SetShowMode(true);
+    const std::string wrl = directory.PathOf("plates.wrl");
+    NoxRep* const reps[] = {source.get()};
+    for (const auto& [version, opening] :
+         {std::pair{1, "Switch { whichChild -1\n"}, std::pair{2, "Switch { whichChoice -1 choice [\n"}}) {
+        NoxSetVrmlExportVersion(version);
+        ASSERT_EQ(NoxWriteVrml(reps, nullptr, wrl, 1), 0);
+        std::string text;
+        ASSERT_FALSE(NoxReadFile(wrl, text));
+        EXPECT_THAT(text, testing::HasSubstr(opening)) << version;
+        EXPECT_EQ(text.find("Switch"), text.rfind("Switch")) << version;
+        const NoxOwnedRep<Nox3DBagRep> back(NoxReadVrml(wrl));
+        ASSERT_TRUE(back) << version;
+        EXPECT_EQ(TriangleCount(*back), 5) << version;
+        EXPECT_EQ(ShownTriangleCount(*back), 3) << version;
+    }
+    NoxSetVrmlExportVersion(2);
 }
 
 TEST(VrmlTest, ATreeDeeperThanTheCallStackAndTheChildrenOfEveryLevelAreWritten) {
