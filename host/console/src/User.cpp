@@ -12,9 +12,13 @@
 #include "NoxFrmEditor.h"
 #include "NoxFrmLayout.h"
 #include "NoxFrmWindow.h"
+#include "NoxIVisProperties.h"
+#include "NoxIVisuFilter.h"
 #include "NoxInteraction.h"
 #include "NoxScopeGuard.h"
 #include "NoxViewer.h"
+#include "NoxVisManager.h"
+#include "NoxVisPropertiesValues.h"
 #include "PathNames.h"
 #include "Require.h"
 #include "Words.h"
@@ -72,6 +76,37 @@ void StartHeader(NoxCommandHeader& header, const NoxString* argument) {
     header.StartCommand();
 }
 
+/// The values of one graphic property of a path's object, as the object itself has them.
+NoxVisPropertiesValues ReadProperty(const NoxPathElement& path, NoxVisPropertyType type) {
+    NoxVisPropertiesValues values;
+    if (const auto properties = path.FindElement<NoxIVisProperties>()) {
+        properties->GetProperties(values, type, path);
+    }
+    return values;
+}
+
+bool IsHidden(const NoxPathElement& path) {
+    NoxShowAttribut show{};
+    return Succeeded(ReadProperty(path, NoxVPShow).GetShowAttr(show)) && NoxIsHidden(show);
+}
+
+/// Why an object is drawn at no pixel, when the user can tell: it or a father of its is hidden, or the current layer
+/// filter hides its layer. Empty otherwise, as for an object out of view or behind others.
+std::string FindWhyUnseen(const NoxPathElement& path) {
+    for (const NoxHandle<NoxPathElement> part = path.Clone(); !part->IsEmpty(); part->RemoveChildElement()) {
+        if (IsHidden(*part)) {
+            return part->GetSize() == path.GetSize() ? "it is hidden"
+                                                     : Quote(GetPathNames(*part)) + ", which holds it, is hidden";
+        }
+    }
+    const auto filter = NoxQuery<NoxIVisuFilter>(NoxVisManager::GetVisManager());
+    if (filter && Failed(filter->IsVisible(path.GetLeaf(), -1))) {
+        const std::optional<unsigned> layer = ReadProperty(path, NoxVPLayer).Get(NoxVPLayer);
+        return "the current layer filter hides its layer" + (layer ? ' ' + std::to_string(*layer) : std::string());
+    }
+    return {};
+}
+
 } // namespace
 
 NoxFrmEditor& User::GetEditor() const {
@@ -107,15 +142,23 @@ NoxPixel User::GetPixel(const Place& place) const {
         return *pixel;
     }
     const auto [viewer, text] = SplitViewer(std::get<std::string>(place.where));
-    std::optional<NoxPixel> pixel = ParsePixel(text);
-    if (!pixel) {
-        const NoxViewerMouse mouse = (viewer ? *viewer : GetViewer()).GetMouse();
-        pixel = text.starts_with(kManipulatorMark) ? mouse.AimAtManipulator(text.substr(1)) : mouse.Aim(*GetPath(text));
+    if (const std::optional<NoxPixel> pixel = ParsePixel(text)) {
+        return *pixel;
     }
-    if (!pixel) {
-        throw HostError(Quote(text) + " cannot be picked at any pixel");
+    const NoxViewerMouse mouse = (viewer ? *viewer : GetViewer()).GetMouse();
+    const std::string unpicked = Quote(text) + " cannot be picked at any pixel";
+    if (text.starts_with(kManipulatorMark)) {
+        if (const std::optional<NoxPixel> pixel = mouse.AimAtManipulator(text.substr(1))) {
+            return *pixel;
+        }
+        throw HostError(unpicked);
     }
-    return *pixel;
+    const NoxHandle<NoxPathElement> path = GetPath(text);
+    if (const std::optional<NoxPixel> pixel = mouse.Aim(*path)) {
+        return *pixel;
+    }
+    const std::string why = FindWhyUnseen(*path);
+    throw HostError(why.empty() ? unpicked : unpicked + ": " + why);
 }
 
 std::vector<std::string> User::GetSelection() const {
