@@ -6,9 +6,11 @@
 #include "NoxCSO.h"
 #include "NoxDlgLayout.h"
 #include "NoxDlgNotify.h"
+#include "NoxDocument.h"
 #include "NoxFile.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmWindow.h"
+#include "NoxIDocumentLayersDefinition.h"
 #include "NoxImageSupport.h"
 #include "NoxInteraction.h"
 #include "NoxJournal.h"
@@ -262,17 +264,36 @@ void ApplyFilter(LineContext& context, Words arguments) {
     throw HostError("the filter " + Quote(arguments[0]) + " could not be applied: " + reason);
 }
 
-// As the application makes a layer current, which the visualization filter then keeps: a number, or "none".
-void SetCurrentLayer(LineContext&, Words arguments) {
+/// Makes the layer in the document's list unless it is there, as the current-layer combo makes a number typed into it.
+void MakeLayer(NoxDocument* document, int number) {
+    const auto layers = NoxQuery<NoxIDocumentLayersDefinition>(document);
+    if (!layers) {
+        return;
+    }
+    NoxLayer* layer = nullptr;
+    layers->GetLayerFromNumber(number, layer);
+    if (!layer) {
+        layers->AddLayer(layer, number, {}, {});
+    }
+}
+
+// As the application makes a layer current, which the visualization filter then keeps: a number, or "none". A layer
+// that objects carry is made current whether or not the document's list holds it yet.
+void SetCurrentLayer(LineContext& context, Words arguments) {
     constexpr unsigned kNone = NoxLayerNumber::GetNoneLayerNumber();
     const std::optional<int> number = arguments[0] == "none" ? std::optional<int>(kNone) : ParseInteger(arguments[0]);
     if (!number || *number < 0 ||
         (*number > static_cast<int>(NoxLayerNumber::GetMaxLayerNumber()) && *number != static_cast<int>(kNone))) {
         throw WrongUsage();
     }
-    NoxSetLayer(static_cast<unsigned>(*number), true);
-    if (NoxGetLayer() != static_cast<unsigned>(*number)) {
-        throw HostError("the document has no layer " + arguments[0]);
+    const auto layer = static_cast<unsigned>(*number);
+    NoxSetLayer(layer, true);
+    if (NoxGetLayer() != layer && layer != kNone) {
+        MakeLayer(context.user.GetEditor().GetDocument(), *number);
+        NoxSetLayer(layer, true);
+    }
+    if (NoxGetLayer() != layer) {
+        throw HostError("this document keeps no layer " + arguments[0]);
     }
 }
 
@@ -427,7 +448,8 @@ constexpr LineCommand kLineCommands[] = {
     {".setting", "REPOSITORY KEY [VALUE]", "read or write a setting", 2, kAny, AccessSetting},
     {".filter", "NAME CONTENTS", "apply a layer filter to the current document, as another library does", 2, kAny,
      ApplyFilter},
-    {".layer", "NUMBER|none", "make a layer current, as the application does", 1, 1, SetCurrentLayer},
+    {".layer", "NUMBER|none", "make a layer current, as the application does, making it in the document if need be", 1,
+     1, SetCurrentLayer},
     {".call", "CONTROLLER METHOD [VALUE]", "call the Search, Tree or General settings as a script does", 2, kAny,
      [](LineContext& context, Words words) { CallController(context.output, words[0], words[1], words.subspan(2)); }},
     {".journal", "on|off|show", "record a macro, stop, or print it", 1, 1, ControlJournal},
