@@ -4,6 +4,7 @@
 #include "ModelObject.h"
 #include "NoxApplyFilter.h"
 #include "NoxCSO.h"
+#include "NoxDiaNoEngine.h"
 #include "NoxDlgLayout.h"
 #include "NoxDlgNotify.h"
 #include "NoxDocument.h"
@@ -179,6 +180,12 @@ void FeedDevice(LineContext&, Words arguments) {
         values[kTranslation + i] = static_cast<float>(value);
     }
     NoxVRManager::Post(kind == "increment" ? "INCREMENT_EVENT" : "POSITION_EVENT", values);
+}
+
+/// What the Undo and Redo menus would show: the title of the step that each would run, or nothing.
+void PrintUndoMenu(LineContext& context, Words) {
+    const NoxDiaNoEngine& engine = *context.user.GetEditor().GetNoEngine();
+    context.output << "undo=" << engine.GetNextUndoTitle() << '\n' << "redo=" << engine.GetNextRedoTitle() << '\n';
 }
 
 void Start(LineContext& context, Words arguments) {
@@ -414,6 +421,7 @@ constexpr LineCommand kLineCommands[] = {
     {".start", "CLASS [ARGUMENT]", "start a command by its class, or by its header", 1, 2, Start},
     {".undo", "", "undo one step", 0, 0, [](LineContext& context, Words) { context.user.Undo(); }},
     {".redo", "", "redo one step", 0, 0, [](LineContext& context, Words) { context.user.Redo(); }},
+    {".undo-menu", "", "print the titles of the steps that undo and redo would run", 0, 0, PrintUndoMenu},
 
     {".dialog", "", "print every open dialog, menu and toolbar", 0, 0,
      [](LineContext& context, Words) { ReportDialogs(context.output); }},

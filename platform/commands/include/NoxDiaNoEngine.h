@@ -49,6 +49,11 @@ public:
 
     std::size_t GetUndoCount() const { return _done.Size(); }
 
+    /// What the Undo and Redo menus show: the title of the step that would run next, empty when that step has none
+    /// (only requests have titles) or when there is no step.
+    NoxUnicodeString GetNextUndoTitle() const;
+    NoxUnicodeString GetNextRedoTitle() const;
+
     /// Drops every step and pending record.
     void Empty();
 
@@ -93,6 +98,8 @@ private:
         std::size_t Size() const { return lasting.size() + local.size(); }
         void Push(Entry entry);
         Entry Pop();
+        const Entry* Top() const;
+        bool IsLocalOnTop() const;
     };
 
     /// The records of a command that a shared one will suspend stay its own, for its cancel state to undo: they wait
@@ -104,6 +111,7 @@ private:
     void DropLocalSteps(const void* owner);
     NoxHandle<NoxUndoStep> TakePendingRecords();
     void ApplyLimit();
+    static const NoxUndoRequest* TopRequest(const Pile& pile);
     template <class Before, class After>
     bool Replay(Pile& from, Pile& to, void (NoxUndoStep::*run)());
 

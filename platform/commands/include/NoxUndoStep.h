@@ -64,12 +64,14 @@ class NOX_API NoxUndoRequest : public NoxUndoStep {
     NOX_CLASS(NoxUndoRequest, NoxUndoStep);
 
 public:
-    /// Without an engine it goes to the current editor's. The titles are for an Undo menu, which a headless frame
-    /// does not show.
+    /// Without an engine it goes to the current editor's. The titles name the step in the Undo and Redo menus.
     NoxUndoRequest(NoxUnicodeString undoTitle, NoxUnicodeString redoTitle, NoxDiaNoEngine* engine = nullptr);
 
     void Undo() final;
     void Redo() final;
+
+    const NoxUnicodeString& GetUndoTitle() const { return _undoTitle; }
+    const NoxUnicodeString& GetRedoTitle() const { return _redoTitle; }
 
 protected:
     /// Called when the records have been replayed.
@@ -77,5 +79,7 @@ protected:
     virtual void AfterRedoCommand();
 
 private:
+    NoxUnicodeString _undoTitle;
+    NoxUnicodeString _redoTitle;
     NoxHandle<NoxUndoStep> _records;
 };

@@ -52,14 +52,29 @@ private:
 
 } // namespace
 
+const NoxUndoRequest* NoxDiaNoEngine::TopRequest(const Pile& pile) {
+    const Entry* const top = pile.Top();
+    return top ? NoxCast<NoxUndoRequest>(top->step.get()) : nullptr;
+}
+
 void NoxDiaNoEngine::Pile::Push(Entry entry) {
     entry.arrival = ++arrivals;
     (entry.localOwner ? local : lasting).push_back(std::move(entry));
 }
 
+bool NoxDiaNoEngine::Pile::IsLocalOnTop() const {
+    return lasting.empty() || (!local.empty() && local.back().arrival > lasting.back().arrival);
+}
+
+const NoxDiaNoEngine::Entry* NoxDiaNoEngine::Pile::Top() const {
+    if (Size() == 0) {
+        return nullptr;
+    }
+    return &(IsLocalOnTop() ? local : lasting).back();
+}
+
 NoxDiaNoEngine::Entry NoxDiaNoEngine::Pile::Pop() {
-    const bool localOnTop = lasting.empty() || (!local.empty() && local.back().arrival > lasting.back().arrival);
-    std::deque<Entry>& entries = localOnTop ? local : lasting;
+    std::deque<Entry>& entries = IsLocalOnTop() ? local : lasting;
     Entry top = std::move(entries.back());
     entries.pop_back();
     return top;
@@ -117,6 +132,20 @@ bool NoxDiaNoEngine::Replay(Pile& from, Pile& to, void (NoxUndoStep::*run)()) {
     }
     NoxPublish(*this, *NoxNew<After>());
     return true;
+}
+
+NoxUnicodeString NoxDiaNoEngine::GetNextUndoTitle() const {
+    // Pending records would become an untitled step of their own before anything else is undone.
+    if (!_pending.empty()) {
+        return {};
+    }
+    const auto* const request = TopRequest(_done);
+    return request ? request->GetUndoTitle() : NoxUnicodeString();
+}
+
+NoxUnicodeString NoxDiaNoEngine::GetNextRedoTitle() const {
+    const auto* const request = TopRequest(_undone);
+    return request ? request->GetRedoTitle() : NoxUnicodeString();
 }
 
 bool NoxDiaNoEngine::Undo() {

@@ -46,7 +46,8 @@ void NoxCommandGlobalUndo::Call(const Function& function) const {
     }
 }
 
-NoxUndoRequest::NoxUndoRequest(NoxUnicodeString /*undoTitle*/, NoxUnicodeString /*redoTitle*/, NoxDiaNoEngine* engine) {
+NoxUndoRequest::NoxUndoRequest(NoxUnicodeString undoTitle, NoxUnicodeString redoTitle, NoxDiaNoEngine* engine)
+    : _undoTitle(std::move(undoTitle)), _redoTitle(std::move(redoTitle)) {
     // The engine may drop the step at once, while the derived class has yet to be built.
     NoxCleaner::DeleteOnTransactionEnd(NoxAdopt(this));
     if (NoxDiaNoEngine* const owner = engine ? engine : NoxDiaNoEngine::GetNoEngine()) {

@@ -43,6 +43,25 @@ TEST_F(UndoEngine, ARequestTakesThePendingRecordsAndReplaysThemBetweenTheEvents)
     EXPECT_EQ(Redo(), "NoxBeforeRedoNotif redo:a redo:b reload NoxAfterRedoNotif");
 }
 
+TEST_F(UndoEngine, TheMenusShowTheTitlesOfTheRequestThatWouldRunNext) {
+    const auto titles = [&] { return engine.GetNextUndoTitle().Str() + "|" + engine.GetNextRedoTitle().Str(); };
+    Step("untitled");
+    Interact([&] {
+        engine.AddPendingRecord(Change("a"));
+        new Request;
+    });
+    EXPECT_EQ(titles(), "Undo colour|");
+    Undo();
+    EXPECT_EQ(titles(), "|Redo colour");
+    Undo();
+    EXPECT_EQ(titles(), "|");
+    Redo();
+    Redo();
+    EXPECT_EQ(titles(), "Undo colour|");
+    engine.AddPendingRecord(Change("b"));
+    EXPECT_EQ(titles(), "|");
+}
+
 TEST_F(UndoEngine, ARequestThatCannotBeKeptLivesUntilTheSettling) {
     const auto request = [] {
         new Request;
