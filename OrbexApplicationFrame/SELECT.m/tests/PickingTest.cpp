@@ -201,7 +201,7 @@ TEST_F(SelectTest, NothingIsRecordedOrReplayedWhileUndoIsSuspended) {
 }
 
 TEST_F(SelectTest, WithoutAnUndoStackPicksMakeNoSteps) {
-    NoxDiaNoEngine::SetCmdUndoMax(0);
+    NoxDiaNoEngine::SetCmdUndoMax(0, true);
     for (const char* const start : {"Select", "NoxSelect"}) {
         Start(start);
         Click(kA, kControl);

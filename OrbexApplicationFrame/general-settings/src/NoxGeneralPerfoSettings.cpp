@@ -22,6 +22,8 @@ constexpr NoxDlgStyle kGroupStyle = 1;
 constexpr NoxDlgStyle kRestartStyle = 0x100000;
 constexpr std::uint32_t kFlags = NoxApfOptionsFrame::kGroupFlags;
 constexpr int kMostUndoSteps = 99;
+// The user's bound holds at once, for the steps already made too.
+constexpr bool kDropStepsAtOnce = true;
 
 template <class T>
 T Read(const NoxSettingRepository& repository, std::string_view attribute, T fallback) {
@@ -40,7 +42,7 @@ void ShowRestartNotice() {
 } // namespace
 
 void NoxGeneralPerfoSettingsValues::Apply(const NoxSettingRepository& repository) {
-    NoxDiaNoEngine::SetCmdUndoMax(static_cast<int>(Read(repository, kUndoMax, kDefaultUndoMax)));
+    NoxDiaNoEngine::SetCmdUndoMax(static_cast<int>(Read(repository, kUndoMax, kDefaultUndoMax)), kDropStepsAtOnce);
     OmbUndoManagementPH1();
     NoxDiaNoEngine::SetStackFullWarningRequestedByUser(
         static_cast<NoxStackFullWarning>(Read(repository, kStackFullWarning, kDefaultStackFullWarning)));
@@ -112,7 +114,7 @@ void NoxGeneralPerfoSettingsDialog::OnUndoMax() {
     }
     const auto count = static_cast<unsigned>(_undoMax->GetValue());
     _repository->WriteSetting(Values::kUndoMax, count);
-    NoxDiaNoEngine::SetCmdUndoMax(static_cast<int>(count));
+    NoxDiaNoEngine::SetCmdUndoMax(static_cast<int>(count), kDropStepsAtOnce);
 }
 
 void NoxGeneralPerfoSettingsDialog::OnMultiEditorUndo() {

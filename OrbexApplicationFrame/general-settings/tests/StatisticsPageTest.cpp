@@ -104,6 +104,15 @@ TEST_F(StatisticsPageTest, TheErrorlogPanelWritesItsLevelsWhichOkSaves) {
     EXPECT_EQ(Stored("StatisticsCOMMAND", "Abend"), "none");
 }
 
+TEST_F(StatisticsPageTest, TheFormatIsWrittenWithItsReservedArgumentWhichTheJournalRecords) {
+    ShowPage();
+    Execute(".press SESSION/ExtraPush");
+    Execute(".journal on");
+    Execute(".set ComboFormat NoFormat");
+    EXPECT_EQ(Stored("StatisticsSESSION", "Format"), "0");
+    EXPECT_EQ(Execute(".journal show"), "OrbexGeneralStatisticsSettingAtt.put_Format(False, 0) ' method 6\n");
+}
+
 TEST_F(StatisticsPageTest, TheTimeUnitIsOfferedWhileATimeFieldIsSetOnThePanel) {
     ShowPage();
     Execute(".press PCS/ExtraPush");

@@ -33,7 +33,8 @@ class NOX_API OrbexGeneralStatisticsSettingAtt : public virtual OrbexSettingCont
     virtual HRESULT get_Cumulated(VARIANT_BOOL& value) = 0;
     virtual HRESULT put_Cumulated(VARIANT_BOOL value) = 0;
     virtual HRESULT get_Format(VARIANT_BOOL& value) = 0;
-    virtual HRESULT put_Format(VARIANT_BOOL value) = 0;
+    /// `reserved` must be 0; the call is refused otherwise.
+    virtual HRESULT put_Format(VARIANT_BOOL value, int reserved) = 0;
     /// "Console" or "File".
     virtual HRESULT put_Output(const BSTR& value) = 0;
     virtual HRESULT get_OutputFile(BSTR& value) = 0;

@@ -79,6 +79,11 @@ TEST_F(SessionControllers, EachThematicOfTheStatisticsStoresItsOwnSettingsWhichI
     EXPECT_EQ(twin->put_DateFormat(NoxToBSTR("NumericalDateMillisecond")), S_OK);
     EXPECT_TRUE(Failed(twin->put_DateFormat(NoxToBSTR("Numerical"))));
     EXPECT_EQ(twin->put_Output(NoxToBSTR("Console")), S_OK);
+    EXPECT_EQ(twin->put_Format(kVariantFalse, 0), S_OK);
+    EXPECT_EQ(twin->put_Format(kVariantTrue, 1), E_INVALIDARG);
+    unsigned char formatted = 1;
+    EXPECT_EQ(errorlog->GetFormat(&formatted), S_OK);
+    EXPECT_EQ(formatted, 0) << "a refused write leaves the format";
     int value = -1;
     EXPECT_EQ(errorlog->GetDateFormat(&value), S_OK);
     EXPECT_EQ(value, 2);

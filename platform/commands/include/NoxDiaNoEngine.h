@@ -35,10 +35,11 @@ public:
     /// The current editor's engine, or null.
     static NoxDiaNoEngine* GetNoEngine();
 
-    /// How many lasting steps every engine keeps: 10 at first in each session, and 0 is allowed. Lowering it drops
-    /// steps at once.
+    /// How many lasting steps every engine keeps: 10 at first in each session, and 0 is allowed. Lowering it with
+    /// `dropAtOnce` drops the oldest steps of every engine now; without, an engine keeps them until it takes its next
+    /// step.
     static int GetCmdUndoMax();
-    static void SetCmdUndoMax(int count);
+    static void SetCmdUndoMax(int count, bool dropAtOnce);
 
     static NoxStackFullWarning GetStackFullWarningRequestedByUser();
     static void SetStackFullWarningRequestedByUser(NoxStackFullWarning warning);

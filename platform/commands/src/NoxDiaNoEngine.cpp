@@ -96,8 +96,11 @@ int NoxDiaNoEngine::GetCmdUndoMax() {
     return TheShared().undoMax;
 }
 
-void NoxDiaNoEngine::SetCmdUndoMax(int count) {
+void NoxDiaNoEngine::SetCmdUndoMax(int count, bool dropAtOnce) {
     TheShared().undoMax = std::max(count, 0);
+    if (!dropAtOnce) {
+        return;
+    }
     const std::vector<NoxHandle<NoxDiaNoEngine>> engines(TheShared().engines.begin(), TheShared().engines.end());
     for (const auto& engine : engines) {
         engine->ApplyLimit();

@@ -16,7 +16,7 @@ private:
 
 class UndoEngine : public CommandFixture {
 protected:
-    ~UndoEngine() override { NoxDiaNoEngine::SetCmdUndoMax(_undoMax); }
+    ~UndoEngine() override { NoxDiaNoEngine::SetCmdUndoMax(_undoMax, true); }
 
     void Step(const char* name) {
         engine.AddPendingRecord(Change(name));
@@ -67,7 +67,7 @@ TEST_F(UndoEngine, ARequestThatCannotBeKeptLivesUntilTheSettling) {
         new Request;
         Note("settling");
     };
-    NoxDiaNoEngine::SetCmdUndoMax(0);
+    NoxDiaNoEngine::SetCmdUndoMax(0, true);
     EXPECT_EQ(Interact(request), "built settling ~request");
     NoxCommandSelector::SetCurrent(nullptr);
     EXPECT_EQ(Interact(request), "built settling ~request");
@@ -77,7 +77,7 @@ TEST_F(UndoEngine, TheLimitDropsTheOldestAndANewStepDropsTheUndone) {
     for (const char* name : {"a", "b", "c"}) {
         Step(name);
     }
-    NoxDiaNoEngine::SetCmdUndoMax(2);
+    NoxDiaNoEngine::SetCmdUndoMax(2, true);
     Step("d");
     EXPECT_EQ(Undo(), "undo:d");
     engine.AddPendingRecord(Change("e"));
@@ -87,8 +87,20 @@ TEST_F(UndoEngine, TheLimitDropsTheOldestAndANewStepDropsTheUndone) {
     EXPECT_EQ(Undo(), "");
 }
 
+TEST_F(UndoEngine, ALimitSetForLaterDropsNothingUntilTheNextStep) {
+    for (const char* name : {"a", "b", "c"}) {
+        Step(name);
+    }
+    NoxDiaNoEngine::SetCmdUndoMax(1, false);
+    EXPECT_EQ(NoxDiaNoEngine::GetCmdUndoMax(), 1);
+    EXPECT_EQ(engine.GetUndoCount(), 3U);
+    Step("d");
+    EXPECT_EQ(Undo(), "undo:d");
+    EXPECT_EQ(Undo(), "");
+}
+
 TEST_F(UndoEngine, TheNextSessionStartsFromTheFirstLimits) {
-    NoxDiaNoEngine::SetCmdUndoMax(0);
+    NoxDiaNoEngine::SetCmdUndoMax(0, true);
     NoxDiaNoEngine::SetStackFullWarningRequestedByUser(NoxStackFullWarning::Dialog);
     NoxRunSessionEndFunctions();
     EXPECT_EQ(NoxDiaNoEngine::GetCmdUndoMax(), 10);

@@ -32,6 +32,8 @@ constexpr NoxDlgStyle kPanelFrameStyle = 1;
 constexpr NoxDlgStyle kComboStyle = 0x200000;
 constexpr NoxDlgStyle kVerticalStyle = 0x80000;
 constexpr NoxDlgStyle kHorizontalStyle = 0x40000;
+// The statistics service reserves the second argument of the format's write, which takes 0.
+constexpr int kFormatReserved = 0;
 constexpr std::uint32_t kFlags = 30;
 constexpr std::uint32_t kPushFlags = 126;
 constexpr std::uint32_t kFieldFlags = 94;
@@ -349,7 +351,7 @@ void NoxStatSettingsFrame::OnOutput(const NoxDialog* sender) {
     } else if (sender == _session) {
         twin->put_Cumulated(ToVariant(_session->GetSelectedLine() == 0));
     } else if (sender == _format) {
-        twin->put_Format(ToVariant(_format->GetSelectedLine() == 0));
+        twin->put_Format(ToVariant(_format->GetSelectedLine() == 0), kFormatReserved);
     }
 }
 

@@ -152,7 +152,14 @@ class ThematicTwin : public NoxSysAutoSettingController, public virtual OrbexGen
 
     NOX_AUTOMATION_VALUE(1, Activation, VARIANT_BOOL, Activation, GivesDefault);
     NOX_AUTOMATION_VALUE(3, Cumulated, VARIANT_BOOL, Cumulated, GivesDefault);
-    NOX_AUTOMATION_VALUE(5, Format, VARIANT_BOOL, Format, GivesDefault);
+    HRESULT get_Format(VARIANT_BOOL& value) override {
+        return Read({5, __func__}, &Attributes::GetFormat, value, FailedRead::GivesDefault);
+    }
+    HRESULT put_Format(VARIANT_BOOL value, int reserved) override {
+        return Call<Attributes>({6, __func__}, std::array{ToLog(value), ToLog(reserved)}, [&](Attributes& attributes) {
+            return reserved == 0 ? attributes.SetFormat(value != kVariantFalse) : E_INVALIDARG;
+        });
+    }
     HRESULT put_Output(const BSTR& value) override {
         static constexpr std::string_view kNames[] = {"File", "Console"};
         return WriteName({7, __func__}, &Attributes::SetOutput, value, kNames);
