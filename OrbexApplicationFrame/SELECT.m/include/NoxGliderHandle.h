@@ -46,7 +46,8 @@ public:
     std::vector<std::string> GetFeedbackTexts() const;
 
     /// Turns and moves the view of its viewer by the transformation: its target, sight and up move with it, and the
-    /// eye keeps its distance from the target.
+    /// eye keeps its distance from the target. The navigation mode of the viewer's viewpoint editor may keep only the
+    /// turn, or only the shift.
     void MoveViewpoint(const NoxMathTransformation& transformation);
 
     /// For a 3D input device: 0 leaves it free; 1 keeps its up and right to the compass's (or `axis`'s) Z and -Y.

@@ -450,3 +450,51 @@ TEST_F(FreeTranslationTest, ADragMovesInThePlaneOfTheTwoAxesThatFrameThePointer)
 }
 
 } // namespace
+
+// The docked compass keeps to the navigation mode of the view's editor: 0 lets it turn the view but not slide it, 2, 5
+// and 9 slide it but not turn it.
+TEST_F(CompassDragTest, DockedItMovesTheViewOnlyAsTheNavigationModeAllows) {
+    struct Case {
+        int mode;
+        const char* gesture;
+        bool movesView;
+    };
+    static constexpr Case kCases[] = {
+        {0, ".drag @XRotationAxis 500,300", false}, {0, ".drag @XYPlanHandle 500,300", false},
+        {0, ".drag @XYArcHandle 700,60", true},     {0, ".click @ZAnnot", true},
+        {1, ".drag @XRotationAxis 500,300", true},  {2, ".drag @XRotationAxis 500,300", true},
+        {2, ".drag @XYArcHandle 700,60", false},    {5, ".click @ZAnnot", false},
+        {9, ".drag @YZArcHandle 700,60", false},
+    };
+    const Nox3DViewpoint& camera = GetViewpoint();
+    const NoxMathPoint eye = camera.GetOrigin();
+    const NoxMathPoint target = camera.GetTarget();
+    const NoxMathVector up(camera.GetUpDirection());
+    for (const Case& test : kCases) {
+        SetCamera(eye, target, up);
+        Execute(".navigation " + std::to_string(test.mode));
+        const std::string before = Execute(".camera");
+        Execute(test.gesture);
+        EXPECT_EQ(Execute(".camera") != before, test.movesView) << "mode " << test.mode << ": " << test.gesture;
+        EXPECT_EQ(State(), NoxCompassState::Docked);
+    }
+}
+
+TEST_F(CompassDragTest, DockedAMoveOfTheViewKeepsOnlyWhatTheNavigationModeAllows) {
+    const NoxMathTransformation turnAndShift =
+        NoxMathTransformation(NoxMathVector(10, 0, 0)) * NoxMathTransformation(0.5, NoxMathLine(NoxMathO, NoxMathK));
+    const Nox3DViewpoint& camera = GetViewpoint();
+    const NoxMathPoint target = camera.GetTarget();
+    const NoxMathDirection sight = camera.GetSightDirection();
+
+    Execute(".navigation 0");
+    Glider().MoveViewpoint(turnAndShift);
+    EXPECT_NEAR((camera.GetTarget() - target).Norm(), 0, 1e-9) << "turned about the model's origin, which it is at";
+    EXPECT_FALSE(camera.GetSightDirection().IsParallel(sight));
+
+    Execute(".navigation 9");
+    const NoxMathDirection turned = camera.GetSightDirection();
+    Glider().MoveViewpoint(turnAndShift);
+    EXPECT_TRUE(camera.GetSightDirection().IsParallel(turned));
+    EXPECT_NEAR((camera.GetTarget() - target - NoxMathVector(10, 0, 0)).Norm(), 0, 1e-9);
+}

@@ -150,10 +150,15 @@ public:
     void ReadPickDirection(NoxCommand* manipulator, NoxNotification* notification);
     /// Docked, a drag of a handle turns or moves the view: a rotation turns the view the other way about the target
     /// and the compass with it until the release, a translation moves the view against it. A double click goes on to
-    /// the father.
+    /// the father. A drag that the viewpoint editor's navigation mode forbids leaves the view alone.
     void ManipulateViewpoint(NoxCommand* manipulator, NoxNotification* notification);
     /// Docked, a click on a label looks along that axis, towards its arrow; a second click looks from the other side.
+    /// Nothing turns while the viewpoint editor's navigation mode forbids rotation.
     void ViewAlongAxis(Handle label);
+    /// Whether the navigation mode of the viewer's viewpoint editor lets the view move, or turn; without such an
+    /// editor it may do both.
+    bool ViewMayTranslate() const;
+    bool ViewMayRotate() const;
     /// Where a dock drag would drop the compass home: a marker at the docked compass.
     void ShowDropMarker(bool show);
     bool IsDropMarkerShown() const { return _dropMarkerShown; }
@@ -212,6 +217,8 @@ public:
     void EndPreHighlightAxis();
     int GetPreHighlightedParameter() const { return _preHighlightedParameter; }
     void RedrawHandles();
+    /// What a docked gesture that may not move the view still does: the look colours, and the handles redrawn.
+    void LeaveViewAlone();
     /// Whether the handle is one of the axis labels.
     bool IsLabel(const NoxCommand* handle) const;
 

@@ -10,6 +10,7 @@
 #include "NoxMathInputError.h"
 #include "NoxPathElement.h"
 #include "NoxViewerEvent.h"
+#include "NoxViewpointEditor.h"
 #include "NoxVisSwitches.h"
 #include "NoxVizViewer.h"
 
@@ -119,13 +120,45 @@ void NoxGliderBase::RemoveFeedback(NoxRep& rep) {
     }
 }
 
+namespace {
+
+const NoxBasic3DViewpointEditor* NavigationEditor(const NoxVizViewer* viewer) {
+    const Nox3DViewpoint* const main = viewer ? viewer->GetMain3DViewpoint() : nullptr;
+    return main ? NoxCast<NoxBasic3DViewpointEditor>(main->GetEditor()) : nullptr;
+}
+
+} // namespace
+
+bool NoxGliderBase::ViewMayTranslate() const {
+    const NoxBasic3DViewpointEditor* const editor = NavigationEditor(_viewer.get());
+    return !editor || editor->AllowsTranslation();
+}
+
+bool NoxGliderBase::ViewMayRotate() const {
+    const NoxBasic3DViewpointEditor* const editor = NavigationEditor(_viewer.get());
+    return !editor || editor->AllowsRotation();
+}
+
+void NoxGliderBase::LeaveViewAlone() {
+    ApplyLookColors();
+    if (_visible) {
+        RedrawHandles();
+    }
+}
+
 void NoxGliderBase::ManipulateViewpoint(NoxCommand* manipulator, NoxNotification* notification) {
     Nox3DViewpoint* const camera = _mainViewpoint.get();
     if (!manipulator || !notification || !_viewer || !camera) {
         return;
     }
+    const bool forbidden = (_manipulationClass == ManipulationClass::Rotation && !ViewMayRotate()) ||
+                           (_manipulationClass == ManipulationClass::Translation && !ViewMayTranslate());
     if (NoxCast<NoxEdit>(notification)) {
         SendNotification(GetFather(), notification);
+    } else if (forbidden) {
+        if (NoxCast<NoxEndManipulate>(notification)) {
+            LeaveViewAlone();
+        }
     } else if (NoxCast<NoxBeginManipulate>(notification)) {
         _dockedDrag = true;
         SaveStart();
@@ -177,6 +210,10 @@ void NoxGliderBase::TurnOrShiftView(Nox3DViewpoint& camera, const NoxMathTransfo
 void NoxGliderBase::ViewAlongAxis(Handle label) {
     Nox3DViewpoint* const camera = _mainViewpoint.get();
     if (!_viewer || !camera) {
+        return;
+    }
+    if (!ViewMayRotate()) {
+        LeaveViewAlone();
         return;
     }
     // Seen along an axis, the next axis of the compass points up; along Z, X does.

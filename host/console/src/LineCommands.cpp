@@ -2,6 +2,7 @@
 
 #include "HostError.h"
 #include "ModelObject.h"
+#include "Nox3DViewpoint.h"
 #include "NoxApplyFilter.h"
 #include "NoxCSO.h"
 #include "NoxDiaNoEngine.h"
@@ -25,6 +26,7 @@
 #include "NoxUnicodeString.h"
 #include "NoxVR.h"
 #include "NoxViewer.h"
+#include "NoxViewpointEditor.h"
 #include "NoxVisDefaults.h"
 #include "NoxVrml.h"
 #include "Png.h"
@@ -186,6 +188,17 @@ void FeedDevice(LineContext&, Words arguments) {
 void PrintUndoMenu(LineContext& context, Words) {
     const NoxDiaNoEngine& engine = *context.user.GetEditor().GetNoEngine();
     context.output << "undo=" << engine.GetNextUndoTitle() << '\n' << "redo=" << engine.GetNextRedoTitle() << '\n';
+}
+
+/// The navigation mode of the current viewer's 3D viewpoint editor, as the application sets it.
+void SetNavigationMode(LineContext& context, Words arguments) {
+    const std::optional<int> mode = ParseInteger(arguments[0]);
+    if (!mode || *mode < 0) {
+        throw WrongUsage();
+    }
+    const Nox3DViewpoint* const camera = context.user.GetViewer().GetMain3DViewpoint();
+    auto* const editor = camera ? NoxCast<NoxBasic3DViewpointEditor>(camera->GetEditor()) : nullptr;
+    Require(editor, "the current window has no 3D view with a navigation mode").SetNavigationMode(*mode);
 }
 
 void Start(LineContext& context, Words arguments) {
@@ -416,6 +429,8 @@ constexpr LineCommand kLineCommands[] = {
      Navigate},
     {".node", "ACTION MODS PATH", "click, rclick, expand or collapse a node of the tree", 2, kAny, OperateNode},
     {".key", "escape", "press a key", 1, 1, PressKey},
+    {".navigation", "MODE", "set the 3D view's navigation mode: 0 turns only, 2, 5 and 9 slide only, 1 both", 1, 1,
+     SetNavigationMode},
     {".device", "increment|position X Y Z, or rest", "move the space mouse, or let it go", 1, 4, FeedDevice},
 
     {".start", "CLASS [ARGUMENT]", "start a command by its class, or by its header", 1, 2, Start},

@@ -72,6 +72,28 @@ private:
     std::optional<NoxMathLine> _rotateAxis;
 };
 
+/// The same, within a navigation mode that may forbid the camera to move or to turn: mode 0 turns it but never moves
+/// it, modes 2, 5 and 9 move it but never turn it, and every other mode, such as the first one, 1, allows both. Those
+/// who move the camera of this editor's viewpoint by other means (the docked compass) honour the mode as well.
+class NOX_API NoxBasic3DViewpointEditor : public Nox3DViewpointEditor {
+    NOX_CLASS(NoxBasic3DViewpointEditor, Nox3DViewpointEditor);
+
+    static constexpr int kDefaultNavigationMode = 1;
+
+    NoxBasic3DViewpointEditor(NoxString name, Nox3DViewpoint& viewpoint);
+
+    int GetNavigationMode() const { return _navigationMode; }
+    void SetNavigationMode(int mode) { _navigationMode = mode; }
+    bool AllowsTranslation() const;
+    bool AllowsRotation() const;
+
+    void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override;
+    void Slide(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override;
+
+private:
+    int _navigationMode = kDefaultNavigationMode;
+};
+
 /// Slides the scene along with the pointer.
 class NOX_API Nox2DViewpointEditor : public NoxViewpointEditor {
     NOX_CLASS(Nox2DViewpointEditor, NoxViewpointEditor);

@@ -45,6 +45,27 @@ TEST_F(DevicesTest, AnAxisGovernsTheNextRotationOnly) {
     EXPECT_LT((camera.GetTarget() - turnedTarget).Norm(), 1e-9);
 }
 
+TEST_F(DevicesTest, TheNavigationModeForbidsSlidingOrTurningTheView) {
+    auto* const editor = NoxCast<NoxBasic3DViewpointEditor>(camera.GetEditor());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->GetNavigationMode(), 1);
+    struct Case {
+        int mode;
+        bool slides;
+        bool turns;
+    };
+    for (const Case test : {Case{0, false, true}, Case{1, true, true}, Case{2, true, false}, Case{5, true, false},
+                            Case{9, true, false}, Case{3, true, true}}) {
+        editor->SetNavigationMode(test.mode);
+        const NoxMathPoint eye = camera.GetOrigin();
+        ASSERT_TRUE(viewer->GetMouse().Navigate(NoxPixel{200, 200}, NoxPixel{240, 200}, NoxMouseEvent::kControl));
+        EXPECT_EQ(camera.GetOrigin() != eye, test.slides) << "mode " << test.mode;
+        const NoxMathDirection sight = camera.GetSightDirection();
+        ASSERT_TRUE(viewer->GetMouse().Navigate(NoxPixel{200, 200}, NoxPixel{240, 200}));
+        EXPECT_EQ(camera.GetSightDirection() != sight, test.turns) << "mode " << test.mode;
+    }
+}
+
 TEST_F(DevicesTest, TrackingAndPickingNeedTheLauncherAndEndWithIt) {
     ASSERT_TRUE(NoxVRLauncher::IsInstantiated());
     EXPECT_TRUE(viewer->ViewpointTracking(true));

@@ -5,6 +5,7 @@
 #include "NoxNavigation3DViewer.h"
 #include "NoxSupport.h"
 #include "NoxViewConfig.h"
+#include "NoxViewpointEditor.h"
 
 #include <gmock/gmock.h>
 
@@ -143,6 +144,14 @@ TEST_F(SplitViewerTest, ADragWithControlSlidesACellAndItsSynchronisedPeersUnless
     // The locked cell itself does not slide either.
     EXPECT_TRUE(viewer->GetMouse().Navigate(NoxPixel{300, 200}, NoxPixel{340, 200}, NoxMouseEvent::kControl));
     EXPECT_EQ(cells[1]->GetViewpoint()->GetTarget(), before);
+    EXPECT_EQ(cells[2]->GetViewpoint()->GetTarget(), after);
+
+    // Nor does a cell whose editor's navigation mode forbids it, nor its peers.
+    auto* const editor = NoxCast<NoxBasic3DViewpointEditor>(cells[0]->GetViewpoint()->GetEditor());
+    ASSERT_TRUE(editor);
+    editor->SetNavigationMode(0);
+    EXPECT_TRUE(viewer->GetMouse().Navigate(NoxPixel{100, 200}, NoxPixel{140, 200}, NoxMouseEvent::kControl));
+    EXPECT_EQ(cells[0]->GetViewpoint()->GetTarget(), after);
     EXPECT_EQ(cells[2]->GetViewpoint()->GetTarget(), after);
 }
 

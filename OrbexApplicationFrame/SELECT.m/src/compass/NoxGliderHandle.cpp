@@ -741,9 +741,13 @@ void NoxGliderHandle::MoveViewpoint(const NoxMathTransformation& transformation)
     if (!camera) {
         return;
     }
-    const NoxMathPoint target = transformation * camera->GetTarget();
-    const NoxMathVector sight = transformation * NoxMathVector(camera->GetSightDirection());
-    const NoxMathVector up = transformation * NoxMathVector(camera->GetUpDirection());
+    // The navigation mode keeps the part of the move that it allows.
+    const NoxMathTransformation allowed(ViewMayRotate() ? transformation.GetMatrix()
+                                                        : NoxMathTransformation().GetMatrix(),
+                                        ViewMayTranslate() ? transformation.GetVector() : NoxMathVector());
+    const NoxMathPoint target = allowed * camera->GetTarget();
+    const NoxMathVector sight = allowed * NoxMathVector(camera->GetSightDirection());
+    const NoxMathVector up = allowed * NoxMathVector(camera->GetUpDirection());
     camera->Set(target - camera->GetFocusDistance() * sight.Normalized(), sight, up);
     viewer->Draw();
 }

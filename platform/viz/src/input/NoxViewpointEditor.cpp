@@ -6,6 +6,8 @@
 #include "NoxPick.h"
 #include "NoxViewer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numbers>
 
 bool NoxViewpointEditor::Grabs(const NoxViewer&, NoxPixel) const {
@@ -73,6 +75,38 @@ void Nox3DViewpointEditor::ApplyTurn(Nox3DViewpoint& camera, const Turn& turn) {
     const NoxMathTransformation transformation(-turn.angle, NoxMathLine(camera.GetTarget(), turn.axis));
     camera.Set(transformation * camera.GetOrigin(), transformation * NoxMathVector(camera.GetSightDirection()),
                transformation * NoxMathVector(camera.GetUpDirection()));
+}
+
+namespace {
+
+constexpr int kWithoutTranslation = 0;
+constexpr int kWithoutRotation[] = {2, 5, 9};
+
+} // namespace
+
+NoxBasic3DViewpointEditor::NoxBasic3DViewpointEditor(NoxString name, Nox3DViewpoint& viewpoint)
+    : Nox3DViewpointEditor(std::move(name), viewpoint) {}
+
+bool NoxBasic3DViewpointEditor::AllowsTranslation() const {
+    return _navigationMode != kWithoutTranslation;
+}
+
+bool NoxBasic3DViewpointEditor::AllowsRotation() const {
+    return std::ranges::find(kWithoutRotation, _navigationMode) == std::end(kWithoutRotation);
+}
+
+void NoxBasic3DViewpointEditor::Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) {
+    if (AllowsRotation()) {
+        Nox3DViewpointEditor::Drive(viewer, from, to);
+    } else {
+        TakeRotateAxis();
+    }
+}
+
+void NoxBasic3DViewpointEditor::Slide(const NoxViewer& viewer, NoxPixel from, NoxPixel to) {
+    if (AllowsTranslation()) {
+        Nox3DViewpointEditor::Slide(viewer, from, to);
+    }
 }
 
 Nox2DViewpointEditor::Nox2DViewpointEditor(NoxString name, Nox2DViewpoint& viewpoint)

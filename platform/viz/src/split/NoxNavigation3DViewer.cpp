@@ -15,19 +15,19 @@
 
 namespace {
 
-/// Turns or slides the camera of one cell, unless its cell locks that, and with the split synchronised the cameras of
-/// the other cells that do not lock it.
-class CellEditor final : public Nox3DViewpointEditor {
-    NOX_CLASS(CellEditor, Nox3DViewpointEditor);
+/// Turns or slides the camera of one cell, unless its cell or its navigation mode forbids that, and with the split
+/// synchronised the cameras of the other cells that do not lock it.
+class CellEditor final : public NoxBasic3DViewpointEditor {
+    NOX_CLASS(CellEditor, NoxBasic3DViewpointEditor);
 
 public:
     CellEditor(NoxNavigation3DViewer& viewer, Nox3DViewpoint& viewpoint)
-        : Nox3DViewpointEditor("CellViewpointEditor", viewpoint), _viewer(&viewer) {}
+        : NoxBasic3DViewpointEditor("CellViewpointEditor", viewpoint), _viewer(&viewer) {}
 
     void Drive(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override {
         Nox3DViewpoint* const camera = GetViewpoint();
         const std::optional<NoxMathLine> axis = TakeRotateAxis();
-        if (!camera || !_viewer || from == to || IsRotationLocked(*camera)) {
+        if (!camera || !_viewer || from == to || !AllowsRotation() || IsRotationLocked(*camera)) {
             return;
         }
         if (axis) {
@@ -50,7 +50,7 @@ public:
 
     void Slide(const NoxViewer& viewer, NoxPixel from, NoxPixel to) override {
         Nox3DViewpoint* const camera = GetViewpoint();
-        if (!camera || !_viewer || from == to || IsTranslationLocked(*camera)) {
+        if (!camera || !_viewer || from == to || !AllowsTranslation() || IsTranslationLocked(*camera)) {
             return;
         }
         const NoxMathVector slide = ComputeSlide(viewer, *camera, from, to);

@@ -211,7 +211,7 @@ Nox2DViewer::Nox2DViewer(NoxDialog* parent, const NoxString& name, NoxDlgStyle s
 
 Nox3DViewer::Nox3DViewer(NoxDialog* parent, const NoxString& name, NoxDlgStyle style, int width, int height)
     : NoxViewer(parent, name, style, NoxNew<NoxViz3DViewer>(width, height)) {
-    GetMain3DViewpoint()->SetEditor(NoxNew<Nox3DViewpointEditor>("ViewpointEditor", *GetMain3DViewpoint()));
+    GetMain3DViewpoint()->SetEditor(NoxNew<NoxBasic3DViewpointEditor>("ViewpointEditor", *GetMain3DViewpoint()));
 }
 
 void Nox3DViewer::SetLightSourceReps(Nox3DLightSourceRep* first, Nox3DLightSourceRep* second) {
