@@ -22,6 +22,7 @@
 #include <vector>
 
 class Nox3DRep;
+class NoxSurfacicRep;
 
 namespace orbex {
 
@@ -153,10 +154,16 @@ protected:
 
     NoxModelEvents* GetEventFather() override { return _father; }
 
+    /// Its cells are drawn as sub-elements of its body, so that a selected face or edge is highlighted.
+    int GetSubElementIndex(NoxBaseUnknown& element) override;
+    NoxRep* GetSubElementRep(NoxBaseUnknown& element) override;
+
 private:
     struct Details;
 
     void PlaceRep(NoxRep& rep) const;
+    /// Its shape when that is a body: its representation, or the first in its bag.
+    NoxSurfacicRep* FindBody();
     /// Adds its ancestors and itself to the path, from the root down.
     void AppendPath(NoxPathElement& path);
     void FollowMove();

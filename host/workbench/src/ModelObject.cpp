@@ -6,7 +6,9 @@
 #include "NoxModelNotifications.h"
 #include "NoxNavigController.h"
 #include "NoxPathElement.h"
+#include "NoxSurfacicRep.h"
 #include "NoxWeak.h"
+#include "Topology.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,6 +267,28 @@ void ModelObject::PlaceRep(NoxRep& rep) const {
     } else if (bag->GetChildCount() > std::ssize(_children)) {
         PlaceShape(*bag->GetChildren().front(), placement);
     }
+}
+
+NoxSurfacicRep* ModelObject::FindBody() {
+    NoxRep* const rep = GiveRep();
+    if (auto* const bag = NoxCast<Nox3DBagRep>(rep); bag && bag->GetChildCount() > std::ssize(_children)) {
+        return NoxCast<NoxSurfacicRep>(bag->GetChildren().front());
+    }
+    return NoxCast<NoxSurfacicRep>(rep);
+}
+
+int ModelObject::GetSubElementIndex(NoxBaseUnknown& element) {
+    const NoxSurfacicRep* const body = FindBody();
+    const std::optional<int> number = body ? FindCellSubElement(*this, element, body->GetGeometry()) : std::nullopt;
+    return number ? *number : NoxExtIVisu::GetSubElementIndex(element);
+}
+
+NoxRep* ModelObject::GetSubElementRep(NoxBaseUnknown& element) {
+    NoxSurfacicRep* const body = FindBody();
+    if (body && FindCellSubElement(*this, element, body->GetGeometry())) {
+        return body == GiveRep() ? nullptr : body;
+    }
+    return NoxExtIVisu::GetSubElementRep(element);
 }
 
 void ModelObject::FollowMove() {

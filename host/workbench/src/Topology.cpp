@@ -3,11 +3,13 @@
 #include "NoxIAlias.h"
 #include "NoxIPathAccess.h"
 #include "NoxPathElement.h"
+#include "NoxSurfacicRep.h"
 #include "NoxTypeCriteriaForTopology.h"
 #include "NoxWeak.h"
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,11 +21,17 @@ namespace {
 /// The class of the objects whose cells are listed with those of the objects below them.
 constexpr std::string_view kPartClass = "MechanicalPart";
 
-/// A face, an edge or a vertex of one object's shape. The object holds its cells, and a cell knows it weakly.
+/// A face, an edge or a vertex of one object's shape. The object holds its cells, and a cell knows it weakly, and
+/// where among those of its kind it comes, from 0.
 class Cell : public NoxIAlias, public NoxIPathAccess {
     NOX_CLASS(Cell, NoxBaseUnknown, NoxIAlias, NoxIPathAccess);
 
-    Cell(ModelObject& owner, NoxUnicodeString name) : _owner(&owner), _name(std::move(name)) {}
+    Cell(ModelObject& owner, NoxUnicodeString name, NoxSubElementGroup group, int index)
+        : _owner(&owner), _name(std::move(name)), _group(group), _index(index) {}
+
+    const ModelObject* GetOwner() const { return _owner.get(); }
+    NoxSubElementGroup GetGroup() const { return _group; }
+    int GetIndex() const { return _index; }
 
     void SetAlias(const NoxUnicodeString& alias) override { _name = alias; }
     NoxUnicodeString GetAlias() override { return _name; }
@@ -41,6 +49,8 @@ class Cell : public NoxIAlias, public NoxIPathAccess {
 private:
     NoxWeak<ModelObject> _owner;
     NoxUnicodeString _name;
+    NoxSubElementGroup _group;
+    int _index;
 };
 
 // The classes by which a search tells the kinds of cells apart. The border and wire kinds are kinds of the plain ones.
@@ -80,32 +90,42 @@ class NoxWireFVertexImpl final : public NoxFVertexImpl {
     using NoxFVertexImpl::NoxFVertexImpl;
 };
 
-/// How many cells of each kind a shape has, and of which classes.
+using MakeCell = NoxBaseUnknown_var (*)(ModelObject& owner, const NoxUnicodeString& name, NoxSubElementGroup group,
+                                        int index);
+
+/// How many cells of each kind a shape has, and of which classes; and which faces and edges of its body they are, when
+/// they are not the first ones in order.
 struct Shape {
     const char* kind;
     int faces;
     int edges;
     int vertices;
-    NoxBaseUnknown_var (*makeEdge)(ModelObject& owner, const NoxUnicodeString& name);
-    NoxBaseUnknown_var (*makeVertex)(ModelObject& owner, const NoxUnicodeString& name);
+    MakeCell makeEdge;
+    MakeCell makeVertex;
+    std::span<const int> bodyFaces = {};
+    std::span<const int> bodyEdges = {};
 };
 
 template <class Kind>
-NoxBaseUnknown_var Make(ModelObject& owner, const NoxUnicodeString& name) {
-    return NoxNew<Kind>(owner, name);
+NoxBaseUnknown_var Make(ModelObject& owner, const NoxUnicodeString& name, NoxSubElementGroup group, int index) {
+    return NoxNew<Kind>(owner, name, group, index);
 }
+
+// A plane is drawn as a flat box: its face is the box's face towards +Z, within the four edges of that face.
+constexpr int kPlaneFaces[] = {5};
+constexpr int kPlaneEdges[] = {1, 3, 6, 7};
 
 constexpr std::array kShapes{
     Shape{"Box", 6, 12, 8, Make<NoxREdgeImpl>, Make<NoxFVertexImpl>},
-    Shape{"Plane", 1, 4, 4, Make<NoxBorderREdgeImpl>, Make<NoxBorderFVertexImpl>},
+    Shape{"Plane", 1, 4, 4, Make<NoxBorderREdgeImpl>, Make<NoxBorderFVertexImpl>, kPlaneFaces, kPlaneEdges},
     Shape{"Line", 0, 1, 2, Make<NoxWireREdgeImpl>, Make<NoxWireFVertexImpl>},
 };
 
-void AddCells(ModelObject& owner, const char* name, int count,
-              NoxBaseUnknown_var (*make)(ModelObject& owner, const NoxUnicodeString& name),
+void AddCells(ModelObject& owner, const char* name, int count, MakeCell make, NoxSubElementGroup group,
               std::vector<NoxBaseUnknown_var>& cells) {
-    for (int number = 1; number <= count; ++number) {
-        cells.push_back(make(owner, NoxUnicodeString(name) + "." + NoxUnicodeString(std::to_string(number))));
+    for (int index = 0; index < count; ++index) {
+        const NoxUnicodeString number(std::to_string(index + 1));
+        cells.push_back(make(owner, NoxUnicodeString(name) + "." + number, group, index));
     }
 }
 
@@ -183,12 +203,30 @@ bool GiveCells(ModelObject& object) {
     if (shape == kShapes.end()) {
         return false;
     }
+    using Group = NoxSubElementGroup;
     std::vector<NoxBaseUnknown_var> cells;
-    AddCells(object, "Face", shape->faces, Make<NoxRSurImpl>, cells);
-    AddCells(object, "Edge", shape->edges, shape->makeEdge, cells);
-    AddCells(object, "Vertex", shape->vertices, shape->makeVertex, cells);
+    AddCells(object, "Face", shape->faces, Make<NoxRSurImpl>, Group::Faces, cells);
+    AddCells(object, "Edge", shape->edges, shape->makeEdge, Group::Edges, cells);
+    AddCells(object, "Vertex", shape->vertices, shape->makeVertex, Group::Vertices, cells);
     object.SetCells(std::move(cells));
     return true;
+}
+
+std::optional<int> FindCellSubElement(const ModelObject& object, NoxBaseUnknown& element,
+                                      const NoxSurfaceGeometry& body) {
+    const auto* const cell = NoxCast<Cell>(&element);
+    const auto shape = std::ranges::find(kShapes, object.GetKind(), &Shape::kind);
+    if (!cell || cell->GetOwner() != &object || shape == kShapes.end()) {
+        return std::nullopt;
+    }
+    const std::span<const int> listed = cell->GetGroup() == NoxSubElementGroup::Faces   ? shape->bodyFaces
+                                        : cell->GetGroup() == NoxSubElementGroup::Edges ? shape->bodyEdges
+                                                                                        : std::span<const int>();
+    const int index = listed.empty() ? cell->GetIndex() : listed[static_cast<std::size_t>(cell->GetIndex())];
+    if (index >= body.GetCount(cell->GetGroup())) {
+        return std::nullopt;
+    }
+    return body.GetFirst(cell->GetGroup()) + index;
 }
 
 HRESULT ShapesTopology::GetTopology(const NoxListValNoxBaseUnknown_var& containers, const NoxString& type,

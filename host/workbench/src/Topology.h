@@ -3,7 +3,9 @@
 #include "ModelObject.h"
 #include "NoxIApfTopologySearch.h"
 #include "NoxSearchEditor.h"
+#include "NoxSurfacicRep.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,11 @@ namespace orbex {
 /// Gives a shape its cells: a box its 6 faces, 12 edges and 8 vertices, a plane one face within a border of 4 edges
 /// and 4 vertices, a line one wire edge between 2 vertices. False for any other kind, which has no topology.
 bool GiveCells(ModelObject& object);
+
+/// Which sub-element of the object's body one of its cells is, numbered as a pick numbers them; none for an element
+/// that is no cell of the object, or that the body does not draw (its vertices).
+std::optional<int> FindCellSubElement(const ModelObject& object, NoxBaseUnknown& element,
+                                      const NoxSurfaceGeometry& body);
 
 /// The cells of the modeller of the sample workbench, as a library that owns the modeller serves them: those of each
 /// object given, and for a part those of every object in it but in a part of its own.

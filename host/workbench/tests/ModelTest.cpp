@@ -1,15 +1,19 @@
 #include "FrameTest.h"
 #include "ModelObject.h"
+#include "NoxCSO.h"
 #include "NoxCmdWorkshop.h"
 #include "NoxDocument.h"
 #include "NoxFile.h"
 #include "NoxFrmEditor.h"
+#include "NoxFrmWindow.h"
 #include "NoxIPersistent.h"
 #include "NoxInPlaceSite.h"
 #include "NoxInteraction.h"
 #include "NoxMathTransformation.h"
 #include "NoxPathElementAgent.h"
+#include "NoxPixelImage.h"
 #include "NoxStateCommand.h"
+#include "NoxXSO.h"
 
 #include <csignal>
 #include <string>
@@ -211,3 +215,51 @@ TEST_F(ModelTest, AComponentIsPlacedFromTheEnclosingOneOrFromAnAncestor) {
 }
 
 } // namespace
+
+// A cell that a search selects, or that is preselected, is drawn in the highlight colour: a face alone, an edge even
+// where the edges are not drawn, and also on a body that has children of its own.
+TEST_F(ModelTest, SelectedAndPreselectedCellsAreDrawnHighlighted) {
+    using Picture = NoxHandle<NoxPixelImage>;
+    // Below the tree, whose node of the object is highlighted too.
+    constexpr int kBelowTree = 160;
+    const auto countChanged = [](const Picture& from, const Picture& to) {
+        int count = 0;
+        for (int row = 0; row < from->GetHeight() - kBelowTree; ++row) {
+            for (int x = 0; x < from->GetWidth(); ++x) {
+                count += from->GetPixel(x, row) != to->GetPixel(x, row) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    for (const char* const model : {R"(
+            Part "P"
+              Box "B" size=100,100,20 topology)",
+                                    R"(
+            Part "P"
+              Box "B" size=100,100,20 topology
+                Sphere "S" at=200,0,0)"}) {
+        Open(model);
+        const Picture plain = GetWindow().TakeSnapshot();
+        Execute("Topology.Face & n:Face.6");
+        const Picture top = GetWindow().TakeSnapshot();
+        EXPECT_GT(countChanged(plain, top), 1000) << model;
+        Execute("Topology.Face");
+        EXPECT_GT(countChanged(plain, GetWindow().TakeSnapshot()), countChanged(plain, top)) << "the sides too";
+        Execute("Topology.Edge & n:Edge.4");
+        const Picture edge = GetWindow().TakeSnapshot();
+        EXPECT_GT(countChanged(plain, edge), 20) << model;
+        EXPECT_LT(countChanged(plain, edge), countChanged(plain, top));
+
+        const NoxHandle<NoxBaseUnknown> cell(GetEditor().GetCSO()->GetElement(1));
+        ASSERT_TRUE(cell);
+        {
+            const NoxInteraction interaction;
+            GetEditor().GetCSO()->Empty();
+            GetEditor().GetPSO()->AddElement(cell.get());
+        }
+        const Picture preselected = GetWindow().TakeSnapshot();
+        EXPECT_GT(countChanged(plain, preselected), 20) << model;
+        EXPECT_GT(countChanged(edge, preselected), 20) << "in another colour";
+        Execute(".close");
+    }
+}

@@ -49,6 +49,9 @@ protected:
 
     /// The way back, for highlighting: negative when the element is no sub-element of this object.
     virtual int GetSubElementIndex(NoxBaseUnknown& element);
+    /// The representation below this object's own that holds that sub-element; null when it is the object's own. By
+    /// default that of a pick's stand-in.
+    virtual NoxRep* GetSubElementRep(NoxBaseUnknown& element);
 
 private:
     bool OwnsRep() const;

@@ -84,6 +84,7 @@ protected:
 
 private:
     void DrawGroup(NoxRender& render, NoxSubElementGroup group) const;
+    void DrawHighlighted(NoxRender& render, NoxSubElementGroup group) const;
 
     NoxHandle<NoxSurfaceGeometry> _geometry;
     NoxGraphicAttributeSet _edgeAttributes;

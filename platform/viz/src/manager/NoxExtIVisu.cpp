@@ -110,8 +110,8 @@ HRESULT NoxExtIVisu::MakeRepPath(const NoxPathElement& path, NoxRepPath& repPath
         const int subElement = lastDrawn ? lastDrawn->GetSubElementIndex(*path[index]) : -1;
         leafIsDrawn = subElement >= 0;
         if (leafIsDrawn) {
-            const auto* const standIn = NoxCast<NoxModelForRep>(path[index]);
-            if (standIn && standIn->GiveRep() && !Descend(repPath, *standIn->GiveRep())) {
+            NoxRep* const holder = lastDrawn->GetSubElementRep(*path[index]);
+            if (holder && !Descend(repPath, *holder)) {
                 return E_FAIL;
             }
             repPath.GetSubElementList().push_back(subElement);
@@ -142,4 +142,9 @@ HRESULT NoxExtIVisu::DecodeGraphic(const NoxPickPath& pick, NoxPathElement& path
 int NoxExtIVisu::GetSubElementIndex(NoxBaseUnknown& element) {
     const auto* const subElement = NoxCast<NoxModelForSubElement>(&element);
     return subElement ? subElement->GetIndex() : -1;
+}
+
+NoxRep* NoxExtIVisu::GetSubElementRep(NoxBaseUnknown& element) {
+    const auto* const standIn = NoxCast<NoxModelForRep>(&element);
+    return standIn ? standIn->GiveRep() : nullptr;
 }

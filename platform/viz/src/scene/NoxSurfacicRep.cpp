@@ -67,9 +67,27 @@ void NoxSurfacicRep::DrawShading(NoxRender& render) {
         DrawGroup(render, Group::Faces);
         DrawGroup(render, Group::Tubes);
     }
-    if (showsEdges && (!showsFaces || render.WantsEdges()) && render.IsDrawable(_edgeAttributes)) {
-        render.SetCurrentAttribute(_edgeAttributes, NoxInheritance::kColor);
+    if (!render.IsDrawable(_edgeAttributes)) {
+        return;
+    }
+    const bool drawsEdges = showsEdges && (!showsFaces || render.WantsEdges());
+    render.SetCurrentAttribute(_edgeAttributes, NoxInheritance::kColor);
+    if (drawsEdges) {
         DrawGroup(render, Group::Edges);
+    } else {
+        DrawHighlighted(render, Group::Edges);
+    }
+}
+
+// A selected or preselected edge is seen even where the edges are not drawn. Only a picture highlights anything.
+void NoxSurfacicRep::DrawHighlighted(NoxRender& render, NoxSubElementGroup group) const {
+    const NoxSurfaceGeometry& geometry = *_geometry;
+    const int end = geometry.GetFirst(group) + geometry.GetCount(group);
+    for (int number = geometry.GetFirst(group); number < end; ++number) {
+        render.SetSubElement(number);
+        if (render.GetHighlight() != NoxHighlight::None) {
+            geometry.GetSubElement(number)->Draw(render);
+        }
     }
 }
 
