@@ -16,6 +16,7 @@
 #include <optional>
 
 class Nox3DViewer;
+class NoxNavigation3DViewer;
 class Nox3DViewpoint;
 class NoxMouseEvent;
 
@@ -38,7 +39,8 @@ private:
 /// The compass's free translation. Dragged, it moves in the plane of the two compass axes whose images on the screen
 /// frame the pointer; with the view button held it turns the view instead. A 3D input device drives it too. Each event
 /// of the device becomes a step of a drag, sent to the father as a mouse drag would be: the first begins it, the later
-/// ones move by their increment, and a device that comes back to rest ends it.
+/// ones move by their increment, and a device that comes back to rest ends it. So does the 3D pointer of a navigation
+/// viewer: pressing its button begins a drag, each move is a step by the change of its pose, and the release ends it.
 class NOX_API Nox3DXYZManipulator : public Nox3DManipulator {
     NOX_CLASS(Nox3DXYZManipulator, Nox3DManipulator);
 
@@ -65,7 +67,8 @@ public:
     /// Mode 1 keeps the device's up and right to the compass's Z and its reversed Y (those of `axis` when given).
     void SetDeviceManipulationMode(int mode, const NoxMathAxis* axis);
 
-    /// Follows the device's increments, else its positions, in the viewer's main viewpoint. Once only.
+    /// Follows the device's increments, else its positions, in the viewer's main viewpoint, and the 3D pointer of a
+    /// navigation viewer. Once only.
     void StartDevice(Nox3DViewer* viewer, Nox3DViewpoint* viewpoint);
     void StopDevice();
     bool IsDeviceStarted() const { return _deviceStarted; }
@@ -84,6 +87,9 @@ private:
     void ManipulateInPlane(const NoxMouseEvent& mouse);
     void OnIncrement(const NoxVRValues& values);
     void OnPosition(const NoxVRValues& values);
+    void FollowPointer(Nox3DViewer& viewer);
+    void LeavePointer();
+    void OnPickingNotification(NoxCommand* sender, NoxNotification* notification);
     void SendStep(const NoxMathTransformation& step);
     void EndDeviceManipulation();
     void Calibrate();
@@ -100,6 +106,9 @@ private:
     NoxWeak<NoxVRDispatcherOnIdle> _dispatcher;
     NoxHandle<NoxVRManager> _manager;
     NoxHandle<NoxIncrementCalibration> _calibration;
+    /// The sender of the 3D pointer's gestures, named "Glider3DPicking", and the viewer whose pointer it follows.
+    NoxWeak<Nox3DManipulator> _pointer;
+    NoxWeak<NoxNavigation3DViewer> _pointerViewer;
     bool _nextEventBegins = true;
     bool _running = false;
     NoxMathTransformation _storedPose;

@@ -273,6 +273,25 @@ TEST_F(CompassDragTest, ThePlacedCompassLetsTheDeviceGoWhenItsWindowIsLeft) {
     EXPECT_TRUE(device->IsDeviceStarted()) << "back in its window";
 }
 
+TEST_F(CompassDragTest, ThePlacedCompassFollowsThe3DPointerAsADragOfItsFreeTranslationUntilItsWindowIsLeft) {
+    Drag({"@DockHandle", kB});
+    const NoxMathPoint placed = Position().GetOrigin();
+    Execute(".pointer press 100 0 0");
+    Execute(".pointer move 110 0 0");
+    Execute(".pointer move 120 5 0");
+    EXPECT_NEAR((Position().GetOrigin() - placed - NoxMathVector(20, 5, 0)).Norm(), 0, 1e-9);
+    Execute(".pointer release");
+    EXPECT_THAT(Execute(".show " + std::string(kB)), HasSubstr("at=20,5,0")) << "the selection moves with it";
+    EXPECT_EQ(State(), NoxCompassState::Placed);
+    Execute(".undo");
+    EXPECT_THAT(Execute(".show " + std::string(kB)), HasSubstr("at=0,0,0")) << "in one step";
+
+    Open(R"(
+        Part "Other")");
+    EXPECT_THAT([&] { Execute(".pointer press 0 0 0"); },
+                testing::ThrowsMessage<std::exception>(HasSubstr("nothing follows the 3D pointer")));
+}
+
 TEST_F(CompassDragTest, DuringAMoveTheFeedbackShowsTheDistanceAndTheModeOfTheMostVisiblePlaneComesBack) {
     Drag({"@DockHandle", kB});
     bool on = true;

@@ -19,12 +19,14 @@
 #include "NoxLayerNumber.h"
 #include "NoxLayersFilter.h"
 #include "NoxLgr.h"
+#include "NoxNavigation3DViewer.h"
 #include "NoxPixelImage.h"
 #include "NoxScopeGuard.h"
 #include "NoxSettingRepository.h"
 #include "NoxTaskController.h"
 #include "NoxUnicodeString.h"
 #include "NoxVR.h"
+#include "NoxVRLauncher.h"
 #include "NoxViewer.h"
 #include "NoxViewpointEditor.h"
 #include "NoxVisDefaults.h"
@@ -162,6 +164,19 @@ void PressKey(LineContext& context, Words arguments) {
 }
 
 /// The space mouse: an increment or a position that shifts by X Y Z, or the rest that ends a motion.
+/// Three finite numbers, X Y Z.
+NoxMathVector ParseVector(Words words) {
+    NoxMathVector vector;
+    for (std::size_t i = 0; i < 3; ++i) {
+        double value = 0;
+        if (!NoxUnicodeString(words[i]).ConvertToNum(value) || !std::isfinite(value)) {
+            throw HostError("not a number: " + Quote(words[i]));
+        }
+        vector[static_cast<int>(i)] = value;
+    }
+    return vector;
+}
+
 void FeedDevice(LineContext&, Words arguments) {
     NoxVRValues values{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     const std::string_view kind = arguments[0];
@@ -174,14 +189,39 @@ void FeedDevice(LineContext&, Words arguments) {
         throw WrongUsage();
     }
     constexpr std::size_t kTranslation = 12;
+    const NoxMathVector shift = ParseVector(arguments.subspan(1));
     for (std::size_t i = 0; i < 3; ++i) {
-        double value = 0;
-        if (!NoxUnicodeString(arguments[i + 1]).ConvertToNum(value) || !std::isfinite(value)) {
-            throw HostError("not a number: " + Quote(arguments[i + 1]));
-        }
-        values[kTranslation + i] = static_cast<float>(value);
+        values[kTranslation + i] = static_cast<float>(shift[static_cast<int>(i)]);
     }
     NoxVRManager::Post(kind == "increment" ? "INCREMENT_EVENT" : "POSITION_EVENT", values);
+}
+
+/// The 3D pointer of the current viewer: its button pressed or released, or the pointer moved, at X Y Z of the model.
+/// Picking with it starts when it is first pressed there, as the application starts it.
+void FeedPointer(LineContext& context, Words arguments) {
+    const std::string_view action = arguments[0];
+    const bool placed = action == "press" || action == "move";
+    if (!(placed ? arguments.size() == 4 : action == "release" && arguments.size() == 1)) {
+        throw WrongUsage();
+    }
+    auto* const viewer = NoxCast<NoxNavigation3DViewer>(&context.user.GetViewer());
+    Nox3DPicking& picking = Require(viewer, "the current viewer has no 3D pointer").Get3DPicking();
+    if (action == "press" && !picking.IsRunning() && !picking.Start3DPicking()) {
+        throw HostError("the 3D pointer is not connected");
+    }
+    const bool wasPressed = picking.IsPointerPressed();
+    if (wasPressed == (action == "press")) {
+        throw HostError(wasPressed ? "the 3D pointer's button is pressed already"
+                                   : "the 3D pointer's button is not pressed");
+    }
+    const NoxMathTransformation pose(placed ? ParseVector(arguments.subspan(1)) : NoxMathVector());
+    const NoxInteraction interaction;
+    const bool sent = action == "press"  ? picking.PressPointer(pose)
+                      : action == "move" ? picking.MovePointer(pose)
+                                         : picking.ReleasePointer();
+    if (!sent) {
+        throw HostError("nothing follows the 3D pointer");
+    }
 }
 
 /// What the Undo and Redo menus would show: the title of the step that each would run, or nothing.
@@ -432,6 +472,8 @@ constexpr LineCommand kLineCommands[] = {
     {".navigation", "MODE", "set the 3D view's navigation mode: 0 turns only, 2, 5 and 9 slide only, 1 both", 1, 1,
      SetNavigationMode},
     {".device", "increment|position X Y Z, or rest", "move the space mouse, or let it go", 1, 4, FeedDevice},
+    {".pointer", "press|move X Y Z, or release", "press the 3D pointer's button there, move the pointer, release it", 1,
+     4, FeedPointer},
 
     {".start", "CLASS [ARGUMENT]", "start a command by its class, or by its header", 1, 2, Start},
     {".undo", "", "undo one step", 0, 0, [](LineContext& context, Words) { context.user.Undo(); }},

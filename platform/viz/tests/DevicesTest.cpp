@@ -1,11 +1,17 @@
+#include "Nox3DManipulator.h"
 #include "Nox3DViewpoint.h"
+#include "NoxGestureNotifications.h"
 #include "NoxInteraction.h"
 #include "NoxMathLine.h"
 #include "NoxNavigation3DViewer.h"
 #include "NoxVRLauncher.h"
+#include "NoxViewerEvent.h"
 #include "NoxViewpointEditor.h"
 
 #include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +70,46 @@ TEST_F(DevicesTest, TheNavigationModeForbidsSlidingOrTurningTheView) {
         ASSERT_TRUE(viewer->GetMouse().Navigate(NoxPixel{200, 200}, NoxPixel{240, 200}));
         EXPECT_EQ(camera.GetSightDirection() != sight, test.turns) << "mode " << test.mode;
     }
+}
+
+// What a father of the pointer's manipulator hears: each gesture, and the x of the pose that it carries.
+class PointerListener final : public NoxCommand {
+public:
+    PointerListener() : NoxCommand(nullptr, "Listener") {
+        AddAnalyseNotificationCB(
+            nullptr, NoxManipulatorNotification::ClassName(), [this](NoxCommand* sender, NoxNotification* gesture) {
+                const auto pose = sender->SendObject<NoxTransformationNotification>(gesture);
+                heard.push_back(std::string(gesture->IsA()) + " " +
+                                std::to_string(pose ? pose->GetTransformation().GetVector().x : -1));
+            });
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(DevicesTest, ThePointerSendsItsGesturesWithItsPoseFromItsManipulatorWhilePickingRuns) {
+    Nox3DPicking& picking = viewer->Get3DPicking();
+    const NoxWeak<PointerListener> listener = new PointerListener;
+    const NoxWeak<Nox3DManipulator> manipulator = new Nox3DManipulator(listener.get(), "Pointer", nullptr);
+    const NoxMathTransformation at(NoxMathVector(5, 0, 0));
+    EXPECT_FALSE(picking.PressPointer(at)) << "no manipulator";
+    picking.Set3DManipulator(manipulator.get());
+    EXPECT_FALSE(picking.PressPointer(at)) << "not running";
+    ASSERT_TRUE(picking.Start3DPicking());
+    EXPECT_FALSE(picking.MovePointer(at)) << "the button is up";
+    EXPECT_TRUE(picking.PressPointer(at));
+    EXPECT_FALSE(picking.PressPointer(at));
+    EXPECT_TRUE(picking.MovePointer(NoxMathTransformation(NoxMathVector(7, 0, 0))));
+    EXPECT_TRUE(picking.ReleasePointer());
+    EXPECT_FALSE(picking.ReleasePointer());
+    EXPECT_TRUE(picking.PressPointer(at));
+    picking.Stop3DPicking();
+    EXPECT_FALSE(picking.IsPointerPressed());
+    EXPECT_THAT(listener->heard, testing::ElementsAre("NoxBeginManipulate 5.000000", "NoxManipulate 7.000000",
+                                                      "NoxEndManipulate 7.000000", "NoxBeginManipulate 5.000000",
+                                                      "NoxEndManipulate 5.000000"));
+    const NoxInteraction interaction;
+    NoxCommandDeletion(listener.get());
 }
 
 TEST_F(DevicesTest, TrackingAndPickingNeedTheLauncherAndEndWithIt) {

@@ -5,6 +5,8 @@
 #include "NoxGestureNotifications.h"
 #include "NoxMathConstants.h"
 #include "NoxMouseEvent.h"
+#include "NoxNavigation3DViewer.h"
+#include "NoxVRLauncher.h"
 #include "NoxViewer.h"
 #include "NoxViewerEvent.h"
 
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr std::string_view kDaemon = "SpaceDaemon";
+constexpr std::string_view kPointerName = "Glider3DPicking";
 constexpr std::string_view kIncrementEvent = "INCREMENT_EVENT";
 constexpr std::string_view kPositionEvent = "POSITION_EVENT";
 /// Model units for a unit of the device, for each unit of depth of the compass in the view.
@@ -161,6 +164,7 @@ void Nox3DXYZManipulator::StartDevice(Nox3DViewer* viewer, Nox3DViewpoint* viewp
     _deviceStarted = true;
     _deviceViewer = viewer;
     _deviceViewpoint = viewpoint;
+    FollowPointer(*viewer);
     auto* const dispatcher = new NoxVRDispatcherOnIdle;
     _dispatcher = dispatcher;
     if (!_manager) {
@@ -190,6 +194,7 @@ void Nox3DXYZManipulator::StopDevice() {
     if (!_deviceStarted) {
         return;
     }
+    LeavePointer();
     if (NoxVRDispatcherOnIdle* const dispatcher = _dispatcher.get()) {
         dispatcher->Follow({}, nullptr);
         dispatcher->RequestDelayedDestruction();
@@ -267,6 +272,57 @@ void Nox3DXYZManipulator::OnPosition(const NoxVRValues& values) {
                                      _reference.AsVector());
     _accumulated = view * change * view.Inverse() * _accumulated;
     SendStep(_accumulated);
+}
+
+void Nox3DXYZManipulator::FollowPointer(Nox3DViewer& viewer) {
+    auto* const navigation = NoxCast<NoxNavigation3DViewer>(&viewer);
+    if (!navigation) {
+        return;
+    }
+    auto* const pointer = new Nox3DManipulator(this, NoxString(kPointerName), nullptr);
+    _pointer = pointer;
+    _pointerViewer = navigation;
+    navigation->Get3DPicking().Set3DManipulator(pointer);
+    AddAnalyseNotificationCB(pointer, NoxManipulatorNotification::ClassName(),
+                             &Nox3DXYZManipulator::OnPickingNotification);
+}
+
+void Nox3DXYZManipulator::LeavePointer() {
+    Nox3DManipulator* const pointer = _pointer.get();
+    if (NoxNavigation3DViewer* const viewer = _pointerViewer.get();
+        viewer && viewer->Get3DPicking().Get3DManipulator() == pointer) {
+        viewer->Get3DPicking().Set3DManipulator(nullptr);
+    }
+    if (pointer) {
+        pointer->RequestDelayedDestruction();
+    }
+    _pointer = nullptr;
+    _pointerViewer = nullptr;
+}
+
+// The pointer's pose is in the model: a step is its change since the last one.
+void Nox3DXYZManipulator::OnPickingNotification(NoxCommand* sender, NoxNotification* notification) {
+    const auto pose = sender ? sender->SendObject<NoxTransformationNotification>(notification) : nullptr;
+    if (NoxCast<NoxBeginManipulate>(notification)) {
+        if (_running) {
+            EndDeviceManipulation();
+        }
+        _storedPose = pose ? pose->GetTransformation() : NoxMathTransformation();
+        _nextEventBegins = true;
+        _deviceIncrement = false;
+        SendStep(NoxMathTransformation());
+    } else if (NoxCast<NoxManipulate>(notification)) {
+        const std::optional<NoxMathTransformation> undone = _storedPose.TryInverse();
+        if (!_running || !pose || !undone) {
+            return;
+        }
+        const NoxMathTransformation& now = pose->GetTransformation();
+        _storedPose = now;
+        _deviceIncrement = false;
+        SendStep(now * *undone);
+    } else if (NoxCast<NoxEndManipulate>(notification) && _running) {
+        EndDeviceManipulation();
+    }
 }
 
 void Nox3DXYZManipulator::SendStep(const NoxMathTransformation& step) {

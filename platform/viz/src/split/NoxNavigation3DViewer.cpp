@@ -89,7 +89,7 @@ int ToPixels(double fraction, int size) {
 NoxNavigation3DViewer::NoxNavigation3DViewer(NoxDialog* parent, const NoxString& name, NoxDlgStyle style, int width,
                                              int height)
     : Nox3DViewer(parent, name, style, width, height), _config(NoxNew<NoxViewConfig>()),
-      _picking(NoxNew<Nox3DPicking>()) {
+      _picking(NoxNew<Nox3DPicking>(*this)) {
     // After the home viewpoint took the whole new size.
     AddCallback(this, &GetSupport(), NoxSupport::GRAPHICWINDOW_RESIZE, [this] { PlaceCells(); });
 }
