@@ -163,7 +163,6 @@ void PressKey(LineContext& context, Words arguments) {
     context.user.PressEscape();
 }
 
-/// The space mouse: an increment or a position that shifts by X Y Z, or the rest that ends a motion.
 /// Three finite numbers, X Y Z.
 NoxMathVector ParseVector(Words words) {
     NoxMathVector vector;
@@ -177,6 +176,7 @@ NoxMathVector ParseVector(Words words) {
     return vector;
 }
 
+/// The space mouse: an increment or a position that shifts by X Y Z, or the rest that ends a motion.
 void FeedDevice(LineContext&, Words arguments) {
     NoxVRValues values{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     const std::string_view kind = arguments[0];
