@@ -66,7 +66,8 @@ class NOX_API NoxISysGeneralStatisticsSettingAtt : public virtual NoxBaseUnknown
     /// Cumulated over the sessions rather than per session.
     virtual HRESULT GetCumulated(unsigned char* on) = 0;
     virtual HRESULT SetCumulated(const unsigned char& on) = 0;
-    virtual HRESULT GetFormat(unsigned char* on) = 0;
+    /// `reserved` must be 0; the read is refused otherwise.
+    virtual HRESULT GetFormat(unsigned char* on, int reserved) = 0;
     virtual HRESULT SetFormat(const unsigned char& on) = 0;
     virtual HRESULT GetOutput(int* output) = 0;
     virtual HRESULT SetOutput(const int& output) = 0;

@@ -82,8 +82,14 @@ TEST_F(SessionControllers, EachThematicOfTheStatisticsStoresItsOwnSettingsWhichI
     EXPECT_EQ(twin->put_Format(kVariantFalse, 0), S_OK);
     EXPECT_EQ(twin->put_Format(kVariantTrue, 1), E_INVALIDARG);
     unsigned char formatted = 1;
-    EXPECT_EQ(errorlog->GetFormat(&formatted), S_OK);
+    EXPECT_EQ(errorlog->GetFormat(&formatted, 0), S_OK);
     EXPECT_EQ(formatted, 0) << "a refused write leaves the format";
+    formatted = 7;
+    EXPECT_EQ(errorlog->GetFormat(&formatted, 1), E_INVALIDARG);
+    EXPECT_EQ(formatted, 7) << "a refused read gives nothing";
+    VARIANT_BOOL scripted = kVariantTrue;
+    EXPECT_EQ(twin->get_Format(scripted), S_OK);
+    EXPECT_EQ(scripted, kVariantFalse);
     int value = -1;
     EXPECT_EQ(errorlog->GetDateFormat(&value), S_OK);
     EXPECT_EQ(value, 2);

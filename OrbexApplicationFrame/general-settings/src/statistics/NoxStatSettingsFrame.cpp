@@ -32,7 +32,7 @@ constexpr NoxDlgStyle kPanelFrameStyle = 1;
 constexpr NoxDlgStyle kComboStyle = 0x200000;
 constexpr NoxDlgStyle kVerticalStyle = 0x80000;
 constexpr NoxDlgStyle kHorizontalStyle = 0x40000;
-// The statistics service reserves the second argument of the format's write, which takes 0.
+// The statistics service reserves the second argument of the format's read and write, which take 0.
 constexpr int kFormatReserved = 0;
 constexpr std::uint32_t kFlags = 30;
 constexpr std::uint32_t kPushFlags = 126;
@@ -196,7 +196,7 @@ void NoxStatSettingsFrame::BuildOutput(NoxDlgDialog& panel) {
     _settings->GetOutput(&output);
     _settings->GetOutputFile(&file);
     _settings->GetCumulated(&cumulated);
-    _settings->GetFormat(&format);
+    _settings->GetFormat(&format, kFormatReserved);
     _outputFile->SetText(file);
     if (OffersConsole() && output == General::kConsole) {
         _output->SelectLine(0);

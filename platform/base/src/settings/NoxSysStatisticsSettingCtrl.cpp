@@ -10,6 +10,9 @@
 
 namespace {
 
+/// The only value of the format's reserved argument, in its read and in its write.
+constexpr int kFormatReserved = 0;
+
 /// Writes anything but 0 as 1, and reads only those two.
 struct FlagCodec : NoxPlainCodec<unsigned char, int> {
     static std::optional<unsigned char> Decode(int stored) { return NoxRangeCodec<0, 1>::Decode(stored); }
@@ -112,7 +115,10 @@ class ThematicController : public NoxSysSettingController, public General {
 
     NOX_SETTING_VALUE(Activation, *this, kActivation);
     NOX_SETTING_VALUE(Cumulated, *this, kCumulated);
-    NOX_SETTING_VALUE(Format, *this, kFormat);
+    HRESULT GetFormat(unsigned char* on, int reserved) override {
+        return reserved == kFormatReserved ? kFormat.Get(*this, on) : E_INVALIDARG;
+    }
+    HRESULT SetFormat(const unsigned char& on) override { return kFormat.Set(*this, on); }
     NOX_SETTING_VALUE(Output, *this, kOutput);
     NOX_SETTING_VALUE(OutputFile, *this, kOutputFile);
     NOX_SETTING_VALUE(Theme, *this, kTheme);
@@ -153,11 +159,17 @@ class ThematicTwin : public NoxSysAutoSettingController, public virtual OrbexGen
     NOX_AUTOMATION_VALUE(1, Activation, VARIANT_BOOL, Activation, GivesDefault);
     NOX_AUTOMATION_VALUE(3, Cumulated, VARIANT_BOOL, Cumulated, GivesDefault);
     HRESULT get_Format(VARIANT_BOOL& value) override {
-        return Read({5, __func__}, &Attributes::GetFormat, value, FailedRead::GivesDefault);
+        const auto read = [&](Attributes& attributes) {
+            unsigned char on = 0;
+            const HRESULT result = attributes.GetFormat(&on, kFormatReserved);
+            value = NoxToVariantBool(on != 0);
+            return result;
+        };
+        return Call<Attributes>({5, __func__}, {}, read, value);
     }
     HRESULT put_Format(VARIANT_BOOL value, int reserved) override {
         return Call<Attributes>({6, __func__}, std::array{ToLog(value), ToLog(reserved)}, [&](Attributes& attributes) {
-            return reserved == 0 ? attributes.SetFormat(value != kVariantFalse) : E_INVALIDARG;
+            return reserved == kFormatReserved ? attributes.SetFormat(value != kVariantFalse) : E_INVALIDARG;
         });
     }
     HRESULT put_Output(const BSTR& value) override {
