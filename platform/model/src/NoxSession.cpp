@@ -35,11 +35,19 @@ std::string FileTypeOf(std::string_view path) {
     return NoxUnicodeString(GetFileExtensionName(path)).ToLower().Str();
 }
 
-/// Why no file can be written at `path`, when the system says so beforehand: a missing or closed directory, or a
-/// file there that may not be written. Writers answer only that they failed.
+bool IsDirectory(std::string_view path) {
+    return !NoxFileAccess(NoxMakePath(path, "."));
+}
+
+/// Why no file can be written at `path`, when the system says so beforehand: a missing or closed directory, a
+/// directory of that name, or a file there that may not be written. Writers answer only that they failed.
 std::error_code FindWriteRefusal(std::string_view path) {
     if (const std::error_code absent = NoxFileAccess(path); absent != std::errc::no_such_file_or_directory) {
-        return absent ? absent : NoxFileAccess(path, NoxAccessMode::Write);
+        if (absent) {
+            return absent;
+        }
+        return IsDirectory(path) ? std::make_error_code(std::errc::is_a_directory)
+                                 : NoxFileAccess(path, NoxAccessMode::Write);
     }
     const std::string directory = NoxSplitPath(path).directory;
     return NoxFileAccess(directory.empty() ? "." : directory, NoxAccessMode::Write);

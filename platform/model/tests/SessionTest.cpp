@@ -9,7 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,12 +128,17 @@ TEST_F(SessionTest, ASaveFailsWhenTheTypePublishesAnErrorOrTheNameIsWrong) {
 
 TEST_F(SessionTest, AFileThatTheSystemRefusesIsNamedWithItsReason) {
     NoxDocument& document = session.NewDocument("note");
-    for (const char* name : {"missing/a.txt", "missing/a.note"}) {
+    std::filesystem::create_directory(directory.PathOf("taken.txt"));
+    std::filesystem::create_directory(directory.PathOf("taken.note"));
+    for (const auto& [name, reason] :
+         {std::pair{"missing/a.txt", "No such file or directory"},
+          std::pair{"missing/a.note", "No such file or directory"}, std::pair{"taken.txt", "Is a directory"},
+          std::pair{"taken.note", "Is a directory"}}) {
         const std::string path = directory.PathOf(name);
         const HRESULT result = GetFileExtensionName(name) == "txt" ? session.ExportDocument(document, path)
                                                                    : session.SaveDocumentAs(document, path);
         EXPECT_EQ(result, E_FAIL) << name;
-        EXPECT_THAT(Errors(), ElementsAre(path + ": No such file or directory")) << name;
+        EXPECT_THAT(Errors(), ElementsAre(path + ": " + reason)) << name;
     }
     EXPECT_EQ(session.ExportDocument(document, directory.PathOf("a.txt")), S_OK);
     EXPECT_TRUE(Errors().empty());
