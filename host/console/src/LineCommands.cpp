@@ -537,9 +537,9 @@ void PrintHelp(LineContext& context, Words) {
     context.output << R"(
 A PATH is the names of objects from the root, such as Frame/Plate; double quotes keep a word with blanks whole.
 A PLACE is a PATH, or X,Y in pixels from the top left, or @NAME for a manipulator. MODS are any of +shift and +ctrl.
-The compass's manipulators: @DockHandle @DockHandle2 @PointHandle @XRotationAxis @YRotationAxis @ZRotationAxis
-  @XYPlanHandle @YZPlanHandle @ZXPlanHandle @XYArcHandle @YZArcHandle @ZXArcHandle @XBaseTranslation
-  @YBaseTranslation @XAnnot @YAnnot @ZAnnot @XYTransHandle
+The compass's manipulators: @DockHandle @PointHandle @XRotationAxis @YRotationAxis @ZRotationAxis @XYPlanHandle
+  @YZPlanHandle @ZXPlanHandle @XYArcHandle @YZArcHandle @ZXArcHandle @XBaseTranslation @YBaseTranslation @XAnnot
+  @YAnnot @ZAnnot @XYTransHandle
 ".press View" opens the View menu.
 A line that starts with # is a comment. Any other is typed into the power input:
   n:Ball*    t:Rod,all    Shapes.Box.Holes>3    t:Box - n:Lid    t:Sphere,sel    c:Select
