@@ -37,8 +37,10 @@ NOX_API std::error_code NoxDeleteFile(std::string_view path);
 [[nodiscard]] NOX_API std::error_code NoxReadFile(std::string_view path, std::string& contents,
                                                   std::size_t maxSize = std::size_t{1} << 30);
 
-/// Writes a new file beside `path` and renames it, so that a failure or a crash leaves the old one whole. A link is
-/// followed and the old permissions are kept. A read-only file, or anything but a regular file, is refused.
+/// Writes a new file beside `path` and renames it, so that a failure or a crash leaves the old one whole. On Linux the
+/// new file has no name until it is whole, so that a killed process leaves nothing behind. Success is answered once
+/// the file and its directory are flushed to disk. A link is followed and the old permissions are kept. A read-only
+/// file, or anything but a regular file, is refused.
 [[nodiscard]] NOX_API std::error_code NoxReplaceFile(std::string_view path, std::string_view contents);
 
 /// Shared with other users: a file whose name can be guessed belongs in a NoxTemporaryDirectory.

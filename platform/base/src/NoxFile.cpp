@@ -84,6 +84,12 @@ fs::path FollowLinks(fs::path path) {
     return path;
 }
 
+/// The directory that holds `target`, even when the path names none.
+fs::path DirectoryOf(const fs::path& target) {
+    const fs::path directory = target.parent_path();
+    return directory.empty() ? fs::path(".") : directory;
+}
+
 /// Creates a file that did not exist, in the directory of `target`.
 Descriptor CreateBeside(const fs::path& target, mode_t permissions, fs::path& created) {
     for (int attempt = 0;; ++attempt) {
@@ -94,6 +100,92 @@ Descriptor CreateBeside(const fs::path& target, mode_t permissions, fs::path& cr
         }
     }
 }
+
+/// Fills a new file and flushes it. `permissions` undoes the user's mask on a file that replaces another.
+std::error_code Fill(const Descriptor& file, std::string_view contents, std::optional<mode_t> permissions) {
+    if (permissions) {
+        // A file system without permissions refuses, which is no reason to lose the save.
+        fchmod(file.Number(), *permissions);
+    }
+    return WriteDurably(file, contents);
+}
+
+/// Makes what is written to disk under the directory's names last, the latest rename included. A file system that
+/// cannot flush a directory keeps its names without being asked.
+std::error_code FlushDirectory(const fs::path& directory) {
+    const Descriptor handle(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!handle.IsOpen()) {
+        return LastError();
+    }
+    return fsync(handle.Number()) == 0 || errno == EINVAL ? std::error_code() : LastError();
+}
+
+/// The present way: a hidden draft beside the target, renamed over it. A process killed while it writes leaves the
+/// draft behind.
+std::error_code ReplaceThroughDraft(const fs::path& target, std::string_view contents,
+                                    std::optional<mode_t> permissions) {
+    fs::path draft;
+    const Descriptor file = CreateBeside(target, permissions.value_or(kNewFilePermissions), draft);
+    if (!file.IsOpen()) {
+        return LastError();
+    }
+    NoxScopeGuard removeDraft([&draft] { unlink(draft.c_str()); });
+    if (const std::error_code failure = Fill(file, contents, permissions)) {
+        return failure;
+    }
+    if (rename(draft.c_str(), target.c_str()) != 0) {
+        return LastError();
+    }
+    removeDraft.Dismiss();
+    return {};
+}
+
+#ifdef O_TMPFILE
+
+/// Gives a file that has no name a hidden one beside the target: through /proc, or else through the descriptor
+/// itself, which needs a privilege.
+std::error_code Name(const Descriptor& file, const fs::path& target, fs::path& named) {
+    const std::string byProc = "/proc/self/fd/" + std::to_string(file.Number());
+    for (int attempt = 0;; ++attempt) {
+        named = target.parent_path() / (".orbex-" + std::to_string(getpid()) + '-' + std::to_string(attempt));
+        if (linkat(AT_FDCWD, byProc.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+            (errno == ENOENT && linkat(file.Number(), "", AT_FDCWD, named.c_str(), AT_EMPTY_PATH) == 0)) {
+            return {};
+        }
+        if (errno != EEXIST) {
+            return LastError();
+        }
+    }
+}
+
+/// A file that has no name until it is whole, so that a process killed while it writes leaves nothing behind; it is
+/// then named beside the target and renamed over it at once. Answers `refused` when the file system or the system
+/// cannot make or name such a file, and nothing has been written.
+std::error_code ReplaceThroughUnnamedFile(const fs::path& target, std::string_view contents,
+                                          std::optional<mode_t> permissions, bool& refused) {
+    const Descriptor file(
+        open(DirectoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions.value_or(kNewFilePermissions)));
+    refused = !file.IsOpen() && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL);
+    if (!file.IsOpen()) {
+        return refused ? std::error_code() : LastError();
+    }
+    if (const std::error_code failure = Fill(file, contents, permissions)) {
+        return failure;
+    }
+    fs::path named;
+    if (const std::error_code failure = Name(file, target, named)) {
+        refused = true;
+        return failure;
+    }
+    if (rename(named.c_str(), target.c_str()) != 0) {
+        const std::error_code failure = LastError();
+        unlink(named.c_str());
+        return failure;
+    }
+    return {};
+}
+
+#endif
 
 /// `permissions` are those of the file that is there, if any.
 std::error_code CheckReplaceable(const fs::path& target, std::optional<mode_t>& permissions) {
@@ -239,24 +331,15 @@ std::error_code NoxReplaceFile(std::string_view path, std::string_view contents)
     if (const std::error_code refusal = CheckReplaceable(target, permissions)) {
         return refusal;
     }
-    fs::path draft;
-    const Descriptor file = CreateBeside(target, permissions.value_or(kNewFilePermissions), draft);
-    if (!file.IsOpen()) {
-        return LastError();
+    bool refused = true;
+    std::error_code failure;
+#ifdef O_TMPFILE
+    failure = ReplaceThroughUnnamedFile(target, contents, permissions, refused);
+#endif
+    if (refused) {
+        failure = ReplaceThroughDraft(target, contents, permissions);
     }
-    NoxScopeGuard removeDraft([&draft] { unlink(draft.c_str()); });
-    if (permissions) {
-        // Undoes the user's mask. A file system without permissions refuses, which is no reason to lose the save.
-        fchmod(file.Number(), *permissions);
-    }
-    if (const std::error_code failure = WriteDurably(file, contents)) {
-        return failure;
-    }
-    if (rename(draft.c_str(), target.c_str()) != 0) {
-        return LastError();
-    }
-    removeDraft.Dismiss();
-    return {};
+    return failure ? failure : FlushDirectory(DirectoryOf(target));
 }
 
 std::string NoxGetTempDirectory() {

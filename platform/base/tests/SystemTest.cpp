@@ -67,6 +67,37 @@ TEST_F(Files, AReplacementKilledWhileItWritesLeavesTheOldFileOrTheNewWhole) {
     }
 }
 
+/// Whether the process holds a file open in the directory, as a save does while it writes.
+bool IsWritingIn(pid_t process, const fs::path& directory) {
+    std::error_code gone;
+    for (const auto& descriptor : fs::directory_iterator("/proc/" + std::to_string(process) + "/fd", gone)) {
+        if (fs::read_symlink(descriptor.path(), gone).parent_path() == directory) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(Files, AReplacementKilledWhileItWritesLeavesNothingBesideTheOldFile) {
+    constexpr std::size_t kSize = std::size_t{64} << 20;
+    const std::string contents(kSize, 'b');
+    Put("file", "old");
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        (void)NoxReplaceFile(PathOf("file"), contents);
+        _exit(0);
+    }
+    const fs::path watched = fs::canonical(directory.GetPath());
+    while (!IsWritingIn(saver, watched)) {
+        ASSERT_NE(waitpid(saver, nullptr, WNOHANG), saver) << "the save was over before it was seen";
+    }
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    EXPECT_EQ(Get("file"), "old");
+    EXPECT_THAT(List(""), ElementsAre("file"));
+}
+
 TEST_F(Files, AReplacementFollowsLinksAndKeepsPermissions) {
     const fs::perms shared = fs::perms::owner_all | fs::perms::group_write;
     Put("file", "old");
