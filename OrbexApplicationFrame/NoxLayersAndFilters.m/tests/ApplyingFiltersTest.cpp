@@ -12,6 +12,7 @@
 #include "NoxLayersFilter.h"
 #include "NoxSettingRepository.h"
 #include "NoxVisManager.h"
+#include "Replacements.h"
 
 #include <algorithm>
 #include <span>
@@ -119,6 +120,24 @@ TEST_F(ApplyingFiltersTest, ContentsThatDoNotDecodeAreRefusedAndLeaveTheFiltersA
     NoxLayersFilter* unmade = nullptr;
     Filters()->GetFilterFromName("G", unmade);
     EXPECT_EQ(unmade, nullptr);
+}
+
+// A process killed between two writes would keep the filter but not as the current one.
+TEST_F(ApplyingFiltersTest, ApplyingAFilterReplacesTheStoredFiltersOnce) {
+    Open(kLayeredModel);
+    const Replacements replacements(GetScratchPath("settings"));
+    const struct {
+        const char* name;
+        const char* contents;
+        unsigned char removePrevious;
+    } applies[] = {{"F", "layer=1", 0}, {"G", "layer=2", 0}, {"H", "layer=5", 1}, {"H", "layer=1", 0}};
+    for (const auto& [name, contents, removePrevious] : applies) {
+        ASSERT_EQ(NoxApplyFilter(name, contents, &Document(), removePrevious), S_OK);
+        EXPECT_EQ(replacements.Take("VisuFilters.settings"), 1) << name << ' ' << contents;
+    }
+    NoxUnicodeString current;
+    Settings().ReadSetting("CurrentFilter", current);
+    EXPECT_EQ(current, "H");
 }
 
 TEST_F(ApplyingFiltersTest, NewContentsOfTheCurrentFilterFilterByTheNewQuery) {

@@ -16,6 +16,7 @@
 #include "NoxVisManager.h"
 #include "NoxVisuFilterEditor.h"
 #include "NoxVisuFilters.h"
+#include "Replacements.h"
 
 #include <functional>
 #include <string>
@@ -195,6 +196,43 @@ TEST_F(FiltersDialogTest, TheSelectedFilterIsRenamedAndStaysCurrent) {
     EXPECT_EQ(CurrentName(), "Sheet");
     SetWidget("FiltersList", "Sheet=Wheels");
     EXPECT_THAT(Rows(), ElementsAre("All visible", "Only current layer visible", "Wheels", "Sheet"));
+}
+
+TEST_F(FiltersDialogTest, EachChangeOfTheStoredFiltersReplacesTheirFileOnce) {
+    Add("Wheels", "layer=3");
+    Add("Rims", "layer=4");
+    Filters()->SetCurrentFilter(Add("Plate", "layer=1"));
+    Start("NoxVisuFilters");
+    const Replacements replacements(GetScratchPath("settings"));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"renaming the current filter", [this] { SetWidget("FiltersList", "Plate=Sheet"); }},
+        {"adding a filter",
+         [this] {
+             PressWidget("newFilter");
+             SetWidget("Editor", "layer= 5");
+             PressWidget("FilterEditor/OK");
+         }},
+        {"deleting two filters",
+         [this] {
+             SetWidget("FiltersList", "Wheels");
+             SetWidget("FiltersList", "+Rims");
+             PressWidget("deleteFilter");
+         }},
+        {"applying a filter",
+         [this] {
+             SetWidget("FiltersList", "Filter004");
+             PressWidget("VisuFilters/Apply");
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(replacements.Take("VisuFilters.settings"), 1) << change;
+    }
+    EXPECT_THAT(Rows(), ElementsAre("All visible", "Only current layer visible", "Sheet", "Filter004"));
+    EXPECT_EQ(CurrentName(), "Filter004");
 }
 
 TEST_F(FiltersDialogTest, OnlyDeletableFiltersGoAndAllKeptIsToldOnce) {

@@ -126,5 +126,17 @@ private:
     nox::SettingStore* _store = nullptr;
 };
 
+/// Makes one user action one replacement of each settings file, however many saves it asks for, so that a process
+/// killed in its midst leaves the file as it was before the action or as it is after. While a batch lives,
+/// SaveRepository commits at once and answers S_OK; the file is written when the outermost batch ends, and a failure
+/// then warns the user as any save does.
+class NOX_API NoxSettingSaveBatch {
+public:
+    NoxSettingSaveBatch();
+    ~NoxSettingSaveBatch();
+    NoxSettingSaveBatch(const NoxSettingSaveBatch&) = delete;
+    NoxSettingSaveBatch& operator=(const NoxSettingSaveBatch&) = delete;
+};
+
 using NoxSysSettingRepository = NoxSettingRepository;
 using NoxPreferenceRepository = NoxSettingRepository;

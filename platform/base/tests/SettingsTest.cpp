@@ -23,6 +23,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 using Mode = NoxSettingRepository::Mode;
@@ -77,6 +78,31 @@ TEST_F(Settings, WhatOneProcessSavesTheNextReadsExactly) {
     EXPECT_EQ(repository.ReadSettingOr("Unsigned", 0u), UINT_MAX);
     EXPECT_FALSE(repository.IsPresent("NotSaved"));
     EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(Settings, TheSavesOfABatchAreOneWriteAtTheEndOfTheOutermost) {
+    InAnotherProcess([&] {
+        NoxSettingSession session = Open();
+        repository.WriteSetting("Filter", "before");
+        repository.SaveRepository();
+        {
+            const NoxSettingSaveBatch action;
+            repository.WriteSetting("Filter", "new");
+            EXPECT_EQ(repository.SaveRepository(), S_OK);
+            {
+                const NoxSettingSaveBatch part;
+                repository.WriteSetting("Current", "new");
+                repository.SaveRepository();
+            }
+            repository.Rollback();
+            EXPECT_EQ(repository.ReadSettingAsText("Current"), "new") << "a save in a batch commits at once";
+            EXPECT_THAT(Get("user/Test.settings"), AllOf(HasSubstr("before"), Not(HasSubstr("new"))));
+        }
+        _exit(HasFailure() ? 1 : 0);
+    });
+    const NoxSettingSession session = Open();
+    EXPECT_EQ(repository.ReadSettingAsText("Filter"), "new");
+    EXPECT_EQ(repository.ReadSettingAsText("Current"), "new");
 }
 
 TEST_F(Settings, TheEndOfASessionSavesOnlyWhatChanged) {

@@ -115,6 +115,8 @@ NoxDocument* NoxGetFiltersTargetDocument() {
 HRESULT NoxApplyFilter(NoxUnicodeString name, NoxUnicodeString contents, NoxDocument* document,
                        unsigned char removePrevious) {
     settingsOnly = true;
+    // Making the filter, making it current and removing the previous one are one change of the stored filters.
+    const NoxSettingSaveBatch oneReplacement;
     if (!document) {
         return S_OK;
     }

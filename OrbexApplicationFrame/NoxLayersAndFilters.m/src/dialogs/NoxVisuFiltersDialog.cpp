@@ -11,6 +11,7 @@
 #include "NoxFrmLayout.h"
 #include "NoxLayersFilter.h"
 #include "NoxMsgCatalog.h"
+#include "NoxSettingRepository.h"
 #include "NoxVisuFilterEditor.h"
 #include "NoxVisuFilters.h"
 #include "definitions/NoxAfrDocumentFiltersDefinition.h"
@@ -316,6 +317,8 @@ void NoxVisuFilters::filterEditorOkCB() {
     NoxVisuFilterEditor* const editor = _editor.get();
     const auto definition = Definition();
     if (editor && definition) {
+        // The filter and its lock are stored together.
+        const NoxSettingSaveBatch oneReplacement;
         NoxUnicodeString name;
         NoxUnicodeString contents;
         editor->GetFilter(name, contents);
@@ -371,6 +374,7 @@ void NoxVisuFilters::deleteFilterCB() {
         return;
     }
     std::size_t kept = 0;
+    const NoxSettingSaveBatch oneReplacement;
     // From the last selected to the first.
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
         NoxLayersFilter* const filter = FindFilter(*name);
@@ -419,6 +423,8 @@ void NoxVisuFilters::filterNameCB() {
     _selectedName = name;
     NoxLayersFilter* current = nullptr;
     definition->GetCurrentFilter(current);
+    // The list and the current name change together, or a process killed between would lose the current filter.
+    const NoxSettingSaveBatch oneReplacement;
     SaveFilters();
     if (current == filter) {
         definition->SetCurrentFilter(filter);

@@ -220,6 +220,14 @@ HRESULT NoxSettingRepository::SaveRepository() {
     return _store ? _store->Save() : E_FAIL;
 }
 
+NoxSettingSaveBatch::NoxSettingSaveBatch() {
+    SettingStore::BeginBatch();
+}
+
+NoxSettingSaveBatch::~NoxSettingSaveBatch() {
+    SettingStore::EndBatch();
+}
+
 HRESULT NoxSettingRepository::ResetToAdminValues() {
     return Apply(_store, [](SettingStore& store) { store.Reset(); });
 }

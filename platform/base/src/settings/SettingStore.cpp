@@ -6,10 +6,12 @@
 #include "NoxResources.h"
 #include "NoxWarning.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace nox {
@@ -18,6 +20,14 @@ namespace {
 constexpr std::string_view kShippedAdminFolder = "admin";
 
 bool dumpMode = false;
+
+/// The batches open, and the stores that were saved in them, in the order of their first save. Stores last as long
+/// as the process.
+struct Batch {
+    int depth = 0;
+    std::vector<SettingStore*> saved;
+};
+Batch batch;
 
 std::vector<NoxLogArgument> ToDumpArguments(std::string_view key, const SettingValue& value) {
     std::vector<NoxLogArgument> arguments{NoxUnicodeString(key)};
@@ -189,9 +199,29 @@ HRESULT SettingStore::Save() {
     if (dumpMode) {
         return S_OK;
     }
+    if (batch.depth > 0) {
+        if (std::ranges::find(batch.saved, this) == batch.saved.end()) {
+            batch.saved.push_back(this);
+        }
+        Commit();
+        return S_OK;
+    }
     const HRESULT result = WriteOwnFile();
     Commit();
     return result;
+}
+
+void SettingStore::BeginBatch() {
+    ++batch.depth;
+}
+
+void SettingStore::EndBatch() {
+    if (--batch.depth > 0) {
+        return;
+    }
+    for (SettingStore* const store : std::exchange(batch.saved, {})) {
+        store->Save();
+    }
 }
 
 HRESULT SettingStore::WriteOwnFile() {

@@ -44,7 +44,11 @@ public:
     void Reset(std::span<const std::string_view> keys);
     void Commit();
     void Rollback();
+    /// Inside a batch it only commits, and the file is written when the outermost batch ends.
     HRESULT Save();
+
+    static void BeginBatch();
+    static void EndBatch();
 
 private:
     SettingLayer LoadOwnFile();
