@@ -82,4 +82,23 @@ NOX_BENCHMARK(ControlClick)->Arg(100'000)->Iterations(1000)->Unit(benchmark::kMi
 const Figure kHistory("memory kept by 1,000 Control-clicks, against their selection of 100,000",
                       "ControlClick/100000:kept", "ControlClick/100000:selection", 10);
 
+/// Each search selects every box again: the same objects through new paths.
+void RepeatedSearch(benchmark::State& state) {
+    constexpr int kBoxes = 100'000;
+    Workload workload(kBoxes);
+    workload.Open();
+    const double bytesAtFirst = GetBytesInUse();
+    for ([[maybe_unused]] auto iteration : state) {
+        for (std::int64_t search = 0; search < state.range(); ++search) {
+            workload.EnterPowerInput("n:Box*");
+            RequireSelected(workload, kBoxes);
+        }
+    }
+    ReleaseFreeMemory();
+    state.counters["kept"] = GetBytesInUse() - bytesAtFirst;
+}
+NOX_BENCHMARK(RepeatedSearch)->Arg(1)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+const Figure kRepeatedSearch("memory kept by 100 searches that select 100,000 objects each, against one",
+                             "RepeatedSearch/100:kept", "RepeatedSearch/1:kept", 2);
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "HostError.h"
 #include "NoxApplication.h"
 #include "NoxDiaNoEngine.h"
 #include "NoxEditTranslateHeader.h"
@@ -127,6 +128,29 @@ TEST_F(SelectTest, UndoGivesWhatWasSelectedAfterTheStepBefore) {
             }
         }
     }
+}
+
+// Without a bound, every step kept its selection, and the paths in it, for as long as the command lived.
+TEST_F(SelectTest, UndoGoesBackAsManyStepsAsTheUndoStackKeepsAndTheOlderOnesLetGo) {
+    const auto kept = static_cast<std::size_t>(NoxDiaNoEngine::GetCmdUndoMax());
+    const char* const objects[] = {kA, kB, kC, kScrew};
+    Click(kA);
+    const NoxWeak<NoxBaseUnknown> firstPicked = GetEditor().GetCSO()->GetElement(1);
+    std::vector<std::vector<std::string>> selections = {GetSelection()};
+    // A picks it again from the fifth step on, so that from then on the selection holds another path to it.
+    for (std::size_t step = 1; step < kept + 5; ++step) {
+        Click(objects[step % std::size(objects)], kControl);
+        selections.push_back(GetSelection());
+    }
+    EXPECT_FALSE(firstPicked) << "no undo can reach the steps that held it";
+
+    for (std::size_t undo = 1; undo <= kept; ++undo) {
+        Undo();
+        selections.pop_back();
+        ASSERT_EQ(GetSelection(), selections.back()) << "undo " << undo;
+    }
+    EXPECT_THROW(Undo(), orbex::HostError);
+    EXPECT_EQ(GetSelection(), selections.back());
 }
 
 TEST_F(SelectTest, WhatASubscriberAddsToAPickIsPartOfTheStep) {

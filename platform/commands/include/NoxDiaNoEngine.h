@@ -20,7 +20,8 @@ NOX_NOTIFICATION(NoxAfterRedoNotif, NoxNotification);
 enum class NoxStackFullWarning { None = 0, Easy = 1, Dialog = 2 };
 
 /// The undo stack of one editor. It holds, in time order, the local steps of the running state commands and the
-/// lasting steps: global undos, requests and pending records that nobody took. Only lasting steps are limited.
+/// lasting steps: global undos, requests and pending records that nobody took. Each sort is limited to as many steps
+/// as GetCmdUndoMax, the oldest dropped first, so that a long-lived command such as Select keeps no more than that.
 ///
 /// Undo and redo are plain calls, not commands: the active command goes on.
 class NOX_API NoxDiaNoEngine final : public virtual NoxBaseUnknown {
@@ -35,9 +36,9 @@ public:
     /// The current editor's engine, or null.
     static NoxDiaNoEngine* GetNoEngine();
 
-    /// How many lasting steps every engine keeps: 10 at first in each session, and 0 is allowed. Lowering it with
-    /// `dropAtOnce` drops the oldest steps of every engine now; without, an engine keeps them until it takes its next
-    /// step.
+    /// How many steps of each sort every engine keeps: 10 at first in each session, and 0 is allowed. Lowering it
+    /// with `dropAtOnce` drops the oldest steps of every engine now; without, an engine keeps them until it takes its
+    /// next step.
     static int GetCmdUndoMax();
     static void SetCmdUndoMax(int count, bool dropAtOnce);
 

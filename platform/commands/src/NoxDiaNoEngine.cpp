@@ -238,12 +238,17 @@ void NoxDiaNoEngine::DropLocalSteps(const void* owner) {
     }
 }
 
-/// The oldest step goes first; with none left, the one that would be redone last.
+/// Each sort of step is limited on its own, so that picks never push out a change of the model. The oldest step goes
+/// first; with none left, the one that would be redone last.
 void NoxDiaNoEngine::ApplyLimit() {
-    while (std::cmp_greater(_done.lasting.size() + _undone.lasting.size(), GetCmdUndoMax())) {
-        std::deque<Entry>& entries = _done.lasting.empty() ? _undone.lasting : _done.lasting;
-        const Entry dropped = std::move(entries.front());
-        entries.pop_front();
+    for (const auto sort : {&Pile::lasting, &Pile::local}) {
+        std::deque<Entry>& done = _done.*sort;
+        std::deque<Entry>& undone = _undone.*sort;
+        while (std::cmp_greater(done.size() + undone.size(), GetCmdUndoMax())) {
+            std::deque<Entry>& entries = done.empty() ? undone : done;
+            const Entry dropped = std::move(entries.front());
+            entries.pop_front();
+        }
     }
 }
 

@@ -331,19 +331,21 @@ TEST_F(StateCommand, LocalStepsMixWithLastingOnesAndGoWithTheirCommand) {
     EXPECT_EQ(Undo(), "");
 }
 
-TEST_F(StateCommand, LocalStepsAreNotLimitedButCanBeTurnedOff) {
+TEST_F(StateCommand, LocalStepsAreLimitedLikeLastingOnesAndCanBeTurnedOff) {
     BuildPicker();
     Start();
-    const std::size_t count = NoxDiaNoEngine::GetCmdUndoMax() + 5;
-    for (std::size_t index = 0; index < count; ++index) {
+    const auto limit = static_cast<std::size_t>(NoxDiaNoEngine::GetCmdUndoMax());
+    for (std::size_t index = 0; index < limit + 5; ++index) {
         Send<Click>(viewer);
     }
+    EXPECT_EQ(engine.GetUndoCount(), limit) << "the oldest go first";
+    EXPECT_TRUE(engine.Undo());
     graph->click.SetBehavior(NoxBehavior::kNoUndo);
     Send<Click>(viewer);
     graph->click.SetBehavior(NoxBehavior::kNone);
     graph->SetBehavior(NoxBehavior::kNoLocalUndo);
     Send<Click>(viewer);
-    EXPECT_EQ(engine.GetUndoCount(), count);
+    EXPECT_EQ(engine.GetUndoCount(), limit - 1);
 }
 
 TEST_F(StateCommand, UndoAndRedoMoveBetweenStatesAndLeaveTheAgentAsItWas) {

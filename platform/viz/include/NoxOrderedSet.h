@@ -54,6 +54,9 @@ public:
     /// Takes everything out, and hands it over in order.
     std::vector<NoxBaseUnknown_var> Clear();
 
+    /// Whether two objects are one member for every set: paths by their elements, other objects by identity.
+    static bool AreEqual(const NoxBaseUnknown& left, const NoxBaseUnknown& right);
+
     /// Any change invalidates the iterators.
     Iterator begin() const;
     Iterator end() const;

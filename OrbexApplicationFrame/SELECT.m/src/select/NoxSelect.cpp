@@ -411,7 +411,7 @@ bool NoxSelect::EmptySelection() {
 
 bool NoxSelect::StepBack() {
     NoxFrmEditor* const editor = GetEditor();
-    if (editor && !IsUndoSuspended()) {
+    if (editor && !IsUndoSuspended() && _history->CanStepBack()) {
         Deselect(*editor);
         _history->StepBack();
         editor->SetGroup();

@@ -1,51 +1,153 @@
 #include "SelectionHistory.h"
 
+#include "NoxDiaNoEngine.h"
+#include "NoxOrderedSet.h"
+
 #include <algorithm>
-#include <utility>
+#include <cstddef>
 
 namespace nox::select {
 
 using AddMode = NoxCSO::AddMode;
 
+namespace {
+
+/// The steps that an undo can reach; one entry more is what the oldest of them started from.
+std::size_t StepsKept() {
+    return static_cast<std::size_t>(std::max(NoxDiaNoEngine::GetCmdUndoMax(), 0));
+}
+
+bool HaveEqualPaths(const NoxSO& left, const NoxSO& right) {
+    return std::ranges::equal(left, right, [](const NoxBaseUnknown* one, const NoxBaseUnknown* other) {
+        return NoxOrderedSet::AreEqual(*one, *other);
+    });
+}
+
+NoxHandle<NoxCSO> Select(const NoxSO& paths) {
+    auto selection = NoxNew<NoxCSO>();
+    selection->AddSO(paths, AddMode::Add);
+    return selection;
+}
+
+} // namespace
+
 SelectionHistory::SelectionHistory(NoxHandle<NoxCSO> selection) : _selection(std::move(selection)) {}
 
 void SelectionHistory::Record() {
-    auto copy = NoxNew<NoxSO>();
-    copy->Gather(*_selection);
-    _entries.push_back({std::move(copy), AddMode::Replace, 0});
-    _recordedRevision = _selection->GetRevision();
+    std::optional<Older> previous;
+    if (_latest) {
+        previous = CopyOf(*_latest);
+    }
+    Push(std::move(previous), Select(*_selection));
 }
 
 void SelectionHistory::AddAndRecord(const NoxHandle<NoxSO>& paths, AddMode mode) {
-    const bool wasAsRecorded = _recordedRevision == _selection->GetRevision();
-    if (AddAlone(*paths, mode) && wasAsRecorded && mode != AddMode::Replace) {
-        const int replayed = _entries.back().replayed + paths->GetSize();
-        if (replayed <= _selection->GetSize()) {
-            _entries.push_back({paths, mode, replayed});
-            _recordedRevision = _selection->GetRevision();
-            return;
-        }
+    const bool asRecorded = _latest && _recordedRevision == _selection->GetRevision();
+    if (mode == AddMode::Replace || !asRecorded) {
+        ShareLastCopy(*paths);
+        AddAlone(*paths, mode);
+        Record();
+        return;
     }
-    Record();
+    Reversal reversal = FindRemovals(*paths, mode);
+    if (!AddAlone(*paths, mode)) {
+        Record();
+        return;
+    }
+    // The latest entry was the selection before, and takes the same step.
+    const int kept = _latest->GetSize() - static_cast<int>(reversal.removed.size());
+    _latest->AddSO(*paths, mode);
+    reversal.appended = _latest->GetSize() - kept;
+    Push(std::move(reversal), _latest);
 }
 
 void SelectionHistory::StepBack() {
-    _recordedRevision.reset();
-    if (!_entries.empty()) {
-        _entries.pop_back();
-    }
-    if (_entries.empty()) {
+    if (!CanStepBack()) {
         return;
     }
-    const auto isCopy = [](const Entry& entry) { return entry.mode == AddMode::Replace; };
-    const auto lastCopy = std::prev(std::find_if(_entries.rbegin(), _entries.rend(), isCopy).base());
-
+    _recordedRevision.reset();
+    if (_older.empty()) {
+        _latest = nullptr; // What came before the first entry was an empty selection.
+        return;
+    }
+    _latest = Rebuild(_older.back());
+    _older.pop_back();
     // Rebuilt aside, so that the subscribers of the selection hear of one change.
-    NoxCSO rebuilt;
-    std::for_each(lastCopy, _entries.end(), [&](const Entry& entry) { rebuilt.AddSO(*entry.paths, entry.mode); });
-    if (AddAlone(rebuilt, AddMode::Replace)) {
+    if (AddAlone(*_latest, AddMode::Replace)) {
         _recordedRevision = _selection->GetRevision();
     }
+}
+
+/// Where the paths that a toggle removes stood in the latest entry, which is the selection.
+SelectionHistory::Reversal SelectionHistory::FindRemovals(const NoxSO& paths, AddMode mode) const {
+    Reversal reversal;
+    if (mode != AddMode::Toggle) {
+        return reversal;
+    }
+    for (NoxBaseUnknown* const path : paths) {
+        if (const int position = _latest->Locate(path); position > 0) {
+            reversal.removed.emplace_back(position - 1, _latest->GetElement(position));
+        }
+    }
+    auto& removed = reversal.removed;
+    const auto samePosition = [](const auto& one, const auto& other) { return one.first == other.first; };
+    std::ranges::sort(removed, {}, &std::pair<int, NoxBaseUnknown_var>::first);
+    removed.erase(std::unique(removed.begin(), removed.end(), samePosition), removed.end());
+    return reversal;
+}
+
+/// A search made again finds new paths to the objects that it found before.
+void SelectionHistory::ShareLastCopy(NoxSO& paths) {
+    const NoxHandle<NoxSO> last = _lastCopy.lock();
+    if (last && &paths != last.get() && HaveEqualPaths(paths, *last)) {
+        paths.Empty();
+        paths.Gather(*last);
+    }
+}
+
+SelectionHistory::Copy SelectionHistory::CopyOf(const NoxSO& selection) {
+    if (NoxHandle<NoxSO> last = _lastCopy.lock(); last && HaveEqualPaths(selection, *last)) {
+        return last;
+    }
+    auto copy = NoxNew<NoxSO>();
+    copy->Gather(selection);
+    if (!copy->IsEmpty()) {
+        _lastCopy = copy;
+    }
+    return copy;
+}
+
+void SelectionHistory::Push(std::optional<Older> previous, NoxHandle<NoxCSO> latest) {
+    if (previous) {
+        _older.push_back(std::move(*previous));
+    }
+    _latest = std::move(latest);
+    _recordedRevision = _selection->GetRevision();
+    while (_older.size() > StepsKept()) {
+        _older.pop_front();
+        _trimmed = true;
+    }
+}
+
+/// The entry before the latest one.
+NoxHandle<NoxCSO> SelectionHistory::Rebuild(const Older& older) const {
+    if (const Copy* const copy = std::get_if<Copy>(&older)) {
+        return Select(**copy);
+    }
+    const Reversal& reversal = std::get<Reversal>(older);
+    auto before = NoxNew<NoxSO>();
+    auto next = reversal.removed.begin();
+    const auto putBack = [&] {
+        for (; next != reversal.removed.end() && next->first == before->GetSize(); ++next) {
+            before->AddElement(next->second.get());
+        }
+    };
+    for (int index = 0; index < _latest->GetSize() - reversal.appended; ++index) {
+        putBack();
+        before->AddElement((*_latest)[index]);
+    }
+    putBack();
+    return Select(*before);
 }
 
 /// Answers false when a subscriber of the selection has changed it further.

@@ -28,6 +28,10 @@ bool HaveSameContent(const NoxBaseUnknown& left, const NoxBaseUnknown& right) {
 
 } // namespace
 
+bool NoxOrderedSet::AreEqual(const NoxBaseUnknown& left, const NoxBaseUnknown& right) {
+    return HaveSameContent(left, right);
+}
+
 NoxOrderedSet::NoxOrderedSet() = default;
 
 NoxOrderedSet::NoxOrderedSet(const NoxOrderedSet& other) : _slots(other.begin(), other.end()), _size(other._size) {}
