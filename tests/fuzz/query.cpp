@@ -1,25 +1,37 @@
 // Any text is refused with a message or read as a query. Read, it decides on every object of a model, under both
 // readings of published elements, and the texts that it writes read again. Typed into the power input, it selects or
 // says why it cannot. The fuzzer looks for crashes and hangs; it leaves failed checks to the tests.
+//
+// The session is made once. After each input, what a query changes is taken back, so that an input costs what
+// parsing and running it cost, and a failure comes back from its input alone.
 
 #include "Console.h"
 #include "HostError.h"
 #include "ModelObject.h"
+#include "NoxCSO.h"
 #include "NoxCheck.h"
+#include "NoxCommand.h"
+#include "NoxDiaNoEngine.h"
 #include "NoxDlgNotify.h"
 #include "NoxFile.h"
+#include "NoxFrmEditor.h"
+#include "NoxInteraction.h"
 #include "NoxKeyboardAnalyser.h"
 #include "NoxPathElement.h"
 #include "NoxSO.h"
 #include "NoxSearchCriteria.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 #include "NoxSearchState.h"
+#include "NoxSearchVisibilityCriteria.h"
+#include "NoxSelectNotifications.h"
+#include "NoxXSO.h"
 #include "Session.h"
 #include "User.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -65,6 +77,39 @@ void Collect(orbex::ModelObject& object, NoxSO& paths) {
     }
 }
 
+/// What a search leaves for the next one in the exported search state.
+struct SearchState {
+    static SearchState Take() {
+        return {__ApfSearchCurrentFatherPath,  __ApfIncludeTopology,
+                __ApfPublishedElementsOnly,    __ApfDeepSearch,
+                __ApfSearchNavigationContext,  __ApfSearchLastScopeSO,
+                __ApfSearchLastScopeTopoSO,    __ApfSearchInheritedVisibilityCriteria,
+                __ApfInheritedVisibilityHidden};
+    }
+
+    void Restore() const {
+        __ApfSearchCurrentFatherPath = fatherPath;
+        __ApfIncludeTopology = includeTopology;
+        __ApfPublishedElementsOnly = publishedOnly;
+        __ApfDeepSearch = deepSearch;
+        __ApfSearchNavigationContext = navigationContext;
+        __ApfSearchLastScopeSO = lastScope;
+        __ApfSearchLastScopeTopoSO = lastScopeCells;
+        __ApfSearchInheritedVisibilityCriteria = inheritedVisibility;
+        __ApfInheritedVisibilityHidden = inheritedVisibilityHidden;
+    }
+
+    NoxHandle<NoxPathElement> fatherPath;
+    bool includeTopology;
+    bool publishedOnly;
+    bool deepSearch;
+    bool navigationContext;
+    NoxHandle<NoxSO> lastScope;
+    NoxHandle<NoxSO> lastScopeCells;
+    int inheritedVisibility;
+    NoxBaseUnknown* inheritedVisibilityHidden;
+};
+
 /// The application with the model open, in a directory of its own that goes when the process ends.
 class World {
 public:
@@ -73,17 +118,20 @@ public:
         if (const std::error_code error = NoxReplaceFile(model, std::string(kModel))) {
             throw std::system_error(error, model);
         }
-        _session.Open(model);
+        _editor = &_session.Open(model);
         const orbex::User user;
         Collect(*NoxCast<orbex::ModelObject>(user.GetPath("Frame")->GetLeaf()), _everyPath);
+        Reset();
+        _searchState = SearchState::Take();
     }
 
     NoxSO& GetEveryPath() { return _everyPath; }
 
-    /// Anything but a line of the host's own commands, and anything that would start a command.
+    /// Anything but a line of the host's own commands, and anything that would start a command. A blank line would
+    /// run the query of an earlier input again.
     void Type(std::string line) {
         std::ranges::replace(line, '\n', ' ');
-        if (line.starts_with('.') || _prefixReader->StartsACommand(line)) {
+        if (line.starts_with('.') || NoxUnicodeString(line).Strip().IsEmpty() || _prefixReader->StartsACommand(line)) {
             return;
         }
         try {
@@ -93,13 +141,36 @@ public:
         _output.str({});
     }
 
+    /// Takes back what an input changed: the selection, the Select command with its history and its undo steps, and
+    /// the search state. A reset that falls short is a failure of its own, since later inputs would depend on it.
+    void Reset() {
+        if (_editor->GetCSO()->GetRevision() != _selectionRevision) {
+            const NoxInteraction interaction;
+            _editor->GetCSO()->Empty();
+            _editor->GetHSO()->Empty();
+            // The next one starts from the empty selection, with a history and undo steps of its own.
+            NoxCommand().SendNotification(nullptr, NoxNew<NoxExitSelectNotif>().get());
+        }
+        _selectionRevision = _editor->GetCSO()->GetRevision();
+        _editor->GetNoEngine()->Empty();
+        _searchState.Restore();
+        NoxDlgNotify::TakeMessages();
+        if (!_editor->GetCSO()->IsEmpty() || _editor->GetNoEngine()->GetUndoCount() != 0) {
+            std::abort();
+        }
+    }
+
 private:
     NoxTemporaryDirectory _directory;
     orbex::Session _session{orbex::SessionOptions{.settingsDirectory = _directory.PathOf("settings")}};
     std::ostringstream _output;
     orbex::Console _console{_session, _output, _output};
     NoxHandle<PrefixReader> _prefixReader = NoxNew<PrefixReader>();
+    NoxFrmEditor* _editor = nullptr;
+    /// Any other means that an input has changed the selection, and with it the Select command's history.
+    std::uint64_t _selectionRevision = 0;
     NoxSO _everyPath;
+    SearchState _searchState = SearchState::Take();
 };
 
 void ReadAgain(NoxSearchCriteria& criteria, NoxSearchCriteria::Reading reading) {
@@ -142,6 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     Parse(NoxUnicodeString(text), world.GetEveryPath());
     world.Type(text);
+    world.Reset();
     NoxTakeCheckFailures();
     return 0;
 }
