@@ -10,6 +10,8 @@
 /// repetitions the lowest counts.
 struct Figure {
     Figure(std::string title, std::string measure, std::string reference, double limit);
+    /// A figure that this build cannot measure, listed with the reason.
+    Figure(std::string title, double limit, std::string skipped);
 
     static std::vector<const Figure*>& All();
 
@@ -17,4 +19,6 @@ struct Figure {
     std::string measure;
     std::string reference;
     double limit;
+    /// Why the figure is not measured; empty when it is.
+    std::string skipped;
 };

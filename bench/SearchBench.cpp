@@ -1,54 +1,18 @@
 #include "Figure.h"
 #include "Guarded.h"
-#include "NoxCSO.h"
-#include "NoxFrmEditor.h"
-#include "NoxMultiselManager.h"
-#include "NoxSearchGrammaticalAnalyser.h"
-#include "Workload.h"
+#include "Holes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kObjects = 1'000'000;
-constexpr int kGroupSize = 100;
-constexpr int kOneHoleIn = 10;
-
-std::string NameOf(int index) {
-    return (index % kOneHoleIn == 0 ? "Hole." : "Pad.") + std::to_string(index);
-}
-
-/// A session on a model whose holes are its only spheres.
-class Holes : public Workload {
-public:
-    explicit Holes(std::int64_t count) : Workload(Describe(count)) { Open(); }
-
-    void Select(const char* query, std::int64_t expected) {
-        EnterPowerInput(query);
-        if (GetEditor().GetCSO()->GetSize() != expected) {
-            throw std::logic_error("the query did not select what the benchmark is about");
-        }
-    }
-
-private:
-    static Model Describe(std::int64_t count) {
-        std::ostringstream text;
-        text << "Part \"Root\"\n";
-        for (int i = 0; i < count; ++i) {
-            if (i % kGroupSize == 0) {
-                text << "  Group \"Group." << i << "\"\n";
-            }
-            text << (i % kOneHoleIn == 0 ? "    Sphere \"" : "    Box \"") << NameOf(i) << "\"\n";
-        }
-        return {text.str()};
-    }
-};
+using holes::Holes;
+using holes::kObjects;
+using holes::kOneHoleIn;
 
 struct Node {
     std::string name;
@@ -69,10 +33,10 @@ void WalkBare(const Node& node, std::vector<const Node*>& path, std::vector<std:
 void BareWalk(benchmark::State& state) {
     Node root{"Root"};
     for (int i = 0; i < kObjects; ++i) {
-        if (i % kGroupSize == 0) {
+        if (i % holes::kGroupSize == 0) {
             root.children.push_back(std::make_unique<Node>(Node{"Group"}));
         }
-        root.children.back()->children.push_back(std::make_unique<Node>(Node{NameOf(i)}));
+        root.children.back()->children.push_back(std::make_unique<Node>(Node{holes::NameOf(i)}));
     }
     for ([[maybe_unused]] auto iteration : state) {
         std::vector<const Node*> path;
@@ -84,18 +48,13 @@ void BareWalk(benchmark::State& state) {
 NOX_BENCHMARK(BareWalk)->Unit(benchmark::kMillisecond);
 
 void SearchFind(benchmark::State& state, const char* query) {
-    const Holes holes(kObjects);
-    const auto find = [query] {
-        const auto engine = NoxNew<NoxMultiselManager>();
-        engine->SetCriteria(NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(query, false).get());
-        engine->SearchSO(nullptr);
-    };
+    const Holes model(kObjects);
     const double bytesAtFirst = GetBytesInUse();
-    find();
+    holes::Find(query);
     state.counters["kept"] = GetBytesInUse() - bytesAtFirst;
     state.counters["objects"] = kObjects;
     for ([[maybe_unused]] auto iteration : state) {
-        find();
+        holes::Find(query);
     }
     state.counters["later"] = GetBytesInUse() - bytesAtFirst;
 }

@@ -14,6 +14,11 @@ Figure::Figure(std::string title, std::string measure, std::string reference, do
     All().push_back(this);
 }
 
+Figure::Figure(std::string title, double limit, std::string skipped)
+    : title(std::move(title)), limit(limit), skipped(std::move(skipped)) {
+    All().push_back(this);
+}
+
 std::vector<const Figure*>& Figure::All() {
     static std::vector<const Figure*> figures;
     return figures;
@@ -49,7 +54,10 @@ public:
     void Finalize() override {
         std::printf("\n%8s %8s\n", "ratio", "at most");
         for (const Figure* const figure : Figure::All()) {
-            if (HasFailed(figure->measure) || HasFailed(figure->reference)) {
+            if (!figure->skipped.empty()) {
+                std::printf("%8s %8g  %-6s  %s: %s\n", "", figure->limit, "skipped", figure->title.c_str(),
+                            figure->skipped.c_str());
+            } else if (HasFailed(figure->measure) || HasFailed(figure->reference)) {
                 std::printf("%8s %8g  %-6s  %s\n", "", figure->limit, "FAILED", figure->title.c_str());
             } else if (_measures.contains(figure->measure) && _measures.contains(figure->reference)) {
                 const double ratio = _measures[figure->measure] / _measures[figure->reference];
