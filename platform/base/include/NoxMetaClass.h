@@ -100,6 +100,9 @@ private:
     Match Resolve(const IID& id, Role role) const;
     void Search(const IID& id, Role role, Match& match) const;
 
+    /// Every type that this one is a kind of, itself aside, each once: what IsAKindOf reads.
+    const std::vector<const NoxMetaClass*>& GetKinds() const;
+
     std::string _name;
     std::string _framework;
     IID _id;
@@ -135,6 +138,9 @@ private:
 
     mutable MatchTable _matches[2];
     mutable std::uint64_t _matchesRevision = 0;
+    /// A search asks this of every object, so the bases are gathered once, until the dictionary changes.
+    mutable std::vector<const NoxMetaClass*> _kinds;
+    mutable std::uint64_t _kindsRevision = ~std::uint64_t{0};
 };
 
 /// The type of that name; an unknown name becomes a new late type.

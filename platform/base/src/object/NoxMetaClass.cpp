@@ -96,8 +96,21 @@ NoxMetaClass& NoxMetaClass::Declare(std::string_view name, const IID& id, Kind k
 }
 
 bool NoxMetaClass::IsAKindOf(const NoxMetaClass* other) const {
-    return this == other ||
-           (other && std::ranges::any_of(_bases, [other](const NoxMetaClass* base) { return base->IsAKindOf(other); }));
+    return this == other || (other && std::ranges::find(GetKinds(), other) != GetKinds().end());
+}
+
+const std::vector<const NoxMetaClass*>& NoxMetaClass::GetKinds() const {
+    if (_kindsRevision != dictionaryRevision) {
+        _kinds.clear();
+        for (const NoxMetaClass* const base : _bases) {
+            AppendOnce(_kinds, base);
+            for (const NoxMetaClass* const kind : base->GetKinds()) {
+                AppendOnce(_kinds, kind);
+            }
+        }
+        _kindsRevision = dictionaryRevision;
+    }
+    return _kinds;
 }
 
 bool NoxMetaClass::AddSupertype(NoxMetaClass& supertype) {
