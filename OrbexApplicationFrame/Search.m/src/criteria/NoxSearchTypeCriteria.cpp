@@ -67,6 +67,13 @@ NoxBaseUnknown_var FindValueHolder(NoxBaseUnknown& object) {
     return publisher ? publisher : &object;
 }
 
+/// Whether an object is a virtual node, which is of no type. Every object is asked, so the type is found once: a name
+/// has one type for good, which a later declaration of that class completes.
+bool IsVirtualNode(const NoxBaseUnknown& object) {
+    static const NoxMetaClass* const virtualNode = fct_FindMetaObject("VirtualNode");
+    return object.GetImpl()->IsAKindOf(virtualNode);
+}
+
 /// A copy, since a criterion may be merged with itself.
 std::vector<Entry> EntriesOf(const NoxSearchTypeList& list) {
     return {list.begin(), list.end()};
@@ -226,9 +233,8 @@ bool NoxSearchTypeCriteria::Selects(NoxBaseUnknown& object) {
     const auto isIn = [&](NoxSearchTypeList& list) {
         return list.Covers(types) || (list.HasLiteral() && NoxQuery<NoxIValue>(holder));
     };
-    // A virtual node is of no type. Asking that by name costs more than the types do, so it is asked last.
     return (_searchedTypes.IsEmpty() || isIn(_searchedTypes)) &&
-           (_notSearchedTypes.IsEmpty() || !isIn(_notSearchedTypes)) && !object.GetImpl()->IsAKindOf("VirtualNode");
+           (_notSearchedTypes.IsEmpty() || !isIn(_notSearchedTypes)) && !IsVirtualNode(object);
 }
 
 HRESULT NoxSearchTypeCriteria::WriteQuery(Reading reading, NoxUnicodeString& query) {

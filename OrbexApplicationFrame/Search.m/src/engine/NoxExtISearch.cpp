@@ -99,9 +99,12 @@ public:
         : _context(context), _criterion(criterion), _out(out), _cellsOnly(criterion.IsTopologyCriterion() == S_OK),
           _cellKindOnly(criterion.IsAKindOf(NoxTypeCriteriaForTopology::ClassName())), _cellsOf(std::move(cellsOf)) {}
 
-    /// Enters the leaf of a path in the last scope, and answers whether the criterion selects it.
-    bool Test(NoxPathElement& path) {
-        NoxBaseUnknown* const object = path.GetLeaf();
+    /// Enters the leaf of a path in the last scope, and answers whether the criterion selects it. The walk passes the
+    /// reference that it holds to the leaf, which spares the test one of its own when it is to the object itself.
+    bool Test(NoxPathElement& path, const NoxBaseUnknown_var& held = nullptr) {
+        const bool holdsLeaf = held == path.GetLeaf();
+        const NoxBaseUnknown_var own = holdsLeaf ? nullptr : NoxBaseUnknown_var(path.GetLeaf());
+        const NoxBaseUnknown_var& object = holdsLeaf ? held : own;
         if (NoxSearchTracing()) {
             NoxSearchTraceValue("************ Search ************", path.GetSize());
             LocalDumpPath("  path", &path);
@@ -115,7 +118,7 @@ public:
         }
         NoxSearchTraceLine("  >>> criteria is Selected.");
         if (NoxUnicodeString name; Succeeded(NoxSearchNameCriteria::GetObjectName(object, name))) {
-            NoxMultiselManager::_searchList.push_back({object, std::move(name)});
+            NoxMultiselManager::_searchList.push_back({object.get(), std::move(name)});
         }
         return true;
     }
@@ -142,7 +145,7 @@ public:
             } else if (child->GetImpl() == level.path->GetLeaf()) {
                 NoxSearchTraceLine("  !!! Child = Father");
             } else {
-                Visit(level.path, level.reportedAsItIs, *child->GetImpl());
+                Visit(level.path, level.reportedAsItIs, *child->GetImpl(), child);
             }
         }
     }
@@ -158,10 +161,8 @@ public:
     /// Hands over what the walk found, in its order.
     void Deliver() {
         for (const Report& report : _reports) {
-            if (report.leaf) {
-                const auto path = NoxNew<NoxPathElement>(*NoxCast<NoxPathElement>(report.element.get()));
-                path->AddChildElement(report.leaf.get());
-                _out.AddElement(path.get());
+            if (report.copied) {
+                _out.AddElement(NoxNew<NoxPathElement>(*NoxCast<NoxPathElement>(report.element.get())).get());
             } else {
                 _out.AddElement(report.element.get());
             }
@@ -172,12 +173,13 @@ public:
     NoxSearchHiddenFathers& GetHiddenFathers() { return _hiddenFathers; }
 
 private:
-    /// What the walk reports: an element as it is or, with a leaf, the path of a hit that is reported as it stands,
-    /// as its father's path. That path is made only once the walk is over, so that the paths found lie together in
-    /// memory: whoever goes through them all, as the selection does several times over, then finds them at hand.
+    /// What the walk reports: an element as it is or, for a hit that is reported as it stands, a copy of its path in
+    /// the last scope, which shares all its elements. The copy is made only once the walk is over, so that the paths
+    /// found lie together in memory: whoever goes through them all, as the selection does several times over, then
+    /// finds them at hand.
     struct Report {
         NoxBaseUnknown_var element;
-        NoxBaseUnknown_var leaf = nullptr;
+        bool copied = false;
     };
 
     struct Level {
@@ -207,7 +209,9 @@ private:
         return entry->second;
     }
 
-    void Visit(NoxHandle<NoxPathElement> fatherPath, bool fatherAsItIs, NoxBaseUnknown& object) {
+    /// `held` is the walk's reference to the object, through any of its interfaces.
+    void Visit(NoxHandle<NoxPathElement> fatherPath, bool fatherAsItIs, NoxBaseUnknown& object,
+               const NoxBaseUnknown_var& held) {
         _hiddenFathers.Enter(object);
         if (HasOwnSearch(object)) {
             Delegate(*fatherPath, *NoxQuery<NoxISearch>(&object));
@@ -221,7 +225,9 @@ private:
         }
         EditMode mode(object);
         NoxHandle<NoxPathElement> path = MakeScopePath(*fatherPath, object);
-        __ApfSearchCurrentFatherPath = fatherPath;
+        if (__ApfSearchCurrentFatherPath != fatherPath) {
+            __ApfSearchCurrentFatherPath = fatherPath;
+        }
         // The object is asked whether it modifies paths only for a hit or a father.
         std::optional<bool> asItIs;
         const auto reportedAsItIs = [&] {
@@ -230,8 +236,8 @@ private:
             }
             return *asItIs;
         };
-        if (Test(*path)) {
-            _reports.push_back(reportedAsItIs() ? Report{fatherPath.get(), &object}
+        if (Test(*path, held)) {
+            _reports.push_back(reportedAsItIs() ? Report{path.get(), true}
                                                 : Report{LocalCreateModifiedPath(path.get()).get()});
         }
         if (const auto navigation = StopsAt(object) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
