@@ -172,6 +172,22 @@ public:
 
     NoxSearchHiddenFathers& GetHiddenFathers() { return _hiddenFathers; }
 
+    /// Asking makes an extension that lasts, so only one object of each type is asked.
+    bool HasOwnSearch(NoxBaseUnknown& object) {
+        const Kind kind{object.GetClassMetaObject(), object.GetMetaObject()};
+        if (kind == _lastKind) {
+            return _lastKindHasOwnSearch;
+        }
+        const auto [entry, isNew] = _ownSearch.try_emplace(kind);
+        if (isNew) {
+            const NoxBaseUnknown* const search = object.FindAdapter(IID_NoxISearch);
+            entry->second = search && search->GetClassMetaObject() != NoxExtISearch::MetaObject();
+        }
+        _lastKind = kind;
+        _lastKindHasOwnSearch = entry->second;
+        return entry->second;
+    }
+
 private:
     /// What the walk reports: an element as it is or, for a hit that is reported as it stands, a copy of its path in
     /// the last scope, which shares all its elements. The copy is made only once the walk is over, so that the paths
@@ -192,22 +208,6 @@ private:
     };
 
     using Kind = std::pair<const NoxMetaClass*, const NoxMetaClass*>;
-
-    /// Asking makes an extension that lasts, so only one object of each type is asked.
-    bool HasOwnSearch(NoxBaseUnknown& object) {
-        const Kind kind{object.GetClassMetaObject(), object.GetMetaObject()};
-        if (kind == _lastKind) {
-            return _lastKindHasOwnSearch;
-        }
-        const auto [entry, isNew] = _ownSearch.try_emplace(kind);
-        if (isNew) {
-            const NoxBaseUnknown* const search = object.FindAdapter(IID_NoxISearch);
-            entry->second = search && search->GetClassMetaObject() != NoxExtISearch::MetaObject();
-        }
-        _lastKind = kind;
-        _lastKindHasOwnSearch = entry->second;
-        return entry->second;
-    }
 
     /// `held` is the walk's reference to the object, through any of its interfaces.
     void Visit(NoxHandle<NoxPathElement> fatherPath, bool fatherAsItIs, NoxBaseUnknown& object,
@@ -371,11 +371,29 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     hiddenFathers.Enter(*object);
     const NoxScopeGuard leave([&] { hiddenFathers.Leave(*object); });
     const bool sameLevel = context->GetScope() == Scope::OnSameLevel;
-    if (const auto own = sameLevel || NoxSameObject(object, this) ? nullptr : NoxQuery<NoxISearch>(object)) {
-        walk.Delegate(fatherPath, *own);
-        walk.Deliver();
-        return;
+    const bool another = !sameLevel && !NoxSameObject(object, this);
+    // Another object whose search is the default one is walked here as that search would walk it, in its edit mode
+    // and below its father's path; asking it would give each object searched from, such as each selected one, an
+    // extension of its own.
+    const bool walkedHere =
+        another && fatherModifiedPath.IsEmpty() && recurse && !walk.HasOwnSearch(*object->GetImpl());
+    if (another && !walkedHere) {
+        if (const auto own = NoxQuery<NoxISearch>(object)) {
+            walk.Delegate(fatherPath, *own);
+            walk.Deliver();
+            return;
+        }
     }
+    std::optional<EditMode> ownMode;
+    if (walkedHere) {
+        ownMode.emplace(*object);
+        __ApfSearchCurrentFatherPath = fatherPath.Clone();
+    }
+    const NoxScopeGuard outsideAgain([walkedHere] {
+        if (walkedHere) {
+            __ApfSearchCurrentFatherPath = nullptr;
+        }
+    });
     if (cellsOf) {
         cellsOf(fatherPath, *object, *out);
     }
