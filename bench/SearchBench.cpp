@@ -74,7 +74,7 @@ void SearchSelect(benchmark::State& state) {
     }
 }
 NOX_BENCHMARK(SearchSelect)->Iterations(3)->Unit(benchmark::kMillisecond);
-const Figure kSelect("finding and selecting them, against a bare walk", "SearchSelect", "BareWalk", 30);
+const Figure kSelect("finding and selecting them, against a bare walk", "SearchSelect", "BareWalk", 15);
 
 void SearchSelection(benchmark::State& state) {
     Holes holes(state.range());
