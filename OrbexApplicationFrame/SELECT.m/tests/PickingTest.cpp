@@ -3,6 +3,7 @@
 #include "NoxDiaNoEngine.h"
 #include "NoxEditTranslateHeader.h"
 #include "NoxGestureNotifications.h"
+#include "NoxGraphicElements.h"
 #include "NoxIAlias.h"
 #include "NoxIInSelect.h"
 #include "NoxIVisuAlias.h"
@@ -13,6 +14,7 @@
 #include "NoxXSO.h"
 #include "SelectFixture.h"
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -151,6 +153,28 @@ TEST_F(SelectTest, UndoGoesBackAsManyStepsAsTheUndoStackKeepsAndTheOlderOnesLetG
     }
     EXPECT_THROW(Undo(), orbex::HostError);
     EXPECT_EQ(GetSelection(), selections.back());
+}
+
+// Equal paths may carry different hits, and whoever works on the selection reads them, as the normal view does.
+TEST_F(SelectTest, APickAndItsUndoKeepTheHitOfThatPick) {
+    const auto hitOfSelected = [this] {
+        const auto* const path = NoxCast<NoxPathElement>(GetEditor().GetCSO()->GetElement(1));
+        const NoxHit* const hit = path ? path->GetHit() : nullptr;
+        return hit ? std::optional(hit->point) : std::nullopt;
+    };
+    const NoxPixel centre = GetPixel(kA);
+    Click(centre);
+    const std::optional<NoxMathPoint> first = hitOfSelected();
+    ASSERT_TRUE(first);
+    Click(kNowhere);
+    Click(NoxPixel{centre.x + 3, centre.y + 2});
+    const std::optional<NoxMathPoint> second = hitOfSelected();
+    ASSERT_TRUE(second);
+    EXPECT_NE(*second, *first) << "the second pick of A is selected, not the first";
+    Click(kC);
+    Undo();
+    EXPECT_THAT(GetSelection(), ElementsAre(kA));
+    EXPECT_EQ(hitOfSelected(), second) << "undo brings back the second pick of A";
 }
 
 TEST_F(SelectTest, WhatASubscriberAddsToAPickIsPartOfTheStep) {

@@ -57,6 +57,10 @@ public:
     /// Whether two objects are one member for every set: paths by their elements, other objects by identity.
     static bool AreEqual(const NoxBaseUnknown& left, const NoxBaseUnknown& right);
 
+    /// Whether either can stand for the other with nothing lost: equal, and for paths, with the same hit, brothers,
+    /// pick mark and sub-element flag as well, which equality leaves out.
+    static bool AreInterchangeable(const NoxBaseUnknown& left, const NoxBaseUnknown& right);
+
     /// Any change invalidates the iterators.
     Iterator begin() const;
     Iterator end() const;

@@ -17,9 +17,10 @@ std::size_t StepsKept() {
     return static_cast<std::size_t>(std::max(NoxDiaNoEngine::GetCmdUndoMax(), 0));
 }
 
-bool HaveEqualPaths(const NoxSO& left, const NoxSO& right) {
+/// Equal paths may differ in their hits: a set stands for another only when each path carries the same.
+bool HaveInterchangeablePaths(const NoxSO& left, const NoxSO& right) {
     return std::ranges::equal(left, right, [](const NoxBaseUnknown* one, const NoxBaseUnknown* other) {
-        return NoxOrderedSet::AreEqual(*one, *other);
+        return NoxOrderedSet::AreInterchangeable(*one, *other);
     });
 }
 
@@ -99,14 +100,14 @@ SelectionHistory::Reversal SelectionHistory::FindRemovals(const NoxSO& paths, Ad
 /// A search made again finds new paths to the objects that it found before.
 void SelectionHistory::ShareLastCopy(NoxSO& paths) {
     const NoxHandle<NoxSO> last = _lastCopy.lock();
-    if (last && &paths != last.get() && HaveEqualPaths(paths, *last)) {
+    if (last && &paths != last.get() && HaveInterchangeablePaths(paths, *last)) {
         paths.Empty();
         paths.Gather(*last);
     }
 }
 
 SelectionHistory::Copy SelectionHistory::CopyOf(const NoxSO& selection) {
-    if (NoxHandle<NoxSO> last = _lastCopy.lock(); last && HaveEqualPaths(selection, *last)) {
+    if (NoxHandle<NoxSO> last = _lastCopy.lock(); last && HaveInterchangeablePaths(selection, *last)) {
         return last;
     }
     auto copy = NoxNew<NoxSO>();

@@ -17,8 +17,9 @@ namespace nox::select {
 ///
 /// Only the latest entry is whole. Each older one is kept as what turns the entry after it back into it, so that a
 /// step costs what it changed: a toggle or an addition as the paths that it removed and how many it appended, any
-/// other step as a copy. Equal copies are one, and a selection equal to the latest copy takes its very paths, so
-/// that a search made again keeps no second set of paths, here or in the undo step that holds what it found.
+/// other step as a copy. Copies of the same paths are one, and a selection of the same paths as the latest copy takes
+/// its very paths, so that a search made again keeps no second set of paths, here or in the undo step that holds what
+/// it found. Paths are the same when they are equal and carry the same hit, so that a pick keeps its own.
 class SelectionHistory {
 public:
     explicit SelectionHistory(NoxHandle<NoxCSO> selection);
@@ -29,7 +30,7 @@ public:
     void Record();
 
     /// Changes the selection and adds an entry for the result. `paths` must not change afterwards; the history may
-    /// exchange its members for equal ones, in the same order, that it holds already.
+    /// exchange its members for equal ones that carry the same hits, in the same order, that it holds already.
     void AddAndRecord(const NoxHandle<NoxSO>& paths, NoxCSO::AddMode mode);
 
     /// False once the only entry left is the one that the oldest step kept started from.

@@ -32,6 +32,16 @@ bool NoxOrderedSet::AreEqual(const NoxBaseUnknown& left, const NoxBaseUnknown& r
     return HaveSameContent(left, right);
 }
 
+/// What goes with a path beyond its elements is shared by its copies, so the same annex, or none, carries the same.
+bool NoxOrderedSet::AreInterchangeable(const NoxBaseUnknown& left, const NoxBaseUnknown& right) {
+    const NoxPathElement* const leftPath = AsPath(left);
+    const NoxPathElement* const rightPath = AsPath(right);
+    if (leftPath && rightPath) {
+        return *leftPath == *rightPath && leftPath->GetAnnex() == rightPath->GetAnnex();
+    }
+    return HaveSameContent(left, right);
+}
+
 NoxOrderedSet::NoxOrderedSet() = default;
 
 NoxOrderedSet::NoxOrderedSet(const NoxOrderedSet& other) : _slots(other.begin(), other.end()), _size(other._size) {}
