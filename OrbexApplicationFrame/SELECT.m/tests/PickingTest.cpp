@@ -132,6 +132,58 @@ TEST_F(SelectTest, UndoGivesWhatWasSelectedAfterTheStepBefore) {
     }
 }
 
+// Every kind of step, with the undo size of the Performance page changing between them: as far as the undo stack
+// reaches, each undo gives the selection as a list of whole copies would.
+TEST_F(SelectTest, UndoPastTheLimitGivesWhatWholeCopiesWouldWhateverTheStepsAndTheUndoSize) {
+    const std::vector<const char*> objects = {kA, kB, kC, kScrew};
+    std::vector<NoxPixel> pixels;
+    for (const char* const object : objects) {
+        pixels.push_back(GetPixel(object));
+    }
+    const NoxDiaNoEngine& engine = *GetEditor().GetNoEngine();
+    // What the history holds, each entry whole and never dropped.
+    std::vector<std::vector<std::string>> entries;
+    std::mt19937 random(29);
+    for (int step = 0; step < 600; ++step) {
+        const std::size_t object = random() % objects.size();
+        const NoxModifiers modifiers[] = {0, kControl, kControl | kShift};
+        switch (random() % 12) {
+        case 0:
+        case 1:
+        case 2:
+            Click(pixels[object], modifiers[random() % std::size(modifiers)]);
+            entries.push_back(GetSelection());
+            break;
+        case 3:
+            if (!GetSelection().empty()) {
+                Click(kNowhere);
+                entries.emplace_back();
+            }
+            break;
+        case 4:
+            PressEscape();
+            entries.emplace_back();
+            break;
+        case 5:
+            Send<NoxSearchNotificationBeforeResults>();
+            entries.emplace_back();
+            Send<NoxActivate>(Finder(GetPath(objects[object])));
+            entries.push_back(GetSelection());
+            break;
+        case 6:
+            NoxDiaNoEngine::SetCmdUndoMax(static_cast<int>(random() % 7), true);
+            break;
+        default:
+            if (engine.GetUndoCount() > 0) {
+                Undo();
+                entries.pop_back();
+                ASSERT_EQ(GetSelection(), entries.empty() ? std::vector<std::string>() : entries.back())
+                    << "step " << step;
+            }
+        }
+    }
+}
+
 // Without a bound, every step kept its selection, and the paths in it, for as long as the command lived.
 TEST_F(SelectTest, UndoGoesBackAsManyStepsAsTheUndoStackKeepsAndTheOlderOnesLetGo) {
     const auto kept = static_cast<std::size_t>(NoxDiaNoEngine::GetCmdUndoMax());
