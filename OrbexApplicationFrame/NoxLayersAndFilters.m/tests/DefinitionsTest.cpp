@@ -11,6 +11,7 @@
 #include "NoxSettingRepository.h"
 #include "NoxVisManager.h"
 #include "NoxVisMgrVisuFilter.h"
+#include "Replacements.h"
 
 #include <memory>
 #include <string>
@@ -103,6 +104,29 @@ TEST_F(DefinitionsTest, RemovingTheCurrentLayerLeavesNoneCurrentEverywhere) {
     EXPECT_EQ(current, nullptr);
     EXPECT_EQ(NoxLayer::GetCurrentLayer(), nullptr);
     EXPECT_EQ(NoxSettingRepository::GetRepository("VisuFilters")->ReadSettingOr("CurrentLayer", 0), -1);
+}
+
+// A process killed between two writes would keep the layer in the list but none current.
+TEST_F(DefinitionsTest, RemovingTheCurrentLayerReplacesTheStoredLayersOnce) {
+    const Replacements replacements(GetScratchPath("settings"));
+    for (const bool immediate : {true, false}) {
+        NoxLayer* const current = Add(3);
+        Add(4);
+        Layers()->SetCurrentLayer(current);
+        replacements.Take("VisuFilters.settings");
+
+        Layers()->SetImmediateMode(immediate ? 1 : 0);
+        ASSERT_EQ(Layers()->RemoveLayer(current), S_OK);
+        if (!immediate) {
+            NoxLayer* four = nullptr;
+            Layers()->GetLayerFromNumber(4, four);
+            Layers()->RemoveLayer(four);
+            Layers()->ApplyPendingChanges();
+        }
+        EXPECT_EQ(replacements.Take("VisuFilters.settings"), 1) << (immediate ? "at once" : "when applied");
+        EXPECT_EQ(NoxSettingRepository::GetRepository("VisuFilters")->ReadSettingOr("CurrentLayer", 0), -1);
+    }
+    EXPECT_EQ(StoredLayerCount(), 0);
 }
 
 TEST_F(DefinitionsTest, AddingAFilterByNameOrContentsReusesTheOneThatMatches) {

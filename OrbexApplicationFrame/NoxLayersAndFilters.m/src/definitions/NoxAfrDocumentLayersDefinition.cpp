@@ -7,6 +7,7 @@
 #include "NoxLayerNumber.h"
 #include "NoxLayerPersistence.h"
 #include "NoxMsgCatalog.h"
+#include "NoxSettingRepository.h"
 
 using namespace nox::layers;
 
@@ -328,6 +329,8 @@ HRESULT NoxAfrDocumentLayersDefinition::RemoveLayer(NoxLayer* layer) {
         layer->SetStatus(NoxLayer::kToRemove);
         return S_OK;
     }
+    // The current layer, the filters that showed it and the list change together.
+    const NoxSettingSaveBatch oneReplacement;
     Discard(*layer);
     SaveList(*list);
     return S_OK;
@@ -347,6 +350,7 @@ HRESULT NoxAfrDocumentLayersDefinition::ApplyPendingChanges() {
     if (!list) {
         return S_OK;
     }
+    const NoxSettingSaveBatch oneReplacement;
     bool changed = false;
     for (int position = list->Size(); position >= 1; --position) {
         NoxLayer* const layer = (*list)[position];
