@@ -108,6 +108,14 @@ TEST_F(Files, AReplacementFollowsLinksAndKeepsPermissions) {
     EXPECT_EQ(fs::status(PathOf("file")).permissions(), shared);
 }
 
+TEST_F(Files, ANewFileTakesTheUsersMask) {
+    const mode_t before = umask(027);
+    Put("new", "first");
+    umask(before);
+    EXPECT_EQ(fs::status(PathOf("new")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST_F(Files, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
     Put("file", "old");
     mkfifo(PathOf("pipe").c_str(), S_IRWXU);
