@@ -14,7 +14,9 @@
 #include "NoxModelNotifications.h"
 #include "NoxPathElement.h"
 #include "NoxRegistration.h"
+#include "NoxSettingRepository.h"
 #include "NoxVisDefaults.h"
+#include "Replacements.h"
 
 #include <gmock/gmock.h>
 
@@ -169,6 +171,18 @@ TEST_F(GraphicPropertiesToolbar, ALayerIsSetWithoutAStep) {
     EXPECT_THAT(Show("Frame/Red"), HasSubstr("layer=5"));
     EXPECT_THAT(Show("Frame/Blue"), HasSubstr("layer=5"));
     EXPECT_EQ(UndoCount(), before);
+}
+
+// The combo adds the typed layer and the toolbar then makes it current: a process killed between two writes would
+// keep the layer in the list but not current.
+TEST_F(GraphicPropertiesToolbar, ATypedLayerIsAddedAndMadeCurrentInOneReplacement) {
+    const Replacements replacements(GetScratchPath("settings"));
+    replacements.Take("VisuFilters.settings");
+    Execute(".set widgetChangeLayer 6");
+    EXPECT_EQ(replacements.Take("VisuFilters.settings"), 1);
+    const NoxSettingRepository* const stored = NoxSettingRepository::GetRepository("VisuFilters");
+    EXPECT_EQ(stored->ReadSettingOr("NumberOfLayers", 0), 1);
+    EXPECT_EQ(stored->ReadSettingOr("CurrentLayer", 0), 6);
 }
 
 TEST_F(GraphicPropertiesToolbar, MoreObjectsThanTheLimitShowMixedUnread) {

@@ -349,6 +349,8 @@ void SetCurrentLayer(LineContext& context, Words arguments) {
     const auto layer = static_cast<unsigned>(*number);
     NoxSetLayer(layer, true);
     if (NoxGetLayer() != layer && layer != kNone) {
+        // The layer joins the list and becomes current in one write of the stored layers.
+        const NoxSettingSaveBatch oneReplacement;
         MakeLayer(context.user.GetEditor().GetDocument(), *number);
         NoxSetLayer(layer, true);
     }

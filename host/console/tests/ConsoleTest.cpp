@@ -9,8 +9,11 @@
 #include "NoxFrmEditor.h"
 #include "NoxFrmPowerInput.h"
 #include "NoxJournal.h"
+#include "NoxLayerNumber.h"
+#include "NoxSettingRepository.h"
 #include "NoxViewer.h"
 #include "Options.h"
+#include "Replacements.h"
 
 #include <png.h>
 
@@ -156,6 +159,18 @@ TEST_F(ConsoleTest, ASettingIsStoredAsSoonAsItIsWritten) {
     Execute(".setting Demo Color 0 217 0");
     EXPECT_EQ(Execute(".setting Demo Color"), "0 217 0\n");
     EXPECT_FALSE(NoxFileAccess(GetScratchPath("settings/Demo.settings")));
+}
+
+// A process killed between the two writes would keep the new layer in the list but not current.
+TEST_F(ConsoleTest, ALayerMadeInTheDocumentAndMadeCurrentReplacesTheStoredLayersOnce) {
+    Open("Part \"P\"\n  Box \"On7\" layer=7");
+    const Replacements replacements(GetScratchPath("settings"));
+    replacements.Take("VisuFilters.settings");
+    Execute(".layer 7");
+    EXPECT_EQ(replacements.Take("VisuFilters.settings"), 1);
+    const NoxSettingRepository* const stored = NoxSettingRepository::GetRepository("VisuFilters");
+    EXPECT_EQ(stored->ReadSettingOr("NumberOfLayers", 0), 1);
+    EXPECT_EQ(stored->ReadSettingOr("CurrentLayer", 0), 7);
 }
 
 } // namespace

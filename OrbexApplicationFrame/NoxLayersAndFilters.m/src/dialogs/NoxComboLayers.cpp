@@ -13,6 +13,7 @@
 #include "NoxLayersCmd.h"
 #include "NoxMsgCatalog.h"
 #include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSettingRepository.h"
 #include "NoxVisMgrVisuFilter.h"
 #include "layers/LayerNumbers.h"
 
@@ -236,6 +237,8 @@ void NoxComboLayers::Modify() {
     if (kept == _currentText) {
         return;
     }
+    // A typed layer is added to the list and then made current by the father: the two are stored together.
+    const NoxSettingSaveBatch oneReplacement;
     if (number >= 0 && number <= MaxNumber()) {
         _currentText = kept;
         if (const auto definition = GetCurrentDefinition()) {
