@@ -21,6 +21,8 @@
 #include "NoxXSO.h"
 #include "ViewerFixture.h"
 
+#include <optional>
+
 using namespace viewer_test;
 using testing::ElementsAre;
 
@@ -293,6 +295,48 @@ TEST_F(ManagerTest, AValueOutOfItsRangeIsRefusedAndLeavesTheStoredOne) {
             EXPECT_EQ(read.Get(type), stored) << type << " " << wrong;
         }
     }
+}
+
+TEST_F(ManagerTest, EveryPropertySetKeepsItsValueWhileOthersAreSetAndUnsetAndInACopy) {
+    const auto object =
+        NoxNew<NoxVisProperties>(std::initializer_list<NoxVisGeomType>{NoxVPMesh, NoxVPEdge, NoxVPLine, NoxVPPoint});
+    const struct {
+        NoxVisPropertyType type;
+        NoxVisGeomType geometry;
+        unsigned value;
+    } written[] = {
+        {NoxVPLayer, NoxVPGlobal, 7},    {NoxVPColor, NoxVPEdge, 0x123456},  {NoxVPColor, NoxVPMesh, 0xFFFFFF},
+        {NoxVPSymbol, NoxVPPoint, 9},    {NoxVPOpacity, NoxVPMesh, 0},       {NoxVPWidth, NoxVPLine, 63},
+        {NoxVPPick, NoxVPGlobal, false}, {NoxVPColor, NoxVPPoint, 0xABCDEF},
+    };
+    const auto read = [](NoxVisProperties& properties, NoxVisPropertyType type, NoxVisGeomType geometry) {
+        NoxVisPropertiesValues values;
+        properties.GetPropertiesAtt(values, type, geometry);
+        return values.IsDefault(type) ? std::nullopt : values.Get(type);
+    };
+    const auto expectStored = [&](NoxVisProperties& properties, std::size_t from, std::size_t to) {
+        for (std::size_t index = 0; index < std::size(written); ++index) {
+            const auto& [type, geometry, value] = written[index];
+            const std::optional<unsigned> expected = index >= from && index < to ? std::optional(value) : std::nullopt;
+            EXPECT_EQ(read(properties, type, geometry), expected) << "write " << index << " of " << from << "-" << to;
+        }
+    };
+    for (std::size_t count = 0; count < std::size(written); ++count) {
+        const auto& [type, geometry, value] = written[count];
+        NoxVisPropertiesValues values;
+        values.Set(type, value);
+        ASSERT_EQ(object->SetPropertiesAtt(values, type, geometry), S_OK) << count;
+        expectStored(*object, 0, count + 1);
+    }
+    NoxVisProperties copy(*object);
+    for (std::size_t count = 0; count < std::size(written); ++count) {
+        const auto& [type, geometry, value] = written[count];
+        NoxVisPropertiesValues values;
+        values.SetDefault(type, 0);
+        ASSERT_EQ(object->SetPropertiesAtt(values, type, geometry), S_OK) << count;
+        expectStored(*object, count + 1, std::size(written));
+    }
+    expectStored(copy, 0, std::size(written));
 }
 
 TEST_F(ManagerTest, TheRenderingStyleChoosesFacesEdgesAndTransparency) {

@@ -9,6 +9,7 @@
 #include "NoxVisManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <optional>
 
@@ -67,8 +68,7 @@ constexpr Field kFields[] = {
     {NoxVPGlobal, NoxVPLowInt, false, kFlags},    {NoxVPGlobal, NoxVPRenderingStyle, 0, kRenderingStyles},
     {NoxVPGlobal, NoxVPShow, 0, kShows},
 };
-constexpr int kFieldCount = std::ssize(kFields);
-constexpr int kShowField = kFieldCount - 1;
+constexpr int kShowField = std::ssize(kFields) - 1;
 static_assert(kFields[kShowField].type == NoxVPShow);
 
 constexpr NoxVisPropertyType kImposable[] = {NoxVPColor, NoxVPOpacity, NoxVPLineType, NoxVPWidth};
@@ -94,12 +94,36 @@ void SetBit(Bits& bits, int position, bool on) {
     bits = static_cast<Bits>(on ? bits | 1U << position : bits & ~(1U << position));
 }
 
+/// How many of the set fields come before that one.
+int RankOf(std::uint32_t setFields, int field) {
+    return std::popcount(setFields & ((1U << field) - 1));
+}
+
 } // namespace
 
 NoxVisProperties::NoxVisProperties(std::initializer_list<NoxVisGeomType> geometries) {
-    static_assert(kFieldCount == kColorCount + kNumberCount);
+    static_assert(std::size(kFields) == kFieldCount);
     for (const NoxVisGeomType geometry : geometries) {
         AddGeometry(geometry);
+    }
+}
+
+NoxVisProperties::NoxVisProperties(const NoxVisProperties& other)
+    : NoxBaseUnknown(other), NoxIVisProperties(other), _imposed(other._imposed), _geometries(other._geometries) {
+    Pack(other.Unpack(), other._setFields);
+}
+
+NoxVisProperties& NoxVisProperties::operator=(const NoxVisProperties& other) {
+    NoxIVisProperties::operator=(other);
+    Pack(other.Unpack(), other._setFields);
+    _imposed = other._imposed;
+    _geometries = other._geometries;
+    return *this;
+}
+
+NoxVisProperties::~NoxVisProperties() {
+    if (IsAside()) {
+        delete[] _aside;
     }
 }
 
@@ -196,21 +220,55 @@ NoxVisGeomType NoxVisProperties::ChooseGeometry(NoxVisPropertyType type) const {
     return NoxVPGlobal;
 }
 
+bool NoxVisProperties::IsAside() const {
+    return std::popcount(_setFields) > kInPlace;
+}
+
 unsigned NoxVisProperties::Load(int field) const {
     if (!IsSet(field)) {
         return kFields[field].byDefault;
     }
-    return field < kColorCount ? _colors[field] : _numbers[field - kColorCount];
+    return IsAside() ? _aside[field] : _inPlace[RankOf(_setFields, field)];
 }
 
 void NoxVisProperties::Store(int field, const NoxVisPropertiesValues& values) {
     const NoxVisPropertyType type = kFields[field].type;
-    SetBit(_setFields, field, !values.IsDefault(type));
-    if (field < kColorCount) {
-        _colors[field] = *values.Get(type);
-    } else {
-        _numbers[field - kColorCount] = static_cast<std::uint16_t>(*values.Get(type));
+    Values stored = Unpack();
+    stored[field] = *values.Get(type);
+    std::uint32_t setFields = _setFields;
+    SetBit(setFields, field, !values.IsDefault(type));
+    Pack(stored, setFields);
+}
+
+NoxVisProperties::Values NoxVisProperties::Unpack() const {
+    Values values{};
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (IsSet(field)) {
+            values[field] = Load(field);
+        }
     }
+    return values;
+}
+
+void NoxVisProperties::Pack(const Values& values, std::uint32_t setFields) {
+    const bool wasAside = IsAside();
+    if (std::popcount(setFields) > kInPlace) {
+        if (!wasAside) {
+            _aside = new std::uint32_t[kFieldCount];
+        }
+        std::ranges::copy(values, _aside);
+    } else {
+        if (wasAside) {
+            delete[] _aside;
+        }
+        _inPlace = {};
+        for (int field = 0; field < kFieldCount; ++field) {
+            if ((setFields >> field & 1) != 0) {
+                _inPlace[RankOf(setFields, field)] = values[field];
+            }
+        }
+    }
+    _setFields = setFields;
 }
 
 bool NoxVisProperties::StoreFlags(const NoxVisPropertiesValues& values) {
