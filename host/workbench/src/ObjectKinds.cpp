@@ -150,18 +150,23 @@ class ModelSketch final : public ModelComponent, public NoxIPlaneForNormalView, 
     }
 };
 
+using UnitShape = NoxHandle<NoxSurfaceGeometry> (*)();
+
+/// The shape that all the solids of a kind share; null for a kind of another shape.
+UnitShape FindUnitShape(std::string_view kind);
+
 /// A unit shape, which all of its kind share, stretched to the object's size. A pick finds its faces and edges. Its
 /// main property page is that of its holes, so that the Properties dialog opens on a solid without creating the other
 /// pages; the objects that hold solids name none, and ask for every page.
+///
+/// It finds its unit shape by its kind rather than keep it: a model may hold a million solids.
 class ModelSolid : public TypedObject, public NoxIRootProperties {
     NOX_CLASS(ModelSolid, TypedObject, NoxIRootProperties);
 
-    using UnitShape = NoxHandle<NoxSurfaceGeometry> (*)();
-
-    explicit ModelSolid(UnitShape unitShape) : TypedObject({NoxVPMesh, NoxVPEdge}), _unitShape(unitShape) {}
+    ModelSolid() : TypedObject({NoxVPMesh, NoxVPEdge}) {}
 
 protected:
-    Nox3DRep* BuildShape() const override { return new NoxSurfacicRep(_unitShape()); }
+    Nox3DRep* BuildShape() const override { return new NoxSurfacicRep(FindUnitShape(GetKind())()); }
 
     void PlaceShape(NoxRep& shape, const NoxMathTransformation& placement) const override {
         const NoxMathTransformation stretch(NoxMath3x3Matrix::Diagonal(GetSize()), NoxMathVector());
@@ -171,9 +176,6 @@ protected:
     NoxBaseUnknown_var GetSubElement(const NoxPickPath& pick) override { return NoxNew<NoxModelForSubElement>(pick); }
 
     NoxListValNoxString GetEditorClassNames() override { return NoxListValNoxString({HolesPage::ClassName()}); }
-
-private:
-    UnitShape _unitShape;
 };
 
 /// A box of an older kind of model, whose graphic properties are reached through the older mesh interface alone: its
@@ -182,7 +184,7 @@ private:
 class ModelOlderBox final : public ModelSolid, public NoxIMeshGraphicProperties {
     NOX_CLASS(ModelOlderBox, ModelSolid, NoxIMeshGraphicProperties);
 
-    ModelOlderBox() : ModelSolid(&NoxSurfaceGeometry::GetUnitBox) {}
+    ModelOlderBox() = default;
 
     HRESULT HasGeometry(NoxVisGeomType /*geometry*/) override { return kNoxVisUseOlderInterfaces; }
 
@@ -347,6 +349,7 @@ NoxHandle<ModelObject> Make() {
 struct Kind {
     const char* name;
     NoxHandle<ModelObject> (*make)();
+    UnitShape unitShape = nullptr;
 };
 
 constexpr Kind kKinds[] = {
@@ -357,10 +360,10 @@ constexpr Kind kKinds[] = {
     {"HybridBody", Make<ModelHybridBody>},
     {"GeometricalSet", Make<ModelGeometricalSet>},
     {"Sketch", Make<ModelSketch>},
-    {"Box", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitBox>},
-    {"Sphere", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitSphere>},
-    {"Rod", Make<ModelSolid, &NoxSurfaceGeometry::GetUnitCylinder>},
-    {"OlderBox", Make<ModelOlderBox>},
+    {"Box", Make<ModelSolid>, &NoxSurfaceGeometry::GetUnitBox},
+    {"Sphere", Make<ModelSolid>, &NoxSurfaceGeometry::GetUnitSphere},
+    {"Rod", Make<ModelSolid>, &NoxSurfaceGeometry::GetUnitCylinder},
+    {"OlderBox", Make<ModelOlderBox>, &NoxSurfaceGeometry::GetUnitBox},
     {"Line", Make<ModelLine>},
     {"Plane", Make<ModelPlane>},
     {"Point", Make<ModelPoint>},
@@ -373,11 +376,21 @@ constexpr Kind kKinds[] = {
     {"Ellipse", Make<DrawingEllipse>},
 };
 
+const Kind* FindKind(std::string_view name) {
+    const auto row = std::ranges::find(kKinds, name, &Kind::name);
+    return row != std::end(kKinds) ? row : nullptr;
+}
+
+UnitShape FindUnitShape(std::string_view kind) {
+    const Kind* const row = FindKind(kind);
+    return row ? row->unitShape : nullptr;
+}
+
 } // namespace
 
 NoxHandle<ModelObject> ModelObject::Create(std::string_view kind) {
-    const auto row = std::ranges::find(kKinds, kind, &Kind::name);
-    if (row == std::end(kKinds)) {
+    const Kind* const row = FindKind(kind);
+    if (!row) {
         return nullptr;
     }
     NoxHandle<ModelObject> object = row->make();
