@@ -260,6 +260,36 @@ TEST_F(Engine, TheLastScopeHoldsThePathsOfTheModelAsItIsNow) {
                                             "Frame/Motor/Shaft", "Frame/Axis"));
 }
 
+TEST_F(Engine, TheLastScopeOfARepeatedWalkHoldsWhatThatWalkMetAndNoMore) {
+    const auto shelf = NoxNew<Shelf>("Shelf");
+    Add("Frame", shelf);
+    const auto keptByWalk = [this] {
+        EnterPowerInput("n:Nothing,all");
+        EnterPowerInput("n:*,keep");
+        return GetSelection();
+    };
+    const std::vector<std::string> before = keptByWalk();
+    ASSERT_EQ(before.back(), "Frame/Shelf");
+
+    const NoxBaseUnknown_var a = NoxNew<TestObject>("A");
+    const NoxBaseUnknown_var b = NoxNew<TestObject>("B");
+    struct Case {
+        std::vector<NoxBaseUnknown_var> held;
+        std::vector<std::string> kept;
+    };
+    // The same walk again, one that ends sooner, one that differs at once, and one that ends at the shelf.
+    for (const Case& walk : std::vector<Case>{{{a, b}, {"Frame/Shelf/A", "Frame/Shelf/B"}},
+                                              {{a, b}, {"Frame/Shelf/A", "Frame/Shelf/B"}},
+                                              {{a}, {"Frame/Shelf/A"}},
+                                              {{b, a}, {"Frame/Shelf/B", "Frame/Shelf/A"}},
+                                              {{}, {}}}) {
+        shelf->held = walk.held;
+        std::vector<std::string> expected = before;
+        expected.insert(expected.end(), walk.kept.begin(), walk.kept.end());
+        EXPECT_EQ(keptByWalk(), expected);
+    }
+}
+
 TEST_F(Engine, WithPublicationsOnlyTheOthersAreWalkedAndKeptButNotTested) {
     Add("Frame/Spares", NoxNew<TestObject>("Published", "PUBLISHING"));
     Add("Frame/Motor", NoxNew<TestObject>("Node", "NoxPublishGraphNode"));

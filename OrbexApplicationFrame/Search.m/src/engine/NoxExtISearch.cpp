@@ -110,7 +110,7 @@ public:
             LocalDumpPath("  path", &path);
         }
         if (__ApfSearchLastScopeSO && !_cellsOnly) {
-            __ApfSearchLastScopeSO->AddElement(&path);
+            EnterLastScope(path);
         }
         // The cells of a kind come as the topology service gives them: the objects themselves are never asked.
         if (_cellKindOnly || !IsTested(*object) || Failed(_criterion.IsSelected(object))) {
