@@ -50,6 +50,9 @@ private:
     /// The answers of Covers, by name, and in front of them by the type asked, which is held.
     std::unordered_map<NoxUnicodeString, bool> _coveredByName;
     std::unordered_map<const NoxIType*, std::pair<NoxIType_var, bool>> _coveredByType;
+    /// The type asked last, which the map above holds, and its answer: a model's objects come in runs of one type.
+    const NoxIType* _lastType = nullptr;
+    bool _lastCovered = false;
     std::optional<bool> _hasLiteral;
 };
 

@@ -105,6 +105,9 @@ bool NoxSearchTypeList::Covers(std::span<const NoxIType_var> types) {
         if (!type) {
             return false;
         }
+        if (type.get() == _lastType) {
+            return _lastCovered;
+        }
         const auto [known, isNewType] = _coveredByType.try_emplace(type.get());
         if (isNewType) {
             const auto [answer, isNewName] = _coveredByName.try_emplace(type->Name());
@@ -114,7 +117,9 @@ bool NoxSearchTypeList::Covers(std::span<const NoxIType_var> types) {
             }
             known->second = {type, answer->second};
         }
-        return known->second.second;
+        _lastType = type.get();
+        _lastCovered = known->second.second;
+        return _lastCovered;
     });
 }
 
@@ -129,6 +134,7 @@ bool NoxSearchTypeList::HasLiteral() {
 void NoxSearchTypeList::ForgetAnswers() {
     _coveredByName.clear();
     _coveredByType.clear();
+    _lastType = nullptr;
     _hasLiteral.reset();
 }
 
