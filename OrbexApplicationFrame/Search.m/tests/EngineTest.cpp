@@ -51,6 +51,7 @@ class Product final : public TestObject, public NoxIProdWorkMode {
         modesWhenWalked.push_back(GetWorkMode());
         return ModelObject::GetChildren();
     }
+    int CountChildrenInPlace() override { return -1; }
 
     std::vector<NoxString> modes{kProdMode};
     std::vector<NoxString> modesWhenWalked;
@@ -74,6 +75,7 @@ class Shelf final : public TestObject {
     explicit Shelf(std::string_view name) : TestObject(name) {}
 
     std::vector<NoxBaseUnknown_var> GetChildren() override { return held; }
+    int CountChildrenInPlace() override { return -1; }
 
     std::vector<NoxBaseUnknown_var> held;
 };

@@ -123,6 +123,10 @@ class NOX_API ModelObject : public NoxIAlias,
     NoxUnicodeString GetAlias() override { return _name; }
 
     std::vector<NoxBaseUnknown_var> GetChildren() override { return {_children.begin(), _children.end()}; }
+    int CountChildrenInPlace() override { return static_cast<int>(_children.size()); }
+    NoxBaseUnknown* GetChildInPlace(int index) override {
+        return index >= 0 && index < std::ssize(_children) ? _children[index].get() : nullptr;
+    }
     std::vector<NoxUnicodeString> GetIdentifiers() override { return {_name}; }
 
     /// The properties are the attributes that hold a text.

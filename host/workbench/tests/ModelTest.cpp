@@ -15,7 +15,9 @@
 #include "NoxStateCommand.h"
 #include "NoxXSO.h"
 
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,23 @@ TEST_F(ModelTest, AnAddedObjectIsShownInTheTreeWhereItsFatherIsOpen) {
     Execute(".add P Sphere S");
     Execute("n:S");
     EXPECT_EQ(Execute(".tree"), "P\n  B\n  S [selected]\n");
+}
+
+TEST_F(ModelTest, ChildrenReachedInPlaceAreThoseOfTheListInItsOrder) {
+    Open("Part \"P\"\n  Box \"B\"\n  Sphere \"S\"\n  Group \"G\"");
+    const auto father = NoxQuery<NoxINavigateObject>(GetPath("P")->GetLeaf());
+    const int count = father->CountChildrenInPlace();
+    ASSERT_EQ(count, 3);
+    std::vector<NoxBaseUnknown*> inPlace;
+    inPlace.reserve(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        inPlace.push_back(father->GetChildInPlace(index));
+    }
+    std::vector<NoxBaseUnknown*> listed;
+    std::ranges::transform(father->GetChildren(), std::back_inserter(listed), &NoxBaseUnknown_var::get);
+    EXPECT_EQ(inPlace, listed);
+    EXPECT_EQ(father->GetChildInPlace(-1), nullptr);
+    EXPECT_EQ(father->GetChildInPlace(3), nullptr);
 }
 
 TEST_F(ModelTest, AnObjectThatIsHeldOutlivesItsDocumentAsRemoved) {

@@ -14,6 +14,15 @@ class NOX_API NoxINavigateObject : public virtual NoxBaseUnknown {
     /// In the order of the tree.
     virtual std::vector<NoxBaseUnknown_var> GetChildren() = 0;
 
+    /// The children where the object keeps them, so that a walk through a whole model reaches each without a list of
+    /// its own: how many there are, or -1 when the object keeps none that it can lend and GetChildren makes its list.
+    /// An object that answers gives through GetChildInPlace what GetChildren gives, so a kind that gives other
+    /// children than its base overrides all three.
+    virtual int CountChildrenInPlace() { return -1; }
+
+    /// The child at `index`, from 0, which its father holds; null out of range.
+    virtual NoxBaseUnknown* GetChildInPlace(int /*index*/) { return nullptr; }
+
     /// The texts that identify the object. The first is its name; there may be none.
     virtual std::vector<NoxUnicodeString> GetIdentifiers() = 0;
 };

@@ -89,6 +89,38 @@ bool IsTested(const NoxBaseUnknown& object) {
     return false;
 }
 
+/// The children of a father, one at a time: where the father keeps them, or else from the list that it makes.
+class Children {
+public:
+    explicit Children(std::vector<NoxBaseUnknown_var> listed)
+        : _listed(std::move(listed)), _count(static_cast<int>(_listed.size())) {}
+
+    explicit Children(NoxINavigateObject& father) : _count(father.CountChildrenInPlace()) {
+        if (_count >= 0) {
+            _father = &father;
+        } else {
+            _listed = father.GetChildren();
+            _count = static_cast<int>(_listed.size());
+        }
+    }
+
+    bool IsEmpty() const { return _count == 0; }
+    bool AtEnd() const { return _next >= _count; }
+
+    /// May be null. A child reached in place is held from here on, as a listed one is.
+    NoxBaseUnknown_var Next() {
+        const int index = _next++;
+        return _father ? NoxBaseUnknown_var(_father->GetChildInPlace(index)) : std::move(_listed[index]);
+    }
+
+private:
+    /// Held while its children are reached in place.
+    NoxINavigateObject_var _father;
+    std::vector<NoxBaseUnknown_var> _listed;
+    int _count;
+    int _next = 0;
+};
+
 /// One descent. It keeps its own stack, so that the depth of a model costs no call stack.
 class Walk {
 public:
@@ -134,13 +166,13 @@ public:
 
     void Descend(NoxHandle<NoxPathElement> path, std::vector<NoxBaseUnknown_var> children, EditMode mode) {
         const bool asItIs = IsReportedAsItIs(*path);
-        _levels.push_back({std::move(path), std::move(children), std::move(mode), asItIs});
+        _levels.push_back({std::move(path), Children(std::move(children)), std::move(mode), asItIs});
         while (!_levels.empty()) {
             Level& level = _levels.back();
-            if (level.next == level.children.size()) {
+            if (level.children.AtEnd()) {
                 _hiddenFathers.Leave(*level.path->GetLeaf());
                 _levels.pop_back();
-            } else if (const NoxBaseUnknown_var child = std::move(level.children[level.next++]); !child) {
+            } else if (const NoxBaseUnknown_var child = level.children.Next(); !child) {
                 continue;
             } else if (child->GetImpl() == level.path->GetLeaf()) {
                 NoxSearchTraceLine("  !!! Child = Father");
@@ -200,11 +232,10 @@ private:
 
     struct Level {
         NoxHandle<NoxPathElement> path;
-        std::vector<NoxBaseUnknown_var> children;
+        Children children;
         EditMode mode;
         /// Whether the paths below are reported as they stand, as far as the elements of this one go.
         bool reportedAsItIs;
-        std::size_t next = 0;
     };
 
     using Kind = std::pair<const NoxMetaClass*, const NoxMetaClass*>;
@@ -241,7 +272,7 @@ private:
                                                 : Report{LocalCreateModifiedPath(path.get()).get()});
         }
         if (const auto navigation = StopsAt(object) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
-            if (std::vector<NoxBaseUnknown_var> children = navigation->GetChildren(); !children.empty()) {
+            if (Children children(*navigation); !children.IsEmpty()) {
                 _levels.push_back({std::move(path), std::move(children), std::move(mode), reportedAsItIs()});
                 return;
             }
