@@ -121,6 +121,7 @@ class NOX_API ModelObject : public NoxIAlias,
 
     void SetAlias(const NoxUnicodeString& alias) override { _name = alias; }
     NoxUnicodeString GetAlias() override { return _name; }
+    const NoxUnicodeString* FindAliasInPlace() override { return &_name; }
 
     std::vector<NoxBaseUnknown_var> GetChildren() override { return {_children.begin(), _children.end()}; }
     int CountChildrenInPlace() override { return static_cast<int>(_children.size()); }

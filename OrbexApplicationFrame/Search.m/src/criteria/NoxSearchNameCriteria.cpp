@@ -40,6 +40,19 @@ NoxUnicodeString NameOfParameter(const NoxICkeParm_var& parameter) {
     return parameter->IsRenamed() ? parameter->Name() : parameter->RelativeName(nullptr);
 }
 
+/// The object's alias where it keeps it, or else in `room`; null when it has none.
+const NoxUnicodeString* ReadAlias(NoxBaseUnknown* object, NoxUnicodeString& room) {
+    const auto alias = NoxQuery<NoxIAlias>(object);
+    if (!alias) {
+        return nullptr;
+    }
+    if (const NoxUnicodeString* const kept = alias->FindAliasInPlace()) {
+        return kept;
+    }
+    room = alias->GetAlias();
+    return &room;
+}
+
 /// The first line of each of the object's nodes in the tree of the current window.
 NoxListValNoxUnicodeString GetTreeLabels(const NoxINavigateObject& object) {
     auto* const window = NoxFrmGetCurrentWindow<NoxIWindowWithGraph>();
@@ -145,17 +158,28 @@ HRESULT NoxSearchNameCriteria::GetObjectName(const NoxBaseUnknown_var& object, N
 }
 
 HRESULT NoxSearchNameCriteria::GetAliasObjectName(const NoxBaseUnknown_var& object, NoxUnicodeString& name) {
-    const auto alias = NoxQuery<NoxIAlias>(object);
+    const NoxUnicodeString* const alias = ReadAlias(object.get(), name);
     if (!alias) {
         return E_FAIL;
     }
-    name = alias->GetAlias();
+    if (alias != &name) {
+        name = *alias;
+    }
     return S_OK;
 }
 
 bool NoxSearchNameCriteria::Selects(NoxBaseUnknown& object) {
+    if (_okForAnyObject) {
+        return true;
+    }
+    // Any object but a parameter goes by its alias first, which is read where it is kept.
     NoxUnicodeString name;
-    return _okForAnyObject || (Succeeded(GetObjectName(&object, name)) && Matches(name) != _operatorDifferent);
+    const auto type = NoxQuery<NoxIType>(&object);
+    const NoxUnicodeString* const alias = type && type->IsASortOf(_LiteralType) ? nullptr : ReadAlias(&object, name);
+    if (alias) {
+        return Matches(*alias) != _operatorDifferent;
+    }
+    return Succeeded(GetObjectName(&object, name)) && Matches(name) != _operatorDifferent;
 }
 
 NoxSearchGraphNameCriteria::NoxSearchGraphNameCriteria() {
