@@ -68,6 +68,9 @@ class NOX_API NoxPathElement : public virtual NoxBaseUnknown {
     int IndexOf(const NoxBaseUnknown* element) const;
     bool Contains(const NoxBaseUnknown* element) const { return IndexOf(element) >= 0; }
     bool StartsWith(const NoxPathElement& prefix) const;
+    /// Whether this path is `father` and then `element`, sharing the elements of `father`, and neither carries
+    /// anything from a pick: what a copy of `father` with `element` added would be. It answers in constant time.
+    bool IsChildPathOf(const NoxPathElement& father, const NoxBaseUnknown& element) const;
 
     /// A copy that keeps only the first `size` elements.
     NoxPathElement GetPrefix(int size) const;

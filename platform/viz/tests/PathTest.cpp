@@ -70,6 +70,25 @@ TEST_F(Paths, TheCursorGivesTheLeafFirstAndSearchesTakeTheDeepest) {
     EXPECT_TRUE(NoxSameObject(NoxQuery<IJoint>(&path).get(), &middle)) << "what the path lacks is asked of its leaf";
 }
 
+TEST_F(Paths, AChildPathSharesItsFathersElementsAndNothingOfAPick) {
+    const NoxPathElement father{&top, &middle};
+    NoxPathElement child = father;
+    child.AddChildElement(&leaf);
+    EXPECT_TRUE(child.IsChildPathOf(father, leaf));
+    EXPECT_FALSE(child.IsChildPathOf(father, middle));
+    EXPECT_FALSE(father.IsChildPathOf(father, middle));
+    EXPECT_FALSE(child.IsChildPathOf(NoxPathElement{&top}, leaf)) << "a grandchild";
+    EXPECT_FALSE(NoxPathElement({&top, &middle, &leaf}).IsChildPathOf(father, leaf)) << "equal, but made apart";
+    EXPECT_FALSE(NoxPathElement().IsChildPathOf(NoxPathElement(), leaf));
+
+    NoxPathElement picked = child;
+    picked.SetPickMark(NoxPickMark::Picked);
+    EXPECT_FALSE(picked.IsChildPathOf(father, leaf));
+    NoxPathElement pickedFather = father;
+    pickedFather.SetSubElementFlag(true);
+    EXPECT_FALSE(child.IsChildPathOf(pickedFather, leaf));
+}
+
 TEST_F(Paths, AVeryDeepOneIsComparedIndexedAndFreedWithoutRecursion) {
     constexpr int kDepth = 100'000;
     NoxPathElement first(&top);

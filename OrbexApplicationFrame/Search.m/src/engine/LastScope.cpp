@@ -30,17 +30,6 @@ FormerScope& Former() {
     return NoxImmortal<FormerScope>();
 }
 
-/// Whether nothing but its elements goes with a path: no pick, and so nothing that a copy would carry along.
-bool IsPlain(const NoxPathElement& path) {
-    return !path.GetHit() && path.GetPickMark() == NoxPickMark::None && !path.GetSubElementFlag();
-}
-
-/// Whether `path` is what `father` and then `object` would make afresh.
-bool IsPathOf(const NoxPathElement& path, const NoxPathElement& father, const NoxBaseUnknown& object) {
-    return path.GetLeaf() == object.GetImpl() && path.GetSize() == father.GetSize() + 1 && path.StartsWith(father) &&
-           IsPlain(path) && IsPlain(father);
-}
-
 /// Whether what others added to the set since it began, or another set in its place, ends the walk in place.
 bool StaysInPlace(const FormerScope& former) {
     return former.inPlace && former.scope == __ApfSearchLastScopeSO && former.scope->GetSize() == former.size;
@@ -94,7 +83,8 @@ void BeginLastScope() {
 
 NoxHandle<NoxPathElement> MakeScopePath(const NoxPathElement& father, NoxBaseUnknown& object) {
     FormerScope& former = Former();
-    if (NoxPathElement* const candidate = NextCandidate(former); candidate && IsPathOf(*candidate, father, object)) {
+    if (NoxPathElement* const candidate = NextCandidate(former);
+        candidate && candidate->IsChildPathOf(father, object)) {
         candidate->InitToTopElement();
         return candidate;
     }

@@ -185,6 +185,11 @@ bool NoxPathElement::StartsWith(const NoxPathElement& prefix) const {
     return HaveSameElements(Truncate(_leaf.get(), prefix.GetSize()), prefix._leaf.get());
 }
 
+bool NoxPathElement::IsChildPathOf(const NoxPathElement& father, const NoxBaseUnknown& element) const {
+    return _leaf && _leaf->father == father._leaf && _leaf->object == element.GetImpl() && !GetAnnex() &&
+           !father.GetAnnex();
+}
+
 NoxPathElement NoxPathElement::GetPrefix(int size) const {
     NoxPathElement prefix(*this);
     prefix.SetLeaf(Truncate(_leaf.get(), size));
