@@ -110,15 +110,21 @@ protected:
 
     NoxNavigBox& GetTreeBox() const { return *NoxCast<NoxFrmNavigGraphicWindow>(&GetWindow())->GetNavigBox(); }
 
-    /// The paths found in the current document, in their order. An empty query stands for no criterion.
-    static std::vector<std::string> Find(std::string_view query, NoxSearchContext& context, NoxSO* list = nullptr) {
+    /// The paths found in the current document, in their order. An empty query stands for no criterion. A program's
+    /// search keeps no last scope.
+    static std::vector<std::string> Find(std::string_view query, NoxSearchContext& context, NoxSO* list = nullptr,
+                                         bool byProgram = false) {
         const auto engine = NoxNew<NoxMultiselManager>();
         if (!query.empty()) {
             engine->SetCriteria(NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(query, false).get());
         }
         engine->SetContext(&context);
         engine->SetFirstSO(list);
-        engine->SearchSO(nullptr);
+        if (byProgram) {
+            engine->LaunchSearchOnDocument(nullptr);
+        } else {
+            engine->SearchSO(nullptr);
+        }
         std::vector<std::string> found;
         if (const NoxSO* const paths = engine->GetSO()) {
             for (const NoxHandle<NoxPathElement>& path : paths->GetPaths()) {
@@ -289,6 +295,19 @@ TEST_F(Engine, TheLastScopeOfARepeatedWalkHoldsWhatThatWalkMetAndNoMore) {
         std::vector<std::string> expected = before;
         expected.insert(expected.end(), walk.kept.begin(), walk.kept.end());
         EXPECT_EQ(keptByWalk(), expected);
+    }
+}
+
+TEST_F(Engine, AProgramsSearchKeepsNoPathYetFindsWhatTheUsersSearchFinds) {
+    const auto substitute = NoxNew<Substitute>();
+    substitute->replacement = NoxNew<NoxPathElement>(GetPath("Frame/Axis")->GetLeaf());
+    substitute->AddChild(NoxNew<TestObject>("Inside"));
+    Add("Frame/Spares", substitute);
+    const auto context = NoxNew<NoxSearchContext>();
+    for (const char* const query : {"n:*", "t:Rod", "n:Motor", "n:Inside", "n:Substitute"}) {
+        const std::vector<std::string> found = Find(query, *context);
+        EXPECT_EQ(Find(query, *context, nullptr, true), found) << query;
+        EXPECT_FALSE(__ApfSearchLastScopeSO);
     }
 }
 

@@ -131,18 +131,25 @@ public:
         : _context(context), _criterion(criterion), _out(out), _cellsOnly(criterion.IsTopologyCriterion() == S_OK),
           _cellKindOnly(criterion.IsAKindOf(NoxTypeCriteriaForTopology::ClassName())), _cellsOf(std::move(cellsOf)) {}
 
-    /// Enters the leaf of a path in the last scope, and answers whether the criterion selects it. The walk passes the
-    /// reference that it holds to the leaf, which spares the test one of its own when it is to the object itself.
-    bool Test(NoxPathElement& path, const NoxBaseUnknown_var& held = nullptr) {
-        const bool holdsLeaf = held == path.GetLeaf();
-        const NoxBaseUnknown_var own = holdsLeaf ? nullptr : NoxBaseUnknown_var(path.GetLeaf());
+    /// Whether the walk makes the path of every object that it meets, for the last scope or for the trace. Otherwise
+    /// it makes those of the objects found and of the fathers alone.
+    bool MakesEveryPath() const { return (__ApfSearchLastScopeSO && !_cellsOnly) || NoxSearchTracing(); }
+
+    bool Test(NoxPathElement& path) { return Test(&path, *path.GetLeaf()); }
+
+    /// Enters the path of an object in the last scope, and answers whether the criterion selects the object. The path
+    /// is null where the walk makes none. The walk passes the reference that it holds to the object, through any of
+    /// its interfaces, which spares the test one of its own when it is to the object itself.
+    bool Test(NoxPathElement* path, NoxBaseUnknown& leaf, const NoxBaseUnknown_var& held = nullptr) {
+        const bool holdsLeaf = held == &leaf;
+        const NoxBaseUnknown_var own = holdsLeaf ? nullptr : NoxBaseUnknown_var(&leaf);
         const NoxBaseUnknown_var& object = holdsLeaf ? held : own;
-        if (NoxSearchTracing()) {
-            NoxSearchTraceValue("************ Search ************", path.GetSize());
-            LocalDumpPath("  path", &path);
+        if (path && NoxSearchTracing()) {
+            NoxSearchTraceValue("************ Search ************", path->GetSize());
+            LocalDumpPath("  path", path);
         }
-        if (__ApfSearchLastScopeSO && !_cellsOnly) {
-            EnterLastScope(path);
+        if (path && __ApfSearchLastScopeSO && !_cellsOnly) {
+            EnterLastScope(*path);
         }
         // The cells of a kind come as the topology service gives them: the objects themselves are never asked.
         if (_cellKindOnly || !IsTested(*object) || Failed(_criterion.IsSelected(object))) {
@@ -221,10 +228,10 @@ public:
     }
 
 private:
-    /// What the walk reports: an element as it is or, for a hit that is reported as it stands, a copy of its path in
-    /// the last scope, which shares all its elements. The copy is made only once the walk is over, so that the paths
-    /// found lie together in memory: whoever goes through them all, as the selection does several times over, then
-    /// finds them at hand.
+    /// What the walk reports: an element as it is or, for a hit that is reported as it stands while a last scope is
+    /// kept, a copy of its path there, which shares all its elements. The copy is made only once the walk is over, so
+    /// that the paths found lie together in memory: whoever goes through them all, as the selection does several times
+    /// over, then finds them at hand.
     struct Report {
         NoxBaseUnknown_var element;
         bool copied = false;
@@ -255,7 +262,13 @@ private:
             _cells.Empty();
         }
         EditMode mode(object);
-        NoxHandle<NoxPathElement> path = MakeScopePath(*fatherPath, object);
+        NoxHandle<NoxPathElement> path = MakesEveryPath() ? MakeScopePath(*fatherPath, object) : nullptr;
+        const auto pathOf = [&]() -> NoxHandle<NoxPathElement>& {
+            if (!path) {
+                path = MakeScopePath(*fatherPath, object);
+            }
+            return path;
+        };
         if (__ApfSearchCurrentFatherPath != fatherPath) {
             __ApfSearchCurrentFatherPath = fatherPath;
         }
@@ -267,13 +280,13 @@ private:
             }
             return *asItIs;
         };
-        if (Test(*path, held)) {
-            _reports.push_back(reportedAsItIs() ? Report{path.get(), true}
-                                                : Report{LocalCreateModifiedPath(path.get()).get()});
+        if (Test(path.get(), object, held)) {
+            _reports.push_back(reportedAsItIs() ? Report{pathOf().get(), __ApfSearchLastScopeSO != nullptr}
+                                                : Report{LocalCreateModifiedPath(pathOf().get()).get()});
         }
         if (const auto navigation = StopsAt(object) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
             if (Children children(*navigation); !children.IsEmpty()) {
-                _levels.push_back({std::move(path), std::move(children), std::move(mode), reportedAsItIs()});
+                _levels.push_back({std::move(pathOf()), std::move(children), std::move(mode), reportedAsItIs()});
                 return;
             }
         }
