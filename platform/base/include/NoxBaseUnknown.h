@@ -149,9 +149,16 @@ public:
     /// included.
     template <class Extension>
     Extension& GetExtension() {
+        return *static_cast<Extension*>(GetExtensionAdapter<Extension>().CastTo(Extension::ClassId()));
+    }
+
+    /// The same extension, as the adapter of the interfaces that it serves. A query from the constructor of one of its
+    /// bases finds it before it is of its own class, when it answers what that base holds.
+    template <class Extension>
+    NoxBaseUnknown& GetExtensionAdapter() {
         static_assert(std::is_same_v<typename Extension::DeclaredType, Extension>, "an extension needs NOX_CLASS");
         const auto create = []() -> NoxBaseUnknown* { return new Extension; };
-        return *static_cast<Extension*>(_object->Extend(*Extension::MetaObject(), create).CastTo(Extension::ClassId()));
+        return _object->Extend(*Extension::MetaObject(), create);
     }
 
     /// The extensions bound to the object's own class that derive from `kind`, whichever interfaces they serve.
@@ -173,14 +180,29 @@ protected:
 private:
     friend struct nox::ObjectExtras;
 
+    template <class T>
+    friend void nox::MarkComplete(T* object);
+
     /// What serves an interface for the object: the maker of its adapter and, when that is the object itself, the cast
-    /// that gives the interface.
+    /// that gives the interface; and the match that said so, with what it has learned of the answer's place.
     struct Adaptation {
         NoxAdapterCreator create = nullptr;
         NoxBaseCaster cast = nullptr;
+        NoxMetaClass::LearnedCast learned;
+        const NoxMetaClass* foundIn = nullptr;
+        NoxMetaClass::Role role = NoxMetaClass::Role::Class;
+        bool exact = false;
     };
 
+    /// Called on the object itself, as are the three below.
     Adaptation Adapt(const IID& id) const;
+    void* Serve(const IID& id);
+    void* ServeAnew(const IID& id);
+    /// The interface in the adapter, where a match learned it, or null when it has not learned it for this adapter.
+    static void* Recall(const NoxMetaClass::LearnedCast& learned, NoxBaseUnknown& adapter, NoxBaseCaster cast);
+    static void Learn(const IID& id, const Adaptation& adaptation, NoxBaseUnknown& adapter, NoxBaseCaster cast,
+                      void* answer);
+
     std::uint32_t ReleaseLast();
     NoxBaseUnknown& Extend(const NoxMetaClass& extensionClass, NoxBaseUnknown* (*create)());
 
@@ -189,9 +211,17 @@ private:
     NoxMetaClass* _lateType = nullptr;
     std::uint32_t _count = 1;
     NoxComponentState _state = NoxComponentState::Alive;
+    /// Set once the object is whole, until its destruction starts: from the end of NoxNew or, for an extension, of
+    /// its making, to its last release. Only then has it the layout of its own class, which queries may learn.
+    bool _complete = false;
 };
 
 namespace nox {
+
+template <class T>
+void MarkComplete(T* object) {
+    static_cast<NoxBaseUnknown*>(object)->_complete = true;
+}
 
 /// The object's class is found among the first bases that CastTo tries, its own class chain; the rest is static.
 template <class Type, class Base>

@@ -5,11 +5,18 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+class NoxBaseUnknown;
 
 namespace nox {
 [[noreturn]] NOX_API void ThrowNullHandle();
-}
+
+/// Tells the object model that a new object is whole, which lets its queries use what they learned before.
+template <class T>
+void MarkComplete(T* object);
+} // namespace nox
 
 /// Holds one reference to a counted object. Making a handle from a pointer adds a reference; NoxNew and NoxAdopt take
 /// over one that exists. Dereferencing a null handle throws NoxInternalError.
@@ -77,7 +84,11 @@ NoxHandle<T> NoxAdopt(T* object) {
 
 template <class T, class... Arguments>
 NoxHandle<T> NoxNew(Arguments&&... arguments) {
-    return NoxAdopt(new T(std::forward<Arguments>(arguments)...));
+    T* const object = new T(std::forward<Arguments>(arguments)...);
+    if constexpr (std::is_convertible_v<T*, NoxBaseUnknown*>) {
+        nox::MarkComplete(object);
+    }
+    return NoxAdopt(object);
 }
 
 template <class T>

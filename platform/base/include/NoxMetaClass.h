@@ -3,11 +3,14 @@
 #include "NoxApi.h"
 #include "NoxGuid.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class NoxBaseUnknown;
@@ -80,11 +83,23 @@ private:
         NoxBaseCaster cast = nullptr;
     };
 
+    /// Where an answer lies in the adapter that gives it. In a complete adapter that depends on its C++ type alone, so
+    /// the first query learns it and spares the next ones the walk of the adapter's bases. An adapter that is still
+    /// being made or already being destroyed has the layout of the part under way, and never reads what is learned.
+    struct LearnedCast {
+        const std::type_info* type = nullptr;
+        /// What gave the answer: that cast of the object, or when null, the adapter's CastTo.
+        NoxBaseCaster cast = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+
     /// The nearest binding of an interface, and the nearest of one derived from it.
     struct Match {
         NoxAdapterCreator exact = nullptr;
         NoxBaseCaster exactCast = nullptr;
         NoxAdapterCreator derived = nullptr;
+        LearnedCast exactAt;
+        LearnedCast derivedAt;
 
         void Consider(const std::vector<Binding>& bindings, const IID& id);
     };
@@ -97,8 +112,18 @@ private:
     /// Undoes one SetExtensionOf: this extension stops serving `type` when nothing else keeps it there.
     void EndExtensionOf(NoxMetaClass& type);
 
-    Match Resolve(const IID& id, Role role) const;
+    /// The match is valid until the next query: copy what is needed before calling out.
+    const Match& Resolve(const IID& id, Role role) const {
+        const Match* const known = _matchesRevision == revision ? _matches[static_cast<int>(role)].Find(id) : nullptr;
+        return known ? *known : ResolveAnew(id, role);
+    }
+    const Match& ResolveAnew(const IID& id, Role role) const;
     void Search(const IID& id, Role role, Match& match) const;
+    /// Keeps what a query found, in the match that gave its adapter, if the dictionary still holds it.
+    void Learn(const IID& id, Role role, bool exact, const LearnedCast& learned) const;
+
+    /// Advances at every change that could alter the answer to a query.
+    static inline std::uint64_t revision = 0;
 
     /// Every type that this one is a kind of, itself aside, each once: what IsAKindOf reads.
     const std::vector<const NoxMetaClass*>& GetKinds() const;
@@ -117,9 +142,22 @@ private:
     /// table that a lookup reads in one or two steps.
     class MatchTable {
     public:
-        const Match* Find(const IID& id) const;
+        const Match* Find(const IID& id) const {
+            if (_slots.empty()) {
+                return nullptr;
+            }
+            for (std::size_t slot = First(id);; slot = (slot + 1) & _mask) {
+                if (!_slots[slot].used) {
+                    return nullptr;
+                }
+                if (_slots[slot].id == id) {
+                    return &_slots[slot].match;
+                }
+            }
+        }
+        Match* Find(const IID& id) { return const_cast<Match*>(std::as_const(*this).Find(id)); }
         /// `id` is not in the table yet.
-        void Add(const IID& id, const Match& match);
+        Match& Add(const IID& id, const Match& match);
         void Clear();
 
     private:
@@ -129,10 +167,16 @@ private:
             bool used = false;
         };
 
-        std::size_t First(const IID& id) const;
+        std::size_t First(const IID& id) const {
+            constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+            constexpr int kHalf = 32;
+            return static_cast<std::size_t>(((id.high ^ id.low) * kGoldenRatio) >> kHalf) & _mask;
+        }
         void Grow();
 
         std::vector<Slot> _slots;
+        /// The size of the table, a power of two, less one.
+        std::size_t _mask = 0;
         std::size_t _count = 0;
     };
 

@@ -63,7 +63,7 @@ private:
     NOX_BIND_EXTENSION_(CreateTIE##Interface##Class, Interface, Class, CodeExtension, extendedType)
 
 #define NOX_BIND_EXTENSION_(creator, Interface, Class, kind, extendedType)                                             \
-    NOX_ADAPTER_CREATOR_(creator, Interface, Class, &object.GetExtension<Class>())                                     \
+    NOX_ADAPTER_CREATOR_(creator, Interface, Class, &object.GetExtensionAdapter<Class>())                              \
     static const NoxRegistration binding##Interface##Class(NOX_FRAMEWORK, *Class::MetaObject(),                        \
                                                            *Interface::MetaObject(), creator,                          \
                                                            NoxMetaClass::Kind::kind, extendedType)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 
 NOX_DECLARE_INTERFACE(IVoice);
 class IVoice : public virtual NoxBaseUnknown {
@@ -79,6 +80,12 @@ class Echo : public virtual NoxBaseUnknown, public IPlain {
     bool foundItself;
 };
 
+/// An Echo with more to it, so its Echo lies elsewhere: what a whole Echo taught must not mislead the one being made.
+class Cavern : public Echo {
+    NOX_CLASS(Cavern, Echo);
+    char depth[48] = {};
+};
+
 /// Counts the changes of state that it hears of, and lets the base pass them on.
 class Tag : public NoxBaseUnknown {
     NOX_CLASS(Tag, NoxBaseUnknown);
@@ -94,6 +101,32 @@ class Chip : public Tag {
     NOX_CLASS(Chip, Tag);
 };
 
+/// Asks for its voice while it is being made and destroyed, when the object has the layout of this part alone.
+class Throat : public IVoice {
+    NOX_CLASS(Throat, NoxBaseUnknown, IVoice);
+    Throat() : heardWhileMade(NoxQuery<IVoice>(GetImpl()).get() == this) {}
+    ~Throat() override { EXPECT_EQ(NoxQuery<IVoice>(GetImpl()).get(), this) << "while destroyed"; }
+    std::string Speak() override { return "throat"; }
+
+    bool heardWhileMade;
+};
+
+/// Places its Throat, and their shared NoxBaseUnknown, elsewhere than a Throat alone does.
+struct Lungs {
+    virtual ~Lungs() = default;
+    char air[40] = {};
+};
+
+class Chorister : public Lungs, public Throat {
+    NOX_CLASS(Chorister, Throat);
+    char breath[24] = {};
+};
+
+/// Without a meta class of its own, it passes for a Throat with another layout.
+struct Tenor : Throat {
+    char range[56] = {};
+};
+
 std::string VoiceOf(NoxBaseUnknown* object) {
     const IVoice_var voice = NoxQuery<IVoice>(object);
     return voice ? voice->Speak() : "none";
@@ -105,6 +138,7 @@ NOX_BIND_DATA_EXTENSION(IVoice, Collar, "Pet");
 NOX_BIND_DATA_EXTENSION(IPlain, Collar, "Pet");
 NOX_BIND(IVoice, Dog);
 NOX_BIND_CODE_EXTENSION(IPlain, Echo, "Hall");
+NOX_BIND_CODE_EXTENSION(IPlain, Cavern, "Cave");
 NOX_BIND_CODE_EXTENSION(ISong, Singer, "Bird");
 NOX_BIND_CODE_EXTENSION(NoxICreateInstance, DogMaker, "Dog");
 
@@ -156,17 +190,47 @@ TEST(ObjectModel, AVariantIsAKindOfItsKindUnderTheNameOfItsType) {
 }
 
 TEST(ObjectModel, AQueryGivesTheInterfaceWhereTheObjectHoldsIt) {
+    // Those that live by value are never known to be whole; those from NoxNew are, and their second query is learned.
     Puppy puppy;
     Parrot parrot;
     Aviary aviary;
+    const auto wholeParrot = NoxNew<Parrot>();
+    const auto wholeAviary = NoxNew<Aviary>();
     for (int repeat = 0; repeat < 2; ++repeat) {
         EXPECT_EQ(NoxQuery<IVoice>(&puppy).get(), static_cast<IVoice*>(&puppy));
-        EXPECT_EQ(NoxQuery<IVoice>(&parrot).get(), static_cast<IVoice*>(&parrot));
-        EXPECT_EQ(NoxQuery<IVoice>(&aviary).get(), static_cast<IVoice*>(&aviary));
-        EXPECT_EQ(NoxQuery<IPlain>(&aviary).get(), static_cast<IPlain*>(&aviary));
-        EXPECT_EQ(NoxQuery<IUnknown>(&aviary).get(), static_cast<IUnknown*>(&aviary));
+        for (Parrot* const one : {&parrot, wholeParrot.get()}) {
+            EXPECT_EQ(NoxQuery<IVoice>(one).get(), static_cast<IVoice*>(one));
+        }
+        for (Aviary* const one : {&aviary, wholeAviary.get()}) {
+            EXPECT_EQ(NoxQuery<IVoice>(one).get(), static_cast<IVoice*>(one));
+            EXPECT_EQ(NoxQuery<IPlain>(one).get(), static_cast<IPlain*>(one));
+            EXPECT_EQ(NoxQuery<IUnknown>(one).get(), static_cast<IUnknown*>(one));
+            EXPECT_EQ(NoxQuery<NoxBaseUnknown>(one).get(), static_cast<NoxBaseUnknown*>(one));
+        }
     }
     EXPECT_EQ(VoiceOf(&aviary), "parrot");
+}
+
+TEST(ObjectModel, AQueryWhileAPartIsMadeOrDestroyedFindsThatPart) {
+    const auto expectOwnVoice = [](Throat* singer) {
+        EXPECT_EQ(NoxQuery<IVoice>(singer).get(), static_cast<IVoice*>(singer)) << typeid(*singer).name();
+    };
+    // Its Throat asks while nothing whole has been asked yet, and then after whole ones have.
+    for (int round = 0; round < 2; ++round) {
+        auto chorister = NoxNew<Chorister>();
+        EXPECT_TRUE(chorister->heardWhileMade) << round;
+        expectOwnVoice(chorister.get());
+        chorister.reset();
+
+        // The Tenor before the Throat, whose learning is then what the next Chorister's Throat could misread.
+        const auto tenor = NoxNew<Tenor>();
+        const auto throat = NoxNew<Throat>();
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            expectOwnVoice(tenor.get());
+            expectOwnVoice(throat.get());
+        }
+        EXPECT_TRUE(throat->heardWhileMade && tenor->heardWhileMade);
+    }
 }
 
 TEST(ObjectModel, ADerivedInterfaceServesWhenNothingElseDoes) {
@@ -185,20 +249,30 @@ TEST(ObjectModel, AClassNameAsLateTypeGivesItsExtensionsOnly) {
 }
 
 TEST(ObjectModel, ARegistrationReachesTypesAlreadyQueriedAndEndsWithItsLibrary) {
+    // Twice each, by value and whole, so that what the first query learned is there for the second.
     NoxObject stone("Stone");
     Dog dog;
-    EXPECT_EQ(VoiceOf(&stone), "none");
+    const auto wholeStone = NoxNew<NoxObject>("Stone");
+    const auto wholeDog = NoxNew<Dog>();
+    const auto expectVoices = [&](const char* stoneSays, const char* when) {
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            EXPECT_EQ(VoiceOf(&stone), stoneSays) << when;
+            EXPECT_EQ(VoiceOf(wholeStone.get()), stoneSays) << when;
+            EXPECT_EQ(VoiceOf(&dog), "own") << when;
+            EXPECT_EQ(VoiceOf(wholeDog.get()), "own") << when;
+        }
+    };
+    expectVoices("none", "before");
     {
         const auto create = [](NoxBaseUnknown& object) -> NoxBaseUnknown* { return &object.GetExtension<Singer>(); };
         const NoxRegistration onEveryObject("", *Singer::MetaObject(), *IVoice::MetaObject(), create,
                                             NoxMetaClass::Kind::CodeExtension, "NoxBaseUnknown");
-        EXPECT_EQ(VoiceOf(&stone), "song");
-        EXPECT_EQ(VoiceOf(&dog), "own");
+        expectVoices("song", "while registered");
         EXPECT_THAT(NoxMetaClass::ListOfSupportedClass("IVoice"), testing::ElementsAre("Collar", "Dog", "Singer"));
     }
     EXPECT_THAT(NoxMetaClass::ListOfSupportedClass("IVoice"), testing::ElementsAre("Collar", "Dog"));
-    EXPECT_EQ(VoiceOf(&stone), "none") << "the extension's other bindings must not serve every object after it";
-    EXPECT_EQ(VoiceOf(&dog), "own");
+    // The extension's other bindings must not serve every object after it.
+    expectVoices("none", "after");
 }
 
 TEST(ObjectModel, RemovalReachesExtensions) {
@@ -214,6 +288,17 @@ TEST(ObjectModel, AnExtensionCanQueryItselfInItsConstructor) {
     ASSERT_TRUE(echo);
     EXPECT_TRUE(static_cast<Echo*>(echo.get())->foundItself);
     EXPECT_EQ(NoxQuery<IPlain>(&hall), echo);
+}
+
+TEST(ObjectModel, AnExtensionFindsItselfWhileItsBaseIsMade) {
+    // A whole Echo is asked first, so that what it taught is there when a Cavern's Echo is made.
+    for (const char* const place : {"Hall", "Cave"}) {
+        const auto object = NoxNew<NoxObject>(place);
+        const IPlain_var echo = NoxQuery<IPlain>(object);
+        ASSERT_TRUE(echo) << place;
+        EXPECT_TRUE(static_cast<Echo*>(echo.get())->foundItself) << place;
+        EXPECT_EQ(NoxQuery<IPlain>(object), echo) << place;
+    }
 }
 
 TEST(ObjectModel, RemovalThroughAnExtensionReachesTheObjectAndEachExtensionOnce) {

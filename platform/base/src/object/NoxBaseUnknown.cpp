@@ -1,9 +1,11 @@
 #include "NoxBaseUnknown.h"
 
+#include "NoxCheck.h"
 #include "NoxError.h"
 #include "NoxWeak.h"
 #include "ObjectExtras.h"
 
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -61,6 +63,7 @@ void ObjectExtras::Retire(NoxBaseUnknown& object) {
     while (!extras->extensions.empty()) {
         const std::unique_ptr<NoxBaseUnknown> extension(extras->extensions.back().instance);
         extras->extensions.pop_back();
+        extension->_complete = false;
         Retire(*extension);
     }
 }
@@ -83,6 +86,8 @@ NoxBaseUnknown::NoxBaseUnknown() noexcept : _object(this) {
 }
 
 NoxBaseUnknown::~NoxBaseUnknown() {
+    // A counted object dies at its last release, which ends its completeness before its destructors run.
+    NOX_CHECK(!_complete);
     ObjectExtras::Retire(*this);
 }
 
@@ -93,6 +98,7 @@ std::uint32_t NoxBaseUnknown::ReleaseLast() {
     }
     _count = kDying;
     ObjectExtras::Retire(*this);
+    _complete = false;
     delete this;
     return 0;
 }
@@ -101,17 +107,7 @@ HRESULT NoxBaseUnknown::QueryInterface(const IID& id, void** result) {
     if (!result) {
         return E_INVALIDARG;
     }
-    NoxBaseUnknown& object = *_object;
-    if (IsRootInterface(id)) {
-        *result = object.CastTo(id);
-    } else {
-        const Adaptation adaptation = Adapt(id);
-        *result = adaptation.cast ? adaptation.cast(object) : nullptr;
-        if (!*result && adaptation.create) {
-            NoxBaseUnknown* const adapter = adaptation.create(object);
-            *result = adapter ? adapter->CastTo(id) : nullptr;
-        }
-    }
+    *result = _object->Serve(id);
     if (!*result) {
         return E_NOINTERFACE;
     }
@@ -120,27 +116,95 @@ HRESULT NoxBaseUnknown::QueryInterface(const IID& id, void** result) {
 }
 
 NoxBaseUnknown* NoxBaseUnknown::FindAdapter(const IID& id) {
+    NoxBaseUnknown& object = *_object;
     if (IsRootInterface(id)) {
-        return _object;
+        return &object;
+    }
+    const Adaptation adaptation = object.Adapt(id);
+    return adaptation.create ? adaptation.create(object) : nullptr;
+}
+
+void* NoxBaseUnknown::Serve(const IID& id) {
+    // The common case first: no late type, and an interface that the class inherits or lacks. Of the two that every
+    // object is, only IUnknown can be inherited, which gives the same answer as below.
+    if (!_lateType) {
+        const NoxMetaClass::Match& match = GetClassMetaObject()->Resolve(id, NoxMetaClass::Role::Class);
+        if (match.exactCast) {
+            if (void* const known = Recall(match.exactAt, *this, match.exactCast)) {
+                return known;
+            }
+        } else if (!match.exact && !match.derived && !IsRootInterface(id)) {
+            return nullptr;
+        }
+    }
+    return ServeAnew(id);
+}
+
+void* NoxBaseUnknown::ServeAnew(const IID& id) {
+    if (id == IID_NoxBaseUnknown) {
+        return this;
+    }
+    if (id == IID_IUnknown) {
+        return static_cast<IUnknown*>(this);
     }
     const Adaptation adaptation = Adapt(id);
-    return adaptation.create ? adaptation.create(*_object) : nullptr;
+    if (adaptation.cast) {
+        if (void* const known = Recall(adaptation.learned, *this, adaptation.cast)) {
+            return known;
+        }
+        // Null while the class that holds the interface is still being made.
+        if (void* const answer = adaptation.cast(*this)) {
+            Learn(id, adaptation, *this, adaptation.cast, answer);
+            return answer;
+        }
+    }
+    // The adapter's making may query, and so change the match: what it learned is read before.
+    NoxBaseUnknown* const adapter = adaptation.create ? adaptation.create(*this) : nullptr;
+    if (!adapter) {
+        return nullptr;
+    }
+    if (void* const known = Recall(adaptation.learned, *adapter, nullptr)) {
+        return known;
+    }
+    void* const answer = adapter->CastTo(id);
+    Learn(id, adaptation, *adapter, nullptr, answer);
+    return answer;
+}
+
+void* NoxBaseUnknown::Recall(const NoxMetaClass::LearnedCast& learned, NoxBaseUnknown& adapter, NoxBaseCaster cast) {
+    if (!adapter._complete || learned.type != &typeid(adapter) || learned.cast != cast) {
+        return nullptr;
+    }
+    return reinterpret_cast<char*>(&adapter) + learned.offset;
+}
+
+void NoxBaseUnknown::Learn(const IID& id, const Adaptation& adaptation, NoxBaseUnknown& adapter, NoxBaseCaster cast,
+                           void* answer) {
+    if (adapter._complete && answer) {
+        const std::ptrdiff_t offset = static_cast<char*>(answer) - reinterpret_cast<char*>(&adapter);
+        adaptation.foundIn->Learn(id, adaptation.role, adaptation.exact, {&typeid(adapter), cast, offset});
+    }
 }
 
 NoxBaseUnknown::Adaptation NoxBaseUnknown::Adapt(const IID& id) const {
-    const NoxBaseUnknown& object = *_object;
-    NoxMetaClass::Match byLateType;
-    if (object._lateType) {
-        byLateType = object._lateType->Resolve(id, NoxMetaClass::Role::LateType);
-        if (byLateType.exact) {
-            return {byLateType.exact};
+    using Role = NoxMetaClass::Role;
+    Adaptation byLateType;
+    if (_lateType) {
+        const NoxMetaClass::Match& match = _lateType->Resolve(id, Role::LateType);
+        if (match.exact) {
+            return {match.exact, nullptr, match.exactAt, _lateType, Role::LateType, true};
         }
+        byLateType = {match.derived, nullptr, match.derivedAt, _lateType, Role::LateType, false};
     }
-    const NoxMetaClass::Match byClass = object.GetClassMetaObject()->Resolve(id, NoxMetaClass::Role::Class);
+    const NoxMetaClass* const type = GetClassMetaObject();
+    const NoxMetaClass::Match& byClass = type->Resolve(id, Role::Class);
     if (byClass.exact) {
-        return {byClass.exact, byClass.exactCast};
+        return {byClass.exact, byClass.exactCast, byClass.exactAt, type, Role::Class, true};
     }
-    return {byLateType.derived ? byLateType.derived : byClass.derived};
+    if (byLateType.create) {
+        return byLateType;
+    }
+    return {byClass.derived, nullptr, byClass.derivedAt, type, Role::Class, false};
 }
 
 NoxBaseUnknown* NoxBaseUnknown::FindAdapter(std::string_view interfaceName) {
@@ -217,5 +281,7 @@ NoxBaseUnknown& NoxBaseUnknown::Extend(const NoxMetaClass& extensionClass, NoxBa
         extensions.erase(extensions.begin() + static_cast<std::ptrdiff_t>(birth.place));
         throw;
     }
-    return *extensions[birth.place].instance;
+    NoxBaseUnknown& made = *extensions[birth.place].instance;
+    made._complete = true;
+    return made;
 }

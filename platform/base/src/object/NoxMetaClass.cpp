@@ -25,9 +25,6 @@ Dictionary& TheDictionary() {
     return NoxImmortal<Dictionary>();
 }
 
-/// Advances at every change that could alter the answer to a query.
-constinit std::uint64_t dictionaryRevision = 0;
-
 NoxBaseUnknown* ObjectItself(NoxBaseUnknown& object) {
     return &object;
 }
@@ -91,7 +88,7 @@ NoxMetaClass& NoxMetaClass::Declare(std::string_view name, const IID& id, Kind k
             type._ownBindings.push_back({base.type, ObjectItself, base.cast});
         }
     }
-    ++dictionaryRevision;
+    ++NoxMetaClass::revision;
     return type;
 }
 
@@ -100,7 +97,7 @@ bool NoxMetaClass::IsAKindOf(const NoxMetaClass* other) const {
 }
 
 const std::vector<const NoxMetaClass*>& NoxMetaClass::GetKinds() const {
-    if (_kindsRevision != dictionaryRevision) {
+    if (_kindsRevision != NoxMetaClass::revision) {
         _kinds.clear();
         for (const NoxMetaClass* const base : _bases) {
             AppendOnce(_kinds, base);
@@ -108,7 +105,7 @@ const std::vector<const NoxMetaClass*>& NoxMetaClass::GetKinds() const {
                 AppendOnce(_kinds, kind);
             }
         }
-        _kindsRevision = dictionaryRevision;
+        _kindsRevision = NoxMetaClass::revision;
     }
     return _kinds;
 }
@@ -118,7 +115,7 @@ bool NoxMetaClass::AddSupertype(NoxMetaClass& supertype) {
         return false;
     }
     AppendOnce<const NoxMetaClass*>(_bases, &supertype);
-    ++dictionaryRevision;
+    ++NoxMetaClass::revision;
     return true;
 }
 
@@ -127,7 +124,7 @@ NoxMetaClass& NoxMetaClass::GetVariant(NoxMetaClass& kind) {
     if (!variant) {
         variant.reset(new NoxMetaClass(_name));
         variant->_bases = {&kind, this};
-        ++dictionaryRevision;
+        ++NoxMetaClass::revision;
     }
     return *variant;
 }
@@ -136,7 +133,7 @@ void NoxMetaClass::SetExtensionOf(NoxMetaClass* type) {
     if (type) {
         ++TheDictionary().extensionHolders[{type, this}];
         AppendOnce<const NoxMetaClass*>(type->_extensions, this);
-        ++dictionaryRevision;
+        ++NoxMetaClass::revision;
     }
 }
 
@@ -148,7 +145,7 @@ void NoxMetaClass::EndExtensionOf(NoxMetaClass& type) {
     }
     holders.erase(found);
     std::erase(type._extensions, this);
-    ++dictionaryRevision;
+    ++NoxMetaClass::revision;
 }
 
 void NoxMetaClass::Match::Consider(const std::vector<Binding>& bindings, const IID& id) {
@@ -164,47 +161,30 @@ void NoxMetaClass::Match::Consider(const std::vector<Binding>& bindings, const I
     }
 }
 
-std::size_t NoxMetaClass::MatchTable::First(const IID& id) const {
-    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    constexpr int kHalf = 32;
-    return static_cast<std::size_t>(((id.high ^ id.low) * kGoldenRatio) >> kHalf) & (_slots.size() - 1);
-}
-
-const NoxMetaClass::Match* NoxMetaClass::MatchTable::Find(const IID& id) const {
-    if (_slots.empty()) {
-        return nullptr;
-    }
-    for (std::size_t slot = First(id);; slot = (slot + 1) & (_slots.size() - 1)) {
-        if (!_slots[slot].used) {
-            return nullptr;
-        }
-        if (_slots[slot].id == id) {
-            return &_slots[slot].match;
-        }
-    }
-}
-
-void NoxMetaClass::MatchTable::Add(const IID& id, const Match& match) {
+NoxMetaClass::Match& NoxMetaClass::MatchTable::Add(const IID& id, const Match& match) {
     // At most half full, so that a probe ends soon.
     if (2 * (_count + 1) > _slots.size()) {
         Grow();
     }
     std::size_t slot = First(id);
     while (_slots[slot].used) {
-        slot = (slot + 1) & (_slots.size() - 1);
+        slot = (slot + 1) & _mask;
     }
     _slots[slot] = {id, match, true};
     ++_count;
+    return _slots[slot].match;
 }
 
 void NoxMetaClass::MatchTable::Clear() {
     _slots.clear();
+    _mask = 0;
     _count = 0;
 }
 
 void NoxMetaClass::MatchTable::Grow() {
     constexpr std::size_t kFirstSize = 8;
     std::vector<Slot> former = std::exchange(_slots, std::vector<Slot>(std::max(kFirstSize, 2 * _slots.size())));
+    _mask = _slots.size() - 1;
     _count = 0;
     for (const Slot& slot : former) {
         if (slot.used) {
@@ -213,12 +193,12 @@ void NoxMetaClass::MatchTable::Grow() {
     }
 }
 
-NoxMetaClass::Match NoxMetaClass::Resolve(const IID& id, Role role) const {
-    if (_matchesRevision != dictionaryRevision) {
+const NoxMetaClass::Match& NoxMetaClass::ResolveAnew(const IID& id, Role role) const {
+    if (_matchesRevision != revision) {
         for (auto& matches : _matches) {
             matches.Clear();
         }
-        _matchesRevision = dictionaryRevision;
+        _matchesRevision = revision;
     }
     MatchTable& matches = _matches[static_cast<int>(role)];
     if (const Match* const known = matches.Find(id)) {
@@ -229,8 +209,16 @@ NoxMetaClass::Match NoxMetaClass::Resolve(const IID& id, Role role) const {
     if (role == Role::Class) {
         NoxBaseUnknown::MetaObject()->Search(id, Role::LateType, match);
     }
-    matches.Add(id, match);
-    return match;
+    return matches.Add(id, match);
+}
+
+void NoxMetaClass::Learn(const IID& id, Role role, bool exact, const LearnedCast& learned) const {
+    if (_matchesRevision != revision) {
+        return;
+    }
+    if (Match* const match = _matches[static_cast<int>(role)].Find(id)) {
+        (exact ? match->exactAt : match->derivedAt) = learned;
+    }
 }
 
 void NoxMetaClass::Search(const IID& id, Role role, Match& match) const {
@@ -258,7 +246,7 @@ NoxRegistration::NoxRegistration(std::string_view framework, NoxMetaClass& compo
     component._framework = framework;
     component._ownBindings.insert(component._ownBindings.begin(), {&interface, create});
     AppendOnce<const NoxMetaClass*>(interface._implementers, &component);
-    ++dictionaryRevision;
+    ++NoxMetaClass::revision;
 }
 
 NoxRegistration::NoxRegistration(std::string_view framework, NoxMetaClass& extension, NoxMetaClass& interface,
@@ -284,5 +272,5 @@ NoxRegistration::~NoxRegistration() {
     if (_extended) {
         _type.EndExtensionOf(*_extended);
     }
-    ++dictionaryRevision;
+    ++NoxMetaClass::revision;
 }
