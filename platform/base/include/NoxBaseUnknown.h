@@ -120,7 +120,8 @@ public:
     std::uint32_t Release() final { return _object->_count > 1 ? --_object->_count : _object->ReleaseLast(); }
 
     /// Searches the late type, its supertypes, the class, its bases and last "NoxBaseUnknown". The nearest binding
-    /// wins; failing any, one of a derived interface serves. After the first query of a type this is one hash lookup.
+    /// wins; failing any, one of a derived interface serves. After the first query of a class, a query of an object
+    /// without a late type is one lookup in the class's table, which for a whole object also says where the answer is.
     HRESULT QueryInterface(const IID& id, void** result) override;
 
     /// What implements the interface for this object, or null. It lives as long as the object: no reference is added.
