@@ -60,7 +60,8 @@ class NOX_API NoxCSO : public NoxSO {
     std::uint64_t GetRevision() const { return _revision; }
 
 private:
-    void Replace(const NoxOrderedSet& wanted);
+    NoxOrderedSet Distinguish(const NoxSO& set) const;
+    void Replace(NoxOrderedSet wanted);
     void Announce(std::vector<NoxBaseUnknown_var> added, std::vector<NoxBaseUnknown_var> removed);
 
     std::deque<NoxHandle<NoxCSOChangeNotification>> _unpublished;

@@ -29,6 +29,9 @@ public:
     NoxOrderedSet();
     NoxOrderedSet(const NoxOrderedSet& other);
     NoxOrderedSet& operator=(const NoxOrderedSet& other);
+    /// Moving keeps the hash, and leaves the other set empty.
+    NoxOrderedSet(NoxOrderedSet&& other) noexcept;
+    NoxOrderedSet& operator=(NoxOrderedSet&& other) noexcept;
     ~NoxOrderedSet();
 
     int GetSize() const { return _size; }
@@ -79,6 +82,7 @@ private:
     void Unindex(int slot);
     void StopFollowing(const NoxBaseUnknown& element) const;
     void Compact();
+    void TakeOver(NoxOrderedSet& other) noexcept;
     void Rekey(const NoxPathElement& path, std::size_t formerHash) const;
 
     /// A removal leaves a null slot, until those are the majority.

@@ -157,6 +157,7 @@ private:
     bool IsIndexedIn(const NoxOrderedSet& set) const;
     void BeIndexedIn(const NoxOrderedSet& set);
     void StopBeingIndexedIn(const NoxOrderedSet& set);
+    void MoveIndexedIn(const NoxOrderedSet& from, const NoxOrderedSet& to) noexcept;
 
     template <class Key>
     NoxBaseUnknown* FindDeepest(const Key& interface) const;

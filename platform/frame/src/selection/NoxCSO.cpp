@@ -29,14 +29,10 @@ void NoxCSO::Empty() {
 }
 
 void NoxCSO::AddSO(const NoxSO& set, AddMode mode) {
-    // A copy, since `set` may be this one. A path that stays goes in by the pointer that it has here.
-    NoxOrderedSet distinct;
-    for (NoxBaseUnknown* const element : set) {
-        NoxBaseUnknown* const held = Elements().Find(element);
-        distinct.AppendUnique(held ? held : element);
-    }
-    if (mode == AddMode::Replace) {
-        Replace(distinct);
+    NoxOrderedSet distinct = Distinguish(set);
+    // Whatever the mode, what is added to nothing replaces it.
+    if (mode == AddMode::Replace || IsEmpty()) {
+        Replace(std::move(distinct));
         return;
     }
     std::vector<NoxBaseUnknown_var> added;
@@ -53,7 +49,22 @@ void NoxCSO::AddSO(const NoxSO& set, AddMode mode) {
     }
 }
 
-void NoxCSO::Replace(const NoxOrderedSet& wanted) {
+/// A copy, since `set` may be this one. A path that stays goes in by the pointer that it has here. What another
+/// selection holds is distinct already, and goes in as it is when nothing is held here.
+NoxOrderedSet NoxCSO::Distinguish(const NoxSO& set) const {
+    if (IsEmpty() && NoxCast<NoxCSO>(&set)) {
+        return NoxCast<NoxCSO>(&set)->Elements();
+    }
+    NoxOrderedSet distinct;
+    for (NoxBaseUnknown* const element : set) {
+        NoxBaseUnknown* const held = Elements().Find(element);
+        distinct.AppendUnique(held ? held : element);
+    }
+    return distinct;
+}
+
+/// Adds what is not held, and lets go of what is not wanted. The wanted set becomes the selection with its hash.
+void NoxCSO::Replace(NoxOrderedSet wanted) {
     if (std::ranges::equal(wanted, Elements())) {
         return;
     }
@@ -65,7 +76,7 @@ void NoxCSO::Replace(const NoxOrderedSet& wanted) {
     }
     std::vector<NoxBaseUnknown_var> removed = Elements().Clear();
     std::erase_if(removed, [&](const NoxBaseUnknown_var& element) { return wanted.Contains(element.get()); });
-    Elements() = wanted;
+    Elements() = std::move(wanted);
     Announce(std::move(added), std::move(removed));
 }
 

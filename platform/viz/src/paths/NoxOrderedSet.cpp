@@ -54,6 +54,18 @@ NoxOrderedSet& NoxOrderedSet::operator=(const NoxOrderedSet& other) {
     return *this;
 }
 
+NoxOrderedSet::NoxOrderedSet(NoxOrderedSet&& other) noexcept {
+    TakeOver(other);
+}
+
+NoxOrderedSet& NoxOrderedSet::operator=(NoxOrderedSet&& other) noexcept {
+    if (this != &other) {
+        const std::vector<NoxBaseUnknown_var> former = Clear();
+        TakeOver(other);
+    }
+    return *this;
+}
+
 NoxOrderedSet::~NoxOrderedSet() {
     Clear();
 }
@@ -204,6 +216,22 @@ void NoxOrderedSet::Compact() {
     _ranks.reset();
     _cursor -= static_cast<int>(std::count(_slots.begin(), _slots.begin() + _cursor, nullptr));
     std::erase(_slots, nullptr);
+}
+
+/// Takes the other's elements with their hash, on an empty set. The paths that the hash follows are told of the move.
+void NoxOrderedSet::TakeOver(NoxOrderedSet& other) noexcept {
+    if (other._index) {
+        for (NoxBaseUnknown* const element : other) {
+            if (NoxPathElement* const path = AsPath(*element)) {
+                path->MoveIndexedIn(other, *this);
+            }
+        }
+    }
+    _slots = std::exchange(other._slots, {});
+    _index = std::move(other._index);
+    _ranks = std::move(other._ranks);
+    _size = std::exchange(other._size, 0);
+    _cursor = std::exchange(other._cursor, 0);
 }
 
 /// A path that is held several times calls once for each.

@@ -304,6 +304,11 @@ void NoxPathElement::StopBeingIndexedIn(const NoxOrderedSet& set) {
     sets.pop_back();
 }
 
+/// A path that the set holds several times is followed once for each: the first call moves them all.
+void NoxPathElement::MoveIndexedIn(const NoxOrderedSet& from, const NoxOrderedSet& to) noexcept {
+    std::ranges::replace(_extras->indexedIn, &from, &to);
+}
+
 const NoxHit* NoxPathElement::GetHit() const {
     const nox::PathAnnex* const annex = GetAnnex();
     return annex && annex->hit ? &*annex->hit : nullptr;
