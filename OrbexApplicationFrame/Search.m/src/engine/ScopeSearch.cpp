@@ -22,6 +22,8 @@
 #include "TreeAccess.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace nox::search {
 namespace {
@@ -48,18 +50,46 @@ bool IsPickable(NoxPathElement& path) {
     return object && (!older || older->GetPick() != 0);
 }
 
+/// Whether some selected path has each size, by size: only there can a selected path lie above another.
+std::vector<bool> GetSizesOfPaths(const NoxCSO& selection) {
+    std::vector<bool> present;
+    for (NoxBaseUnknown* const element : selection) {
+        if (const auto* const path = NoxCast<NoxPathElement>(element)) {
+            present.resize(std::max(present.size(), static_cast<std::size_t>(path->GetSize()) + 1));
+            present[path->GetSize()] = true;
+        }
+    }
+    return present;
+}
+
 /// The selected paths that lie below no other. Each stands at the place of the first path that it covers.
+///
+/// A path stands for itself, or for the shortest selected path above it; either is a member, so the members' places
+/// tell which ones are taken without hashing the paths again.
 std::vector<NoxHandle<NoxPathElement>> GetTopmostPaths(const NoxCSO& selection) {
-    NoxOrderedSet kept;
+    const std::vector<bool> sizes = GetSizesOfPaths(selection);
+    std::vector<bool> taken(selection.GetSize());
     std::vector<NoxHandle<NoxPathElement>> topmost;
-    for (NoxHandle<NoxPathElement>& path : selection.GetPaths()) {
+    for (int index = 0; index < selection.GetSize(); ++index) {
+        auto* const path = NoxCast<NoxPathElement>(selection[index]);
+        if (!path) {
+            continue;
+        }
+        NoxHandle<NoxPathElement> standing = path;
+        int place = index;
         for (int size = 1; size < path->GetSize(); ++size) {
-            if (const NoxPathElement above = path->GetPrefix(size); selection.IsMember(&above)) {
-                path = above.Clone();
+            if (!sizes[size]) {
+                continue;
+            }
+            if (const NoxPathElement above = path->GetPrefix(size); const int position = selection.Locate(&above)) {
+                standing = above.Clone();
+                place = position - 1;
+                break;
             }
         }
-        if (kept.AppendUnique(path.get())) {
-            topmost.push_back(path);
+        if (!taken[place]) {
+            taken[place] = true;
+            topmost.push_back(std::move(standing));
         }
     }
     return topmost;
