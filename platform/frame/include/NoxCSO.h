@@ -46,6 +46,7 @@ class NOX_API NoxCSO : public NoxSO {
     bool RemoveElement(NoxBaseUnknown* element) override;
     void Gather(const NoxSO& other) override { AddSO(other, AddMode::Add); }
     void Empty() override;
+    bool RefusesDuplicates() const override { return true; }
 
     /// Equal paths in `set` count once. Only a replacement costs time for what is selected already.
     void AddSO(const NoxSO& set, AddMode mode);

@@ -91,6 +91,8 @@ private:
     mutable std::unique_ptr<nox::RankTree> _ranks;
     int _size = 0;
     int _cursor = 0;
+    /// The slots before it are empty.
+    int _front = 0;
 };
 
 class NoxOrderedSet::Iterator {

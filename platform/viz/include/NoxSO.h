@@ -20,6 +20,10 @@ class NOX_API NoxSO : public virtual NoxBaseUnknown {
     virtual void Gather(const NoxSO& other);
     virtual void Empty();
 
+    /// Whether the set refuses a member equal to one that it holds, so that its members can go into an empty set of
+    /// that kind without a lookup.
+    virtual bool RefusesDuplicates() const { return false; }
+
     int GetSize() const { return _elements.GetSize(); }
     bool IsEmpty() const { return _elements.IsEmpty(); }
     bool IsMember(const NoxBaseUnknown* element) const { return _elements.Contains(element); }

@@ -55,8 +55,10 @@ class NOX_API NoxXSO : public NoxSO {
     /// These publish before they return.
     void AddElements(std::span<NoxBaseUnknown* const> elements);
     void RemoveElements(std::span<NoxBaseUnknown* const> elements);
+    /// Into an empty set, the members of one that refuses duplicates go in without a lookup.
     void Gather(const NoxSO& other) override;
     void Empty() override;
+    bool RefusesDuplicates() const override { return true; }
 
 private:
     template <class Change>

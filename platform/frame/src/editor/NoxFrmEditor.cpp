@@ -36,9 +36,20 @@ Editors& TheEditors() {
     return NoxImmortal<Editors>();
 }
 
-void Highlight(NoxHSO& highlighted, const NoxCSOChangeNotification& change) {
+/// Whether the selection holds what the change added, and nothing else.
+bool HoldsOnlyAdded(const NoxCSO& selection, const NoxCSOChangeNotification& change) {
+    return std::ranges::equal(change.GetAdded(), selection, {}, &NoxBaseUnknown_var::get);
+}
+
+/// The highlight follows the selection's order, so that what leaves it is found at its front. A selection that starts
+/// again from nothing is drawn as a whole, without a lookup.
+void Highlight(NoxHSO& highlighted, const NoxCSO& selection, const NoxCSOChangeNotification& change) {
     for (const NoxBaseUnknown_var& element : change.GetRemoved()) {
         highlighted.RemoveElement(element.get());
+    }
+    if (highlighted.IsEmpty() && HoldsOnlyAdded(selection, change)) {
+        highlighted.Gather(selection);
+        return;
     }
     for (const NoxBaseUnknown_var& element : change.GetAdded()) {
         highlighted.AddElement(element.get());
@@ -74,7 +85,7 @@ NoxFrmEditor::NoxFrmEditor(NoxDocument* document)
     }
     // The first subscription, so that every other subscriber finds the highlight up to date.
     AddCallback(this, _cso.get(), NoxCSOChangeNotification::ClassName(), [this](const NoxEvent& event) {
-        Highlight(*_hso, *NoxCast<NoxCSOChangeNotification>(event.notification));
+        Highlight(*_hso, *_cso, *NoxCast<NoxCSOChangeNotification>(event.notification));
     });
     (new NoxEditTranslateHeader)->SetEditor(this);
     TheEditors().open.push_back(this);

@@ -49,11 +49,13 @@ void NoxCSO::AddSO(const NoxSO& set, AddMode mode) {
     }
 }
 
-/// A copy, since `set` may be this one. A path that stays goes in by the pointer that it has here. What another
-/// selection holds is distinct already, and goes in as it is when nothing is held here.
+/// A copy, since `set` may be this one. A path that stays goes in by the pointer that it has here. The members of a
+/// set that refuses duplicates go in as they are when nothing is held here.
 NoxOrderedSet NoxCSO::Distinguish(const NoxSO& set) const {
-    if (IsEmpty() && NoxCast<NoxCSO>(&set)) {
-        return NoxCast<NoxCSO>(&set)->Elements();
+    if (IsEmpty() && set.RefusesDuplicates()) {
+        NoxOrderedSet members;
+        std::ranges::for_each(set, [&](NoxBaseUnknown* element) { members.Append(element); });
+        return members;
     }
     NoxOrderedSet distinct;
     for (NoxBaseUnknown* const element : set) {

@@ -109,18 +109,27 @@ int NoxOrderedSet::IndexOf(const NoxBaseUnknown* element) const {
     return _size == std::ssize(_slots) ? slot : Ranks().RankOf(slot);
 }
 
+/// The first member is found without the hash: a set that follows another takes its members out in their order.
 NoxBaseUnknown_var NoxOrderedSet::Remove(const NoxBaseUnknown* element) {
-    const int slot = FindSlot(element);
+    const bool atFront = element && _front < std::ssize(_slots) && _slots[_front].get() == element;
+    const int slot = atFront ? _front : FindSlot(element);
     if (slot == kNoSlot) {
         return nullptr;
     }
-    Unindex(slot);
+    if (_index) {
+        Unindex(slot);
+    }
     NoxBaseUnknown_var removed = std::move(_slots[slot]);
     --_size;
     if (2 * static_cast<std::ptrdiff_t>(_size) < std::ssize(_slots)) {
         Compact();
-    } else if (_ranks) {
+        return removed;
+    }
+    if (_ranks) {
         _ranks->Vacate(slot);
+    }
+    while (_front < std::ssize(_slots) && !_slots[_front]) {
+        ++_front;
     }
     return removed;
 }
@@ -136,6 +145,7 @@ std::vector<NoxBaseUnknown_var> NoxOrderedSet::Clear() {
     std::erase(_slots, nullptr);
     _size = 0;
     _cursor = 0;
+    _front = 0;
     return std::exchange(_slots, {});
 }
 
@@ -216,6 +226,7 @@ void NoxOrderedSet::Compact() {
     _ranks.reset();
     _cursor -= static_cast<int>(std::count(_slots.begin(), _slots.begin() + _cursor, nullptr));
     std::erase(_slots, nullptr);
+    _front = 0;
 }
 
 /// Takes the other's elements with their hash, on an empty set. The paths that the hash follows are told of the move.
@@ -232,6 +243,7 @@ void NoxOrderedSet::TakeOver(NoxOrderedSet& other) noexcept {
     _ranks = std::move(other._ranks);
     _size = std::exchange(other._size, 0);
     _cursor = std::exchange(other._cursor, 0);
+    _front = std::exchange(other._front, 0);
 }
 
 /// A path that is held several times calls once for each.

@@ -63,7 +63,14 @@ void NoxXSO::RemoveElements(std::span<NoxBaseUnknown* const> elements) {
 }
 
 void NoxXSO::Gather(const NoxSO& other) {
-    NoxSO::Gather(other);
+    if (IsEmpty() && other.RefusesDuplicates() && &other != this) {
+        for (NoxBaseUnknown* const element : other) {
+            Elements().Append(element);
+            Record<NoxAddElements>(element);
+        }
+    } else {
+        NoxSO::Gather(other);
+    }
     CloseAdditions();
 }
 
