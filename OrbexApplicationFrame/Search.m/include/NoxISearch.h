@@ -6,6 +6,8 @@
 #include "NoxSearchContext.h"
 #include "NoxSearchCriteria.h"
 
+#include <cstdint>
+
 NOX_DECLARE_INTERFACE(NoxISearch, "837E2CD7-5A7B-0000-0280-030B27000000");
 
 /// The search of one object and of what lies below it. Every object answers it, by default through NoxExtISearch.
@@ -82,6 +84,16 @@ private:
     /// The cells that the search reports at an object, before the object itself; nothing unless cells are wanted.
     void SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& out);
 
+    /// Whether the objects of the last class and type asked have a search of their own, for the search in progress:
+    /// each object searched from, such as each selected one, would otherwise be asked, and given an extension.
+    struct OwnSearchAnswer {
+        std::uint64_t search = 0;
+        const NoxMetaClass* objectClass = nullptr;
+        const NoxMetaClass* type = nullptr;
+        bool hasOwnSearch = false;
+    };
+
     NoxHandle<NoxSearchContext> _context;
     NoxHandle<NoxSearchCriteria> _criterion;
+    OwnSearchAnswer _ownSearch;
 };

@@ -10,6 +10,7 @@
 #include "NoxSearchState.h"
 #include "NoxSearchVisibilityCriteria.h"
 #include "NoxTypeCriteriaForTopology.h"
+#include "ScopeSearch.h"
 #include "SearchPaths.h"
 #include "TopologySearch.h"
 #include "TreeAccess.h"
@@ -419,8 +420,16 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     // Another object whose search is the default one is walked here as that search would walk it, in its edit mode
     // and below its father's path; asking it would give each object searched from, such as each selected one, an
     // extension of its own.
-    const bool walkedHere =
-        another && fatherModifiedPath.IsEmpty() && recurse && !walk.HasOwnSearch(*object->GetImpl());
+    const auto hasOwnSearch = [&](NoxBaseUnknown& start) {
+        const OwnSearchAnswer asked{GetScopeSearchCount(), start.GetClassMetaObject(), start.GetMetaObject()};
+        if (_ownSearch.search != asked.search || _ownSearch.objectClass != asked.objectClass ||
+            _ownSearch.type != asked.type) {
+            _ownSearch = asked;
+            _ownSearch.hasOwnSearch = walk.HasOwnSearch(start);
+        }
+        return _ownSearch.hasOwnSearch;
+    };
+    const bool walkedHere = another && fatherModifiedPath.IsEmpty() && recurse && !hasOwnSearch(*object->GetImpl());
     if (another && !walkedHere) {
         if (const auto own = NoxQuery<NoxISearch>(object)) {
             walk.Delegate(fatherPath, *own);
@@ -452,8 +461,11 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
         NoxListValNoxBaseUnknown_var children;
         GetContextualListOfChildren(object, children,
                                     walk.StopsAt(*object) ? ContextCase::OtherActivable : ContextCase::Ordinary);
-        walk.Descend(path, {children.begin(), children.end()}, EditMode(*object));
-        walk.Deliver();
+        // A leaf, such as most selected objects, has nothing to walk; a deep search still opens it as it would.
+        if (!children.IsEmpty() || __ApfDeepSearch) {
+            walk.Descend(path, {children.begin(), children.end()}, EditMode(*object));
+            walk.Deliver();
+        }
     }
 }
 

@@ -33,6 +33,8 @@ using Scope = NoxSearchContext::Scope;
 /// The document that the last scope went through. Its paths mean nothing in any other, nor once it has closed.
 NoxWeak<NoxDocument> lastScopeDocument;
 
+std::uint64_t scopeSearches = 0;
+
 bool IsPickable(NoxPathElement& path) {
     NoxPathElement carrier;
     NoxGraphicPropertiesHeader::FindProperty(carrier, &path, NoxVPPick);
@@ -193,9 +195,23 @@ private:
 
     /// The nearest object that can be activated decides how what it holds is searched.
     void SearchThroughActivable(const NoxPathElement* path) {
-        if (const NoxHandle<NoxPathElement> activable = path ? path->GetSubPath(IID_NoxIUIActivate) : nullptr) {
+        if (const NoxHandle<NoxPathElement> activable = path ? FindActivable(*path) : nullptr) {
             SearchFrom(activable->GetLeaf(), WithoutLeaf(*activable), _context);
         }
+    }
+
+    /// What GetSubPath gives for the interface. Selected paths below one father are many, so what the father's path
+    /// holds is asked once for them all.
+    NoxHandle<NoxPathElement> FindActivable(const NoxPathElement& path) {
+        if (path.IsEmpty() || path.GetLeaf()->FindAdapter(IID_NoxIUIActivate)) {
+            return path.GetSubPath(IID_NoxIUIActivate);
+        }
+        if (NoxPathElement father = WithoutLeaf(path); father != _lastFather) {
+            const NoxHandle<NoxPathElement> above = father.GetSubPath(IID_NoxIUIActivate);
+            _lastFather = std::move(father);
+            _activableSize = above ? above->GetSize() : 0;
+        }
+        return _activableSize > 0 ? NoxNew<NoxPathElement>(path.GetPrefix(_activableSize)) : nullptr;
     }
 
     /// The current window, when it shows the searched document: another one's objects are no part of its result.
@@ -313,6 +329,9 @@ private:
     NoxSearchContext& _context;
     NoxSearchCriteria& _criterion;
     NoxHandle<NoxSO> _found;
+    /// The father of the last selected path whose leaf cannot be activated, and the size of its activable sub-path.
+    NoxPathElement _lastFather;
+    int _activableSize = 0;
 };
 
 } // namespace
@@ -320,7 +339,12 @@ private:
 NoxHandle<NoxSO> SearchScope(const NoxDocument* document, NoxSearchContext& context, NoxSearchCriteria& criterion,
                              NoxSO* list) {
     const NoxScopeGuard end(EndLastScope);
+    ++scopeSearches;
     return ScopeSearch(document, context, criterion).Run(list);
+}
+
+std::uint64_t GetScopeSearchCount() {
+    return scopeSearches;
 }
 
 } // namespace nox::search
