@@ -24,6 +24,12 @@ bool HaveInterchangeablePaths(const NoxSO& left, const NoxSO& right) {
     });
 }
 
+/// A copy of a selection holds no two equal paths either, so that a selection made of it looks nothing up.
+class SelectionCopy final : public NoxSO {
+public:
+    bool RefusesDuplicates() const override { return true; }
+};
+
 NoxHandle<NoxCSO> Select(const NoxSO& paths) {
     auto selection = NoxNew<NoxCSO>();
     selection->AddSO(paths, AddMode::Add);
@@ -45,8 +51,7 @@ void SelectionHistory::Record() {
 void SelectionHistory::AddAndRecord(const NoxHandle<NoxSO>& paths, AddMode mode) {
     const bool asRecorded = _latest && _recordedRevision == _selection->GetRevision();
     if (mode == AddMode::Replace || !asRecorded) {
-        ShareLastCopy(*paths);
-        AddAlone(*paths, mode);
+        AddAlone(*ShareLastCopy(paths), mode);
         Record();
         return;
     }
@@ -97,20 +102,23 @@ SelectionHistory::Reversal SelectionHistory::FindRemovals(const NoxSO& paths, Ad
     return reversal;
 }
 
-/// A search made again finds new paths to the objects that it found before.
-void SelectionHistory::ShareLastCopy(NoxSO& paths) {
+/// A search made again finds new paths to the objects that it found before. Answers the set to select: the copy
+/// whose members the paths now share, or the paths.
+NoxHandle<NoxSO> SelectionHistory::ShareLastCopy(const NoxHandle<NoxSO>& paths) {
     const NoxHandle<NoxSO> last = _lastCopy.lock();
-    if (last && &paths != last.get() && HaveInterchangeablePaths(paths, *last)) {
-        paths.Empty();
-        paths.Gather(*last);
+    if (!last || paths == last || !HaveInterchangeablePaths(*paths, *last)) {
+        return paths;
     }
+    paths->Empty();
+    paths->Gather(*last);
+    return last;
 }
 
 SelectionHistory::Copy SelectionHistory::CopyOf(const NoxSO& selection) {
     if (NoxHandle<NoxSO> last = _lastCopy.lock(); last && HaveInterchangeablePaths(selection, *last)) {
         return last;
     }
-    auto copy = NoxNew<NoxSO>();
+    NoxHandle<NoxSO> copy = NoxNew<SelectionCopy>();
     copy->Gather(selection);
     if (!copy->IsEmpty()) {
         _lastCopy = copy;

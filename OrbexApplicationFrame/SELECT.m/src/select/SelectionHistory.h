@@ -50,7 +50,7 @@ private:
     using Older = std::variant<Copy, Reversal>;
 
     Reversal FindRemovals(const NoxSO& paths, NoxCSO::AddMode mode) const;
-    void ShareLastCopy(NoxSO& paths);
+    NoxHandle<NoxSO> ShareLastCopy(const NoxHandle<NoxSO>& paths);
     Copy CopyOf(const NoxSO& selection);
     void Push(std::optional<Older> previous, NoxHandle<NoxCSO> latest);
     NoxHandle<NoxCSO> Rebuild(const Older& older) const;
