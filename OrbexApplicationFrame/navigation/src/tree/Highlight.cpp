@@ -171,18 +171,15 @@ void Marker::ForEachNode(const NoxPathElement& path, bool redirected, Change cha
     for (int index = leaf; index >= 0; --index) {
         bool* found = nullptr;
         if (!redirected && index < leaf) {
-            Ancestry ancestry{{}, index < leaf};
-            for (int above = 0; above <= index; ++above) {
-                ancestry.objects.push_back(path[above]);
-            }
-            const auto [entry, isNew] = _changed.try_emplace(std::move(ancestry), false);
-            if (!isNew) {
-                if (entry->second) {
+            _probe.objects.assign(path.begin(), std::next(path.begin(), index + 1));
+            _probe.standsIn = true;
+            if (const auto known = _changed.find(_probe); known != _changed.end()) {
+                if (known->second) {
                     return;
                 }
                 continue;
             }
-            found = &entry->second;
+            found = &_changed.try_emplace(_probe, false).first->second;
         }
         const std::vector<NoxIGraphNode_var> nodes = FindNodes(path, index, redirected);
         _ancestry.clear();
@@ -222,11 +219,17 @@ std::optional<std::vector<NoxHandle<NoxPathElement>>> Marker::Redirect(NoxPathEl
 
 bool Marker::MayRedirect(NoxBaseUnknown& element) {
     NoxBaseUnknown& object = *element.GetImpl();
-    const auto [answer, isNew] = _mayRedirect.try_emplace({object.GetClassMetaObject(), object.GetMetaObject()});
-    if (isNew) {
-        answer->second = object.FindAdapter(IID_NoxINavigateObjectToGraph) != nullptr;
+    const NoxMetaClass* const objectClass = object.GetClassMetaObject();
+    const NoxMetaClass* const type = object.GetMetaObject();
+    const auto known = std::ranges::find_if(_mayRedirect, [&](const RedirectingKind& kind) {
+        return kind.objectClass == objectClass && kind.type == type;
+    });
+    if (known != _mayRedirect.end()) {
+        return known->mayRedirect;
     }
-    return answer->second;
+    const bool mayRedirect = object.FindAdapter(IID_NoxINavigateObjectToGraph) != nullptr;
+    _mayRedirect.push_back({objectClass, type, mayRedirect});
+    return mayRedirect;
 }
 
 std::vector<NoxIGraphNode_var> Marker::FindNodes(const NoxPathElement& path, int index, bool redirected) {

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -121,8 +120,16 @@ private:
     std::unordered_map<NoxBaseUnknown_var, Occurrences> _occurrences;
     /// Whether nodes were found there.
     std::unordered_map<Ancestry, bool, AncestryHash> _changed;
-    /// Whether objects of a class and type can redirect: the elements of many paths share a few.
-    std::map<std::pair<const NoxMetaClass*, const NoxMetaClass*>, bool> _mayRedirect;
+    /// Whether objects of a class and type can redirect: the elements of many paths share a few, which are looked
+    /// through in a row.
+    struct RedirectingKind {
+        const NoxMetaClass* objectClass;
+        const NoxMetaClass* type;
+        bool mayRedirect;
+    };
+    std::vector<RedirectingKind> _mayRedirect;
+    /// The ancestry being looked up, kept so that a lookup allocates nothing.
+    Ancestry _probe{{}, false};
 };
 
 /// Takes one bit off a node's mark; a node that is left without any stands in for nothing.
