@@ -206,9 +206,9 @@ private:
         if (path.IsEmpty() || path.GetLeaf()->FindAdapter(IID_NoxIUIActivate)) {
             return path.GetSubPath(IID_NoxIUIActivate);
         }
-        if (NoxPathElement father = WithoutLeaf(path); father != _lastFather) {
-            const NoxHandle<NoxPathElement> above = father.GetSubPath(IID_NoxIUIActivate);
-            _lastFather = std::move(father);
+        if (path.GetSize() != _lastFather.GetSize() + 1 || !path.StartsWith(_lastFather)) {
+            _lastFather = WithoutLeaf(path);
+            const NoxHandle<NoxPathElement> above = _lastFather.GetSubPath(IID_NoxIUIActivate);
             _activableSize = above ? above->GetSize() : 0;
         }
         return _activableSize > 0 ? NoxNew<NoxPathElement>(path.GetPrefix(_activableSize)) : nullptr;
