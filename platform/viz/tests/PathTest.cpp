@@ -113,6 +113,32 @@ TEST_F(Paths, OneThatChangesInsideASetIsFoundByItsNewContent) {
     held->RemoveChildElement();
 }
 
+// The paths that a set hashes point back at it, so that a move must take them along.
+TEST_F(Paths, AMovedSetStillFindsAPathThatChangesAfterTheMove) {
+    const auto held = Make({&top, &middle, &leaf});
+    NoxOrderedSet first;
+    first.Append(held.get());
+    ASSERT_TRUE(first.Contains(held.get()));
+    NoxOrderedSet moved = std::move(first);
+    held->RemoveChildElement();
+    EXPECT_TRUE(moved.Contains(Make({&top, &middle}).get()));
+    EXPECT_FALSE(moved.Contains(Make({&top, &middle, &leaf}).get()));
+    EXPECT_TRUE(first.IsEmpty()); // NOLINT(bugprone-use-after-move): a moved set is left empty.
+}
+
+// An empty set takes them without a lookup, and must still refuse them afterwards.
+TEST_F(Paths, AHighlightTakesTheMembersOfASetWithoutDuplicatesAndThenRefusesThem) {
+    const auto source = NoxNew<NoxHSO>();
+    source->AddElement(Make({&top, &leaf}).get());
+    source->AddElement(&middle);
+    const auto set = NoxNew<NoxHSO>();
+    set->Gather(*source);
+    EXPECT_THAT(std::vector(set->begin(), set->end()), testing::ElementsAreArray(*source));
+    EXPECT_FALSE(set->AddElement(Make({&top, &leaf}).get()));
+    EXPECT_TRUE(set->RemoveElement(&middle));
+    EXPECT_EQ(set->GetSize(), 1);
+}
+
 // Removals leave holes, which indices must skip and compaction must close.
 TEST_F(Paths, AnOrderedSetAgreesWithAPlainListThroughAnyMixOfChanges) {
     std::vector<NoxBaseUnknown_var> objects(300);
