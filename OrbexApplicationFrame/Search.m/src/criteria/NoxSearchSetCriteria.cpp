@@ -29,6 +29,24 @@ NoxHandle<NoxPathElement> PathOf(NoxBaseUnknown& object, const NoxFrmEditor& edi
     return path;
 }
 
+/// The deepest element of the object's path that is stored in a document, with that interface of it.
+struct StoredElement {
+    NoxBaseUnknown* element = nullptr;
+    NoxILinkableObject_var linkable;
+};
+
+/// A path ends at its object, so an object that is stored in a document is that element itself: a search asks this of
+/// every object, and most are, so the path is built only for the others.
+StoredElement FindStoredElement(NoxBaseUnknown& object, const NoxFrmEditor& editor) {
+    if (NoxILinkableObject_var linkable = NoxQuery<NoxILinkableObject>(&object)) {
+        return {&object, std::move(linkable)};
+    }
+    const NoxHandle<NoxPathElement> path = PathOf(object, editor);
+    NoxBaseUnknown* const element =
+        path && path->FindElement(IID_NoxILinkableObject) ? (*path)[path->GetPosition()] : nullptr;
+    return {element, NoxQuery<NoxILinkableObject>(element)};
+}
+
 } // namespace
 
 NoxSearchSetCriteria::NoxSearchSetCriteria(const NoxUnicodeString& setName, bool caseSensitivity,
@@ -79,11 +97,7 @@ std::optional<bool> NoxSearchSetCriteria::IsInMatchingSet(NoxBaseUnknown& object
         NoxSysCheckFailure("ExpressionCheck:Editor", __FILE__, __LINE__);
         return std::nullopt;
     }
-    const NoxHandle<NoxPathElement> path = PathOf(object, *editor);
-    // The deepest element that is stored in a document, found without a path down to it.
-    NoxBaseUnknown* const leaf =
-        path && path->FindElement(IID_NoxILinkableObject) ? (*path)[path->GetPosition()] : nullptr;
-    const auto linkable = NoxQuery<NoxILinkableObject>(leaf);
+    const auto [leaf, linkable] = FindStoredElement(object, *editor);
     NoxDocument* const document = linkable ? linkable->GetDocument() : nullptr;
     const auto factory = document ? NoxQuery<NoxISelectionSetsFactory>(document) : nullptr;
     if (!factory) {
