@@ -34,6 +34,9 @@ struct Types : std::unordered_map<std::string, NoxIType_var, NoxTextHash, std::e
     struct KindType {
         const char* kind;
         std::span<const NoxIType_var> type;
+        /// The internal names asked of its objects, each with whether the type declares it. A search asks every
+        /// object for the same few.
+        std::vector<std::pair<NoxUnicodeString, bool>> declares;
     };
     std::vector<KindType> byKind;
 };
@@ -228,15 +231,29 @@ HRESULT QueryUnits::ConvertToMKS(const NoxUnicodeString& unit, const NoxUnicodeS
     return S_OK;
 }
 
-std::span<const NoxIType_var> FindTypeOfKind(std::string_view kind) {
+namespace {
+
+Types::KindType& FindKindType(std::string_view kind) {
     auto& known = NoxImmortal<Types>().byKind;
     const auto found = std::ranges::find(known, kind.data(), &Types::KindType::kind);
     if (found != known.end()) {
-        return found->type;
+        return *found;
     }
     const std::span<const NoxIType_var> type = FindType(kind);
-    known.push_back({kind.data(), type});
-    return type;
+    return known.emplace_back(Types::KindType{.kind = kind.data(), .type = type, .declares = {}});
+}
+
+bool AnyDeclares(std::span<const NoxIType_var> types, const NoxUnicodeString& internalName) {
+    return std::ranges::any_of(types, [&](const NoxIType_var& type) {
+        const auto description = NoxQuery<NoxIAttributesDescription>(type);
+        return description && description->FindAttribute(internalName);
+    });
+}
+
+} // namespace
+
+std::span<const NoxIType_var> FindTypeOfKind(std::string_view kind) {
+    return FindKindType(kind).type;
 }
 
 bool AddShapesType(std::string_view name, std::string_view superType) {
@@ -283,10 +300,18 @@ bool TypedObject::Declares(std::string_view name) {
 }
 
 bool TypedObject::DeclaresInternalName(const NoxUnicodeString& internalName) {
-    return std::ranges::any_of(GetTypes(), [&](const NoxIType_var& type) {
-        const auto description = NoxQuery<NoxIAttributesDescription>(type);
-        return description && description->FindAttribute(internalName);
-    });
+    if (!GetTypeName().empty()) {
+        return AnyDeclares(GetTypes(), internalName);
+    }
+    // What the type of a kind declares is known until the next type is declared, which forgets every kind's type.
+    Types::KindType& kind = FindKindType(GetTypeOfKind());
+    const auto known = std::ranges::find(kind.declares, internalName, &std::pair<NoxUnicodeString, bool>::first);
+    if (known != kind.declares.end()) {
+        return known->second;
+    }
+    const bool declares = AnyDeclares(kind.type, internalName);
+    kind.declares.emplace_back(internalName, declares);
+    return declares;
 }
 
 std::vector<NoxAttributeInfos> TypedObject::ListAttributes() const {
