@@ -38,19 +38,33 @@ NoxIGeometryGraphicProperties_var FindOlderForm(NoxBaseUnknown& object,
     return nullptr;
 }
 
-bool HasOwnValue(NoxIVisProperties& properties, NoxVisPropertyType type, const NoxPathElement& path) {
+namespace {
+
+/// `pathOf` gives the path to the object, and is called only for an assembly.
+template <class PathOf>
+bool HasOwn(NoxIVisProperties& properties, NoxVisPropertyType type, const PathOf& pathOf) {
     if (Failed(properties.IsEditable(NoxVisPropertiesClient::Search))) {
         NoxSearchTraceLine("  object not editable by Search");
         return false;
     }
     NoxVisPropertiesValues flags;
     if (Failed(properties.HasGeometry(NoxVPAssembly)) ||
-        Failed(properties.GetProperties(flags, NoxVPInheritance, path))) {
+        Failed(properties.GetProperties(flags, NoxVPInheritance, pathOf()))) {
         return true;
     }
     const bool imposed = flags.GetInheritance(type).value_or(false);
     NoxSearchTraceLine(imposed ? "  inheritance = 1" : "  inheritance = 0");
     return imposed;
+}
+
+} // namespace
+
+bool HasOwnValue(NoxIVisProperties& properties, NoxVisPropertyType type, const NoxPathElement& path) {
+    return HasOwn(properties, type, [&]() -> const NoxPathElement& { return path; });
+}
+
+bool HasOwnValue(NoxIVisProperties& properties, NoxVisPropertyType type, NoxBaseUnknown& object) {
+    return HasOwn(properties, type, [&] { return NoxPathElement(&object); });
 }
 
 NoxBaseUnknown_var FindCarrier(NoxPathElement* path, NoxVisPropertyType type) {

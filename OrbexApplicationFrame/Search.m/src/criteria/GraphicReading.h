@@ -23,6 +23,9 @@ NoxIGeometryGraphicProperties_var FindOlderForm(NoxBaseUnknown& object,
 /// Whether the object has a value of that property of its own: search may read it, and an assembly does not leave
 /// it to its children. `path` leads to the object.
 bool HasOwnValue(NoxIVisProperties& properties, NoxVisPropertyType type, const NoxPathElement& path);
+/// The same for an object asked without a path down to it: only an assembly reads the path, here of the object alone,
+/// so that a search spares every other object the making of one.
+bool HasOwnValue(NoxIVisProperties& properties, NoxVisPropertyType type, NoxBaseUnknown& object);
 
 /// The leaf of the path that carries the property, else the leaf of the path itself; null without a path.
 NoxBaseUnknown_var FindCarrier(NoxPathElement* path, NoxVisPropertyType type);

@@ -18,8 +18,8 @@ constexpr int kThicknessInMillimetres = 1;
 /// What an object whose width is imposed from above counts as.
 constexpr unsigned kNoWidthOfItsOwn = 0;
 
-/// The width index of a line, or nothing when search cannot read one.
-std::optional<unsigned> ReadWidth(NoxBaseUnknown& object, const NoxPathElement& path) {
+/// The width index of a line, or nothing when search cannot read one. Without a path, the object is asked alone.
+std::optional<unsigned> ReadWidth(NoxBaseUnknown& object, const NoxPathElement* path) {
     const NoxIVisProperties_var properties = GetSearchedProperties(object);
     if (!properties) {
         NoxSearchTraceLine("  using old interface...");
@@ -30,7 +30,7 @@ std::optional<unsigned> ReadWidth(NoxBaseUnknown& object, const NoxPathElement& 
         NoxSearchTraceLine("  not editable by search");
         return std::nullopt;
     }
-    if (!HasOwnValue(*properties, NoxVPWidth, path)) {
+    if (!(path ? HasOwnValue(*properties, NoxVPWidth, *path) : HasOwnValue(*properties, NoxVPWidth, object))) {
         NoxSearchTraceLine("  inheritance = 0  =>  weight = no_weight");
         return kNoWidthOfItsOwn;
     }
@@ -87,7 +87,7 @@ NoxSearchWeightCriteria::NoxSearchWeightCriteria(const NoxUnicodeString& text, C
 
 NoxSearchWeightCriteria::NoxSearchWeightCriteria(NoxPathElement* path) : _Operator(Comparison::Equal) {
     if (const NoxBaseUnknown_var carrier = FindCarrier(path, NoxVPWidth)) {
-        const std::optional<unsigned> width = ReadWidth(*carrier, *path);
+        const std::optional<unsigned> width = ReadWidth(*carrier, path);
         _indexValue = width ? static_cast<int>(*width) : kInMillimetres;
         _weightName = NoxUnicodeString::FromNumber(_indexValue);
     }
@@ -161,7 +161,7 @@ HRESULT NoxSearchWeightCriteria::SetParameters(const NoxUnicodeString& text, Com
 }
 
 bool NoxSearchWeightCriteria::Selects(NoxBaseUnknown& object) {
-    const std::optional<unsigned> width = ReadWidth(object, NoxPathElement(&object));
+    const std::optional<unsigned> width = ReadWidth(object, nullptr);
     if (!width) {
         return false;
     }
