@@ -151,10 +151,15 @@ public:
 
     bool operator()(const NoxBaseUnknown& object) {
         const Kind kind{object.GetClassMetaObject(), object.GetMetaObject()};
+        // Most objects are of the class of the one before.
+        if (_last && _last->first == kind) {
+            return _last->second;
+        }
         const auto [known, isNew] = _answers.try_emplace(kind);
         if (isNew) {
             known->second = object.IsAKindOf(_className);
         }
+        _last = &*known;
         return known->second;
     }
 
@@ -163,6 +168,7 @@ private:
 
     std::string_view _className;
     std::map<Kind, bool> _answers;
+    const std::pair<const Kind, bool>* _last = nullptr;
 };
 
 void ListCells(const ModelObject& object, KindTest& isOfCellClass, NoxListValNoxBaseUnknown_var& cells) {

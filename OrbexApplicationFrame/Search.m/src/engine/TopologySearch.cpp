@@ -242,6 +242,8 @@ std::optional<ContainerCells> Fetch(NoxBaseUnknown& container, const NoxString& 
         return std::nullopt;
     }
     ContainerCells cells;
+    // Most cells are the only one of their kind on their father: the index is sized once for all of them.
+    cells.byFather.reserve(found.Size());
     for (const NoxBaseUnknown_var& cell : found) {
         if (NoxHandle<NoxPathElement> path = cell ? OwnPath(*cell, fatherReference) : nullptr;
             path && path->GetSize()) {
