@@ -96,7 +96,8 @@ private:
         // Fibonacci hashing spreads the aligned addresses over the words.
         constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
         const std::uint64_t hash = reinterpret_cast<std::uintptr_t>(object) * kGoldenRatio;
-        return static_cast<std::size_t>(hash >> kWordBits / 2) % (_words.size() * kWordBits);
+        // The count of bits is a power of two, so a mask takes the place of a division.
+        return static_cast<std::size_t>(hash >> kWordBits / 2) & (_words.size() * kWordBits - 1);
     }
 
     std::vector<std::uint64_t> _words;
