@@ -189,7 +189,9 @@ void ListPartCells(const ModelObject& part, KindTest& isOfCellClass, NoxListValN
         ListCells(*object, isOfCellClass, cells);
         const auto children = object->GetChildObjects();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (!isPart(**child)) {
+            // Most children are shapes without cells or children, which give nothing, whether parts or not.
+            const bool givesNothing = (*child)->GetCells().empty() && (*child)->GetChildObjects().empty();
+            if (!givesNothing && !isPart(**child)) {
                 pending.push_back(child->get());
             }
         }
