@@ -67,9 +67,9 @@ struct CellGroup {
     bool handedOut = false;
 };
 
-/// The objects that may be fathers of cells, one bit for each value of a hash. A search asks about every object of a
-/// part, most of which have no cells: a look at these few bits spares them the index, which is many times larger and
-/// so far slower to reach.
+/// The objects that may be fathers of cells, a few bits of one word for each, the word and the bits chosen by a hash. A
+/// search asks about every object of a part, most of which have no cells: a look at one word spares them the index,
+/// which is many times larger and so far slower to reach.
 class FatherFilter {
 public:
     FatherFilter() = default;
@@ -77,27 +77,43 @@ public:
         : _words(std::bit_ceil(std::max<std::size_t>(fatherCount * kBitsPerFather / kWordBits, 1)), 0) {}
 
     void Add(const NoxBaseUnknown* father) {
-        const std::size_t bit = BitOf(father);
-        _words[bit / kWordBits] |= std::uint64_t{1} << (bit % kWordBits);
+        const Bits bits = BitsOf(father);
+        _words[bits.word] |= bits.mask;
     }
 
     /// False only for an object that is no father.
     bool MayBeFather(const NoxBaseUnknown* object) const {
-        const std::size_t bit = BitOf(object);
-        return _words.empty() || ((_words[bit / kWordBits] >> (bit % kWordBits)) & 1) != 0;
+        if (_words.empty()) {
+            return true;
+        }
+        const Bits bits = BitsOf(object);
+        return (_words[bits.word] & bits.mask) == bits.mask;
     }
 
 private:
-    /// About one object in nine that are no fathers goes on to the index.
+    /// About one object in thirty that are no fathers goes on to the index.
     static constexpr std::size_t kBitsPerFather = 8;
+    static constexpr int kBitsSetPerFather = 3;
     static constexpr std::size_t kWordBits = 64;
+    /// The bits of the hash that pick a bit within the word, above those that the alignment of objects leaves alike.
+    static constexpr int kFirstBitShift = 14;
+    static constexpr int kBitShiftStep = 6;
 
-    std::size_t BitOf(const NoxBaseUnknown* object) const {
+    struct Bits {
+        std::size_t word;
+        std::uint64_t mask;
+    };
+
+    Bits BitsOf(const NoxBaseUnknown* object) const {
         // Fibonacci hashing spreads the aligned addresses over the words.
         constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
         const std::uint64_t hash = reinterpret_cast<std::uintptr_t>(object) * kGoldenRatio;
-        // The count of bits is a power of two, so a mask takes the place of a division.
-        return static_cast<std::size_t>(hash >> kWordBits / 2) & (_words.size() * kWordBits - 1);
+        // The count of words is a power of two, so a mask takes the place of a division.
+        Bits bits{static_cast<std::size_t>(hash >> kWordBits / 2) & (_words.size() - 1), 0};
+        for (int bit = 0; bit < kBitsSetPerFather; ++bit) {
+            bits.mask |= std::uint64_t{1} << ((hash >> (kFirstBitShift + bit * kBitShiftStep)) % kWordBits);
+        }
+        return bits;
     }
 
     std::vector<std::uint64_t> _words;
