@@ -130,7 +130,7 @@ public:
 
     Walk(NoxSearchContext& context, NoxSearchCriteria& criterion, NoxSO& out, CellSearch cellsOf)
         : _context(context), _criterion(criterion), _out(out), _cellsOnly(criterion.IsTopologyCriterion() == S_OK),
-          _cellKindOnly(criterion.IsAKindOf(NoxTypeCriteriaForTopology::ClassName())), _cellsOf(std::move(cellsOf)) {}
+          _cellKindOnly(criterion.IsAKindOf(NoxTypeCriteriaForTopology::MetaObject())), _cellsOf(std::move(cellsOf)) {}
 
     /// Whether the walk makes the path of every object that it meets, for the last scope or for the trace. Otherwise
     /// it makes those of the objects found and of the fathers alone.
