@@ -120,8 +120,8 @@ public:
     std::uint32_t Release() final { return _object->_count > 1 ? --_object->_count : _object->ReleaseLast(); }
 
     /// Searches the late type, its supertypes, the class, its bases and last "NoxBaseUnknown". The nearest binding
-    /// wins; failing any, one of a derived interface serves. After the first query of a class, a query of an object
-    /// without a late type is one lookup in the class's table, which for a whole object also says where the answer is.
+    /// wins; failing any, one of a derived interface serves. A whole object without a late type reads, in one slot
+    /// kept by its C++ type and the interface, what the last query of that pair gave; FindAdapter reads the same.
     HRESULT QueryInterface(const IID& id, void** result) override;
 
     /// What implements the interface for this object, or null. It lives as long as the object: no reference is added.
@@ -195,10 +195,19 @@ private:
         bool exact = false;
     };
 
-    /// Called on the object itself, as are the three below.
+    /// Called on the object itself, as are the six below.
     Adaptation Adapt(const IID& id) const;
+    NoxBaseUnknown* FindAdapterAnew(const IID& id);
+    /// Reads what an earlier query of the same type gave, when the object is whole and has no late type; else, or when
+    /// nothing is kept, serves by the class and keeps what it gave.
     void* Serve(const IID& id);
+    void* ServeByClass(const IID& id);
     void* ServeAnew(const IID& id);
+    /// Whether the object's answers depend on its C++ type alone, as for a whole object without a late type.
+    bool AnswersByType() const { return _complete && !_lateType; }
+    /// Keeps the answer for the next queries of the object's type. `adapter` and `answer` are null when only the
+    /// adapter's maker is known.
+    void Keep(const IID& id, const Adaptation& adaptation, const NoxBaseUnknown* adapter, const void* answer) const;
     /// The interface in the adapter, where a match learned it, or null when it has not learned it for this adapter.
     static void* Recall(const NoxMetaClass::LearnedCast& learned, NoxBaseUnknown& adapter, NoxBaseCaster cast);
     static void Learn(const IID& id, const Adaptation& adaptation, NoxBaseUnknown& adapter, NoxBaseCaster cast,

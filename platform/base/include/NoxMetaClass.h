@@ -109,6 +109,12 @@ private:
 
     explicit NoxMetaClass(std::string_view name);
 
+    /// The creator of the interfaces that a class inherits: the object is its own adapter.
+    static NoxBaseUnknown* ObjectItself(NoxBaseUnknown& object);
+
+    /// Marks a change that could alter the answer to a query.
+    static void Revise();
+
     /// Undoes one SetExtensionOf: this extension stops serving `type` when nothing else keeps it there.
     void EndExtensionOf(NoxMetaClass& type);
 

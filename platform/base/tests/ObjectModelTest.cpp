@@ -254,12 +254,22 @@ TEST(ObjectModel, ARegistrationReachesTypesAlreadyQueriedAndEndsWithItsLibrary) 
     Dog dog;
     const auto wholeStone = NoxNew<NoxObject>("Stone");
     const auto wholeDog = NoxNew<Dog>();
+    // Whole and of one class, which lacks the voice: what the first tells of the class must not give its own extension
+    // to the second, nor outlive the registration.
+    const NoxHandle<Tag> tags[] = {NoxNew<Tag>(), NoxNew<Tag>()};
     const auto expectVoices = [&](const char* stoneSays, const char* when) {
         for (int repeat = 0; repeat < 2; ++repeat) {
             EXPECT_EQ(VoiceOf(&stone), stoneSays) << when;
             EXPECT_EQ(VoiceOf(wholeStone.get()), stoneSays) << when;
             EXPECT_EQ(VoiceOf(&dog), "own") << when;
             EXPECT_EQ(VoiceOf(wholeDog.get()), "own") << when;
+            for (const NoxHandle<Tag>& tag : tags) {
+                const IVoice_var voice = NoxQuery<IVoice>(tag);
+                EXPECT_EQ(voice ? voice->Speak() : "none", stoneSays) << when;
+                EXPECT_TRUE(!voice || voice->GetImpl() == tag.get()) << when;
+                EXPECT_EQ(tag->FindAdapter(IID_IVoice), voice ? static_cast<NoxBaseUnknown*>(voice.get()) : nullptr)
+                    << when;
+            }
         }
     };
     expectVoices("none", "before");

@@ -1,5 +1,6 @@
 #include "NoxBaseUnknown.h"
 
+#include "Answers.h"
 #include "NoxCheck.h"
 #include "NoxError.h"
 #include "NoxWeak.h"
@@ -33,6 +34,8 @@ bool IsRootInterface(const IID& id) {
 } // namespace
 
 namespace nox {
+
+Answers theAnswers;
 
 void ThrowNullHandle() {
     throw NoxInternalError("NullHandle", "NoxBase");
@@ -107,24 +110,87 @@ HRESULT NoxBaseUnknown::QueryInterface(const IID& id, void** result) {
     if (!result) {
         return E_INVALIDARG;
     }
-    *result = _object->Serve(id);
+    NoxBaseUnknown& object = *_object;
+    // The common case inline: an interface that the class inherits, or lacks, asked of a type asked before.
+    const nox::Answer* const known = object.AnswersByType() ? nox::theAnswers.Find(typeid(object), id) : nullptr;
+    if (known && known->given == nox::Answer::Given::Itself) {
+        *result = reinterpret_cast<char*>(&object) + known->offset;
+    } else if (known && known->given == nox::Answer::Given::Nothing) {
+        *result = nullptr;
+    } else {
+        *result = object.Serve(id);
+    }
     if (!*result) {
         return E_NOINTERFACE;
     }
-    AddRef();
+    ++object._count;
     return S_OK;
 }
 
 NoxBaseUnknown* NoxBaseUnknown::FindAdapter(const IID& id) {
     NoxBaseUnknown& object = *_object;
-    if (IsRootInterface(id)) {
-        return &object;
+    if (object.AnswersByType()) {
+        if (const nox::Answer* const known = nox::theAnswers.Find(typeid(object), id)) {
+            return known->itself ? &object : known->create ? known->create(object) : nullptr;
+        }
     }
-    const Adaptation adaptation = object.Adapt(id);
-    return adaptation.create ? adaptation.create(object) : nullptr;
+    return object.FindAdapterAnew(id);
+}
+
+NoxBaseUnknown* NoxBaseUnknown::FindAdapterAnew(const IID& id) {
+    if (IsRootInterface(id)) {
+        return this;
+    }
+    const Adaptation adaptation = Adapt(id);
+    if (AnswersByType()) {
+        Keep(id, adaptation, nullptr, nullptr);
+    }
+    return adaptation.create ? adaptation.create(*this) : nullptr;
 }
 
 void* NoxBaseUnknown::Serve(const IID& id) {
+    if (!AnswersByType()) {
+        return ServeByClass(id);
+    }
+    if (const nox::Answer* const known = nox::theAnswers.Find(typeid(*this), id);
+        known && known->given == nox::Answer::Given::InAdapter) {
+        // The making of an extension may query, and so replace what the table holds.
+        const nox::Answer answer = *known;
+        NoxBaseUnknown* const adapter = answer.create(*this);
+        if (adapter == this || (adapter && adapter->_complete && &typeid(*adapter) == answer.adapterType)) {
+            return reinterpret_cast<char*>(adapter) + answer.offset;
+        }
+    }
+    const std::uint64_t revision = NoxMetaClass::revision;
+    void* const answer = ServeByClass(id);
+    // Serving may make an extension, which may change the dictionary, and so what is kept.
+    if (!IsRootInterface(id) && revision == NoxMetaClass::revision) {
+        const Adaptation adaptation = Adapt(id);
+        const bool itself = adaptation.create == NoxMetaClass::ObjectItself;
+        NoxBaseUnknown* const adapter = answer && !itself ? adaptation.create(*this) : this;
+        if (revision == NoxMetaClass::revision) {
+            Keep(id, adaptation, adapter, answer);
+        }
+    }
+    return answer;
+}
+
+void NoxBaseUnknown::Keep(const IID& id, const Adaptation& adaptation, const NoxBaseUnknown* adapter,
+                          const void* answer) const {
+    using Given = nox::Answer::Given;
+    nox::Answer kept{&typeid(*this), id, adaptation.create};
+    kept.itself = adaptation.create == NoxMetaClass::ObjectItself;
+    kept.given = adaptation.create ? Given::Unlearned : Given::Nothing;
+    if (adaptation.create && adapter && answer && adapter->_complete) {
+        kept.adapterType = &typeid(*adapter);
+        kept.offset = static_cast<const char*>(answer) - reinterpret_cast<const char*>(adapter);
+        // Another maker may give the object too, but is called each time: only the class's own casts are known to.
+        kept.given = kept.itself ? Given::Itself : Given::InAdapter;
+    }
+    nox::theAnswers.Keep(kept);
+}
+
+void* NoxBaseUnknown::ServeByClass(const IID& id) {
     // The common case first: no late type, and an interface that the class inherits or lacks. Of the two that every
     // object is, only IUnknown can be inherited, which gives the same answer as below.
     if (!_lateType) {

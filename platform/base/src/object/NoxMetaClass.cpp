@@ -1,5 +1,6 @@
 #include "NoxMetaClass.h"
 
+#include "Answers.h"
 #include "NoxBaseUnknown.h"
 #include "NoxImmortal.h"
 #include "NoxRegistration.h"
@@ -25,10 +26,6 @@ Dictionary& TheDictionary() {
     return NoxImmortal<Dictionary>();
 }
 
-NoxBaseUnknown* ObjectItself(NoxBaseUnknown& object) {
-    return &object;
-}
-
 template <class T>
 void AppendOnce(std::vector<T>& list, T value) {
     if (std::ranges::find(list, value) == list.end()) {
@@ -49,6 +46,15 @@ NoxMetaClass* fct_FindMetaObject(std::string_view name) {
 }
 
 NoxMetaClass::NoxMetaClass(std::string_view name) : _name(name), _id(IID::FromName(name)) {}
+
+NoxBaseUnknown* NoxMetaClass::ObjectItself(NoxBaseUnknown& object) {
+    return &object;
+}
+
+void NoxMetaClass::Revise() {
+    ++revision;
+    nox::theAnswers.Forget();
+}
 
 NoxMetaClass* NoxMetaClass::Find(std::string_view name) {
     const auto& types = TheDictionary().byName;
@@ -88,7 +94,7 @@ NoxMetaClass& NoxMetaClass::Declare(std::string_view name, const IID& id, Kind k
             type._ownBindings.push_back({base.type, ObjectItself, base.cast});
         }
     }
-    ++NoxMetaClass::revision;
+    NoxMetaClass::Revise();
     return type;
 }
 
@@ -115,7 +121,7 @@ bool NoxMetaClass::AddSupertype(NoxMetaClass& supertype) {
         return false;
     }
     AppendOnce<const NoxMetaClass*>(_bases, &supertype);
-    ++NoxMetaClass::revision;
+    NoxMetaClass::Revise();
     return true;
 }
 
@@ -124,7 +130,7 @@ NoxMetaClass& NoxMetaClass::GetVariant(NoxMetaClass& kind) {
     if (!variant) {
         variant.reset(new NoxMetaClass(_name));
         variant->_bases = {&kind, this};
-        ++NoxMetaClass::revision;
+        NoxMetaClass::Revise();
     }
     return *variant;
 }
@@ -133,7 +139,7 @@ void NoxMetaClass::SetExtensionOf(NoxMetaClass* type) {
     if (type) {
         ++TheDictionary().extensionHolders[{type, this}];
         AppendOnce<const NoxMetaClass*>(type->_extensions, this);
-        ++NoxMetaClass::revision;
+        NoxMetaClass::Revise();
     }
 }
 
@@ -145,7 +151,7 @@ void NoxMetaClass::EndExtensionOf(NoxMetaClass& type) {
     }
     holders.erase(found);
     std::erase(type._extensions, this);
-    ++NoxMetaClass::revision;
+    NoxMetaClass::Revise();
 }
 
 void NoxMetaClass::Match::Consider(const std::vector<Binding>& bindings, const IID& id) {
@@ -246,7 +252,7 @@ NoxRegistration::NoxRegistration(std::string_view framework, NoxMetaClass& compo
     component._framework = framework;
     component._ownBindings.insert(component._ownBindings.begin(), {&interface, create});
     AppendOnce<const NoxMetaClass*>(interface._implementers, &component);
-    ++NoxMetaClass::revision;
+    NoxMetaClass::Revise();
 }
 
 NoxRegistration::NoxRegistration(std::string_view framework, NoxMetaClass& extension, NoxMetaClass& interface,
@@ -272,5 +278,5 @@ NoxRegistration::~NoxRegistration() {
     if (_extended) {
         _type.EndExtensionOf(*_extended);
     }
-    ++NoxMetaClass::revision;
+    NoxMetaClass::Revise();
 }
