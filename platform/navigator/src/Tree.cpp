@@ -110,8 +110,8 @@ std::vector<NoxGraphNode*> Tree::GetRootElements() const {
 
 NoxListValNoxBaseUnknown_var Tree::GetNodesOf(const NoxBaseUnknown& object) const {
     NoxListValNoxBaseUnknown_var nodes;
-    if (const auto found = _nodesOf.find(object.GetImpl()); found != _nodesOf.end()) {
-        for (NoxGRNode* node = found->second.first; node; node = node->_nextOfObject) {
+    if (const NodesOfObject* const found = FindNodesOf(object.GetImpl())) {
+        for (NoxGRNode* node = found->first; node; node = node->_nextOfObject) {
             nodes.Append(node);
         }
     }
@@ -119,13 +119,45 @@ NoxListValNoxBaseUnknown_var Tree::GetNodesOf(const NoxBaseUnknown& object) cons
 }
 
 int Tree::CountNodesOf(const NoxBaseUnknown& object) const {
-    const auto found = _nodesOf.find(object.GetImpl());
-    return found == _nodesOf.end() ? 0 : found->second.count;
+    const NodesOfObject* const found = FindNodesOf(object.GetImpl());
+    return found ? found->count : 0;
 }
 
 std::uint64_t Tree::GetVersionOf(const NoxBaseUnknown& object) const {
-    const auto found = _nodesOf.find(object.GetImpl());
-    return found == _nodesOf.end() ? 0 : found->second.version;
+    const NodesOfObject* const found = FindNodesOf(object.GetImpl());
+    return found ? found->version : 0;
+}
+
+const Tree::NodesOfObject* Tree::FindNodesOf(const NoxBaseUnknown* object) const {
+    if (!_filed.MayHold(object)) {
+        return nullptr;
+    }
+    const auto found = _nodesOf.find(object);
+    return found == _nodesOf.end() ? nullptr : &found->second;
+}
+
+void Tree::FileObject(const NoxBaseUnknown& object) {
+    if (_nodesOf.size() > _filed.GetCapacity()) {
+        Refile();
+    } else {
+        _filed.Add(&object);
+    }
+}
+
+void Tree::UnfileObject() {
+    if (++_unfiled > _nodesOf.size()) {
+        Refile();
+    }
+}
+
+/// With room for twice the objects that have nodes, so that it is filled again only after as many more have come or
+/// gone.
+void Tree::Refile() {
+    _filed.Reset(2 * _nodesOf.size());
+    for (const auto& [object, nodes] : _nodesOf) {
+        _filed.Add(object);
+    }
+    _unfiled = 0;
 }
 
 NoxINavigateObject_var Tree::Navigate(NoxBaseUnknown& object) const {
@@ -147,6 +179,9 @@ NoxGRNode& Tree::MakeNode(NoxBaseUnknown& object) {
     node->_instance._reference = &object;
 
     NodesOfObject& nodes = _nodesOf[&object];
+    if (nodes.count == 0) {
+        FileObject(object);
+    }
     node->_previousOfObject = std::exchange(nodes.last, node);
     (node->_previousOfObject ? node->_previousOfObject->_nextOfObject : nodes.first) = node;
     ++nodes.count;
@@ -157,7 +192,7 @@ NoxGRNode& Tree::MakeNode(NoxBaseUnknown& object) {
 
 /// Null when the child is a node that existed already.
 NoxGRNode* Tree::AddChild(NoxGRNode& father, NoxBaseUnknown& object) {
-    const bool ownAncestor = _nodesOf.contains(&object) && DescendsFrom(father, object);
+    const bool ownAncestor = FindNodesOf(&object) && DescendsFrom(father, object);
     if (NoxGRNode* const shared = ownAncestor ? nullptr : FindNodeToShare(object)) {
         if (shared->_element->_fathers.GetLast() != father._element) {
             Link(father, *shared);
@@ -172,8 +207,8 @@ NoxGRNode* Tree::AddChild(NoxGRNode& father, NoxBaseUnknown& object) {
 }
 
 NoxGRNode* Tree::FindNodeToShare(const NoxBaseUnknown& object) const {
-    const auto found = _controller && _controller->GetNoDuplicate() ? _nodesOf.find(&object) : _nodesOf.end();
-    NoxGRNode* node = found == _nodesOf.end() ? nullptr : found->second.first;
+    const NodesOfObject* const found = _controller && _controller->GetNoDuplicate() ? FindNodesOf(&object) : nullptr;
+    NoxGRNode* node = found ? found->first : nullptr;
     while (node && (node->_ownAncestor || node->_element->_fathers.IsEmpty())) {
         node = node->_nextOfObject;
     }
@@ -361,6 +396,7 @@ void Tree::Unindex(NoxGRNode& node) {
     nodes.version = ++_version;
     if (--nodes.count == 0) {
         _nodesOf.erase(found);
+        UnfileObject();
     }
     --_nodeCount;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddressFilter.h"
 #include "NoxGRNode.h"
 #include "NoxINavigContainer.h"
 #include "NoxINavigateObject.h"
@@ -79,6 +80,12 @@ private:
 
     NoxINavigateObject_var Navigate(NoxBaseUnknown& object) const;
 
+    /// Null for an object without a node.
+    const NodesOfObject* FindNodesOf(const NoxBaseUnknown* object) const;
+    void FileObject(const NoxBaseUnknown& object);
+    void UnfileObject();
+    void Refile();
+
     NoxGRNode& MakeNode(NoxBaseUnknown& object);
     NoxGRNode* AddChild(NoxGRNode& father, NoxBaseUnknown& object);
     NoxGRNode* FindNodeToShare(const NoxBaseUnknown& object) const;
@@ -98,6 +105,10 @@ private:
     NoxNavigController* _controller = nullptr;
     std::list<Root> _roots;
     std::unordered_map<const NoxBaseUnknown*, NodesOfObject> _nodesOf;
+    /// The keys of _nodesOf and some that it has lost: most objects that are asked have no node.
+    AddressFilter _filed;
+    /// How many keys _nodesOf has lost since _filed was filled.
+    std::size_t _unfiled = 0;
     std::unordered_set<NoxGRNode*> _selected;
     std::unordered_set<NoxGRNode*> _preselected;
     std::optional<int>* _askedDepth = nullptr;

@@ -112,6 +112,37 @@ TEST_F(TreeTest, NodesExistOnlyBelowExpandedNodesAndADroppedOneIsInert) {
     EXPECT_EQ(Outline(), "Root(A(B(C)))");
 }
 
+/// Enough nodes come and go for the tree's index of the objects that have nodes to be filled again several times.
+TEST_F(TreeTest, EveryObjectIsFoundToHaveItsNodesWhileManyComeAndGo) {
+    constexpr int kBrothers = 300;
+    const auto makeFather = [&](const std::string& name) -> Thing& {
+        std::vector<Thing*> children;
+        children.reserve(kBrothers);
+        for (int child = 0; child < kBrothers; ++child) {
+            children.push_back(&Make(name + std::to_string(child)));
+        }
+        return Make(name, std::move(children));
+    };
+    Thing& a = makeFather("A");
+    Thing& b = makeFather("B");
+    Show(Make("Root", {&a, &b}), 1);
+    const auto expectShown = [&](Thing& father, bool shown) {
+        for (Thing* const child : father.children) {
+            ASSERT_EQ(controller.CountAssociatedElements(child), shown ? 1 : 0) << child->name;
+            ASSERT_EQ(controller.GetAssociatedElements(child).Size(), shown ? 1 : 0) << child->name;
+            ASSERT_EQ(controller.GetNodesVersion(child) != 0, shown) << child->name;
+        }
+    };
+    for (const auto& [father, expanded] : std::vector<std::pair<Thing*, bool>>{
+             {&a, true}, {&b, true}, {&a, false}, {&b, false}, {&b, true}, {&a, true}, {&b, false}}) {
+        const auto node = NodeOf<NoxINavigNodeCtrl>(*father);
+        expanded ? node->Expand() : node->Collapse();
+        expectShown(*father, expanded);
+    }
+    expectShown(a, true);
+    expectShown(b, false);
+}
+
 TEST_F(TreeTest, ADepthSetWhileANodeIsUpdatedHoldsForThatNodeOnly) {
     Thing& closed = Make("Closed", {&Make("X")});
     closed.onUpdate = [this] { controller.SetDepth(0); };

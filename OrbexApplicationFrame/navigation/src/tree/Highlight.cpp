@@ -247,6 +247,10 @@ std::vector<NoxIGraphNode_var> Marker::FindNodes(const NoxPathElement& path, int
 
 /// Null for an object without a node.
 const Occurrences* Marker::GetOccurrences(NoxBaseUnknown& object) {
+    // Most objects of a large selection have none, which the controller tells at once.
+    if (_controller->CountAssociatedElements(&object) == 0) {
+        return nullptr;
+    }
     if (const auto known = _occurrences.find(&object); known != _occurrences.end()) {
         return &known->second;
     }
