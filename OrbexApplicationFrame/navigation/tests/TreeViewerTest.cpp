@@ -111,6 +111,16 @@ protected:
         NoxHSO& highlighted = *GetEditor().GetHSO();
         on ? highlighted.AddElement(path.Clone().get()) : highlighted.RemoveElement(path.Clone().get());
     }
+
+    /// In one change, in this order, with paths that share the father's elements, as those that a search finds do.
+    void HighlightChildren(const NoxPathElement& father, std::initializer_list<NoxBaseUnknown*> children) const {
+        const NoxInteraction interaction;
+        for (NoxBaseUnknown* const child : children) {
+            const NoxHandle<NoxPathElement> path = father.Clone();
+            path->AddChildElement(child);
+            GetEditor().GetHSO()->AddElement(path.get());
+        }
+    }
 };
 
 TEST_F(TreeViewerTest, AMarkStaysOnTheNearestNodeAsTheBranchOpensAndCloses) {
@@ -233,6 +243,25 @@ TEST_F(TreeViewerTest, AnObjectShownManyTimesIsMarkedWhereTheAncestryAgreesAfter
     EXPECT_THAT(GetMarks(*box), ElementsAre(0, 0, 0));
 }
 
+TEST_F(TreeViewerTest, EachBrotherMarksItsOwnNodeOrElseItsFathers) {
+    const auto screw = NoxNew<Item>("Screw");
+    const auto nut = NoxNew<Item>("Nut");
+    const auto left = NoxNew<Item>("Left", std::vector<NoxBaseUnknown_var>{screw, nut});
+    const auto top = NoxNew<Item>("Top", std::vector<NoxBaseUnknown_var>{left});
+    GetBox().GetController()->SetDepth(1);
+    GetBox().AddRoot(top);
+    GetBox().GetController()->SetDepth(0);
+    GetBox().AddRoot(screw);
+    for (const bool screwFirst : {true, false}) {
+        SCOPED_TRACE(screwFirst);
+        HighlightChildren({top.get(), left.get()},
+                          {screwFirst ? screw.get() : nut.get(), screwFirst ? nut.get() : screw.get()});
+        EXPECT_THAT(GetMarks(*screw), ElementsAre(2));
+        EXPECT_THAT(GetMarks(*left), ElementsAre(2));
+        GetEditor().GetHSO()->Empty();
+    }
+}
+
 TEST_F(TreeViewerTest, RootsAddedInOneInteractionAreMarkedWhenItEnds) {
     const auto first = NoxNew<Item>("First");
     const auto second = NoxNew<Item>("Second");
@@ -276,6 +305,22 @@ TEST_F(TreeViewerTest, AnObjectCanStandForAnotherPath) {
     EXPECT_THAT(GetMarks(*inner), ElementsAre(2));
     EXPECT_EQ(shortcut->pooledSize, 1);
     EXPECT_EQ(NoxPoolPathElement::GetPathElementPtr(), nullptr);
+}
+
+TEST_F(TreeViewerTest, EveryBrotherBelowAnObjectThatStandsForAnotherPathIsLookedForThere) {
+    const auto first = NoxNew<Item>("First");
+    const auto second = NoxNew<Item>("Second");
+    const auto shortcut = NoxNew<Shortcut>("Shortcut", std::vector<NoxBaseUnknown_var>{first, second});
+    shortcut->target = GetPath("Root/LongName");
+    const auto top = NoxNew<Item>("Top", std::vector<NoxBaseUnknown_var>{shortcut});
+    AddOpenRoot(top);
+
+    HighlightChildren({top.get(), shortcut.get()}, {first.get(), second.get()});
+    EXPECT_EQ(GetMark("Root/LongName"), 2);
+    for (NoxBaseUnknown* const object :
+         std::initializer_list<NoxBaseUnknown*>{top.get(), shortcut.get(), first.get(), second.get()}) {
+        EXPECT_THAT(GetMarks(*object), ElementsAre(0));
+    }
 }
 
 TEST_F(TreeViewerTest, ClicksAndTrapsSelectAndAnExpanderDoesNot) {

@@ -132,6 +132,7 @@ std::vector<NoxIGraphNode_var> Occurrences::Match(const NoxPathElement& path, in
 
 void Marker::ForEachNode(NoxBaseUnknown& element, Change change) {
     const NoxHandle<NoxPathElement> path = AsPath(element);
+    FollowFather(*path);
     if (const auto others = Redirect(*path)) {
         for (const NoxHandle<NoxPathElement>& other : *others) {
             ForEachNode(*other, true, change);
@@ -166,11 +167,17 @@ std::size_t Marker::AncestryHash::operator()(const Ancestry& ancestry) const {
 /// the nodes nor the selected leaves change during a notification. So each ancestry where nodes stand in for elements
 /// below it is handled once, however many elements there are: that of their common collapsed ancestor, or that of a
 /// root which has many nodes.
+///
+/// The brothers of a path that was changed need not even look their ancestries up: what they would find there is
+/// changed already.
 void Marker::ForEachNode(const NoxPathElement& path, bool redirected, Change change) {
     const int leaf = path.GetSize() - 1;
     for (int index = leaf; index >= 0; --index) {
         bool* found = nullptr;
         if (!redirected && index < leaf) {
+            if (index == leaf - 1 && std::exchange(_father.changed, true)) {
+                return;
+            }
             _probe.objects.assign(path.begin(), std::next(path.begin(), index + 1));
             _probe.standsIn = true;
             if (const auto known = _changed.find(_probe); known != _changed.end()) {
@@ -198,21 +205,50 @@ void Marker::ForEachNode(const NoxPathElement& path, bool redirected, Change cha
     }
 }
 
-/// The paths that the deepest object that has an opinion wants looked for in place of this one.
+/// Paths that are not children of the same father in a row, or that come from a pick, are simply not known to share
+/// their father.
+void Marker::FollowFather(const NoxPathElement& path) {
+    const NoxBaseUnknown* const leaf = path.GetLeaf();
+    if (!leaf || !path.IsChildPathOf(_father.path, *leaf)) {
+        _father = {.path = path.GetPrefix(path.GetSize() - 1), .mayRedirect = std::nullopt, .changed = false};
+    }
+}
+
+/// The paths that the deepest object that has an opinion wants looked for in place of this one. The path's father is
+/// the last one followed.
 std::optional<std::vector<NoxHandle<NoxPathElement>>> Marker::Redirect(NoxPathElement& path) {
+    bool aboveMayRedirect = false;
     for (auto element = path.rbegin(); element != path.rend(); ++element) {
-        const auto guide = MayRedirect(**element) ? NoxQuery<NoxINavigateObjectToGraph>(*element) : nullptr;
-        if (!guide) {
+        const bool above = element != path.rbegin();
+        if (above && _father.mayRedirect == false) {
+            return std::nullopt;
+        }
+        if (!MayRedirect(**element)) {
             continue;
         }
-        if (NoxBaseUnknown_var other; Succeeded(guide->GetGraphObject(_controller.get(), &path, other))) {
-            if (other) {
-                return std::vector{AsPath(*other)};
+        aboveMayRedirect = aboveMayRedirect || above;
+        if (auto others = AskGuide(**element, path)) {
+            if (above) {
+                _father.mayRedirect = true;
             }
-        } else if (NoxSO others;
-                   Succeeded(guide->GetGraphPaths(_controller.get(), &path, others)) && !others.IsEmpty()) {
-            return others.GetPaths();
+            return others;
         }
+    }
+    _father.mayRedirect = aboveMayRedirect;
+    return std::nullopt;
+}
+
+std::optional<std::vector<NoxHandle<NoxPathElement>>> Marker::AskGuide(NoxBaseUnknown& element, NoxPathElement& path) {
+    const auto guide = NoxQuery<NoxINavigateObjectToGraph>(&element);
+    if (!guide) {
+        return std::nullopt;
+    }
+    if (NoxBaseUnknown_var other; Succeeded(guide->GetGraphObject(_controller.get(), &path, other))) {
+        if (other) {
+            return std::vector{AsPath(*other)};
+        }
+    } else if (NoxSO others; Succeeded(guide->GetGraphPaths(_controller.get(), &path, others)) && !others.IsEmpty()) {
+        return others.GetPaths();
     }
     return std::nullopt;
 }

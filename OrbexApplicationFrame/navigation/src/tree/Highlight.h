@@ -102,9 +102,21 @@ private:
         std::size_t operator()(const Ancestry& ancestry) const;
     };
 
+    /// What was learned of the father of the last path changed. A search gives the paths of brothers in a row, and
+    /// they share their father, so that each brother then only has its leaf looked up.
+    struct Father {
+        NoxPathElement path;
+        /// Whether an object of it may redirect, once asked.
+        std::optional<bool> mayRedirect;
+        /// Whether the nodes that stand in for its children are changed.
+        bool changed = false;
+    };
+
     void ForEachNode(NoxBaseUnknown& element, Change change);
     void ForEachNode(const NoxPathElement& path, bool redirected, Change change);
+    void FollowFather(const NoxPathElement& path);
     std::optional<std::vector<NoxHandle<NoxPathElement>>> Redirect(NoxPathElement& path);
+    std::optional<std::vector<NoxHandle<NoxPathElement>>> AskGuide(NoxBaseUnknown& element, NoxPathElement& path);
     bool MayRedirect(NoxBaseUnknown& element);
     std::vector<NoxIGraphNode_var> FindNodes(const NoxPathElement& path, int index, bool redirected);
     const Occurrences* GetOccurrences(NoxBaseUnknown& object);
@@ -130,6 +142,7 @@ private:
     std::vector<RedirectingKind> _mayRedirect;
     /// The ancestry being looked up, kept so that a lookup allocates nothing.
     Ancestry _probe{{}, false};
+    Father _father;
 };
 
 /// Takes one bit off a node's mark; a node that is left without any stands in for nothing.
