@@ -102,13 +102,12 @@ Occurrences::Occurrences(std::span<const NoxBaseUnknown_var> nodes) {
         Occurrence& occurrence = _occurrences.emplace_back();
         occurrence.node = NoxQuery<NoxIGraphNode>(node);
         if (NoxNavigInstance* const instance = GetInstance(*node)) {
-            int goOn = 1;
-            occurrence.path = DecodeInstance(*instance, goOn);
-            occurrence.fromLeaf.assign(occurrence.path->rbegin(), occurrence.path->rend());
+            occurrence.fromLeaf = DecodeAncestry(*instance);
         }
     }
     std::ranges::stable_sort(_occurrences, [](const Occurrence& left, const Occurrence& right) {
-        return std::ranges::lexicographical_compare(left.fromLeaf, right.fromLeaf);
+        return std::ranges::lexicographical_compare(left.fromLeaf, right.fromLeaf, std::less<const NoxBaseUnknown*>(),
+                                                    &NoxBaseUnknown_var::get, &NoxBaseUnknown_var::get);
     });
 }
 
@@ -123,9 +122,10 @@ std::vector<NoxIGraphNode_var> Occurrences::Match(const NoxPathElement& path, in
         }
         const NoxBaseUnknown* const wanted = path[index];
         const std::less<const NoxBaseUnknown*> less;
-        first =
-            std::partition_point(first, last, [&](const Occurrence& at) { return less(at.fromLeaf[level], wanted); });
-        last = std::partition_point(first, last, [&](const Occurrence& at) { return at.fromLeaf[level] == wanted; });
+        first = std::partition_point(first, last,
+                                     [&](const Occurrence& at) { return less(at.fromLeaf[level].get(), wanted); });
+        last =
+            std::partition_point(first, last, [&](const Occurrence& at) { return at.fromLeaf[level].get() == wanted; });
     }
     return nodes;
 }

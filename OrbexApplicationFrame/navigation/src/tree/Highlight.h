@@ -48,8 +48,7 @@ public:
 private:
     struct Occurrence {
         NoxIGraphNode_var node;
-        NoxHandle<NoxPathElement> path;
-        std::vector<const NoxBaseUnknown*> fromLeaf;
+        std::vector<NoxBaseUnknown_var> fromLeaf;
     };
 
     std::vector<Occurrence> _occurrences;

@@ -4,6 +4,7 @@
 #include "NoxNodeExtension.h"
 #include "NoxPoolPathElement.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -60,12 +61,10 @@ std::vector<NoxBaseUnknown_var> GetReferences(const NoxNavigInstance& from) {
     return objects;
 }
 
-} // namespace
-
-NoxHandle<NoxPathElement> DecodeInstance(NoxNavigInstance& instance, int& goOn) {
+NoxHandle<NoxPathElement> Decode(const std::vector<NoxBaseUnknown_var>& references, int& goOn) {
     goOn = 1;
     Ascent ascent;
-    for (const NoxBaseUnknown_var& object : GetReferences(instance)) {
+    for (const NoxBaseUnknown_var& object : references) {
         const auto modifier = NoxQuery<NoxINavigateObjectModify>(object);
         if (!modifier) {
             ascent.AddFather(object.get());
@@ -81,6 +80,29 @@ NoxHandle<NoxPathElement> DecodeInstance(NoxNavigInstance& instance, int& goOn) 
         }
     }
     return ascent.ToPath();
+}
+
+} // namespace
+
+NoxHandle<NoxPathElement> DecodeInstance(NoxNavigInstance& instance, int& goOn) {
+    return Decode(GetReferences(instance), goOn);
+}
+
+std::vector<NoxBaseUnknown_var> DecodeAncestry(NoxNavigInstance& instance) {
+    std::vector<NoxBaseUnknown_var> references = GetReferences(instance);
+    if (std::ranges::any_of(references, [](const NoxBaseUnknown_var& object) {
+            return NoxQuery<NoxINavigateObjectModify>(object) != nullptr;
+        })) {
+        int goOn = 1;
+        const NoxHandle<NoxPathElement> path = Decode(references, goOn);
+        return {path->rbegin(), path->rend()};
+    }
+    // As a path would hold them.
+    std::erase(references, nullptr);
+    for (NoxBaseUnknown_var& object : references) {
+        object = object->GetImpl();
+    }
+    return references;
 }
 
 } // namespace nox::navigation
