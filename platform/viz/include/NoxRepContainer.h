@@ -52,7 +52,8 @@ protected:
     /// What a bag filters beyond the semantic level. It lets all through unless overridden.
     virtual bool LetsThrough(const NoxRep& /*child*/) const { return true; }
 
-    /// The union of the children's extents.
+    /// The union of the children's extents. It is kept until a child changes, so that a bag that only moves does not
+    /// read its children again.
     NoxExtent GetChildrenExtent() const;
 
 private:
@@ -62,6 +63,7 @@ private:
 
     bool WouldCloseCycle(NoxRep& child) const;
     void Compact();
+    /// A child's extent changed, or it came or left.
     void NoteChange(Slot slot);
     void Clear(std::vector<NoxRep*>& orphans);
     void CollectStaleChildren(std::vector<NoxRep*>& stale) const;
@@ -75,4 +77,7 @@ private:
     Slot _childCount = 0;
     /// Shared with the walks that are reading it.
     mutable std::shared_ptr<nox::BoundsTree> _tree;
+    mutable NoxExtent _childrenExtent;
+    /// Whether _childrenExtent is out of date: some child's extent may have changed since it was taken.
+    mutable bool _childrenChanged = true;
 };

@@ -248,6 +248,32 @@ TEST_F(Scene, PicksInALargeBagStayRightWhileItsChildrenMoveComeAndGo) {
     }
 }
 
+// A bag of few children has no tree, and keeps the union of their extents between changes.
+TEST_F(Scene, ASmallBagIsPickedWhereverItOrOneOfItsChildrenMoves) {
+    auto& bag = model->AddNewChild<Nox3DBagRep>();
+    NoxSurfacicRep& first = *MakeCube({0, -50, 0}, 10);
+    NoxSurfacicRep& second = *MakeCube({0, 50, 0}, 10);
+    bag.AddChild(first);
+    bag.AddChild(second);
+    EXPECT_EQ(Pick(-50, 0), &first);
+
+    bag.SetMatrix(NoxMathTransformation(NoxMathVector(0, 0, 60)));
+    EXPECT_EQ(Pick(-50, 0), nullptr);
+    EXPECT_EQ(Pick(-50, 60), &first);
+
+    second.SetMatrix({NoxMath3x3Matrix::Diagonal({10, 10, 10}), NoxMathVector(0, 0, 100)});
+    EXPECT_EQ(Pick(0, 160), &second) << "a child moved beyond what the bag held before";
+
+    bag.SetMatrix(NoxMathTransformation());
+    EXPECT_EQ(Pick(0, 100), &second);
+    NoxRep& third = *MakeCube({0, -120, 0}, 10);
+    bag.AddChild(third);
+    EXPECT_EQ(Pick(-120, 0), &third);
+    third.Destroy();
+    EXPECT_EQ(Pick(-120, 0), nullptr);
+    EXPECT_EQ(Pick(-50, 0), &first);
+}
+
 TEST_F(Scene, APickAndASmallTrapVisitOnlyWhatIsNear) {
     int visits = 0;
     for (int index = 0; index < 8000; ++index) {

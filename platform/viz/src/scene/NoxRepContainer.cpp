@@ -24,6 +24,7 @@ void NoxRepContainer::AddChild(NoxRep& child) {
     child.LinkTo(*this, static_cast<Slot>(_slots.size()));
     _slots.push_back(&child);
     ++_childCount;
+    _childrenChanged = true;
     if (_tree && _tree->IsOutgrownBy(_slots.size())) {
         _tree.reset();
     }
@@ -85,6 +86,7 @@ void NoxRepContainer::Compact() {
 }
 
 void NoxRepContainer::NoteChange(Slot slot) {
+    _childrenChanged = true;
     if (_tree) {
         _tree->NoteChange(slot);
         if (_tree->IsWornOut()) {
@@ -103,10 +105,15 @@ void NoxRepContainer::Clear(std::vector<NoxRep*>& orphans) {
         }
     }
     _childCount = 0;
+    _childrenChanged = true;
     _tree.reset();
 }
 
+// A child that is stale has told its parents, so a bag that has heard from none has nothing to collect.
 void NoxRepContainer::CollectStaleChildren(std::vector<NoxRep*>& stale) const {
+    if (!_childrenChanged) {
+        return;
+    }
     const auto collect = [&](std::size_t slot) {
         if (NoxRep* const child = _slots[slot]; child && child->_extentStale) {
             stale.push_back(child);
@@ -121,6 +128,9 @@ void NoxRepContainer::CollectStaleChildren(std::vector<NoxRep*>& stale) const {
 }
 
 NoxExtent NoxRepContainer::GetChildrenExtent() const {
+    if (!std::exchange(_childrenChanged, false)) {
+        return _childrenExtent;
+    }
     NoxExtent extent;
     std::size_t slot = 0;
     if (_tree) {
@@ -133,6 +143,7 @@ NoxExtent NoxRepContainer::GetChildrenExtent() const {
             extent.Add(_slots[slot]->GetExtent());
         }
     }
+    _childrenExtent = extent;
     return extent;
 }
 
