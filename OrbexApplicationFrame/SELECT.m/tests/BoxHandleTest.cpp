@@ -141,6 +141,20 @@ TEST_F(BoxHandleTest, ItTurnsWithTheCompassExceptDuringAMove) {
     EXPECT_THAT(GetBoxes(), ElementsAre("0,-10,-5 20,10,5"));
 }
 
+// Its corners are then at (0,-10), (10,0), (0,10) and (-10,0); (5,-5,5) is the middle of a top edge along (1,1,0).
+TEST_F(BoxHandleTest, OnceTurnedItsEdgesDragAlongTheTurnedAxes) {
+    const NoxMathAxis turned(NoxMathO, {1, 1, 0}, {-1, 1, 0}, NoxMathK);
+    TestCompass& compass = AddCompass();
+    Select({kB});
+    compass.SetPosition(&turned);
+    for (const double along : {10.0, 20.0}) {
+        Drag({At(along - 5, along - 15, 5), At(along + 5, along - 5, 5)});
+        const NoxMathVector moved = GetObject(kB).GetOffset();
+        EXPECT_NEAR(moved.x, along, 1) << "after a drag of " << along;
+        EXPECT_NEAR(moved.y, along, 1) << "after a drag of " << along;
+    }
+}
+
 TEST_F(BoxHandleTest, ItLiesWhereItsObjectIsDrawnHoweverThatIsPlaced) {
     Open(R"(
         Part "Top" at=0,0,100

@@ -133,9 +133,21 @@ void Nox3DBoxHandle::UpdateRep() {
             _edges[i].line->Modify(NoxMathPointf(start), NoxMathPointf(start + stretch.GetColumn(_edges[i].direction)));
         }
     }
-    _bag->SetMatrix({_shape.orientation, _shape.low.AsVector()});
-    for (const Edge& edge : _edges) {
-        edge.manipulator->SetTranslationDirection(_shape.orientation.GetColumn(edge.direction));
+    _bag->SetMatrix(GetPlacement());
+    FollowOrientation();
+}
+
+NoxMathTransformation Nox3DBoxHandle::GetPlacement() const {
+    return {_shape.orientation, _shape.low.AsVector()};
+}
+
+// A drag that only translates leaves the directions as they are, and the edges' manipulators untouched.
+void Nox3DBoxHandle::FollowOrientation() {
+    if (_edgeOrientation != _shape.orientation) {
+        _edgeOrientation = _shape.orientation;
+        for (const Edge& edge : _edges) {
+            edge.manipulator->SetTranslationDirection(_shape.orientation.GetColumn(edge.direction));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "NoxMathTransformation.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,8 @@ private:
 
     void ComputeBox(std::span<const NoxWeak<NoxBaseUnknown>> elements, bool merge);
     void UpdateRep();
+    NoxMathTransformation GetPlacement() const;
+    void FollowOrientation();
     void Redraw();
 
     void FollowCompassAxis();
@@ -81,6 +84,8 @@ private:
     Shape _shape;
     Shape _shapeAtBegin;
     bool _geometryChanged = false;
+    /// The orientation that the edges' manipulators drag along; none before the first update.
+    std::optional<NoxMath3x3Matrix> _edgeOrientation;
     std::vector<NoxWeak<NoxBaseUnknown>> _elements;
 
     NoxI3DCompass_var _compass;
