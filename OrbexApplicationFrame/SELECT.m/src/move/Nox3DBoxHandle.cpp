@@ -3,6 +3,7 @@
 #include "BoxMeasure.h"
 #include "Nox3DManipulatorWithStep.h"
 #include "Nox3DWireReps.h"
+#include "Nox4x4Matrix.h"
 #include "NoxFrmEditor.h"
 #include "NoxGestureNotifications.h"
 #include "NoxIDelegate.h"
@@ -157,6 +158,17 @@ void Nox3DBoxHandle::Redraw() {
     }
 }
 
+/// While the edges keep their lengths, the set places the bag itself, without asking the element for its
+/// representation.
+void Nox3DBoxHandle::Replace() {
+    if (_geometryChanged || !_interactiveSet) {
+        Redraw();
+        return;
+    }
+    FollowOrientation();
+    _interactiveSet->UpdateElement(this, Nox4x4Matrix(GetPlacement()));
+}
+
 void Nox3DBoxHandle::BeginMoveBox(const NoxMathTransformation& total) {
     IgnoreMainPlane();
     _shapeAtBegin = _shape;
@@ -165,7 +177,7 @@ void Nox3DBoxHandle::BeginMoveBox(const NoxMathTransformation& total) {
 
 void Nox3DBoxHandle::MoveBox(const NoxMathTransformation& total) {
     _shape = {total.GetMatrix() * _shapeAtBegin.orientation, total * _shapeAtBegin.low, total * _shapeAtBegin.high};
-    Redraw();
+    Replace();
 }
 
 void Nox3DBoxHandle::EndMoveBox(const NoxMathTransformation& total) {

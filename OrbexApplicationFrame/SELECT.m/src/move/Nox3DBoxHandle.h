@@ -63,6 +63,7 @@ private:
     NoxMathTransformation GetPlacement() const;
     void FollowOrientation();
     void Redraw();
+    void Replace();
 
     void FollowCompassAxis();
     void FollowCompassSteps();
