@@ -285,21 +285,26 @@ NoxExtent NoxRep::MeasureExtent() const {
     return extent;
 }
 
-// The parents of a stale representation already know, so the climb stops at the first one.
+// The parents of a stale representation already know, so the climb stops at the first one. Most moves find their bag
+// stale already, and so climb without a list.
 void NoxRep::InvalidateExtent() {
     if (std::exchange(_extentStale, true)) {
         return;
     }
-    std::vector<const NoxRep*> changed{this};
-    while (!changed.empty()) {
-        const NoxRep* const rep = changed.back();
-        changed.pop_back();
+    std::vector<const NoxRep*> changed;
+    const NoxRep* rep = this;
+    while (true) {
         rep->ForEachParent([&](NoxRepContainer& parent, std::uint32_t slot) {
             parent.NoteChange(slot);
             if (parent._bag && !std::exchange(parent._bag->_extentStale, true)) {
                 changed.push_back(parent._bag);
             }
         });
+        if (changed.empty()) {
+            return;
+        }
+        rep = changed.back();
+        changed.pop_back();
     }
 }
 
