@@ -70,13 +70,17 @@ class Piece : public ISpecialMove {
         onBegin();
         return Tell(_name, "begin");
     }
-    HRESULT Move(const Transformation&) override { return Tell(_name, "move"); }
+    HRESULT Move(const Transformation&) override {
+        std::exchange(onMove, [] {})();
+        return Tell(_name, "move");
+    }
     HRESULT EndMove(const Transformation&) override { return Tell(_name, "end"); }
 
     Handle handle;
     NoxWeak<NoxI3DCustomHandleManager> agent;
     HRESULT answer = S_OK;
     std::function<void()> onBegin = [] {};
+    std::function<void()> onMove = [] {}; ///< Once.
 
 private:
     std::string _name;
@@ -166,6 +170,7 @@ protected:
     Piece a{"a"};
     Piece b{"b"};
     Piece c{"c"};
+    Piece d{"d"};
     Chooser chooser;
     Sketch first;
     Sketch second;
@@ -209,6 +214,22 @@ TEST_F(MoveAgentTest, ABeginStopsSpreadingWhenAnObjectEmptiesTheSelection) {
     b.onBegin = [this] { GetEditor().GetCSO()->Empty(); };
     a.agent->BeginMoveSelection(kShift);
     EXPECT_EQ(TakeStory(), "a.clean b.clean c.clean b.begin");
+}
+
+TEST_F(MoveAgentTest, AStepTellsNoObjectThatLeavesDuringItNorOneThatComes) {
+    for (Piece* const piece : {&a, &b, &c}) {
+        Toggle(*piece);
+    }
+    a.agent->BeginMoveSelection(kShift);
+    TakeStory();
+    b.onMove = [&] {
+        Toggle(c);
+        Toggle(d);
+    };
+    a.agent->MoveSelection(kShift);
+    EXPECT_EQ(TakeStory(), "c.clean d.init b.move b'.move");
+    a.agent->MoveSelection(kShift);
+    EXPECT_EQ(TakeStory(), "b.move b'.move d.move d'.move");
 }
 
 TEST_F(MoveAgentTest, HandlesThatWereRemovedOrHaveDiedAreNotCalled) {

@@ -11,6 +11,7 @@
 #include "NoxObject.h"
 #include "NoxSelectNotifications.h"
 
+using nox::select::MoveAgent;
 using nox::select::MoveGroup;
 using nox::select::MoveStage;
 
@@ -239,13 +240,10 @@ bool NoxSelectMoveAgent::Begin(MoveGroup<N>& group, Phase phase, const NoxBasicT
         return false;
     }
     _phase = phase;
-    for (const auto& agent : group.GetFollowers()) {
-        agent->Follow(MoveStage::Begin, total);
-        if (_phase == Phase::NoMove) {
-            return false;
-        }
-    }
-    return true;
+    return group.ForEachFollower([&](MoveAgent<N>& agent) {
+        agent.Follow(MoveStage::Begin, total);
+        return _phase != Phase::NoMove;
+    });
 }
 
 template <int N>
@@ -253,9 +251,10 @@ bool NoxSelectMoveAgent::Step(MoveGroup<N>& group, const NoxBasicTransformation<
     if (_phase == Phase::NoMove || !group.HasOriginator()) {
         return false;
     }
-    for (const auto& agent : group.GetFollowers()) {
-        agent->Follow(MoveStage::Step, total);
-    }
+    group.ForEachFollower([&](MoveAgent<N>& agent) {
+        agent.Follow(MoveStage::Step, total);
+        return true;
+    });
     return _phase != Phase::NoMove;
 }
 
@@ -301,9 +300,10 @@ void NoxSelectMoveAgent::EndMove2D(const NoxMathTransformation2D& total) {
     if (_phase == Phase::NoMove || !_in2D->HasOriginator()) {
         return;
     }
-    for (const auto& agent : _in2D->GetFollowers()) {
-        agent->Follow(MoveStage::End, total);
-    }
+    _in2D->ForEachFollower([&](MoveAgent<2>& agent) {
+        agent.Follow(MoveStage::End, total);
+        return true;
+    });
     AnnounceEnd();
 }
 
