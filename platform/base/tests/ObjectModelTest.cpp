@@ -127,6 +127,20 @@ struct Tenor : Throat {
     char range[56] = {};
 };
 
+/// Its voice is its own, a Singer's or none, as a module's maker chooses for each one: see MimicVoice.
+class Mimic : public Lungs, public IVoice {
+    NOX_CLASS(Mimic, NoxBaseUnknown, IVoice);
+    explicit Mimic(std::string_view way) : way(way) {}
+    std::string Speak() override { return "mimic"; }
+
+    std::string_view way;
+};
+
+NoxBaseUnknown* MimicVoice(NoxBaseUnknown& object) {
+    const std::string_view way = NoxCast<Mimic>(&object)->way;
+    return way == "own" ? &object : way == "borrowed" ? &object.GetExtensionAdapter<Singer>() : nullptr;
+}
+
 std::string VoiceOf(NoxBaseUnknown* object) {
     const IVoice_var voice = NoxQuery<IVoice>(object);
     return voice ? voice->Speak() : "none";
@@ -283,6 +297,33 @@ TEST(ObjectModel, ARegistrationReachesTypesAlreadyQueriedAndEndsWithItsLibrary) 
     EXPECT_THAT(NoxMetaClass::ListOfSupportedClass("IVoice"), testing::ElementsAre("Collar", "Dog"));
     // The extension's other bindings must not serve every object after it.
     expectVoices("none", "after");
+}
+
+TEST(ObjectModel, AMakerThatChoosesByObjectIsAskedForEachObject) {
+    // Whole objects of one class, asked in every order: what one gave must not place the answer of the next.
+    const NoxRegistration chooser("", *Mimic::MetaObject(), *IVoice::MetaObject(), MimicVoice);
+    const auto expected = [](Mimic& mimic) -> std::pair<NoxBaseUnknown*, IVoice*> {
+        if (mimic.way == "own") {
+            return {&mimic, &mimic};
+        }
+        if (mimic.way == "borrowed") {
+            return {&mimic.GetExtensionAdapter<Singer>(), &mimic.GetExtension<Singer>()};
+        }
+        return {nullptr, nullptr};
+    };
+    const char* const orders[][3] = {
+        {"borrowed", "own", "mute"}, {"own", "mute", "borrowed"}, {"mute", "borrowed", "own"}};
+    for (const auto& order : orders) {
+        const NoxHandle<Mimic> mimics[] = {NoxNew<Mimic>(order[0]), NoxNew<Mimic>(order[1]), NoxNew<Mimic>(order[2])};
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            for (const NoxHandle<Mimic>& mimic : mimics) {
+                const IVoice_var voice = NoxQuery<IVoice>(mimic);
+                const auto [adapter, answer] = expected(*mimic);
+                ASSERT_EQ(voice.get(), answer) << mimic->way << " after " << order[0];
+                EXPECT_EQ(mimic->FindAdapter(IID_IVoice), adapter) << mimic->way << " after " << order[0];
+            }
+        }
+    }
 }
 
 TEST(ObjectModel, RemovalReachesExtensions) {

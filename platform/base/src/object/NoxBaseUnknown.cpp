@@ -154,10 +154,11 @@ void* NoxBaseUnknown::Serve(const IID& id) {
     }
     if (const nox::Answer* const known = nox::theAnswers.Find(typeid(*this), id);
         known && known->given == nox::Answer::Given::InAdapter) {
-        // The making of an extension may query, and so replace what the table holds.
+        // The making of an extension may query, and so replace what the table holds. A maker may choose its adapter by
+        // the object, the object itself included: the place holds only in an adapter of the type it was learned in.
         const nox::Answer answer = *known;
         NoxBaseUnknown* const adapter = answer.create(*this);
-        if (adapter == this || (adapter && adapter->_complete && &typeid(*adapter) == answer.adapterType)) {
+        if (adapter && adapter->_complete && &typeid(*adapter) == answer.adapterType) {
             return reinterpret_cast<char*>(adapter) + answer.offset;
         }
     }
