@@ -205,9 +205,9 @@ private:
     void* ServeAnew(const IID& id);
     /// Whether the object's answers depend on its C++ type alone, as for a whole object without a late type.
     bool AnswersByType() const { return _complete && !_lateType; }
-    /// Keeps the answer for the next queries of the object's type. `adapter` and `answer` are null when only the
-    /// adapter's maker is known.
-    void Keep(const IID& id, const Adaptation& adaptation, const NoxBaseUnknown* adapter, const void* answer) const;
+    /// Keeps the answer for the next queries of the object's type, and its place when `adapter` gives it. `adapter`
+    /// and `answer` are null when only the adapter's maker is known.
+    void Keep(const IID& id, const Adaptation& adaptation, NoxBaseUnknown* adapter, const void* answer) const;
     /// The interface in the adapter, where a match learned it, or null when it has not learned it for this adapter.
     static void* Recall(const NoxMetaClass::LearnedCast& learned, NoxBaseUnknown& adapter, NoxBaseCaster cast);
     static void Learn(const IID& id, const Adaptation& adaptation, NoxBaseUnknown& adapter, NoxBaseCaster cast,

@@ -141,6 +141,17 @@ NoxBaseUnknown* MimicVoice(NoxBaseUnknown& object) {
     return way == "own" ? &object : way == "borrowed" ? &object.GetExtensionAdapter<Singer>() : nullptr;
 }
 
+/// Its maker gives it a Singer at the first call, and its Collar at every later one: see FickleVoice.
+class Burrow : public Lungs, public NoxBaseUnknown {
+    NOX_CLASS(Burrow, NoxBaseUnknown);
+    int calls = 0;
+};
+
+NoxBaseUnknown* FickleVoice(NoxBaseUnknown& object) {
+    return NoxCast<Burrow>(&object)->calls++ == 0 ? &object.GetExtensionAdapter<Singer>()
+                                                  : &object.GetExtensionAdapter<Collar>();
+}
+
 std::string VoiceOf(NoxBaseUnknown* object) {
     const IVoice_var voice = NoxQuery<IVoice>(object);
     return voice ? voice->Speak() : "none";
@@ -323,6 +334,17 @@ TEST(ObjectModel, AMakerThatChoosesByObjectIsAskedForEachObject) {
                 EXPECT_EQ(mimic->FindAdapter(IID_IVoice), adapter) << mimic->way << " after " << order[0];
             }
         }
+    }
+}
+
+TEST(ObjectModel, AMakerThatChoosesAnotherAdapterAtTheNextCallIsServedByWhatItGives) {
+    // The first query of the class keeps what its adapter gave; the second object's maker gives its Collar at once.
+    const NoxRegistration fickle("", *Burrow::MetaObject(), *IVoice::MetaObject(), FickleVoice);
+    const NoxHandle<Burrow> burrows[] = {NoxNew<Burrow>(), NoxNew<Burrow>()};
+    burrows[1]->calls = 1;
+    EXPECT_EQ(VoiceOf(burrows[0].get()), "song");
+    for (const NoxHandle<Burrow>& burrow : burrows) {
+        ASSERT_EQ(NoxQuery<IVoice>(burrow).get(), static_cast<IVoice*>(&burrow->GetExtension<Collar>()));
     }
 }
 

@@ -176,13 +176,15 @@ void* NoxBaseUnknown::Serve(const IID& id) {
     return answer;
 }
 
-void NoxBaseUnknown::Keep(const IID& id, const Adaptation& adaptation, const NoxBaseUnknown* adapter,
+void NoxBaseUnknown::Keep(const IID& id, const Adaptation& adaptation, NoxBaseUnknown* adapter,
                           const void* answer) const {
     using Given = nox::Answer::Given;
     nox::Answer kept{&typeid(*this), id, adaptation.create};
     kept.itself = adaptation.create == NoxMetaClass::ObjectItself;
     kept.given = adaptation.create ? Given::Unlearned : Given::Nothing;
-    if (adaptation.create && adapter && answer && adapter->_complete) {
+    // The adapter comes from a second call of the maker, which may choose otherwise than the call that served.
+    if (adaptation.create && adapter && answer && adapter->_complete &&
+        (kept.itself || adapter->CastTo(id) == answer)) {
         kept.adapterType = &typeid(*adapter);
         kept.offset = static_cast<const char*>(answer) - reinterpret_cast<const char*>(adapter);
         // Another maker may give the object too, but is called each time: only the class's own casts are known to.
