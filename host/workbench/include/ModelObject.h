@@ -53,7 +53,7 @@ class NOX_API ModelObject : public NoxIAlias,
     ~ModelObject() override;
 
     /// The word that begins its line in a file: a static text, the same for every object of its kind.
-    std::string_view GetKind() const { return _kind; }
+    std::string_view GetKind() const { return *_kind; }
 
     /// The localized name of a knowledge type that it has in place of its kind's; most often empty.
     std::string_view GetTypeName() const;
@@ -175,7 +175,9 @@ private:
     Details& EditDetails();
     const Attribute* FindProperty(std::string_view name) const;
 
-    const char* _kind = "";
+    static constexpr std::string_view kNoKind = "";
+    /// Its kind's row holds the text, so that a search, which asks every object, measures none.
+    const std::string_view* _kind = &kNoKind;
     NoxUnicodeString _name;
     ModelObject* _father = nullptr;
     std::vector<NoxHandle<ModelObject>> _children;

@@ -347,7 +347,7 @@ NoxHandle<ModelObject> Make() {
 }
 
 struct Kind {
-    const char* name;
+    std::string_view name;
     NoxHandle<ModelObject> (*make)();
     UnitShape unitShape = nullptr;
 };
@@ -394,7 +394,7 @@ NoxHandle<ModelObject> ModelObject::Create(std::string_view kind) {
         return nullptr;
     }
     NoxHandle<ModelObject> object = row->make();
-    object->_kind = row->name;
+    object->_kind = &row->name;
     return object;
 }
 
