@@ -2,8 +2,10 @@
 
 #include "NoxImmortal.h"
 #include "NoxSearchState.h"
+#include "SearchPaths.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace nox::search {
@@ -20,6 +22,8 @@ struct FormerScope {
     int size = 0;
     /// How many of those the walk met again, in place.
     int met = 0;
+    /// The former path that MakeScopePath took up last, in place, which the walk enters next.
+    const NoxPathElement* taken = nullptr;
     bool inPlace = false;
     std::vector<NoxBaseUnknown_var> aside;
     std::size_t next = 0;
@@ -53,10 +57,16 @@ void SetAside(FormerScope& former, std::size_t skipped) {
     former.inPlace = false;
 }
 
+/// How many paths ahead of the walk a former path is brought into the cache.
+constexpr int kPrefetchDistance = 4;
+
 NoxPathElement* NextCandidate(FormerScope& former) {
     NoxBaseUnknown* candidate = nullptr;
     if (former.inPlace) {
         candidate = former.met < former.size ? (*former.scope)[former.met] : nullptr;
+        if (former.met + kPrefetchDistance < former.size) {
+            PrefetchPath((*former.scope)[former.met + kPrefetchDistance]);
+        }
     } else if (former.next < former.aside.size()) {
         candidate = former.aside[former.next++].get();
     }
@@ -86,6 +96,7 @@ NoxHandle<NoxPathElement> MakeScopePath(const NoxPathElement& father, NoxBaseUnk
     if (NoxPathElement* const candidate = NextCandidate(former);
         candidate && candidate->IsChildPathOf(father, object)) {
         candidate->InitToTopElement();
+        former.taken = former.inPlace ? candidate : nullptr;
         return candidate;
     }
     NoxHandle<NoxPathElement> path = father.Clone();
@@ -96,7 +107,8 @@ NoxHandle<NoxPathElement> MakeScopePath(const NoxPathElement& father, NoxBaseUnk
 void EnterLastScope(NoxPathElement& path) {
     FormerScope& former = Former();
     if (StaysInPlace(former)) {
-        if (former.met < former.size && (*former.scope)[former.met] == &path) {
+        if (former.met < former.size &&
+            (std::exchange(former.taken, nullptr) == &path || (*former.scope)[former.met] == &path)) {
             ++former.met;
             return;
         }

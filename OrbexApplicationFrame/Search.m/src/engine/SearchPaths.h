@@ -2,6 +2,7 @@
 
 #include "NoxPathElement.h"
 
+#include <cstddef>
 #include <string_view>
 
 /// The path under which an object is reported; null when nothing is left of it. With a father's modified path, that
@@ -22,6 +23,17 @@ namespace nox::search {
 
 inline NoxPathElement WithoutLeaf(const NoxPathElement& path) {
     return path.GetPrefix(path.GetSize() - 1);
+}
+
+/// Starts bringing a path of a walk into the cache, ahead of its use. The walk makes a path and its last node one after
+/// the other, so the lines from the path's start hold both.
+inline void PrefetchPath(const NoxBaseUnknown* path) {
+    constexpr std::size_t kCacheLine = 64;
+    constexpr std::size_t kPathAndNodeBytes = 3 * kCacheLine;
+    const auto* const start = reinterpret_cast<const char*>(path);
+    for (std::size_t offset = 0; path && offset < kPathAndNodeBytes; offset += kCacheLine) {
+        __builtin_prefetch(start + offset);
+    }
 }
 
 } // namespace nox::search
