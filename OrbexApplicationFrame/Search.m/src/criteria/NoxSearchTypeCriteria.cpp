@@ -51,20 +51,21 @@ private:
     NoxUnicodeString _text;
 };
 
-/// The object whose types and value decide. A published element has no instance of its own: while only publications
-/// are sought, it stands for the object that publishes it, the father of the last object of the path that it gives.
-NoxBaseUnknown_var FindValueHolder(NoxBaseUnknown& object) {
+/// The object whose types and value decide, when it is not the object itself: a published element has no instance of
+/// its own, so while only publications are sought, it stands for the object that publishes it, the father of the last
+/// object of the path that it gives. Null for any other object, which every search asks about, and which is held
+/// already.
+NoxBaseUnknown_var FindPublisher(NoxBaseUnknown& object) {
     if (!__ApfPublishedElementsOnly) {
-        return &object;
+        return nullptr;
     }
     const auto published = NoxQuery<NoxINavigateObjectModify>(&object);
     if (!published || NoxQuery<NoxIInstance>(&object)) {
-        return &object;
+        return nullptr;
     }
     int goOn = 1;
     const NoxHandle<NoxPathElement> path = published->GetModifiedPath(goOn);
-    NoxBaseUnknown* const publisher = path ? (*path)[path->GetSize() - 2] : nullptr;
-    return publisher ? publisher : &object;
+    return path ? (*path)[path->GetSize() - 2] : nullptr;
 }
 
 /// Whether an object is a virtual node, which is of no type. Every object is asked, so the type is found once: a name
@@ -233,7 +234,8 @@ bool NoxSearchTypeCriteria::Selects(NoxBaseUnknown& object) {
     if (CountTypes() == 0) {
         return true;
     }
-    const NoxBaseUnknown_var holder = FindValueHolder(object);
+    const NoxBaseUnknown_var publisher = FindPublisher(object);
+    NoxBaseUnknown* const holder = publisher ? publisher.get() : &object;
     const auto instance = NoxQuery<NoxIInstance>(holder);
     const auto types = instance ? instance->GetTypes() : std::span<const NoxIType_var>();
     const auto isIn = [&](NoxSearchTypeList& list) {
