@@ -96,11 +96,11 @@ public:
     explicit Children(std::vector<NoxBaseUnknown_var> listed)
         : _listed(std::move(listed)), _count(static_cast<int>(_listed.size())) {}
 
-    explicit Children(NoxINavigateObject& father) : _count(father.CountChildrenInPlace()) {
+    explicit Children(NoxINavigateObject_var father) : _count(father->CountChildrenInPlace()) {
         if (_count >= 0) {
-            _father = &father;
+            _father = std::move(father);
         } else {
-            _listed = father.GetChildren();
+            _listed = father->GetChildren();
             _count = static_cast<int>(_listed.size());
         }
     }
@@ -121,6 +121,9 @@ private:
     int _count;
     int _next = 0;
 };
+
+/// How many of the walk's reports ahead of the one delivered are brought into the cache.
+constexpr std::size_t kDeliveryPrefetch = 8;
 
 /// One descent. It keeps its own stack, so that the depth of a model costs no call stack.
 class Walk {
@@ -163,14 +166,7 @@ public:
         return true;
     }
 
-    bool StopsAt(NoxBaseUnknown& object) const {
-        const bool stops = _context.GetScope() == Scope::InWorkbench && object.FindAdapter(IID_NoxIUIActivate) &&
-                           !NoxSameObject(&object, NoxExtISearch::__rootInWorkbench_var.get());
-        if (stops) {
-            NoxSearchTraceLine("  other UIActive object found : Stop");
-        }
-        return stops;
-    }
+    bool StopsAt(NoxBaseUnknown& object) { return StopsAt(object, AnswersFor(*object.GetImpl())); }
 
     void Descend(NoxHandle<NoxPathElement> path, std::vector<NoxBaseUnknown_var> children, EditMode mode) {
         const bool asItIs = IsReportedAsItIs(*path);
@@ -200,7 +196,12 @@ public:
 
     /// Hands over what the walk found, in its order.
     void Deliver() {
-        for (const Report& report : _reports) {
+        for (std::size_t index = 0; index < _reports.size(); ++index) {
+            if (index + kDeliveryPrefetch < _reports.size()) {
+                PrefetchPath(_reports[index + kDeliveryPrefetch].element.get());
+            }
+            // Each report lets go of its element at once, while that is still at hand.
+            const Report report = std::move(_reports[index]);
             if (report.copied) {
                 _out.AddElement(NoxNew<NoxPathElement>(*NoxCast<NoxPathElement>(report.element.get())).get());
             } else {
@@ -212,21 +213,7 @@ public:
 
     NoxSearchHiddenFathers& GetHiddenFathers() { return _hiddenFathers; }
 
-    /// Asking makes an extension that lasts, so only one object of each type is asked.
-    bool HasOwnSearch(NoxBaseUnknown& object) {
-        const Kind kind{object.GetClassMetaObject(), object.GetMetaObject()};
-        if (kind == _lastKind) {
-            return _lastKindHasOwnSearch;
-        }
-        const auto [entry, isNew] = _ownSearch.try_emplace(kind);
-        if (isNew) {
-            const NoxBaseUnknown* const search = object.FindAdapter(IID_NoxISearch);
-            entry->second = search && search->GetClassMetaObject() != NoxExtISearch::MetaObject();
-        }
-        _lastKind = kind;
-        _lastKindHasOwnSearch = entry->second;
-        return entry->second;
-    }
+    bool HasOwnSearch(NoxBaseUnknown& object) { return AnswersFor(object).hasOwnSearch; }
 
 private:
     /// What the walk reports: an element as it is or, for a hit that is reported as it stands while a last scope is
@@ -248,11 +235,58 @@ private:
 
     using Kind = std::pair<const NoxMetaClass*, const NoxMetaClass*>;
 
+    /// What the walk asks of an object that its class and late type decide. Asking for an interface may make an
+    /// extension that lasts, so only one object of each kind is asked, and only once the walk needs the answer.
+    struct KindAnswers {
+        bool hasOwnSearch = false;
+        /// Whether the user can activate it, which stops a search in the workbench.
+        std::optional<bool> activates;
+        std::optional<bool> modifiesPaths;
+    };
+
+    /// The answer, asked of this object when it is the first of its kind to need it.
+    template <class Ask>
+    static bool Answer(std::optional<bool>& known, const Ask& ask) {
+        if (!known) {
+            known = ask();
+        }
+        return *known;
+    }
+
+    /// `answers` are those of the object's kind.
+    bool StopsAt(NoxBaseUnknown& object, KindAnswers& answers) {
+        const bool stops =
+            _context.GetScope() == Scope::InWorkbench &&
+            Answer(answers.activates, [&] { return object.FindAdapter(IID_NoxIUIActivate) != nullptr; }) &&
+            !NoxSameObject(&object, NoxExtISearch::__rootInWorkbench_var.get());
+        if (stops) {
+            NoxSearchTraceLine("  other UIActive object found : Stop");
+        }
+        return stops;
+    }
+
+    /// `object` is the object itself, not one of its extensions.
+    KindAnswers& AnswersFor(NoxBaseUnknown& object) {
+        const Kind kind{object.GetClassMetaObject(), object.GetMetaObject()};
+        if (kind == _lastKind) {
+            return *_lastAnswers;
+        }
+        const auto [entry, isNew] = _answers.try_emplace(kind);
+        if (isNew) {
+            const NoxBaseUnknown* const search = object.FindAdapter(IID_NoxISearch);
+            entry->second.hasOwnSearch = search && search->GetClassMetaObject() != NoxExtISearch::MetaObject();
+        }
+        _lastKind = kind;
+        _lastAnswers = &entry->second;
+        return entry->second;
+    }
+
     /// `held` is the walk's reference to the object, through any of its interfaces.
     void Visit(NoxHandle<NoxPathElement> fatherPath, bool fatherAsItIs, NoxBaseUnknown& object,
                const NoxBaseUnknown_var& held) {
         _hiddenFathers.Enter(object);
-        if (HasOwnSearch(object)) {
+        KindAnswers& answers = AnswersFor(object);
+        if (answers.hasOwnSearch) {
             Delegate(*fatherPath, *NoxQuery<NoxISearch>(&object));
             _hiddenFathers.Leave(object);
             return;
@@ -277,7 +311,7 @@ private:
         std::optional<bool> asItIs;
         const auto reportedAsItIs = [&] {
             if (!asItIs) {
-                asItIs = fatherAsItIs && !ModifiesPaths(object);
+                asItIs = fatherAsItIs && !Answer(answers.modifiesPaths, [&] { return ModifiesPaths(object); });
             }
             return *asItIs;
         };
@@ -285,8 +319,8 @@ private:
             _reports.push_back(reportedAsItIs() ? Report{pathOf().get(), __ApfSearchLastScopeSO != nullptr}
                                                 : Report{LocalCreateModifiedPath(pathOf().get()).get()});
         }
-        if (const auto navigation = StopsAt(object) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
-            if (Children children(*navigation); !children.IsEmpty()) {
+        if (auto navigation = StopsAt(object, answers) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
+            if (Children children(std::move(navigation)); !children.IsEmpty()) {
                 _levels.push_back({std::move(pathOf()), std::move(children), std::move(mode), reportedAsItIs()});
                 return;
             }
@@ -306,9 +340,10 @@ private:
     /// In blocks: a growing array would be moved at each doubling, and each large request makes the heap gather
     /// the small pieces that the last scope has just given back.
     std::deque<Report> _reports;
-    std::map<Kind, bool> _ownSearch;
+    /// A map, whose entries stay where they are.
+    std::map<Kind, KindAnswers> _answers;
     Kind _lastKind{};
-    bool _lastKindHasOwnSearch = false;
+    KindAnswers* _lastAnswers = nullptr;
     NoxSearchHiddenFathers _hiddenFathers;
 };
 
