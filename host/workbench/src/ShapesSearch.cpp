@@ -39,6 +39,8 @@ struct Types : std::unordered_map<std::string, NoxIType_var, NoxTextHash, std::e
         std::vector<std::pair<NoxUnicodeString, bool>> declares;
     };
     std::vector<KindType> byKind;
+    /// The place in byKind of the kind found last: the objects of a model come in runs of one kind.
+    std::size_t lastKind = 0;
 };
 
 /// The magnitudes that measure one quantity, as the package was last loaded.
@@ -234,13 +236,18 @@ HRESULT QueryUnits::ConvertToMKS(const NoxUnicodeString& unit, const NoxUnicodeS
 namespace {
 
 Types::KindType& FindKindType(std::string_view kind) {
-    auto& known = NoxImmortal<Types>().byKind;
-    const auto found = std::ranges::find(known, kind.data(), &Types::KindType::kind);
-    if (found != known.end()) {
-        return *found;
+    Types& types = NoxImmortal<Types>();
+    auto& known = types.byKind;
+    if (types.lastKind < known.size() && known[types.lastKind].kind == kind.data()) {
+        return known[types.lastKind];
     }
-    const std::span<const NoxIType_var> type = FindType(kind);
-    return known.emplace_back(Types::KindType{.kind = kind.data(), .type = type, .declares = {}});
+    auto found = std::ranges::find(known, kind.data(), &Types::KindType::kind);
+    if (found == known.end()) {
+        const std::span<const NoxIType_var> type = FindType(kind);
+        found = known.insert(known.end(), Types::KindType{.kind = kind.data(), .type = type, .declares = {}});
+    }
+    types.lastKind = static_cast<std::size_t>(found - known.begin());
+    return *found;
 }
 
 bool AnyDeclares(std::span<const NoxIType_var> types, const NoxUnicodeString& internalName) {
