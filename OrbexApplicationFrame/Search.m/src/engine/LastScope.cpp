@@ -5,7 +5,6 @@
 #include "SearchPaths.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace nox::search {
@@ -22,8 +21,6 @@ struct FormerScope {
     int size = 0;
     /// How many of those the walk met again, in place.
     int met = 0;
-    /// The former path that MakeScopePath took up last, in place, which the walk enters next.
-    const NoxPathElement* taken = nullptr;
     bool inPlace = false;
     std::vector<NoxBaseUnknown_var> aside;
     std::size_t next = 0;
@@ -96,7 +93,6 @@ NoxHandle<NoxPathElement> MakeScopePath(const NoxPathElement& father, NoxBaseUnk
     if (NoxPathElement* const candidate = NextCandidate(former);
         candidate && candidate->IsChildPathOf(father, object)) {
         candidate->InitToTopElement();
-        former.taken = former.inPlace ? candidate : nullptr;
         return candidate;
     }
     NoxHandle<NoxPathElement> path = father.Clone();
@@ -107,8 +103,7 @@ NoxHandle<NoxPathElement> MakeScopePath(const NoxPathElement& father, NoxBaseUnk
 void EnterLastScope(NoxPathElement& path) {
     FormerScope& former = Former();
     if (StaysInPlace(former)) {
-        if (former.met < former.size &&
-            (std::exchange(former.taken, nullptr) == &path || (*former.scope)[former.met] == &path)) {
+        if (former.met < former.size && (*former.scope)[former.met] == &path) {
             ++former.met;
             return;
         }
@@ -120,6 +115,19 @@ void EnterLastScope(NoxPathElement& path) {
     if (__ApfSearchLastScopeSO) {
         __ApfSearchLastScopeSO->AddElement(&path);
     }
+}
+
+NoxHandle<NoxPathElement> MakeEnteredScopePath(const NoxPathElement& father, NoxBaseUnknown& object) {
+    FormerScope& former = Former();
+    if (NoxPathElement* const candidate = StaysInPlace(former) ? NextCandidate(former) : nullptr;
+        candidate && candidate->IsChildPathOf(father, object)) {
+        candidate->InitToTopElement();
+        ++former.met;
+        return candidate;
+    }
+    NoxHandle<NoxPathElement> path = MakeScopePath(father, object);
+    EnterLastScope(*path);
+    return path;
 }
 
 void EndLastScope() {

@@ -15,6 +15,10 @@ NoxHandle<NoxPathElement> MakeScopePath(const NoxPathElement& father, NoxBaseUnk
 /// stood costs nothing more.
 void EnterLastScope(NoxPathElement& path);
 
+/// MakeScopePath and then EnterLastScope, for a walk that enters the path of every object that it meets. Where the walk
+/// goes the way of the one before, this only moves on past the path that the last scope held at that place.
+NoxHandle<NoxPathElement> MakeEnteredScopePath(const NoxPathElement& father, NoxBaseUnknown& object);
+
 /// Lets go of the paths that the walk did not take up: the last scope then holds what was entered, in order.
 void EndLastScope();
 

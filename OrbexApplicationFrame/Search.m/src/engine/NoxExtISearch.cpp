@@ -135,15 +135,28 @@ public:
         : _context(context), _criterion(criterion), _out(out), _cellsOnly(criterion.IsTopologyCriterion() == S_OK),
           _cellKindOnly(criterion.IsAKindOf(NoxTypeCriteriaForTopology::MetaObject())), _cellsOf(std::move(cellsOf)) {}
 
-    /// Whether the walk makes the path of every object that it meets, for the last scope or for the trace. Otherwise
-    /// it makes those of the objects found and of the fathers alone.
-    bool MakesEveryPath() const { return (__ApfSearchLastScopeSO && !_cellsOnly) || NoxSearchTracing(); }
+    /// Whether the walk enters the path of every object that it meets in the last scope.
+    bool EntersEveryPath() const { return __ApfSearchLastScopeSO && !_cellsOnly; }
 
-    bool Test(NoxPathElement& path) { return Test(&path, *path.GetLeaf()); }
+    /// The path of an object that the walk meets, entered in the last scope if the walk keeps one. The walk makes the
+    /// path of every object for the last scope or for the trace; otherwise it makes those of the objects found and of
+    /// the fathers alone, and this is null.
+    NoxHandle<NoxPathElement> MakeMetPath(const NoxPathElement& father, NoxBaseUnknown& object) const {
+        if (EntersEveryPath()) {
+            return MakeEnteredScopePath(father, object);
+        }
+        return NoxSearchTracing() ? MakeScopePath(father, object) : nullptr;
+    }
 
-    /// Enters the path of an object in the last scope, and answers whether the criterion selects the object. The path
-    /// is null where the walk makes none. The walk passes the reference that it holds to the object, through any of
-    /// its interfaces, which spares the test one of its own when it is to the object itself.
+    /// The path of an object that a search starts from, which the walk makes in any case.
+    NoxHandle<NoxPathElement> MakeStartPath(const NoxPathElement& father, NoxBaseUnknown& object) const {
+        NoxHandle<NoxPathElement> path = MakeMetPath(father, object);
+        return path ? path : MakeScopePath(father, object);
+    }
+
+    /// Whether the criterion selects the object, whose path MakeMetPath gave; null where it gave none. The walk passes
+    /// the reference that it holds to the object, through any of its interfaces, which spares the test one of its own
+    /// when it is to the object itself.
     bool Test(NoxPathElement* path, NoxBaseUnknown& leaf, const NoxBaseUnknown_var& held = nullptr) {
         const bool holdsLeaf = held == &leaf;
         const NoxBaseUnknown_var own = holdsLeaf ? nullptr : NoxBaseUnknown_var(&leaf);
@@ -151,9 +164,6 @@ public:
         if (path && NoxSearchTracing()) {
             NoxSearchTraceValue("************ Search ************", path->GetSize());
             LocalDumpPath("  path", path);
-        }
-        if (path && __ApfSearchLastScopeSO && !_cellsOnly) {
-            EnterLastScope(*path);
         }
         // The cells of a kind come as the topology service gives them: the objects themselves are never asked.
         if (_cellKindOnly || !IsTested(*object) || Failed(_criterion.IsSelected(object))) {
@@ -297,7 +307,7 @@ private:
             _cells.Empty();
         }
         EditMode mode(object);
-        NoxHandle<NoxPathElement> path = MakesEveryPath() ? MakeScopePath(*fatherPath, object) : nullptr;
+        NoxHandle<NoxPathElement> path = MakeMetPath(*fatherPath, object);
         const auto pathOf = [&]() -> NoxHandle<NoxPathElement>& {
             if (!path) {
                 path = MakeScopePath(*fatherPath, object);
@@ -485,8 +495,8 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     if (cellsOf) {
         cellsOf(fatherPath, *object, *out);
     }
-    const NoxHandle<NoxPathElement> path = MakeScopePath(fatherPath, *object);
-    if (walk.Test(*path)) {
+    const NoxHandle<NoxPathElement> path = walk.MakeStartPath(fatherPath, *object);
+    if (walk.Test(path.get(), *path->GetLeaf())) {
         const auto reported = fatherModifiedPath.IsEmpty()
                                   ? CreateModifiedPath(path.get())
                                   : CreateModifiedPath(path.get(), &fatherModifiedPath, fatherPath.GetLeaf());
