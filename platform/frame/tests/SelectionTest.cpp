@@ -8,6 +8,11 @@
 #include "NoxStateCommand.h"
 #include "NoxXSO.h"
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
 
 using AddMode = NoxCSO::AddMode;
@@ -214,6 +219,33 @@ TEST_F(SelectionTest, RearmingAnAgentLeavesItsFormerValuesWhole) {
     agent.InitializeAcquisition();
     EXPECT_EQ(Words(*values), "a b c");
     EXPECT_EQ(agent.GetValue(), nullptr);
+}
+
+// Enough paths, and repeats far enough apart, that the duplicates are found by their hash and not by chance.
+TEST_F(SelectionTest, AnAgentThatDropsDuplicatesKeepsTheFirstOfEqualPathsWhereItCame) {
+    NoxPathElementAgent& agent = Await("", NoxBehavior::kMultiSelection);
+    agent.NoSoDuplication();
+    constexpr std::string_view kLetters = "abcdefghij";
+    auto offered = NoxNew<NoxSO>();
+    std::vector<NoxBaseUnknown*> firsts;
+    std::set<std::string> seen;
+    for (int round = 0; round < 3; ++round) {
+        for (int index = 0; index < 400; ++index) {
+            const int number = (index * 7 + round * 130) % 400;
+            const std::string word{kLetters[number % 10], kLetters[number / 10 % 10], kLetters[number / 100]};
+            const NoxHandle<NoxPathElement> path = Path(word);
+            offered->AddElement(path.get());
+            if (seen.insert(word).second) {
+                firsts.push_back(path.get());
+            }
+            if (index % 50 == 0) {
+                offered->AddElement(path.get()); // the very same path again
+            }
+        }
+    }
+    ASSERT_TRUE(Picker(offered).Send<NoxMultiSel>());
+    const NoxSO& values = *agent.GetListOfValues();
+    EXPECT_TRUE(std::ranges::equal(values, firsts));
 }
 
 TEST_F(SelectionTest, AnAgentGathersIntoOneSetOfWhichEachStepKeepsItsOwnPart) {

@@ -5,6 +5,8 @@
 #include "NoxGestureNotifications.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -24,6 +26,41 @@ std::vector<NoxHandle<NoxPathElement>> AskForPaths(NoxCommand& sender, NoxNotifi
         return set->GetPaths();
     }
     return {};
+}
+
+/// Drops each path equal to one before it, in one pass over a table of the places of those kept, found by their hash:
+/// what a set that refused duplicates would keep, without hashing the paths into a set that follows them.
+void KeepFirstOfEqual(std::vector<NoxHandle<NoxPathElement>>& paths) {
+    struct Entry {
+        std::uint32_t hash = 0;
+        std::uint32_t place = 0; ///< From 1; 0 for a free entry.
+    };
+    constexpr std::size_t kRoomPerPath = 2;
+    if (paths.size() < 2) {
+        return;
+    }
+    std::vector<Entry> table(std::bit_ceil(kRoomPerPath * paths.size()));
+    const std::size_t mask = table.size() - 1;
+    std::size_t kept = 0;
+    for (std::size_t next = 0; next < paths.size(); ++next) {
+        const NoxPathElement& path = *paths[next];
+        const std::size_t hash = path.Hash();
+        const auto tag = static_cast<std::uint32_t>(hash);
+        std::size_t slot = hash & mask;
+        bool repeated = false;
+        for (; table[slot].place != 0 && !repeated; slot = (slot + 1) & mask) {
+            repeated = table[slot].hash == tag && *paths[table[slot].place - 1] == path;
+        }
+        if (repeated) {
+            continue;
+        }
+        table[slot] = {tag, static_cast<std::uint32_t>(kept + 1)};
+        if (kept != next) {
+            paths[kept] = std::move(paths[next]);
+        }
+        ++kept;
+    }
+    paths.resize(kept);
 }
 
 } // namespace
@@ -127,8 +164,12 @@ bool NoxPathElementAgent::Acquire(const Paths& offered, NoxAcquisitionMode mode)
         _value.paths = NoxNew<NoxSO>();
     }
     _value.path = accepted.front();
+    const bool startsAfresh = _value.paths->IsEmpty();
+    if (_dropsDuplicates && startsAfresh) {
+        KeepFirstOfEqual(accepted);
+    }
     for (const NoxHandle<NoxPathElement>& path : accepted) {
-        if (!_dropsDuplicates || _value.paths->IsEmpty() || !_value.paths->IsMember(path.get())) {
+        if (!_dropsDuplicates || startsAfresh || !_value.paths->IsMember(path.get())) {
             _value.paths->AddElement(path.get());
         }
     }
