@@ -81,6 +81,7 @@ protected:
 
 private:
     void SearchFromSelection(const NoxPathElement& fatherPath, NoxSO& out);
+    void SearchBelow(const NoxPathElement& selected, NoxSO& out);
     /// The cells that the search reports at an object, before the object itself; nothing unless cells are wanted.
     void SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& out);
 

@@ -298,6 +298,24 @@ TEST_F(Engine, TheLastScopeOfARepeatedWalkHoldsWhatThatWalkMetAndNoMore) {
     }
 }
 
+// Axis, Bolt-1 and Plate are searched from Frame in one call of its search, below two fathers; Motor from itself.
+TEST_F(Engine, BelowTheSelectionEachObjectIsSearchedInTurnInTheOrderOfTheSelection) {
+    NoxCSO& selection = *GetEditor().GetCSO();
+    for (const char* const names :
+         {"Frame/Axis", "Frame/Spares/Bolt-1", "Frame/Plate", "Frame/Motor", "Frame/Top Plate", "Frame/Spares/bolt2"}) {
+        selection.AddElement(GetPath(names).get());
+    }
+    EnterPowerInput("n:*,sel");
+    const std::vector<std::string> walked = {"Frame/Axis",        "Frame/Spares/Bolt-1", "Frame/Plate",
+                                             "Frame/Motor",       "Frame/Motor/Shaft",   "Frame/Top Plate",
+                                             "Frame/Spares/bolt2"};
+    EXPECT_EQ(GetSelection(), walked);
+    EnterPowerInput("n:*,keep");
+    EXPECT_EQ(GetSelection(), walked);
+    EnterPowerInput("t:Rod,sel");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame/Spares/Bolt-1", "Frame/Motor/Shaft", "Frame/Spares/bolt2"));
+}
+
 TEST_F(Engine, AProgramsSearchKeepsNoPathYetFindsWhatTheUsersSearchFinds) {
     const auto substitute = NoxNew<Substitute>();
     substitute->replacement = NoxNew<NoxPathElement>(GetPath("Frame/Axis")->GetLeaf());

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -407,9 +408,26 @@ void NoxExtISearch::SearchFromSelection(const NoxPathElement& fatherPath, NoxSO&
         }
         return;
     }
+    // A deep search holds this object in edit mode for each selected object apart.
+    const std::span<const NoxHandle<NoxPathElement>> run =
+        __ApfDeepSearch ? std::span<const NoxHandle<NoxPathElement>>() : TakeSelectedRun(*selected);
+    if (run.empty()) {
+        SearchBelow(*selected, out);
+        return;
+    }
+    const NoxHandle<NoxSearchContext> given = _context;
+    for (const NoxHandle<NoxPathElement>& path : run) {
+        given->SetSelection(path.get());
+        __ApfSearchCurrentFatherPath = NoxNew<NoxPathElement>(path->GetPrefix(fatherPath.GetSize()));
+        SearchBelow(*path, out);
+    }
+}
+
+/// Each selected object is walked in a context of its own, at all levels.
+void NoxExtISearch::SearchBelow(const NoxPathElement& selected, NoxSO& out) {
     _context = NoxNew<NoxSearchContext>();
     _context->SetScope(Scope::FromWorkbench);
-    Analyse(WithoutLeaf(*selected), selected->GetLeaf(), &out);
+    Analyse(WithoutLeaf(selected), selected.GetLeaf(), &out);
 }
 
 void NoxExtISearch::SearchOnSameLevel(const NoxPathElement&, const NoxPathElement&, NoxBaseUnknown*, NoxSO* out) {

@@ -22,6 +22,7 @@
 #include "TreeAccess.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,13 @@ using Scope = NoxSearchContext::Scope;
 NoxWeak<NoxDocument> lastScopeDocument;
 
 std::uint64_t scopeSearches = 0;
+
+/// The selected paths offered to the search being called, from the context's selection on; see TakeSelectedRun.
+struct SelectedRun {
+    std::span<const NoxHandle<NoxPathElement>> paths;
+    bool taken = false;
+};
+SelectedRun selectedRun;
 
 bool IsPickable(NoxPathElement& path) {
     NoxPathElement carrier;
@@ -195,23 +203,59 @@ private:
 
     /// The nearest object that can be activated decides how what it holds is searched.
     void SearchThroughActivable(const NoxPathElement* path) {
-        if (const NoxHandle<NoxPathElement> activable = path ? FindActivable(*path) : nullptr) {
-            SearchFrom(activable->GetLeaf(), WithoutLeaf(*activable), _context);
+        if (const int size = path ? FindActivableSize(*path) : 0) {
+            const NoxPathElement activable = path->GetPrefix(size);
+            SearchFrom(activable.GetLeaf(), WithoutLeaf(activable), _context);
         }
     }
 
-    /// What GetSubPath gives for the interface. Selected paths below one father are many, so what the father's path
-    /// holds is asked once for them all.
-    NoxHandle<NoxPathElement> FindActivable(const NoxPathElement& path) {
-        if (path.IsEmpty() || path.GetLeaf()->FindAdapter(IID_NoxIUIActivate)) {
-            return path.GetSubPath(IID_NoxIUIActivate);
+    /// The size of what GetSubPath gives for the interface, or 0. Selected paths below one father are many, so what
+    /// the father's path holds is asked once for them all.
+    int FindActivableSize(const NoxPathElement& path) {
+        if (path.IsEmpty()) {
+            return 0;
+        }
+        if (path.GetLeaf()->FindAdapter(IID_NoxIUIActivate)) {
+            return path.GetSize();
         }
         if (path.GetSize() != _lastFather.GetSize() + 1 || !path.StartsWith(_lastFather)) {
             _lastFather = WithoutLeaf(path);
             const NoxHandle<NoxPathElement> above = _lastFather.GetSubPath(IID_NoxIUIActivate);
             _activableSize = above ? above->GetSize() : 0;
         }
-        return _activableSize > 0 ? NoxNew<NoxPathElement>(path.GetPrefix(_activableSize)) : nullptr;
+        return _activableSize;
+    }
+
+    /// The first of `rest` and those after it that have the same object to search from, with the size of its path.
+    std::pair<std::span<const NoxHandle<NoxPathElement>>, int>
+    FindRun(std::span<const NoxHandle<NoxPathElement>> rest) {
+        const int size = FindActivableSize(*rest.front());
+        const NoxPathElement activable = size > 0 ? rest.front()->GetPrefix(size) : NoxPathElement();
+        std::size_t count = 1;
+        while (size > 0 && count < rest.size() && FindActivableSize(*rest[count]) == size &&
+               rest[count]->StartsWith(activable)) {
+            ++count;
+        }
+        return {rest.first(count), size};
+    }
+
+    /// Each path as the context's selection in turn. The default search is called once, for the whole run.
+    void SearchRun(std::span<const NoxHandle<NoxPathElement>> run, int activableSize) {
+        const NoxPathElement activable = run.front()->GetPrefix(activableSize);
+        const auto search = activableSize > 0 ? NoxQuery<NoxISearch>(activable.GetLeaf()) : nullptr;
+        const bool takesRuns = search && search->GetClassMetaObject() == NoxExtISearch::MetaObject();
+        for (std::size_t next = 0; next < run.size(); ++next) {
+            _context.SetSelection(run[next].get());
+            if (!search) {
+                continue;
+            }
+            const SelectedRun outer = std::exchange(selectedRun, {takesRuns ? run.subspan(next) : run.first(0)});
+            const NoxScopeGuard restore([&] { selectedRun = outer; });
+            Add(search->Search(WithoutLeaf(run[next]->GetPrefix(activableSize)), &_context, &_criterion));
+            if (selectedRun.taken) {
+                return;
+            }
+        }
     }
 
     /// The current window, when it shows the searched document: another one's objects are no part of its result.
@@ -268,9 +312,11 @@ private:
             return;
         }
         BeginScope();
-        for (const NoxHandle<NoxPathElement>& path : GetTopmostPaths(*_editor->GetCSO())) {
-            _context.SetSelection(path.get());
-            SearchThroughActivable(path.get());
+        const std::vector<NoxHandle<NoxPathElement>> topmost = GetTopmostPaths(*_editor->GetCSO());
+        for (std::span<const NoxHandle<NoxPathElement>> rest = topmost; !rest.empty();) {
+            const auto [run, activableSize] = FindRun(rest);
+            SearchRun(run, activableSize);
+            rest = rest.subspan(run.size());
         }
     }
 
@@ -345,6 +391,14 @@ NoxHandle<NoxSO> SearchScope(const NoxDocument* document, NoxSearchContext& cont
 
 std::uint64_t GetScopeSearchCount() {
     return scopeSearches;
+}
+
+std::span<const NoxHandle<NoxPathElement>> TakeSelectedRun(const NoxPathElement& selected) {
+    if (selectedRun.taken || selectedRun.paths.empty() || selectedRun.paths.front().get() != &selected) {
+        return {};
+    }
+    selectedRun.taken = true;
+    return selectedRun.paths;
 }
 
 } // namespace nox::search
