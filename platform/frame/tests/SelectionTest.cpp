@@ -221,7 +221,7 @@ TEST_F(SelectionTest, RearmingAnAgentLeavesItsFormerValuesWhole) {
     EXPECT_EQ(agent.GetValue(), nullptr);
 }
 
-// Enough paths, and repeats far enough apart, that the duplicates are found by their hash and not by chance.
+// Enough paths, and repeats far enough apart, that the duplicates are found by their hash, in several parts of them.
 TEST_F(SelectionTest, AnAgentThatDropsDuplicatesKeepsTheFirstOfEqualPathsWhereItCame) {
     NoxPathElementAgent& agent = Await("", NoxBehavior::kMultiSelection);
     agent.NoSoDuplication();
@@ -230,8 +230,8 @@ TEST_F(SelectionTest, AnAgentThatDropsDuplicatesKeepsTheFirstOfEqualPathsWhereIt
     std::vector<NoxBaseUnknown*> firsts;
     std::set<std::string> seen;
     for (int round = 0; round < 3; ++round) {
-        for (int index = 0; index < 400; ++index) {
-            const int number = (index * 7 + round * 130) % 400;
+        for (int index = 0; index < 1000; ++index) {
+            const int number = (index * 7 + round * 130) % 1000;
             const std::string word{kLetters[number % 10], kLetters[number / 10 % 10], kLetters[number / 100]};
             const NoxHandle<NoxPathElement> path = Path(word);
             offered->AddElement(path.get());

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
+#include <numeric>
+#include <span>
 #include <utility>
 
 namespace {
@@ -28,33 +31,71 @@ std::vector<NoxHandle<NoxPathElement>> AskForPaths(NoxCommand& sender, NoxNotifi
     return {};
 }
 
-/// Drops each path equal to one before it, in one pass over a table of the places of those kept, found by their hash:
-/// what a set that refused duplicates would keep, without hashing the paths into a set that follows them.
-void KeepFirstOfEqual(std::vector<NoxHandle<NoxPathElement>>& paths) {
-    struct Entry {
-        std::uint32_t hash = 0;
-        std::uint32_t place = 0; ///< From 1; 0 for a free entry.
+/// Which paths are equal to one before them. The paths are first dealt, in their order, into parts by the top bits of
+/// their hash, and each part is looked through with a table of its own: every lookup then stays within a few
+/// kilobytes, where one table of all the paths would miss the cache at each.
+std::vector<bool> FindRepeats(const std::vector<NoxHandle<NoxPathElement>>& paths) {
+    struct Dealt {
+        std::uint32_t tag;   ///< The low bits of the hash.
+        std::uint32_t place; ///< In `paths`.
     };
+    constexpr std::size_t kPathsPerPart = 2048;
     constexpr std::size_t kRoomPerPath = 2;
+    constexpr int kHashBits = std::numeric_limits<std::size_t>::digits;
+    const std::size_t count = paths.size();
+    const int partBits = std::bit_width(count / kPathsPerPart);
+    const auto partOf = [partBits](std::size_t hash) { return partBits == 0 ? 0 : hash >> (kHashBits - partBits); };
+
+    std::vector<std::size_t> hashes(count);
+    std::vector<std::uint32_t> starts((std::size_t{1} << partBits) + 1);
+    for (std::size_t place = 0; place < count; ++place) {
+        hashes[place] = paths[place]->Hash();
+        ++starts[partOf(hashes[place]) + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<Dealt> dealt(count);
+    std::vector<std::uint32_t> ends(starts.begin(), starts.end() - 1);
+    for (std::size_t place = 0; place < count; ++place) {
+        dealt[ends[partOf(hashes[place])]++] = {static_cast<std::uint32_t>(hashes[place]),
+                                                static_cast<std::uint32_t>(place)};
+    }
+
+    std::vector<bool> repeats(count);
+    std::vector<std::uint32_t> table; // Places in the part, from 1; 0 for a free entry.
+    for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
+        const std::span<const Dealt> members(dealt.data() + starts[part], starts[part + 1] - starts[part]);
+        table.assign(std::bit_ceil(kRoomPerPath * members.size() + 1), 0);
+        const std::size_t mask = table.size() - 1;
+        for (std::size_t member = 0; member < members.size(); ++member) {
+            const Dealt& path = members[member];
+            std::size_t slot = path.tag & mask;
+            bool repeated = false;
+            for (; table[slot] != 0 && !repeated; slot = (slot + 1) & mask) {
+                const Dealt& kept = members[table[slot] - 1];
+                repeated = kept.tag == path.tag && *paths[kept.place] == *paths[path.place];
+            }
+            if (repeated) {
+                repeats[path.place] = true;
+            } else {
+                table[slot] = static_cast<std::uint32_t>(member + 1);
+            }
+        }
+    }
+    return repeats;
+}
+
+/// What a set that refused duplicates would keep, in one pass and without hashing the paths into a set that follows
+/// them.
+void KeepFirstOfEqual(std::vector<NoxHandle<NoxPathElement>>& paths) {
     if (paths.size() < 2) {
         return;
     }
-    std::vector<Entry> table(std::bit_ceil(kRoomPerPath * paths.size()));
-    const std::size_t mask = table.size() - 1;
+    const std::vector<bool> repeats = FindRepeats(paths);
     std::size_t kept = 0;
     for (std::size_t next = 0; next < paths.size(); ++next) {
-        const NoxPathElement& path = *paths[next];
-        const std::size_t hash = path.Hash();
-        const auto tag = static_cast<std::uint32_t>(hash);
-        std::size_t slot = hash & mask;
-        bool repeated = false;
-        for (; table[slot].place != 0 && !repeated; slot = (slot + 1) & mask) {
-            repeated = table[slot].hash == tag && *paths[table[slot].place - 1] == path;
-        }
-        if (repeated) {
+        if (repeats[next]) {
             continue;
         }
-        table[slot] = {tag, static_cast<std::uint32_t>(kept + 1)};
         if (kept != next) {
             paths[kept] = std::move(paths[next]);
         }
