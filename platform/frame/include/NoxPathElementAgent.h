@@ -83,7 +83,7 @@ private:
     };
 
     bool IsValuedBy(const NoxNotification& notification) const;
-    bool Acquire(const Paths& offered, NoxAcquisitionMode mode);
+    bool Acquire(Paths offered, NoxAcquisitionMode mode);
     NoxHandle<NoxPathElement> Filter(NoxPathElement& path, NoxAcquisitionMode mode);
     NoxHandle<NoxPathElement> CutToTypes(NoxPathElement& path) const;
     NoxHandle<NoxPathElement> CutToElementTypes(NoxPathElement& path) const;

@@ -31,10 +31,11 @@ std::vector<NoxHandle<NoxPathElement>> AskForPaths(NoxCommand& sender, NoxNotifi
     return {};
 }
 
-/// Which paths are equal to one before them. The paths are first dealt, in their order, into parts by the top bits of
-/// their hash, and each part is looked through with a table of its own: every lookup then stays within a few
-/// kilobytes, where one table of all the paths would miss the cache at each.
-std::vector<bool> FindRepeats(const std::vector<NoxHandle<NoxPathElement>>& paths) {
+/// Which paths, of which `hashes` are the hashes, are equal to one before them. The paths are first dealt, in their
+/// order, into parts by the top bits of their hash, and each part is looked through with a table of its own: every
+/// lookup then stays within a few kilobytes, where one table of all the paths would miss the cache at each.
+std::vector<bool> FindRepeats(const std::vector<NoxHandle<NoxPathElement>>& paths,
+                              const std::vector<std::size_t>& hashes) {
     struct Dealt {
         std::uint32_t tag;   ///< The low bits of the hash.
         std::uint32_t place; ///< In `paths`.
@@ -46,11 +47,9 @@ std::vector<bool> FindRepeats(const std::vector<NoxHandle<NoxPathElement>>& path
     const int partBits = std::bit_width(count / kPathsPerPart);
     const auto partOf = [partBits](std::size_t hash) { return partBits == 0 ? 0 : hash >> (kHashBits - partBits); };
 
-    std::vector<std::size_t> hashes(count);
     std::vector<std::uint32_t> starts((std::size_t{1} << partBits) + 1);
-    for (std::size_t place = 0; place < count; ++place) {
-        hashes[place] = paths[place]->Hash();
-        ++starts[partOf(hashes[place]) + 1];
+    for (const std::size_t hash : hashes) {
+        ++starts[partOf(hash) + 1];
     }
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
     std::vector<Dealt> dealt(count);
@@ -82,26 +81,6 @@ std::vector<bool> FindRepeats(const std::vector<NoxHandle<NoxPathElement>>& path
         }
     }
     return repeats;
-}
-
-/// What a set that refused duplicates would keep, in one pass and without hashing the paths into a set that follows
-/// them.
-void KeepFirstOfEqual(std::vector<NoxHandle<NoxPathElement>>& paths) {
-    if (paths.size() < 2) {
-        return;
-    }
-    const std::vector<bool> repeats = FindRepeats(paths);
-    std::size_t kept = 0;
-    for (std::size_t next = 0; next < paths.size(); ++next) {
-        if (repeats[next]) {
-            continue;
-        }
-        if (kept != next) {
-            paths[kept] = std::move(paths[next]);
-        }
-        ++kept;
-    }
-    paths.resize(kept);
 }
 
 } // namespace
@@ -189,12 +168,17 @@ bool NoxPathElementAgent::IsValuedBy(const NoxNotification& notification) const 
            (NoxCast<NoxDrop>(&notification) && HasBehavior(kOnDrop));
 }
 
-/// Answers false, and keeps the former value, when every path is refused.
-bool NoxPathElementAgent::Acquire(const Paths& offered, NoxAcquisitionMode mode) {
+/// Answers false, and keeps the former value, when every path is refused. The paths of a search are many, and each
+/// pass over them all misses the cache at each: what the agent holds of one is let go as soon as it has done with it,
+/// while the path is at hand, rather than in a pass of its own.
+bool NoxPathElementAgent::Acquire(Paths offered, NoxAcquisitionMode mode) {
     const bool takesSeveral = HasBehavior(NoxBehavior::kMultiSelection);
     Paths accepted;
-    for (auto path = offered.begin(); path != offered.end() && (takesSeveral || accepted.empty()); ++path) {
-        if (NoxHandle<NoxPathElement> filtered = Filter(**path, mode)) {
+    std::vector<std::size_t> hashes;
+    for (std::size_t index = 0; index < offered.size() && (takesSeveral || accepted.empty()); ++index) {
+        const NoxHandle<NoxPathElement> path = std::move(offered[index]);
+        if (NoxHandle<NoxPathElement> filtered = Filter(*path, mode)) {
+            hashes.push_back(filtered->Hash());
             accepted.push_back(std::move(filtered));
         }
     }
@@ -206,11 +190,11 @@ bool NoxPathElementAgent::Acquire(const Paths& offered, NoxAcquisitionMode mode)
     }
     _value.path = accepted.front();
     const bool startsAfresh = _value.paths->IsEmpty();
-    if (_dropsDuplicates && startsAfresh) {
-        KeepFirstOfEqual(accepted);
-    }
-    for (const NoxHandle<NoxPathElement>& path : accepted) {
-        if (!_dropsDuplicates || startsAfresh || !_value.paths->IsMember(path.get())) {
+    const std::vector<bool> repeats =
+        _dropsDuplicates && startsAfresh ? FindRepeats(accepted, hashes) : std::vector<bool>(accepted.size());
+    for (std::size_t index = 0; index < accepted.size(); ++index) {
+        const NoxHandle<NoxPathElement> path = std::move(accepted[index]);
+        if (!repeats[index] && (!_dropsDuplicates || startsAfresh || !_value.paths->IsMember(path.get()))) {
             _value.paths->AddElement(path.get());
         }
     }
