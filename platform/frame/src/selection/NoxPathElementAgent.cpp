@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -173,28 +174,39 @@ bool NoxPathElementAgent::IsValuedBy(const NoxNotification& notification) const 
 /// while the path is at hand, rather than in a pass of its own.
 bool NoxPathElementAgent::Acquire(Paths offered, NoxAcquisitionMode mode) {
     const bool takesSeveral = HasBehavior(NoxBehavior::kMultiSelection);
+    // Paths taken afresh are looked through for duplicates at once; paths added to others, one at a time.
+    const auto seeksRepeats = [&] { return _dropsDuplicates && (!takesSeveral || _value.paths->IsEmpty()); };
+    const bool hashing = seeksRepeats();
     Paths accepted;
-    std::vector<std::size_t> hashes;
+    std::vector<std::size_t> hashed;
     for (std::size_t index = 0; index < offered.size() && (takesSeveral || accepted.empty()); ++index) {
         const NoxHandle<NoxPathElement> path = std::move(offered[index]);
         if (NoxHandle<NoxPathElement> filtered = Filter(*path, mode)) {
-            hashes.push_back(filtered->Hash());
+            if (hashing) {
+                hashed.push_back(filtered->Hash());
+            }
             accepted.push_back(std::move(filtered));
         }
     }
     if (accepted.empty()) {
         return false;
     }
+    const bool afresh = seeksRepeats();
     if (!takesSeveral) {
         _value.paths = NoxNew<NoxSO>();
     }
     _value.path = accepted.front();
-    const bool startsAfresh = _value.paths->IsEmpty();
+    if (afresh && hashed.size() != accepted.size()) {
+        hashed.clear();
+        std::ranges::transform(accepted, std::back_inserter(hashed), [](const auto& path) { return path->Hash(); });
+    }
     const std::vector<bool> repeats =
-        _dropsDuplicates && startsAfresh ? FindRepeats(accepted, hashes) : std::vector<bool>(accepted.size());
+        afresh && accepted.size() > 1 ? FindRepeats(accepted, hashed) : std::vector<bool>();
     for (std::size_t index = 0; index < accepted.size(); ++index) {
         const NoxHandle<NoxPathElement> path = std::move(accepted[index]);
-        if (!repeats[index] && (!_dropsDuplicates || startsAfresh || !_value.paths->IsMember(path.get()))) {
+        const bool repeated =
+            afresh ? !repeats.empty() && repeats[index] : _dropsDuplicates && _value.paths->IsMember(path.get());
+        if (!repeated) {
             _value.paths->AddElement(path.get());
         }
     }
