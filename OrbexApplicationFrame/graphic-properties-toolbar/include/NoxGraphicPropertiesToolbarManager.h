@@ -89,6 +89,8 @@ class NOX_API NoxGraphicPropertiesToolbarManager : public NoxEventSubscriber {
 private:
     friend class NoxGraphicPropertiesHeader;
     friend class NoxCmdVPPainter;
+    /// The tests of the path lists.
+    friend class PathListTest;
 
     /// The default creation values, in the order of the token's fields. A colour is 0xRRGGBB.
     enum DefaultSlot { ColorDefault, OpacityDefault, LineTypeDefault, WidthDefault, SymbolDefault, StyleDefault };
@@ -101,17 +103,21 @@ private:
         std::array<unsigned, kDefaultSlots> set{};
     };
 
-    /// An ordered list of held paths. An indexed one holds each pointer once and finds it in constant time; the other
-    /// may hold one twice, and only removes in bulk, in one pass.
+    /// An ordered list of held paths. An indexed one holds each pointer once; the other may hold one twice.
+    ///
+    /// A removal leaves a hole, found through an index of each path's last slot, and the holes are closed in one
+    /// pass once they are a share of the slots, or before the paths are read: a path leaves in constant time,
+    /// amortised. An unindexed list builds that index only at its first removal of a few paths, so that a list that
+    /// only grows, or is emptied in bulk, costs no more than its paths.
     class PathList {
     public:
-        explicit PathList(bool indexed) : _indexed(indexed) {}
+        explicit PathList(bool indexed) : _indexed(indexed), _tracked(indexed) {}
 
-        const NoxGraphicPathList& Paths() const { return _paths; }
-        std::size_t Size() const { return _paths.size(); }
+        const NoxGraphicPathList& Paths() const;
+        std::size_t Size() const { return _paths.size() - _holes; }
         /// Indexed lists only.
-        bool Contains(const NoxPathElement* path) const { return _index.contains(path); }
-        /// An indexed list ignores a path that it holds.
+        bool Contains(const NoxPathElement* path) const { return _last.contains(path); }
+        /// An indexed list ignores a path that it holds. Null is never held.
         void Append(NoxPathElement* path);
         /// The last occurrence of each, as a search from the end finds it.
         void RemoveAll(const std::unordered_set<const NoxPathElement*>& paths);
@@ -119,9 +125,25 @@ private:
         void AppendTo(NoxGraphicPathList& list) const;
 
     private:
-        NoxGraphicPathList _paths;
-        std::unordered_set<const NoxPathElement*> _index;
+        static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        /// The holes are closed when they are at least one slot in this many.
+        static constexpr std::size_t kSlotsAHole = 4;
+
+        void Track();
+        /// Records the path of a new last slot; false if the path was held already.
+        bool Index(const NoxPathElement* path, std::size_t slot);
+        void RemoveByScan(const std::unordered_set<const NoxPathElement*>& paths);
+        void RemoveByIndex(const std::unordered_set<const NoxPathElement*>& paths);
+        void CloseHoles() const;
+
+        /// Removed paths leave null slots.
+        mutable NoxGraphicPathList _paths;
+        /// While tracked: each path's last slot, and for each slot the one of the same path before it, or kNone.
+        mutable std::unordered_map<const NoxPathElement*, std::size_t> _last;
+        mutable std::vector<std::size_t> _earlier;
+        mutable std::size_t _holes = 0;
         bool _indexed;
+        bool _tracked;
     };
 
     NoxGraphicPropertiesToolbarManager();

@@ -19,6 +19,7 @@
 #include "NoxVisDefaults.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -46,33 +47,117 @@ NoxGraphicPropertiesToolbarManager* NoxGraphicPropertiesToolbarManager::_TheOne 
 
 // The path lists.
 
+const NoxGraphicPathList& NoxGraphicPropertiesToolbarManager::PathList::Paths() const {
+    CloseHoles();
+    return _paths;
+}
+
 void NoxGraphicPropertiesToolbarManager::PathList::Append(NoxPathElement* path) {
-    if (!_indexed || _index.insert(path).second) {
+    if (path && (!_tracked || Index(path, _paths.size()))) {
         _paths.emplace_back(path);
     }
 }
 
+bool NoxGraphicPropertiesToolbarManager::PathList::Index(const NoxPathElement* path, std::size_t slot) {
+    const auto [last, first] = _last.try_emplace(path, slot);
+    if (!first && _indexed) {
+        return false;
+    }
+    _earlier.push_back(first ? kNone : std::exchange(last->second, slot));
+    return true;
+}
+
+void NoxGraphicPropertiesToolbarManager::PathList::Track() {
+    _tracked = true;
+    _earlier.reserve(_paths.size());
+    _last.reserve(_paths.size());
+    for (std::size_t slot = 0; slot < _paths.size(); ++slot) {
+        Index(_paths[slot].get(), slot);
+    }
+}
+
 void NoxGraphicPropertiesToolbarManager::PathList::RemoveAll(const std::unordered_set<const NoxPathElement*>& paths) {
-    if (paths.empty() || _paths.empty()) {
+    if (paths.empty() || Size() == 0) {
         return;
     }
+    // Taking out a good share of an untracked list costs one pass: an index would cost more, and be kept for nothing.
+    if (!_tracked && paths.size() * kSlotsAHole >= _paths.size()) {
+        RemoveByScan(paths);
+        return;
+    }
+    if (!_tracked) {
+        Track();
+    }
+    RemoveByIndex(paths);
+    if (_holes * kSlotsAHole >= _paths.size()) {
+        CloseHoles();
+    }
+}
+
+void NoxGraphicPropertiesToolbarManager::PathList::RemoveByScan(
+    const std::unordered_set<const NoxPathElement*>& paths) {
     std::unordered_set<const NoxPathElement*> pending = paths;
     for (auto entry = _paths.rbegin(); entry != _paths.rend() && !pending.empty(); ++entry) {
         if (pending.erase(entry->get())) {
-            _index.erase(entry->get());
             entry->reset();
         }
     }
     std::erase(_paths, nullptr);
 }
 
+void NoxGraphicPropertiesToolbarManager::PathList::RemoveByIndex(
+    const std::unordered_set<const NoxPathElement*>& paths) {
+    for (const NoxPathElement* const path : paths) {
+        const auto last = _last.find(path);
+        if (last == _last.end()) {
+            continue;
+        }
+        const std::size_t slot = last->second;
+        if (_earlier[slot] == kNone) {
+            _last.erase(last);
+        } else {
+            last->second = _earlier[slot];
+        }
+        _paths[slot].reset();
+        ++_holes;
+    }
+}
+
+void NoxGraphicPropertiesToolbarManager::PathList::CloseHoles() const {
+    if (_holes == 0) {
+        return;
+    }
+    // Only a path's last occurrences ever leave, so the slots before a kept one are kept too, and have moved already:
+    // the last slot recorded for its path in this pass is its new earlier slot.
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < _paths.size(); ++slot) {
+        if (!_paths[slot]) {
+            continue;
+        }
+        std::size_t& last = _last.find(_paths[slot].get())->second;
+        _earlier[kept] = _earlier[slot] == kNone ? kNone : last;
+        last = kept;
+        if (kept != slot) {
+            _paths[kept] = std::move(_paths[slot]);
+        }
+        ++kept;
+    }
+    _paths.resize(kept);
+    _earlier.resize(kept);
+    _holes = 0;
+}
+
 void NoxGraphicPropertiesToolbarManager::PathList::AppendTo(NoxGraphicPathList& list) const {
-    list.insert(list.end(), _paths.begin(), _paths.end());
+    const NoxGraphicPathList& paths = Paths();
+    list.insert(list.end(), paths.begin(), paths.end());
 }
 
 void NoxGraphicPropertiesToolbarManager::PathList::Clear() {
     _paths.clear();
-    _index.clear();
+    _last.clear();
+    _earlier.clear();
+    _holes = 0;
+    _tracked = _indexed;
 }
 
 // Life.
