@@ -89,6 +89,25 @@ class SealedSearch final : public NoxExtISearch {
 
 NOX_BIND_DATA_EXTENSION(NoxISearch, SealedSearch, "SealedObject");
 
+/// The search of a link, which asks on its way the search of the object at the top of its path about another object.
+class LinkSearch final : public NoxExtISearch {
+    NOX_CLASS(LinkSearch, NoxExtISearch);
+
+    NoxHandle<NoxSO> Search(const NoxPathElement& fatherPath, NoxSearchContext* context,
+                            NoxSearchCriteria* criterion) override {
+        const auto beside = NoxNew<NoxSearchContext>();
+        beside->SetScope(Scope::FromSelection);
+        beside->SetSelection(asked.get());
+        NoxQuery<NoxISearch>(fatherPath[0])->Search({}, beside.get(), criterion);
+        return NoxExtISearch::Search(fatherPath, context, criterion);
+    }
+
+public:
+    static inline NoxHandle<NoxPathElement> asked;
+};
+
+NOX_BIND_DATA_EXTENSION(NoxISearch, LinkSearch, "LinkObject");
+
 class Engine : public SearchTest {
 protected:
     Engine() { Open(kFrameModel); }
@@ -314,6 +333,20 @@ TEST_F(Engine, BelowTheSelectionEachObjectIsSearchedInTurnInTheOrderOfTheSelecti
     EXPECT_EQ(GetSelection(), walked);
     EnterPowerInput("t:Rod,sel");
     EXPECT_THAT(GetSelection(), ElementsAre("Frame/Spares/Bolt-1", "Frame/Motor/Shaft", "Frame/Spares/bolt2"));
+}
+
+// The search that takes the run is asked again, below one of its selected objects, by a search of another object's own.
+TEST_F(Engine, ASearchAskedAgainBelowASelectedObjectLeavesTheOthersOfItsRunWhole) {
+    Add("Frame/Spares", NoxNew<TestObject>("Link", "LinkObject"));
+    LinkSearch::asked = GetPath("Frame/Axis");
+    const NoxScopeGuard forget([] { LinkSearch::asked = nullptr; });
+    NoxCSO& selection = *GetEditor().GetCSO();
+    for (const char* const names : {"Frame/Spares/Bolt-1", "Frame/Spares/Link", "Frame/Plate", "Frame/Spares/bolt2"}) {
+        selection.AddElement(GetPath(names).get());
+    }
+    EnterPowerInput("n:*,sel");
+    EXPECT_THAT(GetSelection(),
+                ElementsAre("Frame/Spares/Bolt-1", "Frame/Spares/Link", "Frame/Plate", "Frame/Spares/bolt2"));
 }
 
 TEST_F(Engine, AProgramsSearchKeepsNoPathYetFindsWhatTheUsersSearchFinds) {

@@ -416,8 +416,12 @@ void NoxExtISearch::SearchFromSelection(const NoxPathElement& fatherPath, NoxSO&
         return;
     }
     const NoxHandle<NoxSearchContext> given = _context;
+    const NoxHandle<NoxSearchCriteria> criterion = _criterion;
     for (const NoxHandle<NoxPathElement>& path : run) {
         given->SetSelection(path.get());
+        // Below the object before, a search of another object's own may have asked this search again: it let go of
+        // its criterion on the way out.
+        _criterion = criterion;
         __ApfSearchCurrentFatherPath = NoxNew<NoxPathElement>(path->GetPrefix(fatherPath.GetSize()));
         SearchBelow(*path, out);
     }
