@@ -4,6 +4,7 @@
 #include "NoxGestureNotifications.h"
 #include "NoxIAlias.h"
 #include "NoxIProduct.h"
+#include "NoxModelStandIn.h"
 #include "NoxPathElementAgent.h"
 #include "NoxStateCommand.h"
 #include "NoxXSO.h"
@@ -29,6 +30,21 @@ private:
 
 class Capital final : public Letter, public NoxIProduct {
     NOX_CLASS(Capital, Letter, NoxIProduct);
+};
+
+/// Stands for a number, and hashes as every other one does: paths of two of them are unequal paths of one hash.
+class Colliding final : public NoxModelStandIn {
+    NOX_CLASS(Colliding, NoxModelStandIn);
+
+    explicit Colliding(int number) : _number(number) {}
+
+    std::size_t Hash() const override { return 0; }
+    bool StandsForSameAs(const NoxModelStandIn& other) const override {
+        return static_cast<const Colliding&>(other)._number == _number;
+    }
+
+private:
+    int _number;
 };
 
 /// Sends a gesture with whatever it was given as its paths.
@@ -246,6 +262,25 @@ TEST_F(SelectionTest, AnAgentThatDropsDuplicatesKeepsTheFirstOfEqualPathsWhereIt
     ASSERT_TRUE(Picker(offered).Send<NoxMultiSel>());
     const NoxSO& values = *agent.GetListOfValues();
     EXPECT_TRUE(std::ranges::equal(values, firsts));
+}
+
+TEST_F(SelectionTest, AnAgentThatDropsDuplicatesTellsUnequalPathsOfOneHashApart) {
+    NoxPathElementAgent& agent = Await("", NoxBehavior::kMultiSelection);
+    agent.NoSoDuplication();
+    constexpr int kNumbers = 400;
+    auto offered = NoxNew<NoxSO>();
+    std::vector<NoxBaseUnknown*> firsts;
+    for (int round = 0; round < 3; ++round) {
+        for (int number = 0; number < kNumbers; ++number) {
+            const auto path = NoxNew<NoxPathElement>(NoxNew<Colliding>((number * 7 + round) % kNumbers).get());
+            offered->AddElement(path.get());
+            if (round == 0) {
+                firsts.push_back(path.get());
+            }
+        }
+    }
+    ASSERT_TRUE(Picker(offered).Send<NoxMultiSel>());
+    EXPECT_TRUE(std::ranges::equal(*agent.GetListOfValues(), firsts));
 }
 
 TEST_F(SelectionTest, AnAgentGathersIntoOneSetOfWhichEachStepKeepsItsOwnPart) {
