@@ -2,6 +2,7 @@
 #include "NoxApfSearchTrace.h"
 #include "NoxCSO.h"
 #include "NoxDocument.h"
+#include "NoxExtIUIActivate.h"
 #include "NoxFrmEditor.h"
 #include "NoxFrmNavigGraphicWindow.h"
 #include "NoxIProdWorkMode.h"
@@ -19,6 +20,7 @@
 
 #include <cstdlib>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -107,6 +109,49 @@ public:
 };
 
 NOX_BIND_DATA_EXTENSION(NoxISearch, LinkSearch, "LinkObject");
+
+/// Can be activated, or stands for other objects, as a module's maker chooses for each one: see ChosenActivation and
+/// ChosenSubstitution.
+class Chooser final : public TestObject, public NoxExtIUIActivate, public NoxINavigateObjectModify {
+    NOX_CLASS(Chooser, TestObject, NoxExtIUIActivate, NoxINavigateObjectModify);
+
+    explicit Chooser(std::string_view name) : TestObject(name) {}
+
+    NoxHandle<NoxPathElement> GetModifiedPath(int&) override { return replacement; }
+
+    bool activates = false;
+    NoxHandle<NoxPathElement> replacement;
+};
+
+NoxBaseUnknown* ChosenActivation(NoxBaseUnknown& object) {
+    return NoxCast<Chooser>(&object)->activates ? &object : nullptr;
+}
+
+NoxBaseUnknown* ChosenSubstitution(NoxBaseUnknown& object) {
+    return NoxCast<Chooser>(&object)->replacement ? &object : nullptr;
+}
+
+/// While it lasts, each Chooser's maker decides whether it can be activated and whether it stands for others.
+struct ChosenAnswers {
+    const NoxRegistration activation{"", *Chooser::MetaObject(), *NoxIUIActivate::MetaObject(), ChosenActivation};
+    const NoxRegistration substitution{"", *Chooser::MetaObject(), *NoxINavigateObjectModify::MetaObject(),
+                                       ChosenSubstitution};
+};
+
+/// Is searched as any object is, and notes each one of its kind that is asked for its search: asking gives the object
+/// an extension that lasts.
+class Noted final : public TestObject {
+    NOX_CLASS(Noted, TestObject);
+
+    explicit Noted(std::string_view name) : TestObject(name) {}
+
+    static inline std::set<const NoxBaseUnknown*> askedForSearch;
+};
+
+NoxBaseUnknown* NotedSearch(NoxBaseUnknown& object) {
+    Noted::askedForSearch.insert(&object);
+    return &object.GetExtensionAdapter<NoxExtISearch>();
+}
 
 class Engine : public SearchTest {
 protected:
@@ -402,6 +447,48 @@ TEST_F(Engine, AnObjectWithASearchOfItsOwnIsSearchedByIt) {
     Add("Frame", sealed);
     EXPECT_THAT(Find("n:Inside + n:Sealed", Scope::Everywhere), ElementsAre("Frame/Sealed"));
     EXPECT_NE(NoxCast<SealedSearch>(NoxQuery<NoxISearch>(sealed.get()).get()), nullptr);
+}
+
+TEST_F(Engine, TheObjectsSearchedFromAreNotEachGivenASearchOfTheirOwn) {
+    const NoxRegistration noted("", *Noted::MetaObject(), *NoxISearch::MetaObject(), NotedSearch);
+    NoxCSO& selection = *GetEditor().GetCSO();
+    for (const char* const name : {"Nut-1", "Nut-2", "Nut-3"}) {
+        Add("Frame", NoxNew<Noted>(name));
+        selection.AddElement(GetPath(std::string("Frame/") + name).get());
+    }
+    Noted::askedForSearch.clear();
+    EnterPowerInput("n:*,sel");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame/Nut-1", "Frame/Nut-2", "Frame/Nut-3"));
+    EXPECT_LE(Noted::askedForSearch.size(), 1U);
+}
+
+TEST_F(Engine, EachObjectIsAskedWhetherItStopsTheSearchInTheWorkbench) {
+    const ChosenAnswers chosen;
+    const auto first = NoxNew<Chooser>("First");
+    const auto second = NoxNew<Chooser>("Second");
+    first->AddChild(NoxNew<TestObject>("Inside first"));
+    second->AddChild(NoxNew<TestObject>("Inside second"));
+    Add("Frame", first);
+    Add("Frame", second);
+    second->activates = true;
+    EXPECT_THAT(Find("n:Inside*", Scope::InWorkbench), ElementsAre("Frame/First/Inside first"));
+    std::swap(first->activates, second->activates);
+    EXPECT_THAT(Find("n:Inside*", Scope::InWorkbench), ElementsAre("Frame/Second/Inside second"));
+}
+
+TEST_F(Engine, EachObjectIsAskedWhetherItStandsForOthers) {
+    const ChosenAnswers chosen;
+    const auto plain = NoxNew<Chooser>("Plain");
+    const auto substitute = NoxNew<Chooser>("Substitute");
+    plain->AddChild(NoxNew<TestObject>("Inside plain"));
+    substitute->AddChild(NoxNew<TestObject>("Inside substitute"));
+    Add("Frame", plain);
+    Add("Frame", substitute);
+    substitute->replacement = NoxNew<NoxPathElement>();
+    substitute->replacement->AddChildElement(GetPath("Frame/Spares")->GetLeaf());
+    substitute->replacement->AddChildElement(GetPath("Frame/Axis")->GetLeaf());
+    EXPECT_THAT(Find("n:Inside*", Scope::Everywhere),
+                ElementsAre("Frame/Plain/Inside plain", "Frame/Spares/Axis/Inside substitute"));
 }
 
 TEST_F(Engine, AnObjectThatStandsForOthersIsReportedUnderThem) {

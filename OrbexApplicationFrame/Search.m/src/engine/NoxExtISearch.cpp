@@ -177,7 +177,15 @@ public:
         return true;
     }
 
-    bool StopsAt(NoxBaseUnknown& object) { return StopsAt(object, AnswersFor(*object.GetImpl())); }
+    /// Each object is asked: a module's maker may give some objects of a kind the interface and not others.
+    bool StopsAt(NoxBaseUnknown& object) const {
+        const bool stops = _context.GetScope() == Scope::InWorkbench && object.FindAdapter(IID_NoxIUIActivate) &&
+                           !NoxSameObject(&object, NoxExtISearch::__rootInWorkbench_var.get());
+        if (stops) {
+            NoxSearchTraceLine("  other UIActive object found : Stop");
+        }
+        return stops;
+    }
 
     void Descend(NoxHandle<NoxPathElement> path, std::vector<NoxBaseUnknown_var> children, EditMode mode) {
         const bool asItIs = IsReportedAsItIs(*path);
@@ -224,7 +232,21 @@ public:
 
     NoxSearchHiddenFathers& GetHiddenFathers() { return _hiddenFathers; }
 
-    bool HasOwnSearch(NoxBaseUnknown& object) { return AnswersFor(object).hasOwnSearch; }
+    /// Asking makes an extension that lasts, so only one object of each type is asked.
+    bool HasOwnSearch(NoxBaseUnknown& object) {
+        const Kind kind{object.GetClassMetaObject(), object.GetMetaObject()};
+        if (kind == _lastKind) {
+            return _lastKindHasOwnSearch;
+        }
+        const auto [entry, isNew] = _ownSearch.try_emplace(kind);
+        if (isNew) {
+            const NoxBaseUnknown* const search = object.FindAdapter(IID_NoxISearch);
+            entry->second = search && search->GetClassMetaObject() != NoxExtISearch::MetaObject();
+        }
+        _lastKind = kind;
+        _lastKindHasOwnSearch = entry->second;
+        return entry->second;
+    }
 
 private:
     /// What the walk reports: an element as it is or, for a hit that is reported as it stands while a last scope is
@@ -246,58 +268,11 @@ private:
 
     using Kind = std::pair<const NoxMetaClass*, const NoxMetaClass*>;
 
-    /// What the walk asks of an object that its class and late type decide. Asking for an interface may make an
-    /// extension that lasts, so only one object of each kind is asked, and only once the walk needs the answer.
-    struct KindAnswers {
-        bool hasOwnSearch = false;
-        /// Whether the user can activate it, which stops a search in the workbench.
-        std::optional<bool> activates;
-        std::optional<bool> modifiesPaths;
-    };
-
-    /// The answer, asked of this object when it is the first of its kind to need it.
-    template <class Ask>
-    static bool Answer(std::optional<bool>& known, const Ask& ask) {
-        if (!known) {
-            known = ask();
-        }
-        return *known;
-    }
-
-    /// `answers` are those of the object's kind.
-    bool StopsAt(NoxBaseUnknown& object, KindAnswers& answers) {
-        const bool stops =
-            _context.GetScope() == Scope::InWorkbench &&
-            Answer(answers.activates, [&] { return object.FindAdapter(IID_NoxIUIActivate) != nullptr; }) &&
-            !NoxSameObject(&object, NoxExtISearch::__rootInWorkbench_var.get());
-        if (stops) {
-            NoxSearchTraceLine("  other UIActive object found : Stop");
-        }
-        return stops;
-    }
-
-    /// `object` is the object itself, not one of its extensions.
-    KindAnswers& AnswersFor(NoxBaseUnknown& object) {
-        const Kind kind{object.GetClassMetaObject(), object.GetMetaObject()};
-        if (kind == _lastKind) {
-            return *_lastAnswers;
-        }
-        const auto [entry, isNew] = _answers.try_emplace(kind);
-        if (isNew) {
-            const NoxBaseUnknown* const search = object.FindAdapter(IID_NoxISearch);
-            entry->second.hasOwnSearch = search && search->GetClassMetaObject() != NoxExtISearch::MetaObject();
-        }
-        _lastKind = kind;
-        _lastAnswers = &entry->second;
-        return entry->second;
-    }
-
     /// `held` is the walk's reference to the object, through any of its interfaces.
     void Visit(NoxHandle<NoxPathElement> fatherPath, bool fatherAsItIs, NoxBaseUnknown& object,
                const NoxBaseUnknown_var& held) {
         _hiddenFathers.Enter(object);
-        KindAnswers& answers = AnswersFor(object);
-        if (answers.hasOwnSearch) {
+        if (HasOwnSearch(object)) {
             Delegate(*fatherPath, *NoxQuery<NoxISearch>(&object));
             _hiddenFathers.Leave(object);
             return;
@@ -322,7 +297,7 @@ private:
         std::optional<bool> asItIs;
         const auto reportedAsItIs = [&] {
             if (!asItIs) {
-                asItIs = fatherAsItIs && !Answer(answers.modifiesPaths, [&] { return ModifiesPaths(object); });
+                asItIs = fatherAsItIs && !ModifiesPaths(object);
             }
             return *asItIs;
         };
@@ -330,7 +305,7 @@ private:
             _reports.push_back(reportedAsItIs() ? Report{pathOf().get(), __ApfSearchLastScopeSO != nullptr}
                                                 : Report{LocalCreateModifiedPath(pathOf().get()).get()});
         }
-        if (auto navigation = StopsAt(object, answers) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
+        if (auto navigation = StopsAt(object) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
             if (Children children(std::move(navigation)); !children.IsEmpty()) {
                 _levels.push_back({std::move(pathOf()), std::move(children), std::move(mode), reportedAsItIs()});
                 return;
@@ -351,10 +326,9 @@ private:
     /// In blocks: a growing array would be moved at each doubling, and each large request makes the heap gather
     /// the small pieces that the last scope has just given back.
     std::deque<Report> _reports;
-    /// A map, whose entries stay where they are.
-    std::map<Kind, KindAnswers> _answers;
+    std::map<Kind, bool> _ownSearch;
     Kind _lastKind{};
-    KindAnswers* _lastAnswers = nullptr;
+    bool _lastKindHasOwnSearch = false;
     NoxSearchHiddenFathers _hiddenFathers;
 };
 
