@@ -27,10 +27,13 @@ NoxSearchPattern::NoxSearchPattern(const NoxUnicodeString& pattern, bool caseSen
 
 namespace {
 
-/// Lowers "A" to "Z" alone, which is all that case means in ASCII text.
-bool IsSameLowered(char letter, char lowered) {
-    return (letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter) == lowered;
-}
+/// Lowers "A" to "Z" alone, which is all that case means in ASCII text. An object, not a function, so that each
+/// comparison is made in place rather than called.
+struct IsSameLowered {
+    bool operator()(char letter, char lowered) const {
+        return (letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter) == lowered;
+    }
+};
 
 } // namespace
 
@@ -42,7 +45,7 @@ bool NoxSearchPattern::Matches(const NoxUnicodeString& text) const {
     if (std::ssize(text.View()) != text.GetLengthInChar()) {
         return MatchesPieces(text.ToLower().View(), std::equal_to<>());
     }
-    return MatchesPieces(text.View(), IsSameLowered);
+    return MatchesPieces(text.View(), IsSameLowered());
 }
 
 // The first occurrence of a middle piece leaves the most room for those after it, so no other needs trying.
