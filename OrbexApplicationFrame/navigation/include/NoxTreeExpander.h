@@ -27,5 +27,9 @@ private:
     const NoxNavigController& _controller;
     int _levels;
     std::unordered_set<const NoxBaseUnknown*> _doneObjects;
+    /// A node is met twice only where it is shared, or below another object of the batch: the nodes of one object lie
+    /// in branches of their own, since a node whose object is its own ancestor is never opened. Only then does a walk
+    /// remember the fathers that it opened.
+    bool _mayMeetAgain = true;
     std::unordered_set<NoxIGraphNode_var> _openedFathers;
 };

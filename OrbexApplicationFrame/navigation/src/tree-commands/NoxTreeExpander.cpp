@@ -2,6 +2,8 @@
 
 #include "NoxNavigController.h"
 
+#include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -62,6 +64,9 @@ void ExpandLevels(const NoxIGraphNode_var& top, int levels) {
 /// the first turn counts, as it does all. Without duplicates an object has one node as a rule, and every turn is
 /// taken.
 void NoxTreeExpander::Apply(std::span<const NoxBaseUnknown_var> objects) {
+    _mayMeetAgain =
+        _controller.GetNoDuplicate() ||
+        std::ranges::adjacent_find(objects, std::ranges::not_equal_to(), &NoxBaseUnknown_var::get) != objects.end();
     if (_levels <= kCollapse || _controller.GetNoDuplicate()) {
         for (const NoxBaseUnknown_var& object : objects) {
             Apply(object.get());
@@ -96,13 +101,15 @@ void NoxTreeExpander::ExpandAll(const NoxIGraphNode_var& top) {
     while (!waiting.empty()) {
         const NoxIGraphNode_var node = std::move(waiting.back());
         waiting.pop_back();
-        if (node->IsExpanded() && _openedFathers.contains(node)) {
+        if (_mayMeetAgain && node->IsExpanded() && _openedFathers.contains(node)) {
             continue;
         }
         SetExpanded(*node, true);
         const std::vector<NoxIGraphNode_var> children = node->GetChildren();
         if (!children.empty()) {
-            _openedFathers.insert(node);
+            if (_mayMeetAgain) {
+                _openedFathers.insert(node);
+            }
             waiting.insert(waiting.end(), children.rbegin(), children.rend());
         }
     }
