@@ -84,7 +84,7 @@ void Tree::RemoveAllRoots() {
     for (const Root& root : removed) {
         doomed.push_back(root.node.get());
     }
-    Drop(std::move(doomed));
+    Drop(std::move(doomed), Dropping::Everything);
 }
 
 void Tree::Abandon() {
@@ -369,15 +369,24 @@ void Tree::Unlink(NoxGRNode& father, const std::vector<NoxGraphNode*>& children,
     }
 }
 
-/// The nodes have no father left. Nothing is released until the tree is whole again.
-void Tree::Drop(std::vector<NoxGRNode*> doomed) {
+/// The nodes have no father left. Nothing is released until the tree is whole again. When they are all that it has,
+/// its indexes are emptied at once, not node by node.
+void Tree::Drop(std::vector<NoxGRNode*> doomed, Dropping extent) {
+    const bool everything = extent == Dropping::Everything;
     std::vector<NoxBaseUnknown_var> released;
+    if (everything) {
+        released.reserve(2 * static_cast<std::size_t>(_nodeCount));
+    }
     while (!doomed.empty()) {
         NoxGRNode& node = *doomed.back();
         doomed.pop_back();
         Unlink(node, TakeChildren(node), doomed);
-        SetMark(node, NoxNodeMark::None);
-        Unindex(node);
+        if (everything) {
+            node._mark = NoxNodeMark::None;
+        } else {
+            SetMark(node, NoxNodeMark::None);
+            Unindex(node);
+        }
         node._tree = nullptr;
         node._expanded = false;
         node._element->_component = nullptr;
@@ -385,7 +394,23 @@ void Tree::Drop(std::vector<NoxGRNode*> doomed) {
         released.push_back(std::move(node._instance._reference));
         released.emplace_back(NoxAdopt(&node));
     }
+    if (everything) {
+        UnindexAll();
+    }
     NotifyChange();
+}
+
+void Tree::UnindexAll() {
+    const bool marked = !_selected.empty() || !_preselected.empty();
+    _nodesOf.clear();
+    Refile();
+    _selected.clear();
+    _preselected.clear();
+    _nodeCount = 0;
+    ++_version;
+    if (marked) {
+        Redraw();
+    }
 }
 
 void Tree::Unindex(NoxGRNode& node) {

@@ -95,10 +95,12 @@ private:
     void Open(NoxGRNode& node, int levels);
     void Reconcile(NoxGRNode& node);
 
-    void Drop(std::vector<NoxGRNode*> doomed);
+    enum class Dropping { Some, Everything };
+    void Drop(std::vector<NoxGRNode*> doomed, Dropping extent = Dropping::Some);
     std::vector<NoxGraphNode*> TakeChildren(NoxGRNode& father);
     void Unlink(NoxGRNode& father, const std::vector<NoxGraphNode*>& children, std::vector<NoxGRNode*>& orphans);
     void Unindex(NoxGRNode& node);
+    void UnindexAll();
     void NotifyChange();
 
     NoxGraphViewer* _graph;

@@ -180,6 +180,35 @@ TEST_F(TreeTest, ASharedObjectHasOneNodeWithoutDuplicatesAndLoopsStayClosed) {
 }
 
 /// Fathers leave from the front, the middle and the back, below and above the count at which they are indexed.
+/// All the nodes go at once, so the tree forgets them in one step: nothing of them may linger.
+TEST_F(TreeTest, RemovingAllRootsLeavesNoNodeNorMarkAndTheSameObjectsCanBeShownAgain) {
+    Thing& shared = Make("Shared", {&Make("X")});
+    Thing& root = Make("Root", {&Make("A", {&shared}), &Make("B", {&shared})});
+    controller.SetNoDuplicate();
+    Show(root);
+    Show(Make("Other", {&Make("Y")}));
+    const NoxIGraphNode_var kept = NodeOf(shared);
+    kept->SetMark(NoxNodeMark::Both);
+    NodeOf(root)->SetMark(NoxNodeMark::Selected);
+
+    container.RemoveAllRoots();
+    EXPECT_EQ(controller.GetNodeCount(), 0);
+    for (Thing& thing : things) {
+        EXPECT_EQ(controller.CountAssociatedElements(&thing), 0) << thing.name;
+        EXPECT_EQ(controller.GetNodesVersion(&thing), 0U) << thing.name;
+    }
+    EXPECT_TRUE(graph->GetMarkedNodes(NoxNodeMark::Selected).empty());
+    EXPECT_TRUE(graph->GetMarkedNodes(NoxNodeMark::Preselected).empty());
+    EXPECT_EQ(kept->GetMark(), NoxNodeMark::None);
+    EXPECT_EQ(NoxQuery<NoxINavigElement>(kept)->GetAssociatedInstance(), nullptr);
+    EXPECT_TRUE(NoxQuery<NoxImplNode>(kept)->GetGraphNode().GetFathers().empty());
+
+    Show(root);
+    EXPECT_EQ(Outline(), "Root(A(Shared(X)) B(Shared(X)))");
+    EXPECT_EQ(controller.CountAssociatedElements(&shared), 1);
+    EXPECT_EQ(controller.GetNodeCount(), 5);
+}
+
 TEST_F(TreeTest, AFatherThatLeavesASharedNodeKeepsTheOrderOfTheOthers) {
     for (const int fatherCount : {5, 40}) {
         Thing& shared = Make("Shared");
