@@ -30,8 +30,9 @@ bool DescendsFrom(const NoxGRNode& node, const NoxBaseUnknown& object) {
         if (NoxGRNode::Of(*element)->GetObject() == &object) {
             return true;
         }
+        // Only a fork can be reached twice; a root, the most frequent end, reaches nothing.
         const auto fathers = element->GetFathers();
-        if (fathers.size() == 1 || forks.insert(element).second) {
+        if (fathers.size() <= 1 || forks.insert(element).second) {
             pending.insert(pending.end(), fathers.begin(), fathers.end());
         }
     }
