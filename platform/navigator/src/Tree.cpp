@@ -82,8 +82,9 @@ void Tree::RemoveRoot(const NoxBaseUnknown_var& root) {
 void Tree::RemoveAllRoots() {
     const std::list<Root> removed = std::exchange(_roots, {});
     std::vector<NoxGRNode*> doomed;
-    for (const Root& root : removed) {
-        doomed.push_back(root.node.get());
+    // Taken last first, so that the nodes are released in the order in which they were made, as the roots are.
+    for (auto root = removed.rbegin(); root != removed.rend(); ++root) {
+        doomed.push_back(root->node.get());
     }
     Drop(std::move(doomed), Dropping::Everything);
 }
