@@ -29,7 +29,7 @@ private:
     std::unordered_set<const NoxBaseUnknown*> _doneObjects;
     /// A node is met twice only where it is shared, or below another object of the batch: the nodes of one object lie
     /// in branches of their own, since a node whose object is its own ancestor is never opened. Only then does a walk
-    /// remember the fathers that it opened.
+    /// remember the fathers that it opened. This holds because the mode of shared nodes is set while the tree is empty.
     bool _mayMeetAgain = true;
     std::unordered_set<NoxIGraphNode_var> _openedFathers;
 };

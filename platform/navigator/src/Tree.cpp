@@ -30,7 +30,8 @@ bool DescendsFrom(const NoxGRNode& node, const NoxBaseUnknown& object) {
         if (NoxGRNode::Of(*element)->GetObject() == &object) {
             return true;
         }
-        // Only a fork can be reached twice; a root, the most frequent end, reaches nothing.
+        // Only a fork need be remembered: above a node with one father or none, the way ends at a root or at a fork
+        // already met. A root, the most frequent end, then costs no table.
         const auto fathers = element->GetFathers();
         if (fathers.size() <= 1 || forks.insert(element).second) {
             pending.insert(pending.end(), fathers.begin(), fathers.end());
@@ -82,7 +83,8 @@ void Tree::RemoveRoot(const NoxBaseUnknown_var& root) {
 void Tree::RemoveAllRoots() {
     const std::list<Root> removed = std::exchange(_roots, {});
     std::vector<NoxGRNode*> doomed;
-    // Taken last first, so that the nodes are released in the order in which they were made, as the roots are.
+    // Taken last first, so that the roots, and each chain below them, are released in the order in which they were
+    // made.
     for (auto root = removed.rbegin(); root != removed.rend(); ++root) {
         doomed.push_back(root->node.get());
     }

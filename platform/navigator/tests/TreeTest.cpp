@@ -179,7 +179,6 @@ TEST_F(TreeTest, ASharedObjectHasOneNodeWithoutDuplicatesAndLoopsStayClosed) {
     EXPECT_EQ(controller.GetNodeCount(), 2);
 }
 
-/// Fathers leave from the front, the middle and the back, below and above the count at which they are indexed.
 /// All the nodes go at once, so the tree forgets them in one step: nothing of them may linger.
 TEST_F(TreeTest, RemovingAllRootsLeavesNoNodeNorMarkAndTheSameObjectsCanBeShownAgain) {
     Thing& shared = Make("Shared", {&Make("X")});
@@ -209,6 +208,7 @@ TEST_F(TreeTest, RemovingAllRootsLeavesNoNodeNorMarkAndTheSameObjectsCanBeShownA
     EXPECT_EQ(controller.GetNodeCount(), 5);
 }
 
+/// Fathers leave from the front, the middle and the back, below and above the count at which they are indexed.
 TEST_F(TreeTest, AFatherThatLeavesASharedNodeKeepsTheOrderOfTheOthers) {
     for (const int fatherCount : {5, 40}) {
         Thing& shared = Make("Shared");
