@@ -5,6 +5,7 @@
 #include "NoxMultiselManager.h"
 #include "NoxSearchGrammaticalAnalyser.h"
 
+#include <chrono>
 #include <sstream>
 #include <stdexcept>
 
@@ -40,10 +41,29 @@ void Holes::Select(const char* query, std::int64_t expected) {
     }
 }
 
-void Find(const char* query) {
+namespace {
+
+NoxHandle<NoxMultiselManager> MakeEngine(const char* query) {
     const auto engine = NoxNew<NoxMultiselManager>();
     engine->SetCriteria(NoxSearchGrammaticalAnalyser::DecodeStringToCriteria(query, false).get());
+    return engine;
+}
+
+} // namespace
+
+void Find(const char* query) {
+    MakeEngine(query)->SearchSO(nullptr);
+}
+
+double TimeFind(const char* query, std::int64_t expected) {
+    const NoxHandle<NoxMultiselManager> engine = MakeEngine(query);
+    const auto start = std::chrono::steady_clock::now();
     engine->SearchSO(nullptr);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    if (engine->GetSO()->GetSize() != expected) {
+        throw std::logic_error("the search did not find what the benchmark is about");
+    }
+    return seconds.count();
 }
 
 } // namespace holes

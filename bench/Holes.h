@@ -28,4 +28,8 @@ public:
 /// Runs a query as another library would, with an engine of its own, and keeps nothing of its result.
 void Find(const char* query);
 
+/// Runs a query as Find does and answers the seconds that the search alone took: the engine is made before and goes,
+/// with its result, after. Throws unless the search found `expected` objects.
+double TimeFind(const char* query, std::int64_t expected);
+
 } // namespace holes

@@ -25,6 +25,7 @@ using holes::kObjects;
 using holes::kOneHoleIn;
 
 constexpr int kRounds = 3;
+constexpr int kFound = kObjects / kOneHoleIn;
 
 template <class Work>
 double Seconds(const Work& work) {
@@ -62,7 +63,7 @@ public:
         search.setType(SoSphere::getClassTypeId());
         search.setInterest(SoSearchAction::ALL);
         const double seconds = Seconds([&] { search.apply(_root); });
-        if (search.getPaths().getLength() != kObjects / kOneHoleIn) {
+        if (search.getPaths().getLength() != kFound) {
             throw std::logic_error("Coin's search did not find every sphere");
         }
         return seconds;
@@ -73,7 +74,8 @@ private:
     std::vector<std::unique_ptr<SoSearchAction>> _searches;
 };
 
-/// Takes turns, so that a change of load weighs on both alike; the fastest of the rounds of each counts.
+/// Takes turns, so that a change of load weighs on both alike; the fastest of the rounds of each counts. Both sides
+/// are timed alike: the search alone, its engine made before it and its result freed after.
 void SearchPeer(benchmark::State& state) {
     SoDB::init();
     const holes::Holes ours(kObjects);
@@ -83,9 +85,9 @@ void SearchPeer(benchmark::State& state) {
     double peer = byType;
     for ([[maybe_unused]] auto iteration : state) {
         for (int round = 0; round < kRounds; ++round) {
-            byType = std::min(byType, Seconds([] { holes::Find("t:Sphere"); }));
+            byType = std::min(byType, holes::TimeFind("t:Sphere", kFound));
             peer = std::min(peer, theirs.TimeSearch());
-            byName = std::min(byName, Seconds([] { holes::Find("n:Hole*"); }));
+            byName = std::min(byName, holes::TimeFind("n:Hole*", kFound));
         }
     }
     state.counters["type"] = byType;
