@@ -189,19 +189,17 @@ void Marker::ForEachNode(const NoxPathElement& path, bool redirected, Change cha
             found = &_changed.try_emplace(_probe, false).first->second;
         }
         const std::vector<NoxIGraphNode_var> nodes = FindNodes(path, index, redirected);
-        _ancestry.clear();
-        for (int above = 0; above <= index; ++above) {
-            _ancestry.push_back(path[above]);
+        if (nodes.empty()) {
+            continue;
         }
+        _ancestry.assign(path.begin(), std::next(path.begin(), index + 1));
         for (const NoxIGraphNode_var& node : nodes) {
             (this->*change)(*node, leaf - index);
         }
-        if (!nodes.empty()) {
-            if (found) {
-                *found = true;
-            }
-            return;
+        if (found) {
+            *found = true;
         }
+        return;
     }
 }
 
@@ -271,8 +269,7 @@ bool Marker::MayRedirect(NoxBaseUnknown& element) {
 std::vector<NoxIGraphNode_var> Marker::FindNodes(const NoxPathElement& path, int index, bool redirected) {
     NoxBaseUnknown* const object = path[index];
     if (!redirected) {
-        const Occurrences* const occurrences = GetOccurrences(*object);
-        return occurrences ? occurrences->Match(path, index) : std::vector<NoxIGraphNode_var>();
+        return MatchOccurrences(*object, path, index);
     }
     std::vector<NoxIGraphNode_var> all;
     for (const NoxBaseUnknown_var& node : _controller->GetAssociatedElements(object)) {
@@ -281,12 +278,23 @@ std::vector<NoxIGraphNode_var> Marker::FindNodes(const NoxPathElement& path, int
     return all;
 }
 
+/// Most objects of a large selection have no node, which the controller tells at once, or one, which costs as little
+/// to sort again as to find among those of the notification, and is not kept there.
+std::vector<NoxIGraphNode_var> Marker::MatchOccurrences(NoxBaseUnknown& object, const NoxPathElement& path, int index) {
+    const int count = _controller->CountAssociatedElements(&object);
+    if (count == 0) {
+        return {};
+    }
+    if (count == 1) {
+        const NoxListValNoxBaseUnknown_var nodes = _controller->GetAssociatedElements(&object);
+        return Occurrences(std::span(nodes.begin(), nodes.end())).Match(path, index);
+    }
+    const Occurrences* const occurrences = GetOccurrences(object);
+    return occurrences ? occurrences->Match(path, index) : std::vector<NoxIGraphNode_var>();
+}
+
 /// Null for an object without a node.
 const Occurrences* Marker::GetOccurrences(NoxBaseUnknown& object) {
-    // Most objects of a large selection have none, which the controller tells at once.
-    if (_controller->CountAssociatedElements(&object) == 0) {
-        return nullptr;
-    }
     if (const auto known = _occurrences.find(&object); known != _occurrences.end()) {
         return &known->second;
     }

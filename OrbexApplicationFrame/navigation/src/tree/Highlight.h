@@ -118,6 +118,7 @@ private:
     std::optional<std::vector<NoxHandle<NoxPathElement>>> AskGuide(NoxBaseUnknown& element, NoxPathElement& path);
     bool MayRedirect(NoxBaseUnknown& element);
     std::vector<NoxIGraphNode_var> FindNodes(const NoxPathElement& path, int index, bool redirected);
+    std::vector<NoxIGraphNode_var> MatchOccurrences(NoxBaseUnknown& object, const NoxPathElement& path, int index);
     const Occurrences* GetOccurrences(NoxBaseUnknown& object);
     void MarkNode(NoxIGraphNode& node, int distance);
     void UnmarkNode(NoxIGraphNode& node, int distance);
