@@ -19,6 +19,8 @@
 #include "NoxVisDefaults.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 #include <utility>
 
 namespace {
@@ -308,8 +310,10 @@ void NoxGraphicPropertiesToolbarManager::ScanCSO(const NoxEvent& event) {
         }
         _followed.RemoveAll(removed);
     }
-    for (const NoxBaseUnknown_var& element : change->GetAdded()) {
-        if (NoxPathElement* const path = AsPath(element.get()); path && IsEligible(*path)) {
+    const std::span<const NoxBaseUnknown_var> added = change->GetAdded();
+    for (std::size_t index = 0; index < added.size(); ++index) {
+        NoxPathElement::PrefetchLeaves(added, index);
+        if (NoxPathElement* const path = AsPath(added[index].get()); path && IsEligible(*path)) {
             _followed.Append(path);
         }
     }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -142,6 +143,12 @@ class NOX_API NoxPathElement : public virtual NoxBaseUnknown {
 
     bool operator==(const NoxPathElement& other) const;
     std::size_t Hash() const;
+
+    /// A pass over the many paths of a search waits on memory at each, since a path, its last node and its leaf object
+    /// lie apart. Called at each place of such a pass, before the path there is read, this asks for those of the paths
+    /// further on, each a few places before the pass reaches it. Elements that are not paths, null included, are
+    /// passed over.
+    static void PrefetchLeaves(std::span<const NoxBaseUnknown_var> elements, std::size_t index);
 
 private:
     friend class NoxOrderedSet;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <random>
+#include <span>
+#include <vector>
 
 NOX_DECLARE_INTERFACE(IJoint);
 class IJoint : public virtual NoxBaseUnknown {
@@ -100,6 +102,23 @@ TEST_F(Paths, AVeryDeepOneIsComparedIndexedAndFreedWithoutRecursion) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(first[0], &top);
     EXPECT_EQ(first[kDepth], nullptr);
+}
+
+TEST_F(Paths, APrefetchingPassReadsOnlyThePathsAheadThatItHoldsAndChangesNone) {
+    // Under the sanitizers, a read past the end, of a null handle, an empty path or an object taken for a path shows.
+    const NoxHandle<NoxPathElement> full = Make({&top, &middle, &leaf});
+    std::vector<NoxBaseUnknown_var> elements;
+    for (int round = 0; round < 8; ++round) {
+        elements.insert(elements.end(), {full, nullptr, &leaf, NoxNew<NoxPathElement>()});
+    }
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, elements.size()}) {
+        const std::span<const NoxBaseUnknown_var> some(elements.data(), size);
+        for (std::size_t index = 0; index < size; ++index) {
+            NoxPathElement::PrefetchLeaves(some, index);
+        }
+    }
+    EXPECT_EQ(*full, NoxPathElement({&top, &middle, &leaf}));
+    EXPECT_EQ(full->GetPosition(), -1);
 }
 
 TEST_F(Paths, OneThatChangesInsideASetIsFoundByItsNewContent) {

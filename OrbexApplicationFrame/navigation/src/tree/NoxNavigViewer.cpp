@@ -22,6 +22,8 @@
 #include "NoxSysSettingController.h"
 #include "OrbexSettingController.h"
 
+#include <cstddef>
+#include <span>
 #include <utility>
 
 namespace {
@@ -297,8 +299,10 @@ void NoxNavigViewer::CSOElement(NoxNotification* change, NoxNodeMark mark) {
     const NoxGraphUpdateLock lock(*this);
     nox::navigation::Marker marker(*_controller, mark, *_selectedAncestries, *_keptOccurrences);
     if (const auto* const added = NoxCast<NoxAddElements>(change)) {
-        for (const NoxBaseUnknown_var& element : added->GetElements()) {
-            marker.Mark(*element);
+        const std::span<const NoxBaseUnknown_var> elements = added->GetElements();
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            NoxPathElement::PrefetchLeaves(elements, index);
+            marker.Mark(*elements[index]);
         }
     } else if (const auto* const removed = NoxCast<NoxRemoveElements>(change)) {
         const NoxSO* const set = mark == NoxNodeMark::Selected ? _controller->GetHSO() : nullptr;

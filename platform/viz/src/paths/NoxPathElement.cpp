@@ -363,3 +363,28 @@ bool NoxPathElement::operator==(const NoxPathElement& other) const {
 std::size_t NoxPathElement::Hash() const {
     return _leaf ? _leaf->hash : 0;
 }
+
+namespace {
+
+/// The places between the three reads of one path's prefetch: the pass's work on that many paths gives memory the time
+/// to answer, and is too little for what came to be pushed out again.
+constexpr std::size_t kPrefetchStep = 4;
+
+} // namespace
+
+/// Each read waits for no more than what the one before it asked for, some places earlier.
+void NoxPathElement::PrefetchLeaves(std::span<const NoxBaseUnknown_var> elements, std::size_t index) {
+    const auto pathAt = [&](std::size_t steps) {
+        const std::size_t at = index + steps * kPrefetchStep;
+        return at < elements.size() ? NoxCast<NoxPathElement>(elements[at].get()) : nullptr;
+    };
+    if (const std::size_t farthest = index + 3 * kPrefetchStep; farthest < elements.size()) {
+        __builtin_prefetch(elements[farthest].get());
+    }
+    if (const NoxPathElement* const path = pathAt(2)) {
+        __builtin_prefetch(path->_leaf.get());
+    }
+    if (const NoxPathElement* const path = pathAt(1); path && path->_leaf) {
+        __builtin_prefetch(path->_leaf->object.get());
+    }
+}
