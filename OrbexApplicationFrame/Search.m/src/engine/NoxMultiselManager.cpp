@@ -115,9 +115,9 @@ NoxHandle<NoxBaseUnknown> NoxMultiselManager::SendCommandSpecificObject(const ch
         return nullptr;
     }
     if (_severalResults) {
-        const auto all = NoxNew<NoxSO>();
-        all->Gather(*_result);
-        return all;
+        // As GetFoundObjects does: those who ask read the paths, and a copy of them all would touch each path twice
+        // more, when it is made and when it is let go.
+        return _result;
     }
     const auto* const first = NoxCast<NoxPathElement>((*_result)[0]);
     return first ? first->Clone() : nullptr;
