@@ -49,6 +49,8 @@ class NOX_API NoxMultiselManager : public NoxCommand, public virtual NoxIIniSear
 
     /// Sends NoxSearchNotificationBeforeResults, then NoxActivate for one path or NoxMultiSel for several.
     void SendResult();
+    /// For the class name of NoxPathElement: a copy of the one path found, or the engine's own set of those found,
+    /// which whoever asks only reads.
     NoxHandle<NoxBaseUnknown> SendCommandSpecificObject(const char* className, NoxNotification* notification) override;
 
     static Kinship IsParent(const NoxPathElement* first, const NoxPathElement* second);

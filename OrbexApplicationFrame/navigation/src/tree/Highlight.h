@@ -73,8 +73,8 @@ private:
 };
 
 /// Gives one mark to the nodes of elements, or takes it away. An object without a node has its nearest ancestor with
-/// one stand in. Make one for each notification: it remembers the nodes that it has looked up, and changes the nodes
-/// found for one ancestry once, however many elements lie below it.
+/// one stand in. Make one for each notification: it remembers the nodes that it has looked up for an object with
+/// several, and changes the nodes found for one ancestry once, however many elements lie below it.
 class Marker {
 public:
     Marker(NoxNavigController& controller, NoxNodeMark mark, SelectedAncestries& selected, KeptOccurrences& kept)
