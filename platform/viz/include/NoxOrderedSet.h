@@ -37,8 +37,14 @@ public:
     int GetSize() const { return _size; }
     bool IsEmpty() const { return _size == 0; }
 
-    /// From 0; null out of range.
-    NoxBaseUnknown* operator[](int index) const;
+    /// From 0; null out of range. Inline, since a walk reads a set in its order: a set without removals is read in
+    /// place.
+    NoxBaseUnknown* operator[](int index) const {
+        if (index < 0 || index >= _size) {
+            return nullptr;
+        }
+        return _size == std::ssize(_slots) ? _slots[index].get() : AtRank(index);
+    }
 
     /// Both answer whether the element went in. Null never does.
     bool Append(NoxBaseUnknown* element);
@@ -77,6 +83,8 @@ private:
 
     int FindSlot(const NoxBaseUnknown* element) const;
     const nox::RankTree& Ranks() const;
+    /// The member of that rank, once removals have left empty slots.
+    NoxBaseUnknown* AtRank(int index) const;
     void BuildIndex() const;
     void Index(int slot) const;
     void Unindex(int slot);

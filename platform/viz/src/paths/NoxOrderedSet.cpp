@@ -70,11 +70,8 @@ NoxOrderedSet::~NoxOrderedSet() {
     Clear();
 }
 
-NoxBaseUnknown* NoxOrderedSet::operator[](int index) const {
-    if (index < 0 || index >= _size) {
-        return nullptr;
-    }
-    return _slots[_size == std::ssize(_slots) ? index : Ranks().SlotOf(index)].get();
+NoxBaseUnknown* NoxOrderedSet::AtRank(int index) const {
+    return _slots[Ranks().SlotOf(index)].get();
 }
 
 bool NoxOrderedSet::Append(NoxBaseUnknown* element) {
