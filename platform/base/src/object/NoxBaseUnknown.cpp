@@ -282,10 +282,6 @@ NoxBaseUnknown* NoxBaseUnknown::FindAdapter(std::string_view interfaceName) {
     return interface ? FindAdapter(interface->GetClassId()) : nullptr;
 }
 
-NoxMetaClass* NoxBaseUnknown::GetMetaObject() const {
-    return _lateType ? _lateType : GetClassMetaObject();
-}
-
 bool NoxBaseUnknown::IsAKindOf(const NoxMetaClass* type) const {
     return GetClassMetaObject()->IsAKindOf(type) || (_lateType && _lateType->IsAKindOf(type));
 }
