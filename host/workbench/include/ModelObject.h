@@ -129,6 +129,7 @@ class NOX_API ModelObject : public NoxIAlias,
         return index >= 0 && index < std::ssize(_children) ? _children[index].get() : nullptr;
     }
     std::vector<NoxUnicodeString> GetIdentifiers() override { return {_name}; }
+    void PrefetchChildInPlace(int index) override;
 
     /// The properties are the attributes that hold a text.
     /// The named values are the text and whole-number attributes; a whole number reads as unsigned, a negative one not.

@@ -66,6 +66,18 @@ ModelObject::~ModelObject() {
     }
 }
 
+void ModelObject::PrefetchChildInPlace(int index) {
+    // The lines of a solid, the largest kind that a model holds by the million, from wherever its block starts.
+    constexpr std::size_t kCacheLine = 64;
+    constexpr std::size_t kObjectLines = 6;
+    if (index >= 0 && index < std::ssize(_children)) {
+        const auto* const start = reinterpret_cast<const char*>(_children[index].get());
+        for (std::size_t line = 0; line < kObjectLines; ++line) {
+            __builtin_prefetch(start + line * kCacheLine);
+        }
+    }
+}
+
 std::span<const NoxBaseUnknown_var> ModelObject::GetCells() const {
     return _details ? std::span<const NoxBaseUnknown_var>(_details->cells) : std::span<const NoxBaseUnknown_var>();
 }

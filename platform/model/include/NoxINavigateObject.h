@@ -25,4 +25,7 @@ class NOX_API NoxINavigateObject : public virtual NoxBaseUnknown {
 
     /// The texts that identify the object. The first is its name; there may be none.
     virtual std::vector<NoxUnicodeString> GetIdentifiers() = 0;
+    /// Starts bringing the child at `index` into the cache, for a walk that reaches its children in place and will
+    /// come to that one a few children on. A hint alone: it reads nothing of the child, and by default does nothing.
+    virtual void PrefetchChildInPlace(int /*index*/) {}
 };
