@@ -54,14 +54,18 @@ public:
 
     ~EditMode() {
         if (_product) {
-            _product->SetWorkMode(NoxIProdWorkMode::kVisuMode);
-            if (_wasProdMode) {
-                _product->SetWorkMode(NoxIProdWorkMode::kProdMode);
-            }
+            Restore();
         }
     }
 
 private:
+    void Restore() {
+        _product->SetWorkMode(NoxIProdWorkMode::kVisuMode);
+        if (_wasProdMode) {
+            _product->SetWorkMode(NoxIProdWorkMode::kProdMode);
+        }
+    }
+
     NoxIProdWorkMode_var _product;
     bool _wasProdMode = false;
 };
@@ -177,7 +181,8 @@ public:
         return true;
     }
 
-    /// Each object is asked: a module's maker may give some objects of a kind the interface and not others.
+    /// Each object that the walk would open is asked: a module's maker may give some objects of a kind the interface
+    /// and not others.
     bool StopsAt(NoxBaseUnknown& object) const {
         const bool stops = _context.GetScope() == Scope::InWorkbench && object.FindAdapter(IID_NoxIUIActivate) &&
                            !NoxSameObject(&object, NoxExtISearch::__rootInWorkbench_var.get());
@@ -185,6 +190,12 @@ public:
             NoxSearchTraceLine("  other UIActive object found : Stop");
         }
         return stops;
+    }
+
+    /// Whether the walk goes below an object. A leaf that keeps its children in place is not asked whether the walk
+    /// stops at it, since nothing lies below, unless the trace is to tell.
+    bool Opens(NoxINavigateObject& navigation, NoxBaseUnknown& object) const {
+        return (navigation.CountChildrenInPlace() != 0 || NoxSearchTracing()) && !StopsAt(object);
     }
 
     void Descend(NoxHandle<NoxPathElement> path, std::vector<NoxBaseUnknown_var> children, EditMode mode) {
@@ -305,7 +316,7 @@ private:
             _reports.push_back(reportedAsItIs() ? Report{pathOf().get(), __ApfSearchLastScopeSO != nullptr}
                                                 : Report{LocalCreateModifiedPath(pathOf().get()).get()});
         }
-        if (auto navigation = StopsAt(object) ? nullptr : NoxQuery<NoxINavigateObject>(&object)) {
+        if (auto navigation = NoxQuery<NoxINavigateObject>(&object); navigation && Opens(*navigation, object)) {
             if (Children children(std::move(navigation)); !children.IsEmpty()) {
                 _levels.push_back({std::move(pathOf()), std::move(children), std::move(mode), reportedAsItIs()});
                 return;
