@@ -116,10 +116,17 @@ public:
     /// May be null. A child reached in place is held from here on, as a listed one is.
     NoxBaseUnknown_var Next() {
         const int index = _next++;
-        return _father ? NoxBaseUnknown_var(_father->GetChildInPlace(index)) : std::move(_listed[index]);
+        if (!_father) {
+            return std::move(_listed[index]);
+        }
+        _father->PrefetchChildInPlace(index + kPrefetchDistance);
+        return _father->GetChildInPlace(index);
     }
 
 private:
+    /// How many children ahead of the one reached in place the walk brings into the cache.
+    static constexpr int kPrefetchDistance = 8;
+
     /// Held while its children are reached in place.
     NoxINavigateObject_var _father;
     std::vector<NoxBaseUnknown_var> _listed;
