@@ -55,7 +55,7 @@ void SetAside(FormerScope& former, std::size_t skipped) {
 }
 
 /// How many paths ahead of the walk a former path is brought into the cache.
-constexpr int kPrefetchDistance = 4;
+constexpr int kPrefetchDistance = 8;
 
 NoxPathElement* NextCandidate(FormerScope& former) {
     NoxBaseUnknown* candidate = nullptr;
