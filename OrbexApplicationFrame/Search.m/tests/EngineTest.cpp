@@ -14,6 +14,7 @@
 #include "NoxRegistration.h"
 #include "NoxScopeGuard.h"
 #include "NoxSearchGrammaticalAnalyser.h"
+#include "NoxSearchInsideCriteria.h"
 #include "NoxSearchState.h"
 #include "NoxWeak.h"
 #include "SearchTest.h"
@@ -109,6 +110,26 @@ public:
 };
 
 NOX_BIND_DATA_EXTENSION(NoxISearch, LinkSearch, "LinkObject");
+
+/// The search of an object that keeps each context that it is given, and changes it.
+class ContextKeepingSearch final : public NoxExtISearch {
+    NOX_CLASS(ContextKeepingSearch, NoxExtISearch);
+
+    NoxHandle<NoxSO> Search(const NoxPathElement&, NoxSearchContext* context, NoxSearchCriteria*) override {
+        given.push_back({context, context->GetScope()});
+        context->SetScope(Scope::InWorkbench);
+        return nullptr;
+    }
+
+public:
+    struct Given {
+        NoxHandle<NoxSearchContext> context;
+        Scope scope;
+    };
+    static inline std::vector<Given> given;
+};
+
+NOX_BIND_DATA_EXTENSION(NoxISearch, ContextKeepingSearch, "ContextKeeper");
 
 /// Can be activated, or stands for other objects, as a module's maker chooses for each one: see ChosenActivation and
 /// ChosenSubstitution.
@@ -392,6 +413,50 @@ TEST_F(Engine, ASearchAskedAgainBelowASelectedObjectLeavesTheOthersOfItsRunWhole
     EnterPowerInput("n:*,sel");
     EXPECT_THAT(GetSelection(),
                 ElementsAre("Frame/Spares/Bolt-1", "Frame/Spares/Link", "Frame/Plate", "Frame/Spares/bolt2"));
+}
+
+// Brothers share their father's path, and each is tested below it.
+TEST_F(Engine, EachSelectedObjectIsTestedBelowItsOwnFather) {
+    NoxCSO& selection = *GetEditor().GetCSO();
+    for (const char* const names : {"Frame/Spares/Bolt-1", "Frame/Spares/bolt2", "Frame/Plate", "Frame/Top Plate"}) {
+        selection.AddElement(GetPath(names).get());
+    }
+    const struct {
+        const char* inside;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"Frame/Spares", {"Frame/Spares/Bolt-1", "Frame/Spares/bolt2"}},
+        {"Frame", {"Frame/Spares/Bolt-1", "Frame/Spares/bolt2", "Frame/Plate", "Frame/Top Plate"}},
+    };
+    for (const auto& [inside, found] : cases) {
+        const auto engine = NoxNew<NoxMultiselManager>();
+        engine->SetCriteria(NoxNew<NoxSearchInsideCriteria>(GetPath(inside).get(), "").get());
+        const auto context = NoxNew<NoxSearchContext>();
+        context->SetScope(Scope::FromSelection);
+        engine->SetContext(context.get());
+        engine->SearchSO(nullptr);
+        std::vector<std::string> paths;
+        for (const NoxHandle<NoxPathElement>& path : engine->GetSO()->GetPaths()) {
+            paths.push_back(orbex::GetPathNames(*path));
+        }
+        EXPECT_EQ(paths, found) << inside;
+    }
+}
+
+// The objects of a run share the walk below them, but one's own search may keep or change the context that it is given.
+TEST_F(Engine, EachSelectedObjectsOwnSearchIsGivenAContextOfItsOwn) {
+    NoxCSO& selection = *GetEditor().GetCSO();
+    for (const char* const name : {"Keeper-1", "Keeper-2"}) {
+        Add("Frame", NoxNew<TestObject>(name, "ContextKeeper"));
+        selection.AddElement(GetPath(std::string("Frame/") + name).get());
+    }
+    const NoxScopeGuard forget([] { ContextKeepingSearch::given.clear(); });
+    EnterPowerInput("n:*,sel");
+    const auto& given = ContextKeepingSearch::given;
+    ASSERT_EQ(given.size(), 2U);
+    EXPECT_NE(given[0].context, given[1].context);
+    EXPECT_EQ(given[0].scope, Scope::FromWorkbench);
+    EXPECT_EQ(given[1].scope, Scope::FromWorkbench);
 }
 
 TEST_F(Engine, AProgramsSearchKeepsNoPathYetFindsWhatTheUsersSearchFinds) {

@@ -224,6 +224,7 @@ public:
     }
 
     void Delegate(const NoxPathElement& fatherPath, NoxISearch& search) {
+        _contextHandedOut = true;
         if (const NoxHandle<NoxSO> found = search.Search(fatherPath, &_context, &_criterion)) {
             for (NoxBaseUnknown* const element : *found) {
                 _reports.push_back({element});
@@ -249,6 +250,9 @@ public:
     }
 
     NoxSearchHiddenFathers& GetHiddenFathers() { return _hiddenFathers; }
+
+    /// Whether some object's own search has been given the walk's context, and may have kept it or changed it.
+    bool HasHandedOutContext() const { return _contextHandedOut; }
 
     /// Asking makes an extension that lasts, so only one object of each type is asked.
     bool HasOwnSearch(NoxBaseUnknown& object) {
@@ -337,6 +341,7 @@ private:
     NoxSO& _out;
     bool _cellsOnly;
     bool _cellKindOnly;
+    bool _contextHandedOut = false;
     CellSearch _cellsOf;
     /// The cells of the object being visited, in a set that serves each in turn.
     NoxSO _cells;
@@ -351,6 +356,63 @@ private:
 };
 
 } // namespace
+
+/// The selected objects of a run are each searched in turn as SearchBelow would search them, but they share one walk,
+/// and its answers to which kinds have a search of their own, as one walk below them all would. They share its context
+/// too for as long as no object's own search has been given it: until then nobody can tell it from the new one that
+/// SearchBelow makes for each. Brothers share the path of their father.
+class NoxExtISearch::SelectedRun {
+public:
+    /// `outerFatherSize` is the size of the father path of the object searched from.
+    SelectedRun(NoxExtISearch& search, NoxSearchCriteria& criterion, NoxSO& out, int outerFatherSize)
+        : _search(search), _criterion(criterion), _out(out), _outerFatherSize(outerFatherSize) {}
+
+    /// The cells that a walk of `search` reports at each object, which Analyse asks for too.
+    static Walk::CellSearch CellSearchOf(NoxExtISearch& search, NoxSearchCriteria& criterion) {
+        if (!WantsCells(criterion)) {
+            return nullptr;
+        }
+        return [&search](const NoxPathElement& father, NoxBaseUnknown& child, NoxSO& cells) {
+            search.SearchTopology(father, child, cells);
+        };
+    }
+
+    /// Makes ready for `selected`, and gives the context that it is searched in.
+    NoxHandle<NoxSearchContext> Begin(const NoxPathElement& selected) {
+        _selected = &selected;
+        if (!_walk || _walk->HasHandedOutContext()) {
+            _walk.reset();
+            _context = NoxNew<NoxSearchContext>();
+            _context->SetScope(NoxSearchContext::Scope::FromWorkbench);
+            _walk.emplace(*_context, _criterion, _out, CellSearchOf(_search, _criterion));
+        }
+        if (!_father || !selected.IsChildPathOf(*_father, *selected.GetLeaf())) {
+            _father = NoxNew<NoxPathElement>(WithoutLeaf(selected));
+        }
+        return _context;
+    }
+
+    Walk& GetWalk() { return *_walk; }
+    NoxSO& GetOut() { return _out; }
+
+    /// The path of the selected object's father, which is also the current father path while it is walked.
+    const NoxHandle<NoxPathElement>& GetFather() const { return _father; }
+
+    /// The current father path of a selected object that is not walked here: that of the object searched from.
+    NoxHandle<NoxPathElement> MakeOuterFather() const {
+        return NoxNew<NoxPathElement>(_selected->GetPrefix(_outerFatherSize));
+    }
+
+private:
+    NoxExtISearch& _search;
+    NoxSearchCriteria& _criterion;
+    NoxSO& _out;
+    const int _outerFatherSize;
+    const NoxPathElement* _selected = nullptr;
+    NoxHandle<NoxSearchContext> _context;
+    std::optional<Walk> _walk;
+    NoxHandle<NoxPathElement> _father;
+};
 
 NoxHandle<NoxSO> NoxExtISearch::Search(const NoxPathElement& fatherPath, NoxSearchContext* context,
                                        NoxSearchCriteria* criterion) {
@@ -409,13 +471,19 @@ void NoxExtISearch::SearchFromSelection(const NoxPathElement& fatherPath, NoxSO&
     }
     const NoxHandle<NoxSearchContext> given = _context;
     const NoxHandle<NoxSearchCriteria> criterion = _criterion;
+    SelectedRun shared(*this, *criterion, out, fatherPath.GetSize());
     for (const NoxHandle<NoxPathElement>& path : run) {
         given->SetSelection(path.get());
         // Below the object before, a search of another object's own may have asked this search again: it let go of
         // its criterion on the way out.
         _criterion = criterion;
-        __ApfSearchCurrentFatherPath = NoxNew<NoxPathElement>(path->GetPrefix(fatherPath.GetSize()));
-        SearchBelow(*path, out);
+        if (NoxSearchTracing()) {
+            // The trace shows the birth and the death of each object's context and walk.
+            __ApfSearchCurrentFatherPath = NoxNew<NoxPathElement>(path->GetPrefix(fatherPath.GetSize()));
+            SearchBelow(*path, out);
+        } else {
+            SearchBelow(shared, *path);
+        }
     }
 }
 
@@ -424,6 +492,12 @@ void NoxExtISearch::SearchBelow(const NoxPathElement& selected, NoxSO& out) {
     _context = NoxNew<NoxSearchContext>();
     _context->SetScope(Scope::FromWorkbench);
     Analyse(WithoutLeaf(selected), selected.GetLeaf(), &out);
+}
+
+/// Only a search of this very class takes a run, so its own Analyse is the one that SearchBelow would call.
+void NoxExtISearch::SearchBelow(SelectedRun& run, const NoxPathElement& selected) {
+    _context = run.Begin(selected);
+    Analyse(*run.GetFather(), NoxPathElement(), selected.GetLeaf(), &run.GetOut(), true, &run);
 }
 
 void NoxExtISearch::SearchOnSameLevel(const NoxPathElement&, const NoxPathElement&, NoxBaseUnknown*, NoxSO* out) {
@@ -449,6 +523,11 @@ void NoxExtISearch::SearchOnSameLevel(const NoxPathElement&, const NoxPathElemen
 
 void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
                             NoxBaseUnknown* object, NoxSO* out, bool recurse) {
+    Analyse(fatherPath, fatherModifiedPath, object, out, recurse, nullptr);
+}
+
+void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                            NoxBaseUnknown* object, NoxSO* out, bool recurse, SelectedRun* run) {
     if (!out || !object || !_criterion) {
         return;
     }
@@ -464,13 +543,9 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
         }
     });
 
-    Walk::CellSearch cellsOf;
-    if (WantsCells(*criterion)) {
-        cellsOf = [this](const NoxPathElement& father, NoxBaseUnknown& child, NoxSO& cells) {
-            SearchTopology(father, child, cells);
-        };
-    }
-    Walk walk(*context, *criterion, *out, cellsOf);
+    const Walk::CellSearch cellsOf = SelectedRun::CellSearchOf(*this, *criterion);
+    std::optional<Walk> ownWalk;
+    Walk& walk = run ? run->GetWalk() : ownWalk.emplace(*context, *criterion, *out, cellsOf);
     NoxSearchHiddenFathers& hiddenFathers = walk.GetHiddenFathers();
     hiddenFathers.Enter(*object);
     const NoxScopeGuard leave([&] { hiddenFathers.Leave(*object); });
@@ -489,6 +564,9 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
         return _ownSearch.hasOwnSearch;
     };
     const bool walkedHere = another && fatherModifiedPath.IsEmpty() && recurse && !hasOwnSearch(*object->GetImpl());
+    if (run && !walkedHere) {
+        __ApfSearchCurrentFatherPath = run->MakeOuterFather();
+    }
     if (another && !walkedHere) {
         if (const auto own = NoxQuery<NoxISearch>(object)) {
             walk.Delegate(fatherPath, *own);
@@ -499,7 +577,7 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     std::optional<EditMode> ownMode;
     if (walkedHere) {
         ownMode.emplace(*object);
-        __ApfSearchCurrentFatherPath = fatherPath.Clone();
+        __ApfSearchCurrentFatherPath = run ? run->GetFather() : fatherPath.Clone();
     }
     const NoxScopeGuard outsideAgain([walkedHere] {
         if (walkedHere) {
