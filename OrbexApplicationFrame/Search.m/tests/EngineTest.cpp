@@ -459,6 +459,31 @@ TEST_F(Engine, EachSelectedObjectsOwnSearchIsGivenAContextOfItsOwn) {
     EXPECT_EQ(given[1].scope, Scope::FromWorkbench);
 }
 
+// Brothers below an object that stands for others share its answer; a selected one that stands for others is asked.
+TEST_F(Engine, ASelectedObjectIsReportedUnderWhatItOrItsFatherStandsFor) {
+    const auto substitute = NoxNew<Substitute>();
+    substitute->replacement = NoxNew<NoxPathElement>();
+    substitute->replacement->AddChildElement(GetPath("Frame/Spares")->GetLeaf());
+    substitute->replacement->AddChildElement(GetPath("Frame/Axis")->GetLeaf());
+    substitute->AddChild(NoxNew<TestObject>("A"));
+    substitute->AddChild(NoxNew<TestObject>("B"));
+    Add("Frame", substitute);
+    const auto searchBelow = [this](std::initializer_list<const char*> selected) {
+        NoxCSO& selection = *GetEditor().GetCSO();
+        selection.Empty();
+        for (const char* const names : selected) {
+            selection.AddElement(GetPath(names).get());
+        }
+        EnterPowerInput("n:*,sel");
+        return GetSelection();
+    };
+    EXPECT_THAT(searchBelow({"Frame/Substitute/A", "Frame/Substitute/B", "Frame/Plate"}),
+                ElementsAre("Frame/Spares/Axis/A", "Frame/Spares/Axis/B", "Frame/Plate"));
+    EXPECT_THAT(
+        searchBelow({"Frame/Plate", "Frame/Substitute", "Frame/Axis"}),
+        ElementsAre("Frame/Plate", "Frame/Spares/Axis", "Frame/Spares/Axis/A", "Frame/Spares/Axis/B", "Frame/Axis"));
+}
+
 TEST_F(Engine, AProgramsSearchKeepsNoPathYetFindsWhatTheUsersSearchFinds) {
     const auto substitute = NoxNew<Substitute>();
     substitute->replacement = NoxNew<NoxPathElement>(GetPath("Frame/Axis")->GetLeaf());

@@ -388,6 +388,7 @@ public:
         }
         if (!_father || !selected.IsChildPathOf(*_father, *selected.GetLeaf())) {
             _father = NoxNew<NoxPathElement>(WithoutLeaf(selected));
+            _fatherAsItIs.reset();
         }
         return _context;
     }
@@ -403,6 +404,15 @@ public:
         return NoxNew<NoxPathElement>(_selected->GetPrefix(_outerFatherSize));
     }
 
+    /// What CreateModifiedPath gives for the path of the selected object. That path is its father's and the leaf, and
+    /// carries what its father's carries from a pick, so the father's elements are asked once for all its brothers.
+    NoxHandle<NoxPathElement> MakeReportedPath(const NoxPathElement& path) {
+        if (!_fatherAsItIs) {
+            _fatherAsItIs = IsReportedAsItIs(*_father);
+        }
+        return *_fatherAsItIs && !ModifiesPaths(*path.GetLeaf()) ? path.Clone() : LocalCreateModifiedPath(&path);
+    }
+
 private:
     NoxExtISearch& _search;
     NoxSearchCriteria& _criterion;
@@ -412,6 +422,7 @@ private:
     NoxHandle<NoxSearchContext> _context;
     std::optional<Walk> _walk;
     NoxHandle<NoxPathElement> _father;
+    std::optional<bool> _fatherAsItIs;
 };
 
 NoxHandle<NoxSO> NoxExtISearch::Search(const NoxPathElement& fatherPath, NoxSearchContext* context,
@@ -589,10 +600,15 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     }
     const NoxHandle<NoxPathElement> path = walk.MakeStartPath(fatherPath, *object);
     if (walk.Test(path.get(), *path->GetLeaf())) {
-        const auto reported = fatherModifiedPath.IsEmpty()
-                                  ? CreateModifiedPath(path.get())
-                                  : CreateModifiedPath(path.get(), &fatherModifiedPath, fatherPath.GetLeaf());
-        out->AddElement(reported.get());
+        // A run is taken by this very class only, whose CreateModifiedPath is known.
+        if (run) {
+            out->AddElement(run->MakeReportedPath(*path).get());
+        } else {
+            const auto reported = fatherModifiedPath.IsEmpty()
+                                      ? CreateModifiedPath(path.get())
+                                      : CreateModifiedPath(path.get(), &fatherModifiedPath, fatherPath.GetLeaf());
+            out->AddElement(reported.get());
+        }
     }
     if (recurse && !sameLevel) {
         NoxListValNoxBaseUnknown_var children;
