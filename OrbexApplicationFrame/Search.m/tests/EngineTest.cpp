@@ -459,6 +459,20 @@ TEST_F(Engine, EachSelectedObjectsOwnSearchIsGivenAContextOfItsOwn) {
     EXPECT_EQ(given[1].scope, Scope::FromWorkbench);
 }
 
+// Plate and Motor lend their children in place, the shelf lists them.
+TEST_F(Engine, BelowEachSelectedObjectItsChildrenAreWalkedHoweverItGivesThem) {
+    const auto shelf = NoxNew<Shelf>("Shelf");
+    shelf->held = {NoxNew<TestObject>("Box")};
+    Add("Frame", shelf);
+    NoxCSO& selection = *GetEditor().GetCSO();
+    for (const char* const names : {"Frame/Plate", "Frame/Shelf", "Frame/Motor"}) {
+        selection.AddElement(GetPath(names).get());
+    }
+    EnterPowerInput("n:*,sel");
+    EXPECT_THAT(GetSelection(),
+                ElementsAre("Frame/Plate", "Frame/Shelf", "Frame/Shelf/Box", "Frame/Motor", "Frame/Motor/Shaft"));
+}
+
 // Brothers below an object that stands for others share its answer; a selected one that stands for others is asked.
 TEST_F(Engine, ASelectedObjectIsReportedUnderWhatItOrItsFatherStandsFor) {
     const auto substitute = NoxNew<Substitute>();

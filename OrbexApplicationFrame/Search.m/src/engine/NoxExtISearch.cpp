@@ -87,6 +87,12 @@ NoxSO& SelectedCells(NoxTypeCriteriaForTopology& criterion, NoxSO& cells) {
     return cells;
 }
 
+/// Whether an object that is no interface of another has no children, by what GetListOfChildren would give.
+bool LendsNoChildren(NoxBaseUnknown& object) {
+    const auto navigation = NoxQuery<NoxINavigateObject>(&object);
+    return !navigation || navigation->CountChildrenInPlace() == 0;
+}
+
 bool IsTested(const NoxBaseUnknown& object) {
     if (!__ApfPublishedElementsOnly || object.IsAKindOf("NoxPublishGraphNode") || object.IsAKindOf("PUBLISHING")) {
         return true;
@@ -610,7 +616,9 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
             out->AddElement(reported.get());
         }
     }
-    if (recurse && !sameLevel) {
+    // A run's objects are never searched deeply, and a leaf that lends its children in place tells that it has none
+    // without making their list.
+    if (recurse && !sameLevel && !(run && LendsNoChildren(*object))) {
         NoxListValNoxBaseUnknown_var children;
         GetContextualListOfChildren(object, children,
                                     walk.StopsAt(*object) ? ContextCase::OtherActivable : ContextCase::Ordinary);
