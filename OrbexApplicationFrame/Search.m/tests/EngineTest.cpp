@@ -401,6 +401,18 @@ TEST_F(Engine, BelowTheSelectionEachObjectIsSearchedInTurnInTheOrderOfTheSelecti
     EXPECT_THAT(GetSelection(), ElementsAre("Frame/Spares/Bolt-1", "Frame/Motor/Shaft", "Frame/Spares/bolt2"));
 }
 
+// Each selected object below another stands for that one, at the place of the first of them.
+TEST_F(Engine, AnObjectSelectedBelowAnotherIsSearchedWithItWhereTheFirstOfThemStands) {
+    NoxCSO& selection = *GetEditor().GetCSO();
+    for (const char* const names :
+         {"Frame/Spares/bolt2", "Frame/Plate", "Frame/Spares", "Frame/Motor/Shaft", "Frame/Motor"}) {
+        selection.AddElement(GetPath(names).get());
+    }
+    EnterPowerInput("n:*,sel");
+    EXPECT_THAT(GetSelection(), ElementsAre("Frame/Spares", "Frame/Spares/Bolt-1", "Frame/Spares/bolt2", "Frame/Plate",
+                                            "Frame/Motor", "Frame/Motor/Shaft"));
+}
+
 // The search that takes the run is asked again, below one of its selected objects, by a search of another object's own.
 TEST_F(Engine, ASearchAskedAgainBelowASelectedObjectLeavesTheOthersOfItsRunWhole) {
     Add("Frame/Spares", NoxNew<TestObject>("Link", "LinkObject"));

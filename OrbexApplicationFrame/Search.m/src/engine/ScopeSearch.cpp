@@ -60,35 +60,48 @@ bool IsPickable(NoxPathElement& path) {
     return object && (!older || older->GetPick() != 0);
 }
 
-/// Whether some selected path has each size, by size: only there can a selected path lie above another.
-std::vector<bool> GetSizesOfPaths(const NoxCSO& selection) {
-    std::vector<bool> present;
-    for (NoxBaseUnknown* const element : selection) {
-        if (const auto* const path = NoxCast<NoxPathElement>(element)) {
-            present.resize(std::max(present.size(), static_cast<std::size_t>(path->GetSize()) + 1));
-            present[path->GetSize()] = true;
+/// The members of a selection that are paths, held, with their sizes, read in one pass: the paths of a large selection
+/// lie beyond the cache, so each is reached once here.
+struct SelectedPaths {
+    explicit SelectedPaths(const NoxCSO& selection) {
+        paths.reserve(selection.GetSize());
+        sizes.reserve(selection.GetSize());
+        for (NoxBaseUnknown* const element : selection) {
+            auto* const path = NoxCast<NoxPathElement>(element);
+            const int size = path ? path->GetSize() : 0;
+            paths.emplace_back(path);
+            sizes.push_back(size);
+            if (path) {
+                present.resize(std::max(present.size(), static_cast<std::size_t>(size) + 1));
+                present[size] = true;
+            }
         }
     }
-    return present;
-}
+
+    /// At the place of each member; null for one that is no path.
+    std::vector<NoxHandle<NoxPathElement>> paths;
+    std::vector<int> sizes;
+    /// Whether some selected path has each size, by size: only there can a selected path lie above another.
+    std::vector<bool> present;
+};
 
 /// The selected paths that lie below no other. Each stands at the place of the first path that it covers.
 ///
 /// A path stands for itself, or for the shortest selected path above it; either is a member, so the members' places
 /// tell which ones are taken without hashing the paths again.
 std::vector<NoxHandle<NoxPathElement>> GetTopmostPaths(const NoxCSO& selection) {
-    const std::vector<bool> sizes = GetSizesOfPaths(selection);
-    std::vector<bool> taken(selection.GetSize());
+    SelectedPaths selected(selection);
+    std::vector<bool> taken(selected.paths.size());
     std::vector<NoxHandle<NoxPathElement>> topmost;
-    for (int index = 0; index < selection.GetSize(); ++index) {
-        auto* const path = NoxCast<NoxPathElement>(selection[index]);
+    for (std::size_t index = 0; index < selected.paths.size(); ++index) {
+        NoxHandle<NoxPathElement>& path = selected.paths[index];
         if (!path) {
             continue;
         }
-        NoxHandle<NoxPathElement> standing = path;
-        int place = index;
-        for (int size = 1; size < path->GetSize(); ++size) {
-            if (!sizes[size]) {
+        NoxHandle<NoxPathElement> standing;
+        std::size_t place = index;
+        for (int size = 1; size < selected.sizes[index]; ++size) {
+            if (!selected.present[size]) {
                 continue;
             }
             if (const NoxPathElement above = path->GetPrefix(size); const int position = selection.Locate(&above)) {
@@ -99,7 +112,7 @@ std::vector<NoxHandle<NoxPathElement>> GetTopmostPaths(const NoxCSO& selection) 
         }
         if (!taken[place]) {
             taken[place] = true;
-            topmost.push_back(std::move(standing));
+            topmost.push_back(standing ? std::move(standing) : std::move(path));
         }
     }
     return topmost;
