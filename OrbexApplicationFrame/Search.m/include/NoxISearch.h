@@ -82,13 +82,16 @@ protected:
 private:
     /// What the selected objects of one run share while SearchFromSelection searches below each in turn.
     class SelectedRun;
+    /// The walk below an object, or below each object of a run in turn.
+    class Walker;
 
     void SearchFromSelection(const NoxPathElement& fatherPath, NoxSO& out);
     void SearchBelow(const NoxPathElement& selected, NoxSO& out);
     void SearchBelow(SelectedRun& run, const NoxPathElement& selected);
-    /// Analyse, for a selected object of a run when `run` is given; `fatherPath` is then the run's father path.
-    void Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath, NoxBaseUnknown* object,
-                 NoxSO* out, bool recurse, SelectedRun* run);
+    /// Analyse through `walk`, for a selected object of a run when `run` is given; `fatherPath` is then the run's
+    /// father path.
+    void Analyse(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                 NoxBaseUnknown* object, NoxSO* out, bool recurse, SelectedRun* run);
     /// The cells that the search reports at an object, before the object itself; nothing unless cells are wanted.
     void SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& out);
 

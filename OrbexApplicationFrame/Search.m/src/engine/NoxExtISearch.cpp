@@ -363,6 +363,11 @@ private:
 
 } // namespace
 
+class NoxExtISearch::Walker : public Walk {
+public:
+    using Walk::Walk;
+};
+
 /// The selected objects of a run are each searched in turn as SearchBelow would search them, but they share one walk,
 /// and its answers to which kinds have a search of their own, as one walk below them all would. They share its context
 /// too for as long as no object's own search has been given it: until then nobody can tell it from the new one that
@@ -399,7 +404,7 @@ public:
         return _context;
     }
 
-    Walk& GetWalk() { return *_walk; }
+    Walker& GetWalk() { return *_walk; }
     NoxSO& GetOut() { return _out; }
 
     /// The path of the selected object's father, which is also the current father path while it is walked.
@@ -426,7 +431,7 @@ private:
     const int _outerFatherSize;
     const NoxPathElement* _selected = nullptr;
     NoxHandle<NoxSearchContext> _context;
-    std::optional<Walk> _walk;
+    std::optional<Walker> _walk;
     NoxHandle<NoxPathElement> _father;
     std::optional<bool> _fatherAsItIs;
 };
@@ -514,7 +519,7 @@ void NoxExtISearch::SearchBelow(const NoxPathElement& selected, NoxSO& out) {
 /// Only a search of this very class takes a run, so its own Analyse is the one that SearchBelow would call.
 void NoxExtISearch::SearchBelow(SelectedRun& run, const NoxPathElement& selected) {
     _context = run.Begin(selected);
-    Analyse(*run.GetFather(), NoxPathElement(), selected.GetLeaf(), &run.GetOut(), true, &run);
+    Analyse(run.GetWalk(), *run.GetFather(), NoxPathElement(), selected.GetLeaf(), &run.GetOut(), true, &run);
 }
 
 void NoxExtISearch::SearchOnSameLevel(const NoxPathElement&, const NoxPathElement&, NoxBaseUnknown*, NoxSO* out) {
@@ -540,10 +545,17 @@ void NoxExtISearch::SearchOnSameLevel(const NoxPathElement&, const NoxPathElemen
 
 void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
                             NoxBaseUnknown* object, NoxSO* out, bool recurse) {
-    Analyse(fatherPath, fatherModifiedPath, object, out, recurse, nullptr);
+    if (!out || !object || !_criterion) {
+        return;
+    }
+    // Held for the walk, whatever a search asked below sets in their place.
+    const NoxHandle<NoxSearchContext> context = _context;
+    const NoxHandle<NoxSearchCriteria> criterion = _criterion;
+    Walker walk(*context, *criterion, *out, SelectedRun::CellSearchOf(*this, *criterion));
+    Analyse(walk, fatherPath, fatherModifiedPath, object, out, recurse, nullptr);
 }
 
-void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+void NoxExtISearch::Analyse(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
                             NoxBaseUnknown* object, NoxSO* out, bool recurse, SelectedRun* run) {
     if (!out || !object || !_criterion) {
         return;
@@ -561,8 +573,6 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     });
 
     const Walk::CellSearch cellsOf = SelectedRun::CellSearchOf(*this, *criterion);
-    std::optional<Walk> ownWalk;
-    Walk& walk = run ? run->GetWalk() : ownWalk.emplace(*context, *criterion, *out, cellsOf);
     NoxSearchHiddenFathers& hiddenFathers = walk.GetHiddenFathers();
     hiddenFathers.Enter(*object);
     const NoxScopeGuard leave([&] { hiddenFathers.Leave(*object); });
