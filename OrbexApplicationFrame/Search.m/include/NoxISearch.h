@@ -92,6 +92,9 @@ private:
     /// father path.
     void Analyse(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
                  NoxBaseUnknown* object, NoxSO* out, bool recurse, SelectedRun* run);
+    /// Tests the object that `walk` starts from, reports it, and walks below it if it `descends`.
+    void WalkFrom(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                  NoxBaseUnknown& object, NoxSO& out, bool descends, SelectedRun* run);
     /// The cells that the search reports at an object, before the object itself; nothing unless cells are wanted.
     void SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& out);
 

@@ -572,7 +572,6 @@ void NoxExtISearch::Analyse(Walker& walk, const NoxPathElement& fatherPath, cons
         }
     });
 
-    const Walk::CellSearch cellsOf = SelectedRun::CellSearchOf(*this, *criterion);
     NoxSearchHiddenFathers& hiddenFathers = walk.GetHiddenFathers();
     hiddenFathers.Enter(*object);
     const NoxScopeGuard leave([&] { hiddenFathers.Leave(*object); });
@@ -611,30 +610,35 @@ void NoxExtISearch::Analyse(Walker& walk, const NoxPathElement& fatherPath, cons
             __ApfSearchCurrentFatherPath = nullptr;
         }
     });
-    if (cellsOf) {
-        cellsOf(fatherPath, *object, *out);
+    WalkFrom(walk, fatherPath, fatherModifiedPath, *object, *out, recurse && !sameLevel, run);
+}
+
+void NoxExtISearch::WalkFrom(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
+                             NoxBaseUnknown& object, NoxSO& out, bool descends, SelectedRun* run) {
+    if (const Walk::CellSearch cellsOf = SelectedRun::CellSearchOf(*this, *_criterion)) {
+        cellsOf(fatherPath, object, out);
     }
-    const NoxHandle<NoxPathElement> path = walk.MakeStartPath(fatherPath, *object);
+    const NoxHandle<NoxPathElement> path = walk.MakeStartPath(fatherPath, object);
     if (walk.Test(path.get(), *path->GetLeaf())) {
         // A run is taken by this very class only, whose CreateModifiedPath is known.
         if (run) {
-            out->AddElement(run->MakeReportedPath(*path).get());
+            out.AddElement(run->MakeReportedPath(*path).get());
         } else {
             const auto reported = fatherModifiedPath.IsEmpty()
                                       ? CreateModifiedPath(path.get())
                                       : CreateModifiedPath(path.get(), &fatherModifiedPath, fatherPath.GetLeaf());
-            out->AddElement(reported.get());
+            out.AddElement(reported.get());
         }
     }
     // A run's objects are never searched deeply, and a leaf that lends its children in place tells that it has none
     // without making their list.
-    if (recurse && !sameLevel && !(run && LendsNoChildren(*object))) {
+    if (descends && !(run && LendsNoChildren(object))) {
         NoxListValNoxBaseUnknown_var children;
-        GetContextualListOfChildren(object, children,
-                                    walk.StopsAt(*object) ? ContextCase::OtherActivable : ContextCase::Ordinary);
+        GetContextualListOfChildren(&object, children,
+                                    walk.StopsAt(object) ? ContextCase::OtherActivable : ContextCase::Ordinary);
         // A leaf, such as most selected objects, has nothing to walk; a deep search still opens it as it would.
         if (!children.IsEmpty() || __ApfDeepSearch) {
-            walk.Descend(path, {children.begin(), children.end()}, EditMode(*object));
+            walk.Descend(path, {children.begin(), children.end()}, EditMode(object));
             walk.Deliver();
         }
     }
