@@ -95,8 +95,12 @@ private:
     /// Tests the object that `walk` starts from, reports it, and walks below it if it `descends`.
     void WalkFrom(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
                   NoxBaseUnknown& object, NoxSO& out, bool descends, SelectedRun* run);
-    /// The cells that the search reports at an object, before the object itself; nothing unless cells are wanted.
-    void SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& out);
+    /// The cells that the search for `criterion` reports at an object, before the object itself; nothing unless cells
+    /// are wanted. The criterion is the walk's: a search asked again below the object lets go of this one's.
+    void SearchTopology(NoxSearchCriteria& criterion, const NoxPathElement& fatherPath, NoxBaseUnknown& object,
+                        NoxSO& out);
+    /// AnalyseTopology for `criterion`.
+    void AnalyseCell(NoxSearchCriteria& criterion, const NoxPathElement& fatherPath, NoxBaseUnknown& cell, NoxSO& out);
 
     /// Whether the objects of the last class and type asked have a search of their own, for the search in progress:
     /// each object searched from, such as each selected one, would otherwise be asked, and given an extension.

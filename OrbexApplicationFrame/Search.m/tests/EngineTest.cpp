@@ -427,6 +427,20 @@ TEST_F(Engine, ASearchAskedAgainBelowASelectedObjectLeavesTheOthersOfItsRunWhole
                 ElementsAre("Frame/Spares/Bolt-1", "Frame/Spares/Link", "Frame/Plate", "Frame/Spares/bolt2"));
 }
 
+// The search asked again lets go of its criterion on the way out, while the walk still asks the objects after the link
+// for their cells.
+TEST_F(Engine, AWalkAskedAgainBelowAnObjectGoesOnAskingForCellsWithItsOwnCriterion) {
+    Add("Frame/Spares", NoxNew<TestObject>("Link", "LinkObject"));
+    LinkSearch::asked = GetPath("Frame/Axis");
+    __ApfIncludeTopology = true;
+    const NoxScopeGuard forget([] {
+        LinkSearch::asked = nullptr;
+        __ApfIncludeTopology = false;
+    });
+    EXPECT_THAT(Find("t:Rod + n:Axis", Scope::Everywhere),
+                ElementsAre("Frame/Spares/Bolt-1", "Frame/Spares/bolt2", "Frame/Motor/Shaft", "Frame/Axis"));
+}
+
 // Brothers share their father's path, and each is tested below it.
 TEST_F(Engine, EachSelectedObjectIsTestedBelowItsOwnFather) {
     NoxCSO& selection = *GetEditor().GetCSO();

@@ -255,6 +255,13 @@ public:
         _reports.clear();
     }
 
+    /// Adds the cells reported at an object to `out`; nothing unless cells are wanted.
+    void AddCells(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& out) const {
+        if (_cellsOf) {
+            _cellsOf(fatherPath, object, out);
+        }
+    }
+
     NoxSearchHiddenFathers& GetHiddenFathers() { return _hiddenFathers; }
 
     /// Whether some object's own search has been given the walk's context, and may have kept it or changed it.
@@ -378,13 +385,15 @@ public:
     SelectedRun(NoxExtISearch& search, NoxSearchCriteria& criterion, NoxSO& out, int outerFatherSize)
         : _search(search), _criterion(criterion), _out(out), _outerFatherSize(outerFatherSize) {}
 
-    /// The cells that a walk of `search` reports at each object, which Analyse asks for too.
+    /// The cells that a walk of `search` for `criterion` reports at each object, which Analyse asks for too. A search
+    /// of another object's own may ask `search` again on the way, which lets go of its criterion on the way out: the
+    /// walk's own is asked.
     static Walk::CellSearch CellSearchOf(NoxExtISearch& search, NoxSearchCriteria& criterion) {
         if (!WantsCells(criterion)) {
             return nullptr;
         }
-        return [&search](const NoxPathElement& father, NoxBaseUnknown& child, NoxSO& cells) {
-            search.SearchTopology(father, child, cells);
+        return [&search, &criterion](const NoxPathElement& father, NoxBaseUnknown& child, NoxSO& cells) {
+            search.SearchTopology(criterion, father, child, cells);
         };
     }
 
@@ -615,9 +624,7 @@ void NoxExtISearch::Analyse(Walker& walk, const NoxPathElement& fatherPath, cons
 
 void NoxExtISearch::WalkFrom(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
                              NoxBaseUnknown& object, NoxSO& out, bool descends, SelectedRun* run) {
-    if (const Walk::CellSearch cellsOf = SelectedRun::CellSearchOf(*this, *_criterion)) {
-        cellsOf(fatherPath, object, out);
-    }
+    walk.AddCells(fatherPath, object, out);
     const NoxHandle<NoxPathElement> path = walk.MakeStartPath(fatherPath, object);
     if (walk.Test(path.get(), *path->GetLeaf())) {
         // A run is taken by this very class only, whose CreateModifiedPath is known.
@@ -653,10 +660,11 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, NoxBaseUnknown* ob
     Analyse(fatherPath, NoxPathElement(), object, out);
 }
 
-void NoxExtISearch::SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnknown& object, NoxSO& out) {
-    auto* const cellKind = NoxCast<NoxTypeCriteriaForTopology>(_criterion.get());
+void NoxExtISearch::SearchTopology(NoxSearchCriteria& criterion, const NoxPathElement& fatherPath,
+                                   NoxBaseUnknown& object, NoxSO& out) {
+    auto* const cellKind = NoxCast<NoxTypeCriteriaForTopology>(&criterion);
     NoxString type;
-    _criterion->GetTopologyType(type);
+    criterion.GetTopologyType(type);
     NoxSO cells;
     if (!nox::search::LocalSearchTopology(fatherPath, type, object, cells, cellKind && __ApfDeepSearch)) {
         return;
@@ -676,7 +684,9 @@ void NoxExtISearch::SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnkn
         if (__ApfSearchLastScopeTopoSO) {
             __ApfSearchLastScopeTopoSO->AddElement(cell);
         }
-        AnalyseTopology(WithoutLeaf(*cell), cell->GetLeaf(), &analysed);
+        if (NoxBaseUnknown* const leaf = cell->GetLeaf()) {
+            AnalyseCell(criterion, WithoutLeaf(*cell), *leaf, analysed);
+        }
     }
     if (!analysed.IsEmpty()) {
         FillSOFromTopology(fatherPath, &analysed, &out);
@@ -684,21 +694,25 @@ void NoxExtISearch::SearchTopology(const NoxPathElement& fatherPath, NoxBaseUnkn
 }
 
 void NoxExtISearch::AnalyseTopology(const NoxPathElement& fatherPath, NoxBaseUnknown* cell, NoxSO* out) {
-    if (!out || !cell || !_criterion) {
-        return;
+    if (out && cell && _criterion) {
+        AnalyseCell(*_criterion, fatherPath, *cell, *out);
     }
+}
+
+void NoxExtISearch::AnalyseCell(NoxSearchCriteria& criterion, const NoxPathElement& fatherPath, NoxBaseUnknown& cell,
+                                NoxSO& out) {
     // A cell that is no publication is still asked: the test only tells.
-    IsTested(*cell->GetImpl());
+    IsTested(*cell.GetImpl());
     NoxPathElement path = fatherPath;
-    path.AddChildElement(cell);
-    if (Failed(_criterion->IsSelected(cell))) {
+    path.AddChildElement(&cell);
+    if (Failed(criterion.IsSelected(&cell))) {
         return;
     }
-    if (NoxUnicodeString name; Succeeded(NoxSearchNameCriteria::GetObjectName(cell, name))) {
-        NoxMultiselManager::_searchList.push_back({cell, std::move(name)});
+    if (NoxUnicodeString name; Succeeded(NoxSearchNameCriteria::GetObjectName(&cell, name))) {
+        NoxMultiselManager::_searchList.push_back({&cell, std::move(name)});
     }
     if (const NoxHandle<NoxPathElement> reported = CreateModifiedPath(&path)) {
-        out->AddElement(reported.get());
+        out.AddElement(reported.get());
     }
 }
 
