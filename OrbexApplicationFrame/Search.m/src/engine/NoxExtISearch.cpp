@@ -372,7 +372,20 @@ private:
 
 class NoxExtISearch::Walker : public Walk {
 public:
-    using Walk::Walk;
+    Walker(NoxExtISearch& search, NoxSearchContext& context, NoxSearchCriteria& criterion, NoxSO& out)
+        : Walk(context, criterion, out, CellSearchOf(search, criterion)) {}
+
+private:
+    /// The cells that a walk of `search` for `criterion` reports at each object. A search of another object's own may
+    /// ask `search` again on the way, which lets go of its criterion on the way out: the walk's own is asked.
+    static CellSearch CellSearchOf(NoxExtISearch& search, NoxSearchCriteria& criterion) {
+        if (!WantsCells(criterion)) {
+            return nullptr;
+        }
+        return [&search, &criterion](const NoxPathElement& father, NoxBaseUnknown& child, NoxSO& cells) {
+            search.SearchTopology(criterion, father, child, cells);
+        };
+    }
 };
 
 /// The selected objects of a run are each searched in turn as SearchBelow would search them, but they share one walk,
@@ -385,18 +398,6 @@ public:
     SelectedRun(NoxExtISearch& search, NoxSearchCriteria& criterion, NoxSO& out, int outerFatherSize)
         : _search(search), _criterion(criterion), _out(out), _outerFatherSize(outerFatherSize) {}
 
-    /// The cells that a walk of `search` for `criterion` reports at each object, which Analyse asks for too. A search
-    /// of another object's own may ask `search` again on the way, which lets go of its criterion on the way out: the
-    /// walk's own is asked.
-    static Walk::CellSearch CellSearchOf(NoxExtISearch& search, NoxSearchCriteria& criterion) {
-        if (!WantsCells(criterion)) {
-            return nullptr;
-        }
-        return [&search, &criterion](const NoxPathElement& father, NoxBaseUnknown& child, NoxSO& cells) {
-            search.SearchTopology(criterion, father, child, cells);
-        };
-    }
-
     /// Makes ready for `selected`, and gives the context that it is searched in.
     NoxHandle<NoxSearchContext> Begin(const NoxPathElement& selected) {
         _selected = &selected;
@@ -404,7 +405,7 @@ public:
             _walk.reset();
             _context = NoxNew<NoxSearchContext>();
             _context->SetScope(NoxSearchContext::Scope::FromWorkbench);
-            _walk.emplace(*_context, _criterion, _out, CellSearchOf(_search, _criterion));
+            _walk.emplace(_search, *_context, _criterion, _out);
         }
         if (!_father || !selected.IsChildPathOf(*_father, *selected.GetLeaf())) {
             _father = NoxNew<NoxPathElement>(WithoutLeaf(selected));
@@ -560,7 +561,7 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     // Held for the walk, whatever a search asked below sets in their place.
     const NoxHandle<NoxSearchContext> context = _context;
     const NoxHandle<NoxSearchCriteria> criterion = _criterion;
-    Walker walk(*context, *criterion, *out, SelectedRun::CellSearchOf(*this, *criterion));
+    Walker walk(*this, *context, *criterion, *out);
     Analyse(walk, fatherPath, fatherModifiedPath, object, out, recurse, nullptr);
 }
 
