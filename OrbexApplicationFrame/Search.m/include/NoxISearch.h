@@ -82,7 +82,8 @@ protected:
 private:
     /// What the selected objects of one run share while SearchFromSelection searches below each in turn.
     class SelectedRun;
-    /// The walk below an object, or below each object of a run in turn.
+    /// The walk below an object, or below each object of a run in turn. It is the walk of the search's source file,
+    /// which this header cannot name, under a name of the class's; being a member, it asks the class for the cells too.
     class Walker;
 
     void SearchFromSelection(const NoxPathElement& fatherPath, NoxSO& out);
