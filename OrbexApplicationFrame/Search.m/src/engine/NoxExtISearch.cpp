@@ -526,10 +526,10 @@ void NoxExtISearch::SearchBelow(const NoxPathElement& selected, NoxSO& out) {
     Analyse(WithoutLeaf(selected), selected.GetLeaf(), &out);
 }
 
-/// Only a search of this very class takes a run, so its own Analyse is the one that SearchBelow would call.
+/// Only a search of this very class takes a run, so AnalyseThrough does what the Analyse that SearchBelow calls would.
 void NoxExtISearch::SearchBelow(SelectedRun& run, const NoxPathElement& selected) {
     _context = run.Begin(selected);
-    Analyse(run.GetWalk(), *run.GetFather(), NoxPathElement(), selected.GetLeaf(), &run.GetOut(), true, &run);
+    AnalyseThrough(run.GetWalk(), *run.GetFather(), NoxPathElement(), selected.GetLeaf(), &run.GetOut(), true, &run);
 }
 
 void NoxExtISearch::SearchOnSameLevel(const NoxPathElement&, const NoxPathElement&, NoxBaseUnknown*, NoxSO* out) {
@@ -562,11 +562,12 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     const NoxHandle<NoxSearchContext> context = _context;
     const NoxHandle<NoxSearchCriteria> criterion = _criterion;
     Walker walk(*this, *context, *criterion, *out);
-    Analyse(walk, fatherPath, fatherModifiedPath, object, out, recurse, nullptr);
+    AnalyseThrough(walk, fatherPath, fatherModifiedPath, object, out, recurse, nullptr);
 }
 
-void NoxExtISearch::Analyse(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
-                            NoxBaseUnknown* object, NoxSO* out, bool recurse, SelectedRun* run) {
+void NoxExtISearch::AnalyseThrough(Walker& walk, const NoxPathElement& fatherPath,
+                                   const NoxPathElement& fatherModifiedPath, NoxBaseUnknown* object, NoxSO* out,
+                                   bool recurse, SelectedRun* run) {
     if (!out || !object || !_criterion) {
         return;
     }

@@ -37,11 +37,11 @@ NoxWeak<NoxDocument> lastScopeDocument;
 std::uint64_t scopeSearches = 0;
 
 /// The selected paths offered to the search being called, from the context's selection on; see TakeSelectedRun.
-struct SelectedRun {
+struct OfferedRun {
     std::span<const NoxHandle<NoxPathElement>> paths;
     bool taken = false;
 };
-SelectedRun selectedRun;
+OfferedRun offeredRun;
 
 bool IsPickable(NoxPathElement& path) {
     NoxPathElement carrier;
@@ -262,10 +262,10 @@ private:
             if (!search) {
                 continue;
             }
-            const SelectedRun outer = std::exchange(selectedRun, {takesRuns ? run.subspan(next) : run.first(0)});
-            const NoxScopeGuard restore([&] { selectedRun = outer; });
+            const OfferedRun outer = std::exchange(offeredRun, {takesRuns ? run.subspan(next) : run.first(0)});
+            const NoxScopeGuard restore([&] { offeredRun = outer; });
             Add(search->Search(WithoutLeaf(run[next]->GetPrefix(activableSize)), &_context, &_criterion));
-            if (selectedRun.taken) {
+            if (offeredRun.taken) {
                 return;
             }
         }
@@ -407,11 +407,11 @@ std::uint64_t GetScopeSearchCount() {
 }
 
 std::span<const NoxHandle<NoxPathElement>> TakeSelectedRun(const NoxPathElement& selected) {
-    if (selectedRun.taken || selectedRun.paths.empty() || selectedRun.paths.front().get() != &selected) {
+    if (offeredRun.taken || offeredRun.paths.empty() || offeredRun.paths.front().get() != &selected) {
         return {};
     }
-    selectedRun.taken = true;
-    return selectedRun.paths;
+    offeredRun.taken = true;
+    return offeredRun.paths;
 }
 
 } // namespace nox::search
