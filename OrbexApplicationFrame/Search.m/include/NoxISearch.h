@@ -90,9 +90,10 @@ private:
     void SearchBelow(const NoxPathElement& selected, NoxSO& out);
     void SearchBelow(SelectedRun& run, const NoxPathElement& selected);
     /// Analyse through `walk`, for a selected object of a run when `run` is given; `fatherPath` is then the run's
-    /// father path.
+    /// father path. Whoever makes the walk holds its context and criterion, whatever a search asked below sets in
+    /// their place.
     void AnalyseThrough(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
-                        NoxBaseUnknown* object, NoxSO* out, bool recurse, SelectedRun* run);
+                        NoxBaseUnknown& object, NoxSO& out, bool recurse, SelectedRun* run);
     /// Tests the object that `walk` starts from, reports it, and walks below it if it `descends`.
     void WalkFrom(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
                   NoxBaseUnknown& object, NoxSO& out, bool descends, SelectedRun* run);

@@ -262,6 +262,7 @@ public:
         }
     }
 
+    const NoxSearchContext& GetContext() const { return _context; }
     NoxSearchHiddenFathers& GetHiddenFathers() { return _hiddenFathers; }
 
     /// Whether some object's own search has been given the walk's context, and may have kept it or changed it.
@@ -529,7 +530,7 @@ void NoxExtISearch::SearchBelow(const NoxPathElement& selected, NoxSO& out) {
 /// Only a search of this very class takes a run, so AnalyseThrough does what the Analyse that SearchBelow calls would.
 void NoxExtISearch::SearchBelow(SelectedRun& run, const NoxPathElement& selected) {
     _context = run.Begin(selected);
-    AnalyseThrough(run.GetWalk(), *run.GetFather(), NoxPathElement(), selected.GetLeaf(), &run.GetOut(), true, &run);
+    AnalyseThrough(run.GetWalk(), *run.GetFather(), NoxPathElement(), *selected.GetLeaf(), run.GetOut(), true, &run);
 }
 
 void NoxExtISearch::SearchOnSameLevel(const NoxPathElement&, const NoxPathElement&, NoxBaseUnknown*, NoxSO* out) {
@@ -562,18 +563,14 @@ void NoxExtISearch::Analyse(const NoxPathElement& fatherPath, const NoxPathEleme
     const NoxHandle<NoxSearchContext> context = _context;
     const NoxHandle<NoxSearchCriteria> criterion = _criterion;
     Walker walk(*this, *context, *criterion, *out);
-    AnalyseThrough(walk, fatherPath, fatherModifiedPath, object, out, recurse, nullptr);
+    AnalyseThrough(walk, fatherPath, fatherModifiedPath, *object, *out, recurse, nullptr);
 }
 
 void NoxExtISearch::AnalyseThrough(Walker& walk, const NoxPathElement& fatherPath,
-                                   const NoxPathElement& fatherModifiedPath, NoxBaseUnknown* object, NoxSO* out,
+                                   const NoxPathElement& fatherModifiedPath, NoxBaseUnknown& object, NoxSO& out,
                                    bool recurse, SelectedRun* run) {
-    if (!out || !object || !_criterion) {
-        return;
-    }
-    const NoxHandle<NoxSearchContext> context = _context;
-    const NoxHandle<NoxSearchCriteria> criterion = _criterion;
-    const bool isRoot = context->GetScope() == Scope::InWorkbench && !__rootInWorkbench_var;
+    const Scope scope = walk.GetContext().GetScope();
+    const bool isRoot = scope == Scope::InWorkbench && !__rootInWorkbench_var;
     if (isRoot) {
         __rootInWorkbench_var = GetImpl();
     }
@@ -584,10 +581,10 @@ void NoxExtISearch::AnalyseThrough(Walker& walk, const NoxPathElement& fatherPat
     });
 
     NoxSearchHiddenFathers& hiddenFathers = walk.GetHiddenFathers();
-    hiddenFathers.Enter(*object);
-    const NoxScopeGuard leave([&] { hiddenFathers.Leave(*object); });
-    const bool sameLevel = context->GetScope() == Scope::OnSameLevel;
-    const bool another = !sameLevel && !NoxSameObject(object, this);
+    hiddenFathers.Enter(object);
+    const NoxScopeGuard leave([&] { hiddenFathers.Leave(object); });
+    const bool sameLevel = scope == Scope::OnSameLevel;
+    const bool another = !sameLevel && !NoxSameObject(&object, this);
     // Another object whose search is the default one is walked here as that search would walk it, in its edit mode
     // and below its father's path; asking it would give each object searched from, such as each selected one, an
     // extension of its own.
@@ -600,12 +597,12 @@ void NoxExtISearch::AnalyseThrough(Walker& walk, const NoxPathElement& fatherPat
         }
         return _ownSearch.hasOwnSearch;
     };
-    const bool walkedHere = another && fatherModifiedPath.IsEmpty() && recurse && !hasOwnSearch(*object->GetImpl());
+    const bool walkedHere = another && fatherModifiedPath.IsEmpty() && recurse && !hasOwnSearch(*object.GetImpl());
     if (run && !walkedHere) {
         __ApfSearchCurrentFatherPath = run->MakeOuterFather();
     }
     if (another && !walkedHere) {
-        if (const auto own = NoxQuery<NoxISearch>(object)) {
+        if (const auto own = NoxQuery<NoxISearch>(&object)) {
             walk.Delegate(fatherPath, *own);
             walk.Deliver();
             return;
@@ -613,7 +610,7 @@ void NoxExtISearch::AnalyseThrough(Walker& walk, const NoxPathElement& fatherPat
     }
     std::optional<EditMode> ownMode;
     if (walkedHere) {
-        ownMode.emplace(*object);
+        ownMode.emplace(object);
         __ApfSearchCurrentFatherPath = run ? run->GetFather() : fatherPath.Clone();
     }
     const NoxScopeGuard outsideAgain([walkedHere] {
@@ -621,7 +618,7 @@ void NoxExtISearch::AnalyseThrough(Walker& walk, const NoxPathElement& fatherPat
             __ApfSearchCurrentFatherPath = nullptr;
         }
     });
-    WalkFrom(walk, fatherPath, fatherModifiedPath, *object, *out, recurse && !sameLevel, run);
+    WalkFrom(walk, fatherPath, fatherModifiedPath, object, out, recurse && !sameLevel, run);
 }
 
 void NoxExtISearch::WalkFrom(Walker& walk, const NoxPathElement& fatherPath, const NoxPathElement& fatherModifiedPath,
