@@ -93,6 +93,13 @@ bool LendsNoChildren(NoxBaseUnknown& object) {
     return !navigation || navigation->CountChildrenInPlace() == 0;
 }
 
+/// Whether the path of a child is reported as it stands, as IsReportedAsItIs would tell. The path is its father's and
+/// the child, and carries what its father's carries from a pick: the father's answer serves all its children, and only
+/// the child is asked.
+bool IsChildReportedAsItIs(bool fatherAsItIs, NoxBaseUnknown& child) {
+    return fatherAsItIs && !ModifiesPaths(child);
+}
+
 bool IsTested(const NoxBaseUnknown& object) {
     if (!__ApfPublishedElementsOnly || object.IsAKindOf("NoxPublishGraphNode") || object.IsAKindOf("PUBLISHING")) {
         return true;
@@ -333,7 +340,7 @@ private:
         std::optional<bool> asItIs;
         const auto reportedAsItIs = [&] {
             if (!asItIs) {
-                asItIs = fatherAsItIs && !ModifiesPaths(object);
+                asItIs = IsChildReportedAsItIs(fatherAsItIs, object);
             }
             return *asItIs;
         };
@@ -426,13 +433,13 @@ public:
         return NoxNew<NoxPathElement>(_selected->GetPrefix(_outerFatherSize));
     }
 
-    /// What CreateModifiedPath gives for the path of the selected object. That path is its father's and the leaf, and
-    /// carries what its father's carries from a pick, so the father's elements are asked once for all its brothers.
+    /// What CreateModifiedPath gives for the path of the selected object, whose father's elements are asked once for
+    /// all its brothers.
     NoxHandle<NoxPathElement> MakeReportedPath(const NoxPathElement& path) {
         if (!_fatherAsItIs) {
             _fatherAsItIs = IsReportedAsItIs(*_father);
         }
-        return *_fatherAsItIs && !ModifiesPaths(*path.GetLeaf()) ? path.Clone() : LocalCreateModifiedPath(&path);
+        return IsChildReportedAsItIs(*_fatherAsItIs, *path.GetLeaf()) ? path.Clone() : LocalCreateModifiedPath(&path);
     }
 
 private:
