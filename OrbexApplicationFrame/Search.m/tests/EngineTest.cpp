@@ -111,12 +111,14 @@ public:
 
 NOX_BIND_DATA_EXTENSION(NoxISearch, LinkSearch, "LinkObject");
 
-/// The search of an object that keeps each context that it is given, and changes it.
+/// The search of an object that keeps each context that it is given, and changes it. It notes the current father path
+/// that it is called in too.
 class ContextKeepingSearch final : public NoxExtISearch {
     NOX_CLASS(ContextKeepingSearch, NoxExtISearch);
 
     NoxHandle<NoxSO> Search(const NoxPathElement&, NoxSearchContext* context, NoxSearchCriteria*) override {
-        given.push_back({context, context->GetScope()});
+        const NoxHandle<NoxPathElement>& father = __ApfSearchCurrentFatherPath;
+        given.push_back({context, context->GetScope(), father ? orbex::GetPathNames(*father) : "none"});
         context->SetScope(Scope::InWorkbench);
         return nullptr;
     }
@@ -125,6 +127,7 @@ public:
     struct Given {
         NoxHandle<NoxSearchContext> context;
         Scope scope;
+        std::string currentFather;
     };
     static inline std::vector<Given> given;
 };
@@ -470,19 +473,22 @@ TEST_F(Engine, EachSelectedObjectIsTestedBelowItsOwnFather) {
 }
 
 // The objects of a run share the walk below them, but one's own search may keep or change the context that it is given.
+// It is called below the father path of the object searched from, Motor, as the search of each selected object is.
 TEST_F(Engine, EachSelectedObjectsOwnSearchIsGivenAContextOfItsOwn) {
     NoxCSO& selection = *GetEditor().GetCSO();
     for (const char* const name : {"Keeper-1", "Keeper-2"}) {
-        Add("Frame", NoxNew<TestObject>(name, "ContextKeeper"));
-        selection.AddElement(GetPath(std::string("Frame/") + name).get());
+        Add("Frame/Motor", NoxNew<TestObject>(name, "ContextKeeper"));
+        selection.AddElement(GetPath(std::string("Frame/Motor/") + name).get());
     }
     const NoxScopeGuard forget([] { ContextKeepingSearch::given.clear(); });
     EnterPowerInput("n:*,sel");
     const auto& given = ContextKeepingSearch::given;
     ASSERT_EQ(given.size(), 2U);
     EXPECT_NE(given[0].context, given[1].context);
-    EXPECT_EQ(given[0].scope, Scope::FromWorkbench);
-    EXPECT_EQ(given[1].scope, Scope::FromWorkbench);
+    for (const ContextKeepingSearch::Given& each : given) {
+        EXPECT_EQ(each.scope, Scope::FromWorkbench);
+        EXPECT_EQ(each.currentFather, "Frame");
+    }
 }
 
 // Plate and Motor lend their children in place, the shelf lists them.
