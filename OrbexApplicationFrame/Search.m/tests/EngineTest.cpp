@@ -528,6 +528,8 @@ TEST_F(Engine, ASelectedObjectIsReportedUnderWhatItOrItsFatherStandsFor) {
     EXPECT_THAT(
         searchBelow({"Frame/Plate", "Frame/Substitute", "Frame/Axis"}),
         ElementsAre("Frame/Plate", "Frame/Spares/Axis", "Frame/Spares/Axis/A", "Frame/Spares/Axis/B", "Frame/Axis"));
+    // The answer of Plate's father serves no object below another.
+    EXPECT_THAT(searchBelow({"Frame/Plate", "Frame/Substitute/A"}), ElementsAre("Frame/Plate", "Frame/Spares/Axis/A"));
 }
 
 TEST_F(Engine, AProgramsSearchKeepsNoPathYetFindsWhatTheUsersSearchFinds) {
