@@ -17,11 +17,20 @@ std::size_t StepsKept() {
     return static_cast<std::size_t>(std::max(NoxDiaNoEngine::GetCmdUndoMax(), 0));
 }
 
-/// Equal paths may differ in their hits: a set stands for another only when each path carries the same.
+/// Equal paths may differ in their hits: a set stands for another only when each path carries the same. The very same
+/// path is not read at all, since a pass that reads a million paths waits on memory at each.
 bool HaveInterchangeablePaths(const NoxSO& left, const NoxSO& right) {
-    return std::ranges::equal(left, right, [](const NoxBaseUnknown* one, const NoxBaseUnknown* other) {
-        return NoxOrderedSet::AreInterchangeable(*one, *other);
-    });
+    if (&left == &right) {
+        return true;
+    }
+    return left.GetSize() == right.GetSize() &&
+           std::ranges::equal(left, right, [](const NoxBaseUnknown* one, const NoxBaseUnknown* other) {
+               return one == other || NoxOrderedSet::AreInterchangeable(*one, *other);
+           });
+}
+
+bool HoldTheVeryPaths(const NoxSO& left, const NoxSO& right) {
+    return left.GetSize() == right.GetSize() && std::ranges::equal(left, right);
 }
 
 /// A copy of a selection holds no two equal paths either, so that a selection made of it looks nothing up.
@@ -45,7 +54,7 @@ void SelectionHistory::Record() {
     if (_latest) {
         previous = CopyOf(*_latest);
     }
-    Push(std::move(previous), Select(*_selection));
+    Push(std::move(previous), EntryFor(*_selection));
 }
 
 void SelectionHistory::AddAndRecord(const NoxHandle<NoxSO>& paths, AddMode mode) {
@@ -55,16 +64,17 @@ void SelectionHistory::AddAndRecord(const NoxHandle<NoxSO>& paths, AddMode mode)
         Record();
         return;
     }
-    Reversal reversal = FindRemovals(*paths, mode);
+    const NoxHandle<NoxCSO> latest = EditLatest();
+    Reversal reversal = FindRemovals(*latest, *paths, mode);
     if (!AddAlone(*paths, mode)) {
         Record();
         return;
     }
     // The latest entry was the selection before, and takes the same step.
-    const int kept = _latest->GetSize() - static_cast<int>(reversal.removed.size());
-    _latest->AddSO(*paths, mode);
-    reversal.appended = _latest->GetSize() - kept;
-    Push(std::move(reversal), _latest);
+    const int kept = latest->GetSize() - static_cast<int>(reversal.removed.size());
+    latest->AddSO(*paths, mode);
+    reversal.appended = latest->GetSize() - kept;
+    Push(std::move(reversal), latest);
 }
 
 void SelectionHistory::StepBack() {
@@ -85,14 +95,14 @@ void SelectionHistory::StepBack() {
 }
 
 /// Where the paths that a toggle removes stood in the latest entry, which is the selection.
-SelectionHistory::Reversal SelectionHistory::FindRemovals(const NoxSO& paths, AddMode mode) const {
+SelectionHistory::Reversal SelectionHistory::FindRemovals(const NoxCSO& latest, const NoxSO& paths, AddMode mode) {
     Reversal reversal;
     if (mode != AddMode::Toggle) {
         return reversal;
     }
     for (NoxBaseUnknown* const path : paths) {
-        if (const int position = _latest->Locate(path); position > 0) {
-            reversal.removed.emplace_back(position - 1, _latest->GetElement(position));
+        if (const int position = latest.Locate(path); position > 0) {
+            reversal.removed.emplace_back(position - 1, latest.GetElement(position));
         }
     }
     auto& removed = reversal.removed;
@@ -105,7 +115,7 @@ SelectionHistory::Reversal SelectionHistory::FindRemovals(const NoxSO& paths, Ad
 /// A search made again finds new paths to the objects that it found before. Answers the set to select: the copy
 /// whose members the paths now share, or the paths.
 NoxHandle<NoxSO> SelectionHistory::ShareLastCopy(const NoxHandle<NoxSO>& paths) {
-    const NoxHandle<NoxSO> last = _lastCopy.lock();
+    NoxHandle<NoxSO> last = _lastCopy.lock();
     if (!last || paths == last || !HaveInterchangeablePaths(*paths, *last)) {
         return paths;
     }
@@ -126,7 +136,27 @@ SelectionHistory::Copy SelectionHistory::CopyOf(const NoxSO& selection) {
     return copy;
 }
 
-void SelectionHistory::Push(std::optional<Older> previous, NoxHandle<NoxCSO> latest) {
+/// The entry for the selection as it is. While the selection holds the very paths of the latest copy, in its order,
+/// that copy serves, since no step changes it in place: another copy would touch every path once when it is made and
+/// once when it goes.
+NoxHandle<NoxSO> SelectionHistory::EntryFor(const NoxSO& selection) const {
+    if (NoxHandle<NoxSO> last = _lastCopy.lock(); last && HoldTheVeryPaths(selection, *last)) {
+        return last;
+    }
+    return Select(selection);
+}
+
+/// The latest entry, about to take a step as the selection did: a selection of its own, if it was a copy.
+NoxHandle<NoxCSO> SelectionHistory::EditLatest() {
+    if (NoxCSO* const own = NoxCast<NoxCSO>(_latest.get())) {
+        return own;
+    }
+    NoxHandle<NoxCSO> own = Select(*_latest);
+    _latest = own;
+    return own;
+}
+
+void SelectionHistory::Push(std::optional<Older> previous, NoxHandle<NoxSO> latest) {
     if (previous) {
         _older.push_back(std::move(*previous));
     }
@@ -139,9 +169,9 @@ void SelectionHistory::Push(std::optional<Older> previous, NoxHandle<NoxCSO> lat
 }
 
 /// The entry before the latest one.
-NoxHandle<NoxCSO> SelectionHistory::Rebuild(const Older& older) const {
+NoxHandle<NoxSO> SelectionHistory::Rebuild(const Older& older) const {
     if (const Copy* const copy = std::get_if<Copy>(&older)) {
-        return Select(**copy);
+        return *copy;
     }
     const Reversal& reversal = std::get<Reversal>(older);
     auto before = NoxNew<NoxSO>();

@@ -19,7 +19,9 @@ namespace nox::select {
 /// step costs what it changed: a toggle or an addition as the paths that it removed and how many it appended, any
 /// other step as a copy. Copies of the same paths are one, and a selection of the same paths as the latest copy takes
 /// its very paths, so that a search made again keeps no second set of paths, here or in the undo step that holds what
-/// it found. Paths are the same when they are equal and carry the same hit, so that a pick keeps its own.
+/// it found. Paths are the same when they are equal and carry the same hit, so that a pick keeps its own. The latest
+/// entry is that copy itself while the selection holds its very paths, and becomes a selection of its own only when a
+/// step is taken on it.
 class SelectionHistory {
 public:
     explicit SelectionHistory(NoxHandle<NoxCSO> selection);
@@ -49,17 +51,19 @@ private:
     using Copy = NoxHandle<NoxSO>;
     using Older = std::variant<Copy, Reversal>;
 
-    Reversal FindRemovals(const NoxSO& paths, NoxCSO::AddMode mode) const;
+    static Reversal FindRemovals(const NoxCSO& latest, const NoxSO& paths, NoxCSO::AddMode mode);
     NoxHandle<NoxSO> ShareLastCopy(const NoxHandle<NoxSO>& paths);
     Copy CopyOf(const NoxSO& selection);
-    void Push(std::optional<Older> previous, NoxHandle<NoxCSO> latest);
-    NoxHandle<NoxCSO> Rebuild(const Older& older) const;
+    NoxHandle<NoxSO> EntryFor(const NoxSO& selection) const;
+    NoxHandle<NoxCSO> EditLatest();
+    void Push(std::optional<Older> previous, NoxHandle<NoxSO> latest);
+    NoxHandle<NoxSO> Rebuild(const Older& older) const;
     bool AddAlone(const NoxSO& paths, NoxCSO::AddMode mode);
 
     NoxHandle<NoxCSO> _selection;
     std::deque<Older> _older;
-    /// The latest entry; null when there is none.
-    NoxHandle<NoxCSO> _latest;
+    /// The latest entry; null when there is none. It may be the latest copy, which no step changes.
+    NoxHandle<NoxSO> _latest;
     /// The latest copy that holds anything, while an entry keeps it.
     NoxWeak<NoxSO> _lastCopy;
     /// Whether entries were dropped for the size of the undo stack.
