@@ -21,17 +21,17 @@ namespace {
 
 constexpr const char* kInvitation = "Select an object or a command";
 
-/// Delivers a path as a search does: without a mouse event.
+/// Delivers what a search found as the search does: without a mouse event, a path alone or a set of several.
 class Finder final : public NoxCommand {
 public:
-    explicit Finder(NoxHandle<NoxPathElement> found) : _found(std::move(found)) {}
+    explicit Finder(NoxBaseUnknown_var found) : _found(std::move(found)) {}
 
     NoxBaseUnknown_var SendCommandSpecificObject(const char* className, NoxNotification*) override {
         return className == NoxPathElement::ClassName() ? _found : nullptr;
     }
 
 private:
-    NoxHandle<NoxPathElement> _found;
+    NoxBaseUnknown_var _found;
 };
 
 std::vector<std::string> visits;
@@ -165,9 +165,17 @@ TEST_F(SelectTest, UndoPastTheLimitGivesWhatWholeCopiesWouldWhateverTheStepsAndT
             entries.emplace_back();
             break;
         case 5:
+            // A search, which finds one object or two; the same two found again share the history's copy.
             Send<NoxSearchNotificationBeforeResults>();
             entries.emplace_back();
-            Send<NoxActivate>(Finder(GetPath(objects[object])));
+            if (random() % 2 == 0) {
+                Send<NoxActivate>(Finder(GetPath(objects[object])));
+            } else {
+                auto found = NoxNew<NoxSO>();
+                found->AddElement(GetPath(objects[object]).get());
+                found->AddElement(GetPath(objects[(object + 1) % objects.size()]).get());
+                Send<NoxMultiSel>(Finder(found));
+            }
             entries.push_back(GetSelection());
             break;
         case 6:
@@ -255,6 +263,31 @@ TEST_F(SelectTest, EmptyingByAClickIsAStepOnlyWhenSomethingWasSelected) {
     EXPECT_THAT(GetSelection(), ElementsAre(kA, kB));
     Redo();
     EXPECT_THAT(GetSelection(), IsEmpty());
+}
+
+// A search made again selects the paths of the history's copy of what it found before, and its entry is that copy. A
+// step taken on the selection then leaves the copy whole, for the undo that goes back to the first search.
+TEST_F(SelectTest, AStepAfterASearchMadeAgainLeavesWhatBothSearchesSelected) {
+    const auto search = [this] {
+        Send<NoxSearchNotificationBeforeResults>();
+        auto found = NoxNew<NoxSO>();
+        for (const char* const object : {kA, kB, kC}) {
+            found->AddElement(GetPath(object).get());
+        }
+        Send<NoxMultiSel>(Finder(found));
+    };
+    search();
+    Click(kScrew);
+    search();
+    Click(kB, kControl);
+    // The search empties the selection before it selects, which is an entry of its own.
+    const std::vector<std::vector<std::string>> expected = {{kA, kC}, {kA, kB, kC}, {}, {kScrew}, {kA, kB, kC}};
+    for (std::size_t undo = 0; undo < expected.size(); ++undo) {
+        if (undo > 0) {
+            Undo();
+        }
+        EXPECT_EQ(GetSelection(), expected[undo]) << "after undo " << undo;
+    }
 }
 
 TEST_F(SelectTest, EscapeAndASearchEmptyTheSelectionWithoutAnUndoStep) {

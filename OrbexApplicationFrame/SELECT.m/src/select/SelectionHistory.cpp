@@ -29,6 +29,8 @@ bool HaveInterchangeablePaths(const NoxSO& left, const NoxSO& right) {
            });
 }
 
+/// Whether both hold the same path objects, in the same order. Only the pointers are compared, so no path is read:
+/// equal paths of another set may carry other hits, and do not let the copy stand for the selection.
 bool HoldTheVeryPaths(const NoxSO& left, const NoxSO& right) {
     return left.GetSize() == right.GetSize() && std::ranges::equal(left, right);
 }
