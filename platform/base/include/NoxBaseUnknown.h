@@ -134,6 +134,8 @@ public:
     /// These describe the pointer asked, which may be an extension: ask GetImpl() about the object. The late type,
     /// when there is one, stands above the class.
     NoxMetaClass* GetMetaObject() const { return _lateType ? _lateType : GetClassMetaObject(); }
+    /// Null for a pointer without a late type.
+    NoxMetaClass* GetLateType() const { return _lateType; }
     const char* IsA() const { return GetMetaObject()->IsA(); }
     bool IsAKindOf(const NoxMetaClass* type) const;
     bool IsAKindOf(std::string_view name) const;
