@@ -130,6 +130,7 @@ class NOX_API ModelObject : public NoxIAlias,
     }
     std::vector<NoxUnicodeString> GetIdentifiers() override { return {_name}; }
     void PrefetchChildInPlace(int index) override;
+    NoxINavigateObject* GetChildNavigationInPlace(int index) override;
 
     /// The properties are the attributes that hold a text.
     /// The named values are the text and whole-number attributes; a whole number reads as unsigned, a negative one not.

@@ -78,6 +78,17 @@ void ModelObject::PrefetchChildInPlace(int index) {
     }
 }
 
+NoxINavigateObject* ModelObject::GetChildNavigationInPlace(int index) {
+    // Each kind of the model inherits its navigation, and nothing binds another to a kind or registers a maker of one,
+    // so a query of a child gives the child itself unless the child has a late type, whose bindings come first. Such
+    // a binding or maker for a kind, or a kind that answers queries its own way, would end this.
+    if (index < 0 || index >= std::ssize(_children)) {
+        return nullptr;
+    }
+    ModelObject* const child = _children[index].get();
+    return child->GetLateType() ? nullptr : child;
+}
+
 std::span<const NoxBaseUnknown_var> ModelObject::GetCells() const {
     return _details ? std::span<const NoxBaseUnknown_var>(_details->cells) : std::span<const NoxBaseUnknown_var>();
 }

@@ -203,6 +203,45 @@ TEST_F(ModelTest, ChildrenReachedInPlaceAreThoseOfTheListInItsOrder) {
     EXPECT_EQ(inPlace, listed);
     EXPECT_EQ(father->GetChildInPlace(-1), nullptr);
     EXPECT_EQ(father->GetChildInPlace(3), nullptr);
+    EXPECT_EQ(father->GetChildNavigationInPlace(-1), nullptr);
+    EXPECT_EQ(father->GetChildNavigationInPlace(3), nullptr);
+}
+
+// A walk takes the navigation that a father lends in place of a query of the child: both must give the same, whatever
+// the kind of the child.
+TEST_F(ModelTest, AFatherLendsTheNavigationThatAQueryOfEachKindOfChildGives) {
+    const char* const kinds[] = {"Part",
+                                 "Assembly",
+                                 "Group",
+                                 "Body",
+                                 "HybridBody",
+                                 "GeometricalSet",
+                                 "Sketch",
+                                 "Box",
+                                 "Sphere",
+                                 "Rod",
+                                 "OlderBox",
+                                 "Line",
+                                 "Plane",
+                                 "Point",
+                                 "Circle",
+                                 "AxisSystem",
+                                 "LeftHandedAxisSystem",
+                                 "Drawing",
+                                 "Rectangle",
+                                 "Segment",
+                                 "Ellipse"};
+    const NoxHandle<ModelObject> father = ModelObject::Create("Group");
+    for (const char* const kind : kinds) {
+        const NoxHandle<ModelObject> child = ModelObject::Create(kind);
+        ASSERT_TRUE(child) << kind;
+        father->AddChild(child);
+    }
+    for (int index = 0; index < std::ssize(kinds); ++index) {
+        const NoxINavigateObject* const lent = father->GetChildNavigationInPlace(index);
+        EXPECT_NE(lent, nullptr) << kinds[index];
+        EXPECT_EQ(lent, NoxQuery<NoxINavigateObject>(father->GetChildInPlace(index)).get()) << kinds[index];
+    }
 }
 
 TEST_F(ModelTest, AnObjectThatIsHeldOutlivesItsDocumentAsRemoved) {
