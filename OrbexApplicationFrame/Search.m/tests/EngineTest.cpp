@@ -83,6 +83,19 @@ class Shelf final : public TestObject {
     std::vector<NoxBaseUnknown_var> held;
 };
 
+/// What the objects of the late type "Shelved" hold, whatever the model says: what the test puts on the shelf.
+class ShelvedNavigation final : public NoxINavigateObject {
+    NOX_CLASS(ShelvedNavigation, NoxBaseUnknown, NoxINavigateObject);
+
+    std::vector<NoxBaseUnknown_var> GetChildren() override { return shelf; }
+    std::vector<NoxUnicodeString> GetIdentifiers() override { return {}; }
+
+public:
+    static inline std::vector<NoxBaseUnknown_var> shelf;
+};
+
+NOX_BIND_DATA_EXTENSION(NoxINavigateObject, ShelvedNavigation, "Shelved");
+
 /// The search of a workbench that keeps what its objects hold to itself.
 class SealedSearch final : public NoxExtISearch {
     NOX_CLASS(SealedSearch, NoxExtISearch);
@@ -579,11 +592,27 @@ TEST_F(Engine, ADeepSearchWalksAProductInEditModeAndGivesItBackItsMode) {
     EXPECT_THAT(product->modes, ElementsAre("VisuMode", "EditMode", "VisuMode"));
 }
 
+// A father lends the walk the navigation of its children, but a late type may give one of its own, which the walk
+// takes.
+TEST_F(Engine, AChildOfALateTypeIsWalkedThroughWhatItsTypeGivesIt) {
+    const NoxScopeGuard empty([] { ShelvedNavigation::shelf.clear(); });
+    const auto shelved = NoxNew<TestObject>("Shelved", "Shelved");
+    shelved->AddChild(NoxNew<TestObject>("Hidden"));
+    ShelvedNavigation::shelf = {NoxNew<TestObject>("Shown")};
+    // One level below the object searched from, whose own children come as a list: the father of this one lends them.
+    Add("Frame/Spares", shelved);
+    EXPECT_THAT(Find("n:Hidden + n:Shown", Scope::Everywhere), ElementsAre("Frame/Spares/Shelved/Shown"));
+}
+
+// An object of the same class before it, without the late type, has the default search.
 TEST_F(Engine, AnObjectWithASearchOfItsOwnIsSearchedByIt) {
+    const auto open = NoxNew<TestObject>("Open");
+    open->AddChild(NoxNew<TestObject>("Inside"));
+    Add("Frame", open);
     const auto sealed = NoxNew<TestObject>("Sealed", "SealedObject");
     sealed->AddChild(NoxNew<TestObject>("Inside"));
     Add("Frame", sealed);
-    EXPECT_THAT(Find("n:Inside + n:Sealed", Scope::Everywhere), ElementsAre("Frame/Sealed"));
+    EXPECT_THAT(Find("n:Inside + n:Sealed", Scope::Everywhere), ElementsAre("Frame/Open/Inside", "Frame/Sealed"));
     EXPECT_NE(NoxCast<SealedSearch>(NoxQuery<NoxISearch>(sealed.get()).get()), nullptr);
 }
 

@@ -20,6 +20,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -133,8 +134,12 @@ public:
             return std::move(_listed[index]);
         }
         _father->PrefetchChildInPlace(index + kPrefetchDistance);
+        _lentNavigation = _father->GetChildNavigationInPlace(index);
         return _father->GetChildInPlace(index);
     }
+
+    /// The navigation of the child that Next gave, where the father lent it; null for a listed child.
+    NoxINavigateObject* GetLentNavigation() const { return _lentNavigation; }
 
 private:
     /// How many children ahead of the one reached in place the walk brings into the cache.
@@ -143,9 +148,15 @@ private:
     /// Held while its children are reached in place.
     NoxINavigateObject_var _father;
     std::vector<NoxBaseUnknown_var> _listed;
+    NoxINavigateObject* _lentNavigation = nullptr;
     int _count;
     int _next = 0;
 };
+
+/// The object's navigation: what its father lent, or else what a query of the object gives.
+NoxINavigateObject_var NavigationOf(NoxBaseUnknown& object, NoxINavigateObject* lent) {
+    return lent ? NoxINavigateObject_var(lent) : NoxQuery<NoxINavigateObject>(&object);
+}
 
 /// How many of the walk's reports ahead of the one delivered are brought into the cache.
 constexpr std::size_t kDeliveryPrefetch = 8;
@@ -231,7 +242,7 @@ public:
             } else if (child->GetImpl() == level.path->GetLeaf()) {
                 NoxSearchTraceLine("  !!! Child = Father");
             } else {
-                Visit(level.path, level.reportedAsItIs, *child->GetImpl(), child);
+                Visit(level.path, level.reportedAsItIs, *child->GetImpl(), child, level.children.GetLentNavigation());
             }
         }
     }
@@ -277,7 +288,7 @@ public:
 
     /// Asking makes an extension that lasts, so only one object of each type is asked.
     bool HasOwnSearch(NoxBaseUnknown& object) {
-        const Kind kind{object.GetClassMetaObject(), object.GetMetaObject()};
+        const Kind kind{&typeid(object), object.GetLateType()};
         if (kind == _lastKind) {
             return _lastKindHasOwnSearch;
         }
@@ -309,11 +320,13 @@ private:
         bool reportedAsItIs;
     };
 
-    using Kind = std::pair<const NoxMetaClass*, const NoxMetaClass*>;
+    /// How the walk tells kinds apart: by C++ type and late type, as the dictionary answers them.
+    using Kind = std::pair<const std::type_info*, const NoxMetaClass*>;
 
-    /// `held` is the walk's reference to the object, through any of its interfaces.
+    /// `held` is the walk's reference to the object, through any of its interfaces; `lent` is the object's navigation
+    /// where its father lent it, and the object is asked for it otherwise.
     void Visit(NoxHandle<NoxPathElement> fatherPath, bool fatherAsItIs, NoxBaseUnknown& object,
-               const NoxBaseUnknown_var& held) {
+               const NoxBaseUnknown_var& held, NoxINavigateObject* lent = nullptr) {
         _hiddenFathers.Enter(object);
         if (HasOwnSearch(object)) {
             Delegate(*fatherPath, *NoxQuery<NoxISearch>(&object));
@@ -348,7 +361,7 @@ private:
             _reports.push_back(reportedAsItIs() ? Report{pathOf().get(), __ApfSearchLastScopeSO != nullptr}
                                                 : Report{LocalCreateModifiedPath(pathOf().get()).get()});
         }
-        if (auto navigation = NoxQuery<NoxINavigateObject>(&object); navigation && Opens(*navigation, object)) {
+        if (auto navigation = NavigationOf(object, lent); navigation && Opens(*navigation, object)) {
             if (Children children(std::move(navigation)); !children.IsEmpty()) {
                 _levels.push_back({std::move(pathOf()), std::move(children), std::move(mode), reportedAsItIs()});
                 return;
