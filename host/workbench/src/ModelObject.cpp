@@ -79,9 +79,10 @@ void ModelObject::PrefetchChildInPlace(int index) {
 }
 
 NoxINavigateObject* ModelObject::GetChildNavigationInPlace(int index) {
-    // Each kind of the model inherits its navigation, and nothing binds another to a kind or registers a maker of one,
-    // so a query of a child gives the child itself unless the child has a late type, whose bindings come first. Such
-    // a binding or maker for a kind, or a kind that answers queries its own way, would end this.
+    // Each kind of the model inherits its navigation, which comes before what an extension bound to ModelObject gives
+    // (those of interfaces derived from it included), and no kind below ModelObject is bound an extension of this very
+    // interface or a maker of it: a query of a child gives the child itself unless the child has a late type, whose
+    // bindings come first. Such a binding or maker, or a kind that answers queries its own way, would end this.
     if (index < 0 || index >= std::ssize(_children)) {
         return nullptr;
     }
