@@ -69,14 +69,15 @@ class MagnitudeValue final : public NoxValue, public NoxICkeParm {
         : NoxValue(magnitude.GetMksValue()), _name(name),
           _type(NoxImmortal<MeasuredTypes>().Of(magnitude.unit->quantity)) {}
 
-    NoxUnicodeString Name() const override { return _name; }
-    NoxUnicodeString RelativeName(NoxIParmPublisher*) const override { return _name; }
+    NoxUnicodeString Name() const override { return NoxUnicodeString(_name); }
+    NoxUnicodeString RelativeName(NoxIParmPublisher*) const override { return Name(); }
     bool IsRenamed() const override { return false; }
     bool IsHidden() const override { return false; }
     NoxIType_var Type() const override { return _type; }
 
 private:
-    NoxUnicodeString _name;
+    /// As the attribute spells it; a search reads the value of each object, and seldom its name.
+    std::string _name;
     NoxIType_var _type;
 };
 
